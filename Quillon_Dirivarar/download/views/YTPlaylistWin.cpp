@@ -38,6 +38,7 @@ YTPlaylistWin::YTPlaylistWin(const QString& url, OnlineMedia::YTPlaylistViewMode
     top->setContentsMargins(10, 10, 10, 0);
     top->setSpacing(10);
     m_address->setObjectName(QStringLiteral("playlistAddress"));
+    m_address->setAccessibleName(Texts::textPlaylistAddress());
     m_address->setText(m_viewModel->playListURL);
     connect(m_address, &QLineEdit::textEdited, this, [this](const QString& text) { m_viewModel->playListURL = text; });
     top->addWidget(m_address, 1);
@@ -131,6 +132,7 @@ void YTPlaylistWin::refresh() {
     m_search->setIcon(fetching ? QIcon() : MIcons::symbolIcon(QStringLiteral("magnifyingglass")));
     m_search->setText(fetching ? QStringLiteral("⏳ ") + MText::sysAnalyzing() + QStringLiteral("...")
                                : QStringLiteral("🔍"));
+    m_search->setAccessibleName(fetching ? MText::sysAnalyzing() : MText::sysSearch());
     const auto& rows = m_viewModel->tableData();
     if (m_shownRows != int(rows.size())) {
         m_filling = true;

@@ -4,6 +4,7 @@
 #include "llm/core/LLMChatViewModel.h"
 #include "shared/ui/MenuBarModifiers.h"
 #include "shared/ui/UiColors.h"
+#include "texts/Texts.h"
 #include "velkkit/KeyNames.h"
 #include "velkkit/MText.h"
 
@@ -43,6 +44,7 @@ LLMBottomChatBoxView::LLMBottomChatBoxView(LLMChatViewModel& vm, QWidget* parent
     boxRow->setContentsMargins(8, 8, 8, 8);
     m_editor = new LLMChatTextEdit(box);
     m_editor->setObjectName(QStringLiteral("chatText"));
+    m_editor->setAccessibleName(Texts::textMessageToSend());
     m_editor->setFrameShape(QFrame::NoFrame);
     m_editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -58,6 +58,7 @@ LLMChannelOptionsView::LLMChannelOptionsView(LLMChatViewModel& vm, LLMConfViewMo
     m_button = new QToolButton(this);
     m_button->setObjectName(QStringLiteral("chatOptions"));
     m_button->setText(QStringLiteral("⋯"));
+    m_button->setAccessibleName(Texts::textChatOptions());
     m_button->setAutoRaise(true);
     m_button->setPopupMode(QToolButton::InstantPopup);
     m_button->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0; }"));

@@ -214,6 +214,9 @@ void LLMConfView::reloadConnections() {
             lineEdit(models, connect.models, &LLMConfViewModel::setModels);
             auto* toggle = new QCheckBox(m_table);
             toggle->setObjectName(QStringLiteral("noV1:") + key);
+            // Said by its column's title, as the header shows it.
+            if (const QTableWidgetItem* title = m_table->horizontalHeaderItem(noV1))
+                toggle->setAccessibleName(title->text());
             toggle->setChecked(connect.noV1);
             QObject::connect(toggle, &QCheckBox::toggled, this, [this, key](bool on) { m_conf.setNoV1(key, on); });
             m_table->setCellWidget(row, noV1, toggle);

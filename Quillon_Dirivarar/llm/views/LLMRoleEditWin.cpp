@@ -177,12 +177,14 @@ QWidget* LLMRoleEditView::makeForm() {
     auto* nameRow = new QHBoxLayout;
     m_name = new QLineEdit(form);
     m_name->setObjectName(QStringLiteral("roleName"));
+    m_name->setAccessibleName(Texts::textRoleName());
     m_name->setMaximumWidth(300);
     connect(m_name, &QLineEdit::textEdited, this, [this](const QString& text) { m_window.setName(text); });
     nameRow->addWidget(m_name);
     nameRow->addWidget(new QLabel(MText::sysEnable(), form));
     m_enabled = new QCheckBox(form);
     m_enabled->setObjectName(QStringLiteral("roleEnabled"));
+    m_enabled->setAccessibleName(MText::sysEnable());
     connect(m_enabled, &QCheckBox::toggled, this, [this](bool on) {
         if (!m_filling)
             m_window.setQuickAccess(on);
@@ -240,6 +242,7 @@ QWidget* LLMRoleEditView::makeForm() {
     m_instructions = new LLMRecordTextEdit(
         stored(&RLLMRole::instructions), [this](const QString& text) { m_window.setInstructions(text); }, form);
     m_instructions->setObjectName(QStringLiteral("roleInstructions"));
+    m_instructions->setAccessibleName(Texts::textInstructions());
     m_instructions->setMinimumHeight(100);
     instructionsRow->addWidget(m_instructions);
     instructionsRow->addWidget(infoTip(Texts::textTheImportedTemplatesSuchAsThoseForMultilingu(), form));
@@ -330,6 +333,8 @@ void LLMRoleEditView::refreshFromRole() {
     m_template->refresh();
     m_template->setEnabled(!role.templateLock);
     m_lock->setText(role.templateLock ? QStringLiteral("🔒") : QStringLiteral("🔓"));
+    // Said as what a press does.
+    m_lock->setAccessibleName(role.templateLock ? Texts::textUnlockTemplate() : Texts::textLockTemplate());
     m_lock->setStyleSheet(role.templateLock ? QStringLiteral("color: palette(dark);")
                                             : QStringLiteral("color: green;"));
     m_templateRow->setVisible(role.rule != ProcessRule::prompt);

@@ -101,6 +101,7 @@ TextWindow::TextWindow(const QString& text, const std::optional<QString>& projec
     : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), m_projectId(projectId) {
     setObjectName(QStringLiteral("TextWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(MText::sysResult());
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     auto* bar = new QToolBar(this);
@@ -125,6 +126,7 @@ TextWindow::TextWindow(const QString& text, const std::optional<QString>& projec
     save->setObjectName(QStringLiteral("saveAction"));
     column->addWidget(bar);
     m_editor = new QPlainTextEdit(this);
+    m_editor->setAccessibleName(MText::sysResult());
     m_held.setText(*m_editor, text);
     m_editor->setMinimumSize(400, 300);
     const auto applyFont = [this] {

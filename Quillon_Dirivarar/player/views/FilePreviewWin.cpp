@@ -431,6 +431,7 @@ QWidget* FilePreviewWin::mediaControls(QWidget* parent) {
     row->addWidget(m_play);
     m_slider = new QSlider(Qt::Horizontal, bar);
     m_slider->setObjectName(QStringLiteral("previewPosition"));
+    m_slider->setAccessibleName(MText::sysPosition());
     m_slider->setRange(0, kSliderSteps);
     m_slider->setFocusPolicy(Qt::NoFocus);
     const auto seek = [this](double percent) {

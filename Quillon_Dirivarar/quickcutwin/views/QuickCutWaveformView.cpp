@@ -2,16 +2,20 @@
 #include "quickcutwin/views/QuickCutWaveformView.h"
 
 #include "player/MPlayerViewModel.h"
+#include "quickcut/QCChunkExport.h"
 #include "quickcut/QCSessionPlayer.h"
 #include "quickcut/QuickCutViewModel.h"
 #include "quickcutwin/views/QuickCutStripPlan.h"
 #include "settings/SettingsKeys_MediaTools.h"
+#include "shared/ui/PaintedPart.h"
 #include "texts/Texts.h"
 #include "velkkit/KitSettingsKeys.h"
 #include "vocab/VideoTime.h"
 #include "waveform/WaveformRenderer.h"
 #include "waveform/views/WaveformView.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -19,10 +23,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QProgressBar>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QThread>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -46,6 +52,8 @@ public:
     // Drawn places of flags being (or just) dragged, by chunk index, until
     // the chunks are rebuilt.
     QHash<int, double> draggedPercent;
+
+    QuickCutWaveformView& strip() const { return m_strip; }
 
     double positionPercent(const QCChunk& chunk) const {
         return draggedPercent.value(chunk.idx, chunk.positionPercent);
@@ -206,14 +214,178 @@ private:
     bool m_dragging = false;
 };
 
+// What a screen reader finds on the strip: the overlay paints the flags, so
+// none of them is a widget. Each flag is a toggle button named by its number
+// and its time ("Cut point 2 at 00:01:23.500"), pressed as a click on it
+// selects its cut, and checked while its cut is selected. Flags scrolled out
+// of the strip are in the tree, invisible.
+class FlagInterface : public PaintedPart {
+public:
+    FlagInterface(StripOverlay* overlay, QAccessibleInterface* parent, QString uuid)
+        : PaintedPart(overlay, parent), m_overlay(overlay), m_uuid(std::move(uuid)) {}
+
+    const QString& uuid() const { return m_uuid; }
+
+    QString text(QAccessible::Text kind) const override {
+        const int index = chunkIndex();
+        if (index < 0 || kind != QAccessible::Name)
+            return {};
+        const QCChunk& chunk = chunks().at(index);
+        return Texts::textCutPoint1At2().arg(chunk.idx + 1).arg(QCChunkExport::timeText(chunk.t1));
+    }
+
+    QRect rect() const override {
+        const int index = chunkIndex();
+        if (index < 0)
+            return {};
+        const QCStrip::FlagGeometry g =
+            QCStrip::flagGeometry(m_overlay->positionPercent(chunks().at(index)), m_overlay->width());
+        // Where the flag shows in the strip's visible part.
+        QWidget* viewport = m_overlay->strip().scrollArea()->viewport();
+        const QRect onOverlay = g.labelRect.toAlignedRect();
+        const QRect shown =
+            QRect(m_overlay->mapTo(viewport, onOverlay.topLeft()), onOverlay.size()).intersected(viewport->rect());
+        if (shown.isEmpty())
+            return {};
+        return QRect(viewport->mapToGlobal(shown.topLeft()), shown.size());
+    }
+
+    QAccessible::Role role() const override { return QAccessible::Button; }
+
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        const int index = chunkIndex();
+        if (index < 0 || rect().isEmpty()) {
+            state.invisible = true;
+            state.offscreen = true;
+        }
+        state.checkable = true;
+        const QCChunk* chunk = index >= 0 ? &chunks().at(index) : nullptr;
+        state.checked = chunk && chunk->endCutPoint && chunk->endCutPoint->isSelected;
+        return state;
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& action) override {
+        const int index = chunkIndex();
+        if (action == pressAction() && index >= 0)
+            m_overlay->strip().session().editor().toggleChunkSelection(index);
+    }
+
+private:
+    const QList<QCChunk>& chunks() const { return m_overlay->strip().session().editor().chunks(); }
+    int chunkIndex() const {
+        if (!m_overlay)
+            return -1;
+        const QList<QCChunk>& all = chunks();
+        for (qsizetype i = 0; i < all.size(); ++i)
+            if (all[i].uuid == m_uuid)
+                return int(i);
+        return -1;
+    }
+
+    QPointer<StripOverlay> m_overlay;
+    QString m_uuid;
+};
+
+// The overlay, "Waveform", with one flag for each cut as children, in order.
+class OverlayInterface : public PaintingWidget {
+public:
+    explicit OverlayInterface(StripOverlay* overlay) : PaintingWidget(overlay, [] { return Texts::textWaveform(); }) {}
+    ~OverlayInterface() override {
+        for (QAccessible::Id id : std::as_const(m_flags))
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    int childCount() const override { return int(chunks().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const QList<QCChunk>& all = chunks();
+        if (index < 0 || index >= all.size())
+            return nullptr;
+        return flag(all[index].uuid);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        const auto* flag = dynamic_cast<const FlagInterface*>(child);
+        const QList<QCChunk>& all = chunks();
+        for (qsizetype i = 0; flag && i < all.size(); ++i)
+            if (all[i].uuid == flag->uuid())
+                return int(i);
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        for (int i = childCount() - 1; i >= 0; --i)
+            if (QAccessibleInterface* flag = child(i); flag && flag->rect().contains(x, y))
+                return flag;
+        return nullptr;
+    }
+
+    // Flags whose cut is gone are told gone, then go.
+    void dropGone() {
+        QSet<QString> now;
+        for (const QCChunk& chunk : chunks())
+            now.insert(chunk.uuid);
+        for (auto it = m_flags.begin(); it != m_flags.end();) {
+            if (now.contains(it.key())) {
+                ++it;
+                continue;
+            }
+            if (QAccessibleInterface* gone = QAccessible::accessibleInterface(it.value())) {
+                QAccessibleEvent event(gone, QAccessible::ObjectDestroyed);
+                QAccessible::updateAccessibility(&event);
+            }
+            QAccessible::deleteAccessibleInterface(it.value());
+            it = m_flags.erase(it);
+        }
+    }
+
+private:
+    const QList<QCChunk>& chunks() const {
+        return static_cast<StripOverlay*>(widget())->strip().session().editor().chunks();
+    }
+    QAccessibleInterface* flag(const QString& uuid) const {
+        if (const auto kept = m_flags.constFind(uuid); kept != m_flags.constEnd())
+            if (QAccessibleInterface* flag = QAccessible::accessibleInterface(kept.value()))
+                return flag;
+        auto* made = new FlagInterface(static_cast<StripOverlay*>(widget()), const_cast<OverlayInterface*>(this), uuid);
+        m_flags.insert(uuid, QAccessible::registerAccessibleInterface(made));
+        return made;
+    }
+
+    mutable QHash<QString, QAccessible::Id> m_flags;
+};
+
+QAccessibleInterface* overlayFactory(const QString&, QObject* object) {
+    auto* overlay = dynamic_cast<StripOverlay*>(object);
+    return overlay ? new OverlayInterface(overlay) : nullptr;
+}
+
 } // namespace quickcut_detail
 
 using quickcut_detail::StripOverlay;
+
+namespace {
+
+// The cuts changed: a screen reader reading the strip is told its flags anew.
+void tellFlagsChanged(StripOverlay* overlay) {
+    if (!QAccessible::isActive())
+        return;
+    if (auto* strip = dynamic_cast<quickcut_detail::OverlayInterface*>(QAccessible::queryAccessibleInterface(overlay)))
+        strip->dropGone();
+    QAccessibleEvent event(overlay, QAccessible::ObjectReorder);
+    QAccessible::updateAccessibility(&event);
+}
+
+} // namespace
 
 QuickCutWaveformView::QuickCutWaveformView(double barHeight, double scrollbarHeight, QuickCutViewModel& session,
                                            MPlayerViewModel& playerViewModel, QWidget* parent)
     : QWidget(parent), m_session(session), m_player(playerViewModel), m_barHeight(barHeight) {
     setObjectName(QStringLiteral("quickCutWaveformView"));
+    static const bool readable = [] {
+        QAccessible::installFactory(quickcut_detail::overlayFactory);
+        return true;
+    }();
+    (void)readable;
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(1, 1, 1, 1);
     m_scroll = new QScrollArea(this);
@@ -255,9 +427,13 @@ QuickCutWaveformView::QuickCutWaveformView(double barHeight, double scrollbarHei
     connect(&editor, &QCCutPointEditor::chunksChanged, this, [this] {
         m_overlay->draggedPercent.clear();
         m_overlay->update();
+        tellFlagsChanged(m_overlay);
     });
     connect(&editor, &QCCutPointEditor::chunkChanged, m_overlay, qOverload<>(&QWidget::update));
-    connect(&editor, &QCCutPointEditor::cutPointChanged, m_overlay, qOverload<>(&QWidget::update));
+    connect(&editor, &QCCutPointEditor::cutPointChanged, this, [this] {
+        m_overlay->update();
+        tellFlagsChanged(m_overlay);
+    });
     connect(&editor, &QCCutPointEditor::scrollCurrentMarkChanged, this, &QuickCutWaveformView::scrollToPlayhead);
     connect(&m_session, &QuickCutViewModel::zoomChanged, this, [this] {
         relayout();
@@ -271,6 +447,10 @@ QuickCutWaveformView::QuickCutWaveformView(double barHeight, double scrollbarHei
 }
 
 QuickCutWaveformView::~QuickCutWaveformView() = default;
+
+QWidget* QuickCutWaveformView::flagOverlay() const {
+    return m_overlay;
+}
 
 double QuickCutWaveformView::visibleWidth() const {
     return m_scroll->viewport()->width();

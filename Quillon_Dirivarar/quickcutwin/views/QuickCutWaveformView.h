@@ -39,6 +39,9 @@ public:
     WaveformView* waveformView() const { return m_wave; }
     QWidget* content() const { return m_content; }
     QWidget* indicator() const { return m_indicator; }
+    QuickCutViewModel& session() const { return m_session; }
+    // The widget that paints the flags, whose accessible children they are.
+    QWidget* flagOverlay() const;
     // Each segment's or flag's drawn place, in content coordinates.
     QRectF segmentRect(int chunkIndex) const;
     double flagLineX(int chunkIndex) const;

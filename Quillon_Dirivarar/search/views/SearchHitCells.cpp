@@ -8,6 +8,7 @@
 #include "settings/SettingsKeys_Editor.h"
 #include "settings/SettingsKeys_Live.h"
 #include "shared/MIcons.h"
+#include "shared/ui/CellWidgetAccess.h"
 #include "shared/ui/FontSizeModifier.h"
 #include "shared/ui/ShownText.h"
 #include "shared/ui/UiColors.h"
@@ -232,6 +233,22 @@ QRect SearchHitDelegate::buttonRect(const QRect& cell, int column) const {
 void SearchHitDelegate::repaintActionsIn(QAbstractItemView* view) {
     if (!m_actions)
         return;
+    const auto rowWithAction = [this](const QModelIndex& index) -> std::optional<RSubtitle> {
+        using C = SearchHitTableModel::Cell;
+        const C cell = m_model.cellOf(index.column());
+        if (cell != C::play && cell != C::marksAndPlay)
+            return std::nullopt;
+        std::optional<RSubtitle> row = m_model.rowAt(index.row());
+        if (row && m_actions->content(*row) == SearchActionView::Content::nothing)
+            return std::nullopt;
+        return row;
+    };
+    CellWidgetAccess::setCellPress(
+        view, {[rowWithAction](const QModelIndex& index) { return rowWithAction(index).has_value(); },
+               [this, rowWithAction](const QModelIndex& index) {
+                   if (const auto row = rowWithAction(index))
+                       m_actions->play(*row);
+               }});
     connect(m_actions, &SearchActionCells::cellChanged, view, [this, view](qint64 rowId) {
         using C = SearchHitTableModel::Cell;
         for (const C cell : {C::play, C::marksAndPlay}) {
@@ -365,10 +382,10 @@ QSize SearchHitDelegate::sizeHint(const QStyleOptionViewItem& option, const QMod
         height = timeCellContent(*row, width, nullptr, {}, false, option.palette) + 2 * kCellPadding;
         break;
     case C::project:
-        height = LaidText(row->projectName.value_or(QString()), timeFont(), width, kTimeCellMaxLines,
-                          kTimeCellLineSpacing)
-                     .height() +
-                 2 * kCellPadding;
+        height =
+            LaidText(row->projectName.value_or(QString()), timeFont(), width, kTimeCellMaxLines, kTimeCellLineSpacing)
+                .height() +
+            2 * kCellPadding;
         break;
     case C::text:
         height = textCellContent(*row, m_model.matching(), width, nullptr, {}, false, option.palette);

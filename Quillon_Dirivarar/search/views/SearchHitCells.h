@@ -62,7 +62,8 @@ public:
     // Where the row's button (or indicator) lies in a cell of the column.
     QRect buttonRect(const QRect& cell, int column) const;
 
-    // The view repaints a row's action cell whenever it shows something else.
+    // The view repaints a row's action cell whenever it shows something else,
+    // and a screen reader's press on the cell plays the row as a click does.
     void repaintActionsIn(QAbstractItemView* view);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;

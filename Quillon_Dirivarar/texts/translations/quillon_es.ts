@@ -8274,5 +8274,33 @@ Do you want to replace them?</source>
         <source>Chunk %1</source>
         <translation>Fragmento %1</translation>
     </message>
+    <message id="textCutPoint1At2">
+        <source>Cut point %1 at %2</source>
+        <translation>Punto de corte %1 en %2</translation>
+    </message>
+    <message id="textRoleName">
+        <source>Role name</source>
+        <translation>Nombre del rol</translation>
+    </message>
+    <message id="textChatOptions">
+        <source>Chat options</source>
+        <translation>Opciones del chat</translation>
+    </message>
+    <message id="textLockTemplate">
+        <source>Lock template</source>
+        <translation>Bloquear la plantilla</translation>
+    </message>
+    <message id="textUnlockTemplate">
+        <source>Unlock template</source>
+        <translation>Desbloquear la plantilla</translation>
+    </message>
+    <message id="textMessageToSend">
+        <source>Message to send</source>
+        <translation>Mensaje para enviar</translation>
+    </message>
+    <message id="textPlaylistAddress">
+        <source>Playlist address</source>
+        <translation>Dirección de la lista de reproducción</translation>
+    </message>
 </context>
 </TS>

@@ -8274,5 +8274,33 @@ Do you want to replace them?</source>
         <source>Chunk %1</source>
         <translation>チャンク %1</translation>
     </message>
+    <message id="textCutPoint1At2">
+        <source>Cut point %1 at %2</source>
+        <translation>カット位置 %1（%2）</translation>
+    </message>
+    <message id="textRoleName">
+        <source>Role name</source>
+        <translation>ロール名</translation>
+    </message>
+    <message id="textChatOptions">
+        <source>Chat options</source>
+        <translation>チャットのオプション</translation>
+    </message>
+    <message id="textLockTemplate">
+        <source>Lock template</source>
+        <translation>テンプレートをロック</translation>
+    </message>
+    <message id="textUnlockTemplate">
+        <source>Unlock template</source>
+        <translation>テンプレートのロックを解除</translation>
+    </message>
+    <message id="textMessageToSend">
+        <source>Message to send</source>
+        <translation>送信するメッセージ</translation>
+    </message>
+    <message id="textPlaylistAddress">
+        <source>Playlist address</source>
+        <translation>プレイリストのアドレス</translation>
+    </message>
 </context>
 </TS>

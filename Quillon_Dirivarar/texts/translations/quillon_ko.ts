@@ -8274,5 +8274,33 @@ Do you want to replace them?</source>
         <source>Chunk %1</source>
         <translation>조각 %1</translation>
     </message>
+    <message id="textCutPoint1At2">
+        <source>Cut point %1 at %2</source>
+        <translation>컷 지점 %1 (%2)</translation>
+    </message>
+    <message id="textRoleName">
+        <source>Role name</source>
+        <translation>역할 이름</translation>
+    </message>
+    <message id="textChatOptions">
+        <source>Chat options</source>
+        <translation>채팅 옵션</translation>
+    </message>
+    <message id="textLockTemplate">
+        <source>Lock template</source>
+        <translation>템플릿 잠그기</translation>
+    </message>
+    <message id="textUnlockTemplate">
+        <source>Unlock template</source>
+        <translation>템플릿 잠금 해제</translation>
+    </message>
+    <message id="textMessageToSend">
+        <source>Message to send</source>
+        <translation>보낼 메시지</translation>
+    </message>
+    <message id="textPlaylistAddress">
+        <source>Playlist address</source>
+        <translation>재생목록 주소</translation>
+    </message>
 </context>
 </TS>

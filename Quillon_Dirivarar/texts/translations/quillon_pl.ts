@@ -8274,5 +8274,33 @@ Czy chcesz je zastąpić?</translation>
         <source>Chunk %1</source>
         <translation>Fragment %1</translation>
     </message>
+    <message id="textCutPoint1At2">
+        <source>Cut point %1 at %2</source>
+        <translation>Punkt cięcia %1 w %2</translation>
+    </message>
+    <message id="textRoleName">
+        <source>Role name</source>
+        <translation>Nazwa roli</translation>
+    </message>
+    <message id="textChatOptions">
+        <source>Chat options</source>
+        <translation>Opcje czatu</translation>
+    </message>
+    <message id="textLockTemplate">
+        <source>Lock template</source>
+        <translation>Zablokuj szablon</translation>
+    </message>
+    <message id="textUnlockTemplate">
+        <source>Unlock template</source>
+        <translation>Odblokuj szablon</translation>
+    </message>
+    <message id="textMessageToSend">
+        <source>Message to send</source>
+        <translation>Wiadomość do wysłania</translation>
+    </message>
+    <message id="textPlaylistAddress">
+        <source>Playlist address</source>
+        <translation>Adres playlisty</translation>
+    </message>
 </context>
 </TS>

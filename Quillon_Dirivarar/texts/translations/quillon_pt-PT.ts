@@ -8274,5 +8274,33 @@ Pretende substituí-los?</translation>
         <source>Chunk %1</source>
         <translation>Fragmento %1</translation>
     </message>
+    <message id="textCutPoint1At2">
+        <source>Cut point %1 at %2</source>
+        <translation>Ponto de corte %1 em %2</translation>
+    </message>
+    <message id="textRoleName">
+        <source>Role name</source>
+        <translation>Nome da função</translation>
+    </message>
+    <message id="textChatOptions">
+        <source>Chat options</source>
+        <translation>Opções da conversa</translation>
+    </message>
+    <message id="textLockTemplate">
+        <source>Lock template</source>
+        <translation>Bloquear o modelo</translation>
+    </message>
+    <message id="textUnlockTemplate">
+        <source>Unlock template</source>
+        <translation>Desbloquear o modelo</translation>
+    </message>
+    <message id="textMessageToSend">
+        <source>Message to send</source>
+        <translation>Mensagem a enviar</translation>
+    </message>
+    <message id="textPlaylistAddress">
+        <source>Playlist address</source>
+        <translation>Endereço da lista de reprodução</translation>
+    </message>
 </context>
 </TS>

@@ -8274,5 +8274,33 @@ Vill du ersätta dem?</translation>
         <source>Chunk %1</source>
         <translation>Stycke %1</translation>
     </message>
+    <message id="textCutPoint1At2">
+        <source>Cut point %1 at %2</source>
+        <translation>Klipppunkt %1 vid %2</translation>
+    </message>
+    <message id="textRoleName">
+        <source>Role name</source>
+        <translation>Rollnamn</translation>
+    </message>
+    <message id="textChatOptions">
+        <source>Chat options</source>
+        <translation>Chattalternativ</translation>
+    </message>
+    <message id="textLockTemplate">
+        <source>Lock template</source>
+        <translation>Lås mallen</translation>
+    </message>
+    <message id="textUnlockTemplate">
+        <source>Unlock template</source>
+        <translation>Lås upp mallen</translation>
+    </message>
+    <message id="textMessageToSend">
+        <source>Message to send</source>
+        <translation>Meddelande att skicka</translation>
+    </message>
+    <message id="textPlaylistAddress">
+        <source>Playlist address</source>
+        <translation>Spellistans adress</translation>
+    </message>
 </context>
 </TS>

@@ -8274,5 +8274,33 @@ Do you want to replace them?</source>
         <source>Chunk %1</source>
         <translation>ชิ้นส่วน %1</translation>
     </message>
+    <message id="textCutPoint1At2">
+        <source>Cut point %1 at %2</source>
+        <translation>จุดตัด %1 ที่ %2</translation>
+    </message>
+    <message id="textRoleName">
+        <source>Role name</source>
+        <translation>ชื่อบทบาท</translation>
+    </message>
+    <message id="textChatOptions">
+        <source>Chat options</source>
+        <translation>ตัวเลือกแชท</translation>
+    </message>
+    <message id="textLockTemplate">
+        <source>Lock template</source>
+        <translation>ล็อกเทมเพลต</translation>
+    </message>
+    <message id="textUnlockTemplate">
+        <source>Unlock template</source>
+        <translation>ปลดล็อกเทมเพลต</translation>
+    </message>
+    <message id="textMessageToSend">
+        <source>Message to send</source>
+        <translation>ข้อความที่จะส่ง</translation>
+    </message>
+    <message id="textPlaylistAddress">
+        <source>Playlist address</source>
+        <translation>ที่อยู่เพลย์ลิสต์</translation>
+    </message>
 </context>
 </TS>

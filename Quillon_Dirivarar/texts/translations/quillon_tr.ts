@@ -8274,5 +8274,33 @@ Değiştirmek istiyor musunuz?</translation>
         <source>Chunk %1</source>
         <translation>Parça %1</translation>
     </message>
+    <message id="textCutPoint1At2">
+        <source>Cut point %1 at %2</source>
+        <translation>Kesme noktası %1, %2</translation>
+    </message>
+    <message id="textRoleName">
+        <source>Role name</source>
+        <translation>Rol adı</translation>
+    </message>
+    <message id="textChatOptions">
+        <source>Chat options</source>
+        <translation>Sohbet seçenekleri</translation>
+    </message>
+    <message id="textLockTemplate">
+        <source>Lock template</source>
+        <translation>Şablonu kilitle</translation>
+    </message>
+    <message id="textUnlockTemplate">
+        <source>Unlock template</source>
+        <translation>Şablonun kilidini aç</translation>
+    </message>
+    <message id="textMessageToSend">
+        <source>Message to send</source>
+        <translation>Gönderilecek ileti</translation>
+    </message>
+    <message id="textPlaylistAddress">
+        <source>Playlist address</source>
+        <translation>Oynatma listesi adresi</translation>
+    </message>
 </context>
 </TS>

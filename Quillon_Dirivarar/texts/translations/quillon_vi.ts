@@ -8274,5 +8274,33 @@ Bạn có muốn thay thế chúng không?</translation>
         <source>Chunk %1</source>
         <translation>Khúc %1</translation>
     </message>
+    <message id="textCutPoint1At2">
+        <source>Cut point %1 at %2</source>
+        <translation>Điểm cắt %1 tại %2</translation>
+    </message>
+    <message id="textRoleName">
+        <source>Role name</source>
+        <translation>Tên vai trò</translation>
+    </message>
+    <message id="textChatOptions">
+        <source>Chat options</source>
+        <translation>Tùy chọn trò chuyện</translation>
+    </message>
+    <message id="textLockTemplate">
+        <source>Lock template</source>
+        <translation>Khóa mẫu</translation>
+    </message>
+    <message id="textUnlockTemplate">
+        <source>Unlock template</source>
+        <translation>Mở khóa mẫu</translation>
+    </message>
+    <message id="textMessageToSend">
+        <source>Message to send</source>
+        <translation>Tin nhắn cần gửi</translation>
+    </message>
+    <message id="textPlaylistAddress">
+        <source>Playlist address</source>
+        <translation>Địa chỉ danh sách phát</translation>
+    </message>
 </context>
 </TS>

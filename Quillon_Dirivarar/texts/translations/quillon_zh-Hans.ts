@@ -8274,5 +8274,33 @@ Do you want to replace them?</source>
         <source>Chunk %1</source>
         <translation>片段 %1</translation>
     </message>
+    <message id="textCutPoint1At2">
+        <source>Cut point %1 at %2</source>
+        <translation>剪切点 %1（%2）</translation>
+    </message>
+    <message id="textRoleName">
+        <source>Role name</source>
+        <translation>角色名称</translation>
+    </message>
+    <message id="textChatOptions">
+        <source>Chat options</source>
+        <translation>聊天选项</translation>
+    </message>
+    <message id="textLockTemplate">
+        <source>Lock template</source>
+        <translation>锁定模板</translation>
+    </message>
+    <message id="textUnlockTemplate">
+        <source>Unlock template</source>
+        <translation>解锁模板</translation>
+    </message>
+    <message id="textMessageToSend">
+        <source>Message to send</source>
+        <translation>要发送的消息</translation>
+    </message>
+    <message id="textPlaylistAddress">
+        <source>Playlist address</source>
+        <translation>播放列表地址</translation>
+    </message>
 </context>
 </TS>

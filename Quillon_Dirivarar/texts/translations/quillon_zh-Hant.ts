@@ -8274,5 +8274,33 @@ Do you want to replace them?</source>
         <source>Chunk %1</source>
         <translation>片段 %1</translation>
     </message>
+    <message id="textCutPoint1At2">
+        <source>Cut point %1 at %2</source>
+        <translation>切點 %1（%2）</translation>
+    </message>
+    <message id="textRoleName">
+        <source>Role name</source>
+        <translation>角色名稱</translation>
+    </message>
+    <message id="textChatOptions">
+        <source>Chat options</source>
+        <translation>聊天選項</translation>
+    </message>
+    <message id="textLockTemplate">
+        <source>Lock template</source>
+        <translation>鎖定範本</translation>
+    </message>
+    <message id="textUnlockTemplate">
+        <source>Unlock template</source>
+        <translation>解鎖範本</translation>
+    </message>
+    <message id="textMessageToSend">
+        <source>Message to send</source>
+        <translation>要傳送的訊息</translation>
+    </message>
+    <message id="textPlaylistAddress">
+        <source>Playlist address</source>
+        <translation>播放清單位址</translation>
+    </message>
 </context>
 </TS>

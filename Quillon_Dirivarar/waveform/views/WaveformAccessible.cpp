@@ -3,6 +3,7 @@
 
 #include "data/RSubtitle.h"
 #include "editor/TaskEditorViewModel.h"
+#include "shared/ui/PaintedPart.h"
 #include "texts/Texts.h"
 #include "waveform/EditorWaveform.h"
 #include "waveform/views/WaveformCanvas.h"
@@ -57,26 +58,17 @@ std::optional<RSubtitle> rowOf(const WaveformEnergyView& view, qint64 rowId) {
 
 // One part of one row: its text box or one of its edge markers. It holds the
 // row by its id, so it stays the same child while the row moves in view.
-class SegmentPart : public QAccessibleInterface, public QAccessibleActionInterface {
+class SegmentPart : public PaintedPart {
 public:
     SegmentPart(WaveformEnergyView* view, QAccessibleInterface* canvas, qint64 rowId, Part part)
-        : m_view(view), m_canvas(canvas), m_rowId(rowId), m_part(part) {}
+        : PaintedPart(view, canvas), m_view(view), m_rowId(rowId), m_part(part) {}
 
     qint64 rowId() const { return m_rowId; }
     Part part() const { return m_part; }
 
     // Valid while the waveform lives: a row that left the view is told gone
     // before its part is deleted, and reads as invisible meanwhile.
-    bool isValid() const override { return bool(m_view); }
     bool isShown() const { return m_view && segmentOf(*m_view, m_rowId).has_value(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return m_view ? m_view->window()->windowHandle() : nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override { return m_canvas; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    void setText(QAccessible::Text, const QString&) override {}
 
     QString text(QAccessible::Text kind) const override {
         const std::optional<Segment> segment = m_view ? segmentOf(*m_view, m_rowId) : std::nullopt;
@@ -139,10 +131,6 @@ public:
         return state;
     }
 
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
-    }
-
     QStringList actionNames() const override {
         if (m_part == Part::text)
             return {pressAction()};
@@ -175,11 +163,8 @@ public:
             WaveformAccessible::moveEdge(view, m_rowId, m_part, edge - WaveformAccessible::stepMs);
     }
 
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
-
 private:
     QPointer<WaveformEnergyView> m_view;
-    QAccessibleInterface* m_canvas;
     qint64 m_rowId;
     Part m_part;
 };
@@ -188,10 +173,10 @@ using PartKey = QPair<qint64, int>;
 
 // The canvas: its own widget, with the parts of the rows in view as children,
 // text box, start marker and end marker for each row in list order.
-class CanvasInterface : public QAccessibleWidget {
+class CanvasInterface : public PaintingWidget {
 public:
     CanvasInterface(QWidget* viewport, WaveformEnergyView* view)
-        : QAccessibleWidget(viewport, QAccessible::Client), m_view(view) {
+        : PaintingWidget(viewport, [] { return Texts::textWaveform(); }), m_view(view) {
         readCanvases().insert(viewport, this);
         m_shown = shownNow();
     }
@@ -199,13 +184,6 @@ public:
         readCanvases().remove(widget());
         for (QAccessible::Id id : std::as_const(m_parts))
             QAccessible::deleteAccessibleInterface(id);
-    }
-
-    QString text(QAccessible::Text kind) const override {
-        QString text = QAccessibleWidget::text(kind);
-        if (kind == QAccessible::Name && text.isEmpty())
-            text = Texts::textWaveform();
-        return text;
     }
 
     int childCount() const override { return int(segments().size()) * 3; }

@@ -16,10 +16,12 @@
 #include "player/MPlayerViewModel.h"
 #include "projectlist/views/ProjectArea.h"
 #include "projectlist/views/ProjectListView.h"
+#include "quickcut/QCChunkExport.h"
 #include "quickcut/QuickCutViewModel.h"
 #include "quickcutwin/views/QuickCutBottomView.h"
 #include "quickcutwin/views/QuickCutChunkList.h"
 #include "quickcutwin/views/QuickCutView.h"
+#include "quickcutwin/views/QuickCutWaveformView.h"
 #include "quickcutwin/views/QuickCutWin.h"
 #include "settings/SettingsKeys_MediaTools.h"
 #include "shell/ShellState.h"
@@ -27,6 +29,7 @@
 #include "shell/views/MainWin.h"
 #include "texts/Texts.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -151,6 +154,58 @@ TEST_F(QuickCutLaunchTest, TheCutButtonOpensATabOnTheIntroductionWhereMediaIsCut
     EXPECT_EQ(ObjectStore::count<RProject>(), projects);
 }
 
+// A screen reader meets each cut's flag on the waveform strip, under the
+// window, as a button named by its number and time; pressing it selects the
+// cut, as a click on the flag does, and a cut added later is a new flag.
+TEST_F(QuickCutLaunchTest, EachCutsFlagIsANamedButtonThatSelectsItsCut) {
+    QuickCutWin* win = cutInTwo(QStringLiteral("flags tone.m4a"));
+    ASSERT_TRUE(win);
+    auto* strip = win->findChild<QuickCutWaveformView*>();
+    ASSERT_TRUE(strip);
+    ASSERT_TRUE(waitFor([strip] { return strip->isVisible(); }));
+    QCCutPointEditor& editor = win->session().editor();
+    const auto flagsUnder = [](QAccessibleInterface* root) {
+        QList<QAccessibleInterface*> flags;
+        std::function<void(QAccessibleInterface*, int)> walk = [&](QAccessibleInterface* node, int depth) {
+            if (!node || depth > 40)
+                return;
+            if (node->role() == QAccessible::Button && !node->object())
+                flags << node;
+            for (int i = 0; i < node->childCount(); ++i)
+                walk(node->child(i), depth + 1);
+        };
+        walk(root, 0);
+        return flags;
+    };
+    // Reached from the QuickCut tab, as a screen reader walks the window.
+    QList<QAccessibleInterface*> flags = flagsUnder(QAccessible::queryAccessibleInterface(win));
+    ASSERT_EQ(flags.size(), editor.chunks().size());
+    for (qsizetype i = 0; i < flags.size(); ++i) {
+        const QCChunk& chunk = editor.chunks().at(i);
+        EXPECT_EQ(flags[i]->text(QAccessible::Name),
+                  Texts::textCutPoint1At2().arg(chunk.idx + 1).arg(QCChunkExport::timeText(chunk.t1)));
+        ASSERT_TRUE(flags[i]->actionInterface());
+        EXPECT_TRUE(flags[i]->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        EXPECT_FALSE(flags[i]->state().checked);
+    }
+    EXPECT_EQ(flags.first()->text(QAccessible::Name),
+              Texts::textCutPoint1At2().arg(1).arg(QStringLiteral("00:00:01.000")));
+    flags.first()->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_TRUE(editor.chunks().first().endCutPoint);
+    EXPECT_TRUE(editor.chunks().first().endCutPoint->isSelected);
+    EXPECT_TRUE(flags.first()->state().checked);
+    // Pressed again, as a second click, it lets go.
+    flags.first()->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_FALSE(editor.chunks().first().endCutPoint->isSelected);
+
+    editor.addCutPoint(0.5);
+    ASSERT_TRUE(waitFor([&] {
+        return flagsUnder(QAccessible::queryAccessibleInterface(strip->flagOverlay())).size() == editor.chunks().size();
+    }));
+    EXPECT_EQ(flagsUnder(QAccessible::queryAccessibleInterface(strip->flagOverlay())).first()->text(QAccessible::Name),
+              Texts::textCutPoint1At2().arg(1).arg(QStringLiteral("00:00:00.500")));
+}
+
 // The output folder chosen at the introduction's Setup that QuickCut cannot
 // write in (a read-only disk) is refused there and then, saying why, and the
 // folder set before stays; media is then taken as before.
@@ -169,7 +224,8 @@ TEST_F(QuickCutLaunchTest, AReadOnlyOutputFolderIsRefusedAtSetupWithWhy) {
     setup->click();
     ASSERT_EQ(alerts.size(), 1);
     EXPECT_TRUE(alerts.first().contains(QDir::toNativeSeparators(over))) << alerts.first().toStdString();
-    EXPECT_TRUE(alerts.first().startsWith(Texts::textTheFolder1IsReadOnlyNothingCanBeWrittenInIt().arg(QDir::toNativeSeparators(over))))
+    EXPECT_TRUE(alerts.first().startsWith(
+        Texts::textTheFolder1IsReadOnlyNothingCanBeWrittenInIt().arg(QDir::toNativeSeparators(over))))
         << alerts.first().toStdString();
     EXPECT_TRUE(alerts.first().endsWith(Texts::textChooseAFolderQuickCutCanWriteIn()));
     EXPECT_EQ(QuickCutViewModel::cacheFolder(), cache()) << "the folder set before stays";

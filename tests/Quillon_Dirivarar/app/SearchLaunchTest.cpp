@@ -33,6 +33,7 @@
 #include "velkkit/MText.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QDir>
 #include <QHeaderView>
@@ -71,6 +72,28 @@ protected:
         row.t1 = 2900;
         row.text = text;
         ObjectStore::write([&](WriteTxn& t) { t.add(row); });
+    }
+    // The cell of the hit's play button as a screen reader finds it in the
+    // table's accessibility tree.
+    static QAccessibleInterface* playCell(QAbstractItemView* table, int row) {
+        QAccessibleInterface* view = QAccessible::queryAccessibleInterface(table);
+        if (!view || !view->tableInterface())
+            return nullptr;
+        const auto* model = static_cast<const SearchHitTableModel*>(table->model());
+        int column = model->columnOf(SearchHitTableModel::Cell::play);
+        if (column < 0)
+            column = model->columnOf(SearchHitTableModel::Cell::marksAndPlay);
+        // The view lays its rows out once the events of the search are handled.
+        if (!QTest::qWaitFor([&] { return view->childCount() > (row + 1) * model->columnCount(); }, 10000))
+            return nullptr;
+        for (int i = 0; i < view->childCount(); ++i) {
+            QAccessibleInterface* child = view->child(i);
+            QAccessibleTableCellInterface* cell = child ? child->tableCellInterface() : nullptr;
+            if (cell && (child->role() == QAccessible::Cell || child->role() == QAccessible::TreeItem) &&
+                cell->rowIndex() == row && cell->columnIndex() == column)
+                return child;
+        }
+        return nullptr;
     }
 };
 
@@ -193,7 +216,17 @@ TEST_F(SearchLaunchTest, APlayButtonThatCannotPlaySaysWhy) {
     ASSERT_TRUE(hit) << "the hit of the project without media";
 
     ModalCloser closer(true);
-    panel->actionCells()->play(*hit);
+    // Pressed as a screen reader presses it: its cell's press action plays
+    // the row, as a click on the button does.
+    int hitRow = -1;
+    for (int i = 0; i < panel->model()->rowCount(); ++i)
+        if (panel->model()->rowAt(i)->id == hit->id)
+            hitRow = i;
+    QAccessibleInterface* cell = playCell(panel->table(), hitRow);
+    ASSERT_TRUE(cell && cell->actionInterface()) << "the play cell of row " << hitRow;
+    EXPECT_EQ(cell->text(QAccessible::Name), Texts::textPlaySegment());
+    ASSERT_TRUE(cell->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    cell->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     const QString told = Texts::textTheProject1HasNoMediaToPlayThisRowFrom().arg(QStringLiteral("search-no-media.m4a"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return closer.alertTexts().contains(told); }, 15000))
         << "waited for: " << told.toStdString() << "; seen: " << closer.alertTexts().join(" | ").toStdString();
@@ -227,6 +260,16 @@ TEST_F(SearchLaunchTest, TheBarsMenuOpensOneSearchWindowThatSearchesSortsAndOpen
     QTest::keyClick(field, Qt::Key_Return);
     ASSERT_EQ(view->model()->rowCount(), 1);
     EXPECT_EQ(view->model()->rowAt(0)->projectId, QStringLiteral("searchwin"));
+    // The hit's play cell, pressed by a screen reader, plays it as a click does.
+    {
+        QAccessibleInterface* cell = playCell(view->table(), 0);
+        ASSERT_TRUE(cell && cell->actionInterface());
+        ASSERT_TRUE(cell->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        const qint64 hit = view->model()->rowAt(0)->id;
+        EXPECT_EQ(view->actionCells()->state(hit), PlayClipState::inited);
+        cell->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return view->actionCells()->state(hit) != PlayClipState::inited; }, 15000));
+    }
     // The bar's panel shows the same hits.
     EXPECT_EQ(search().model().matching(), QStringLiteral("padme"));
     view->table()->header()->sectionClicked(view->model()->columnOf(SearchHitTableModel::Cell::project));

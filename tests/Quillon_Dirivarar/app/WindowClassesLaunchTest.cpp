@@ -1,0 +1,304 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every kind of top-level window the program has is read as a screen reader
+// meets it by some case. The kinds are found in the program's sources: every
+// class that derives from a dialog or a main window, or whose constructor
+// makes it a window (a window type given to its base, or no parent), and the
+// classes deriving from those. A kind added later fails here until a case
+// walks it. The windows the window opener knows are walked by
+// EveryWindowLaunchTest; the windows below by this file, each opened through
+// the launch's own opener, as the person's entry opens it.
+#include "Quillon_Dirivarar/app/AccessibleAudit.h"
+#include "Quillon_Dirivarar/app/AppSessionFixture.h"
+
+#include "app/AppDesktop.h"
+#include "app/AppDownloadViews.h"
+#include "app/AppLLM.h"
+#include "app/AppSession.h"
+#include "app/AppShell.h"
+#include "data/LLMRTables.h"
+#include "data/RProject.h"
+#include "llm/core/LLMConfViewModel.h"
+#include "llm/core/LLMGlobalVM.h"
+#include "llm/core/LLMPort.h"
+#include "models/views/ModelEngineAudioView.h"
+#include "platform/objectstore/ObjectStore.h"
+#include "platform/settings/SettingsStore.h"
+#include "player/MPreference.h"
+#include "recording/views/CustomFloatWin.h"
+#include "shell/ShellState.h"
+#include "shell/views/EditorTabHost.h"
+#include "shell/views/MWinKit.h"
+#include "shell/views/MainWin.h"
+
+#include <QApplication>
+#include <QDirIterator>
+#include <QFile>
+#include <QMenu>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+#include <QToolButton>
+
+#include <functional>
+#include <map>
+
+namespace {
+
+// Panes that name their tab by their window title; never windows.
+const QSet<QString>& titledPanes() {
+    static const QSet<QString> panes{QStringLiteral("TGptView")};
+    return panes;
+}
+
+// The program's top-level window classes, read from its sources: a class
+// whose constructor gives its base a window type or no parent, or sets its
+// own window title (which only a window shows), and every class deriving
+// from a dialog, a main window or one of those; a base no window is made of
+// directly is left out (its windows are their own classes).
+QSet<QString> windowClassesInTheSources() {
+    static const QRegularExpression declared(QStringLiteral(R"(\bclass\s+(\w+)\s*(?:final\s*)?:\s*public\s+(\w+))"));
+    static const QRegularExpression head(QStringLiteral(R"(\b(\w+)::\1\s*\()"));
+    static const QRegularExpression base(
+        QStringLiteral(R"(\)\s*:\s*(QWidget|QMainWindow|QDialog)\s*\(([^;{}]*?)\)\s*[,{])"));
+    static const QRegularExpression windowType(QStringLiteral(R"(Qt::(Window|Tool|Dialog)\b|^\s*nullptr\s*(,|$))"));
+    QHash<QString, QString> baseOf;
+    QSet<QString> windows;
+    QString all;
+    for (const char* root : {"Quillon_Dirivarar", "VelkKit", "Scrivel", "Lanternet", "Platform"}) {
+        QDirIterator files(QStringLiteral(QUILLON_SOURCE_DIR "/") + QLatin1String(root),
+                           {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile file(files.next());
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            const QString text = QString::fromUtf8(file.readAll());
+            all += text;
+            for (const auto& match : declared.globalMatch(text))
+                baseOf.insert(match.captured(1), match.captured(2));
+            // A constructor runs to the closing brace at the line's start.
+            for (const auto& match : head.globalMatch(text)) {
+                const qsizetype end = text.indexOf(QLatin1String("\n}"), match.capturedStart());
+                const QString constructor = text.mid(match.capturedStart(), end - match.capturedStart());
+                const qsizetype body = constructor.indexOf(QLatin1String("{\n"));
+                if (body < 0)
+                    continue;
+                const QRegularExpressionMatch given = base.match(constructor.left(body + 1));
+                if ((given.hasMatch() && windowType.match(given.captured(2)).hasMatch()) ||
+                    constructor.mid(body).contains(QLatin1String("    setWindowTitle(")))
+                    windows.insert(match.captured(1));
+            }
+        }
+    }
+    const QSet<QString> toolkitWindows{QStringLiteral("QDialog"), QStringLiteral("QMainWindow")};
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (auto it = baseOf.constBegin(); it != baseOf.constEnd(); ++it)
+            if (!windows.contains(it.key()) && (toolkitWindows.contains(it.value()) || windows.contains(it.value()))) {
+                windows.insert(it.key());
+                grew = true;
+            }
+    }
+    for (auto it = baseOf.constBegin(); it != baseOf.constEnd(); ++it)
+        if (windows.contains(it.key()) && windows.contains(it.value()) &&
+            !all.contains(QStringLiteral("new ") + it.value() + u'('))
+            windows.remove(it.value());
+    return windows - titledPanes();
+}
+
+// The kinds other cases walk, and where.
+const std::map<QString, const char*>& walkedElsewhere() {
+    static const std::map<QString, const char*> walked{
+        {QStringLiteral("MainWin"), "ActionWalkTest"},
+        {QStringLiteral("VelkAlert"), "ActionWalkTest (every alert an entry raises)"},
+        {QStringLiteral("PrefWinNew"), "EveryWindowLaunchTest"},
+        {QStringLiteral("LLMConfWin"), "EveryWindowLaunchTest"},
+        {QStringLiteral("FeedBackWin"), "EveryWindowLaunchTest"},
+        {QStringLiteral("WelcomeWin"), "EveryWindowLaunchTest"},
+        {QStringLiteral("QuickCutWin"), "EveryWindowLaunchTest"},
+        {QStringLiteral("PrefEmailWin"), "EveryWindowLaunchTest"},
+        {QStringLiteral("PrefSlackWin"), "EveryWindowLaunchTest"},
+        {QStringLiteral("DictConfWin"), "EveryWindowLaunchTest"},
+        {QStringLiteral("SearchWin"), "EveryWindowLaunchTest"},
+        {QStringLiteral("ORealTestWin"), "EveryWindowLaunchTest"},
+        {QStringLiteral("BurnWin"), "BurnLaunchTest"},
+        {QStringLiteral("TuneWin"), "EditorActionWalkTest"},
+        {QStringLiteral("SplitWin"), "EditorActionWalkTest"},
+        {QStringLiteral("WrapWin"), "EditorActionWalkTest"},
+        {QStringLiteral("BatchTimeWin"), "EditorActionWalkTest"},
+        {QStringLiteral("SnapshotWin"), "EditorActionWalkTest"},
+        {QStringLiteral("CutClipWin"), "EditorActionWalkTest"},
+        {QStringLiteral("FloatingPreviewWin"), "EditorActionWalkTest"},
+        {QStringLiteral("QuickPreviewWin"), "EditorActionWalkTest"},
+        {QStringLiteral("SearchConfigWin"), "EditorActionWalkTest"},
+        {QStringLiteral("TemplateConfWin"), "EditorActionWalkTest"},
+        {QStringLiteral("BatchJsConfWin"), "EditorActionWalkTest"},
+        {QStringLiteral("FontPickerWin"), "EditorActionWalkTest"},
+        {QStringLiteral("StreamProjectEditorWin"), "ActionWalkTest (a live project's editor)"},
+    };
+    return walked;
+}
+
+// Kinds no case walks yet; each is to get a case here, and leaves the list
+// when it has one.
+const QSet<QString>& notYetWalked() {
+    static const QSet<QString> waiting{
+        QStringLiteral("KitsWin"),
+        QStringLiteral("EncodingChoiceDialog"),
+        QStringLiteral("FilePermissionFixWin"),
+        QStringLiteral("PyannotePopover"),
+        // The kit's window of the maker's other programs: no entry of this
+        // program opens it (the preferences show the list as a pane).
+        QStringLiteral("PelloranAppsWin"),
+    };
+    return waiting;
+}
+
+// Each window, opened through the launch's own opener, is a frame or dialog
+// named by its title, every visible control in the tree and named.
+struct Opening {
+    const char* kind;
+    std::function<void()> open;
+};
+
+class WindowClassesLaunchTest : public AppSessionTest {
+protected:
+    static QWidget* shownOf(const QString& kind) {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->isVisible() && QLatin1String(widget->metaObject()->className()) == kind)
+                return widget;
+        return nullptr;
+    }
+    static void closeAllBut(const QWidget* kept) {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget != kept && widget->isVisible() && !qobject_cast<QMenu*>(widget))
+                widget->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    static QList<Opening> openings() {
+        return {
+            {"BatchExportWin",
+             [] {
+                 const QString id = addTranscribedProject(QStringLiteral("walked batch"));
+                 session().shellPort().openBatchExport({*ObjectStore::object<RProject>(id)});
+             }},
+            // The live caption window's colour button opens it.
+            {"CustomFloatWin", [] { CustomFloatWin::present(); }},
+            // A role whose answer is shown rather than written shows it here.
+            {"TextWindow",
+             [] {
+                 session().llm().global().port().showTextWindow(QStringLiteral("Eine Antwort des Modells."),
+                                                                std::nullopt);
+             }},
+            // The role table's edit button.
+            {"LLMRoleEditWin",
+             [] {
+                 RLLMRole role;
+                 role.roleKey = QStringLiteral("walked-role");
+                 role.name = QStringLiteral("Zeilen kürzen");
+                 role.rule = RLLMRoleProcessRule::selectedEach;
+                 role.resultRule = RLLMRoleResultRule::rowMemo;
+                 role.templateLock = false;
+                 role.messageTemplate = QStringLiteral("{{ st.text }}");
+                 ObjectStore::write([&](WriteTxn& t) { t.put(role); });
+                 session().llm().conf().loadRoles();
+                 session().llm().openRoleEditor(role, std::nullopt);
+             }},
+            // A playlist's address typed into the download bar opens it; the
+            // site here is a port nobody listens on.
+            {"YTPlaylistWin",
+             [] {
+                 session().downloadViews().playlistOrigin = QUrl(QStringLiteral("http://127.0.0.1:9"));
+                 session().downloadViews().openPlaylistWindow(
+                     QUrl(QStringLiteral("https://www.youtube.com/playlist?list=PL7")));
+             }},
+            // The play button of a project's extracted audio, in the project's
+            // options beside the list.
+            {"FilePreviewWin",
+             [] {
+                 const QString id = addTranscribedProject(QStringLiteral("walked preview"));
+                 const auto project = ObjectStore::object<RProject>(id);
+                 ASSERT_TRUE(project && project->audioWavPath());
+                 project->makeProjectFolder();
+                 ASSERT_TRUE(QFile::copy(makeTone(QStringLiteral("walked preview.wav")), *project->audioWavPath()));
+                 SettingsStore::write(MPreference::suppressCannotPreventDisplaySleep, true);
+                 session().mainWindow().tabHost()->setCurrentIndex(0);
+                 session().shell().setProjectOptionsSidebarShow(true);
+                 session().shell().setSelection({});
+                 QCoreApplication::processEvents();
+                 session().shell().setSelection({id});
+                 ModelEngineAudioView* row = nullptr;
+                 ASSERT_TRUE(QTest::qWaitFor(
+                     [&] {
+                         for (auto* shown : session().mainWindow().findChildren<ModelEngineAudioView*>())
+                             if (shown->isVisible() && shown->playButton())
+                                 row = shown;
+                         return row != nullptr;
+                     },
+                     15000));
+                 row->playButton()->click();
+             }},
+            // The chat over a validated connection (its service need not answer
+            // for the window to show).
+            {"LLMChatWin",
+             [] {
+                 RLLMConnect connect;
+                 connect.connectKey = QStringLiteral("walked-chat");
+                 connect.name = QStringLiteral("Walked");
+                 connect.proto = RLLMAPIProtocol::chatgpt;
+                 connect.host = QStringLiteral("http://127.0.0.1:9");
+                 connect.models = QStringLiteral("gpt-test");
+                 connect.validated = true;
+                 ObjectStore::write([&](WriteTxn& t) { t.put(connect); });
+                 session().desktop().windows().open(MWinKit::Window::llmChat);
+             }},
+        };
+    }
+};
+
+TEST_F(WindowClassesLaunchTest, EveryKindOfWindowOfTheProgramIsWalkedBySomeCase) {
+    const QSet<QString> kinds = windowClassesInTheSources();
+    // The scan found the program's windows at all.
+    for (const char* known : {"MainWin", "BurnWin", "TuneWin", "SearchWin", "VelkAlert"})
+        EXPECT_TRUE(kinds.contains(QLatin1String(known))) << known;
+    QSet<QString> walked;
+    for (const auto& [kind, where] : walkedElsewhere())
+        walked.insert(kind);
+    for (const Opening& opening : openings())
+        walked.insert(QLatin1String(opening.kind));
+    QStringList unwalked;
+    for (const QString& kind : kinds)
+        if (!walked.contains(kind) && !notYetWalked().contains(kind))
+            unwalked << kind;
+    unwalked.sort();
+    EXPECT_TRUE(unwalked.isEmpty()) << "window classes no case walks: " << unwalked.join(u' ').toStdString();
+    // A kind that has a case now leaves the waiting list; one that is gone too.
+    for (const QString& kind : notYetWalked()) {
+        EXPECT_FALSE(walked.contains(kind)) << kind.toStdString() << " has a case: take it off the waiting list";
+        EXPECT_TRUE(kinds.contains(kind)) << kind.toStdString() << " is no window class any more";
+    }
+    for (const auto& [kind, where] : walkedElsewhere())
+        EXPECT_TRUE(kinds.contains(kind)) << kind.toStdString() << " is no window class any more";
+}
+
+TEST_F(WindowClassesLaunchTest, EachWindowOpenedByTheLaunchIsANamedFrameWithEveryControlNamed) {
+    AccessibleAudit audit;
+    ModalCloser closer(false);
+    closer.setInspector([&audit](QWidget* window) { audit.audit(window); });
+    for (const Opening& opening : openings()) {
+        SCOPED_TRACE(opening.kind);
+        const QString kind = QLatin1String(opening.kind);
+        opening.open();
+        QWidget* shown = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return (shown = shownOf(kind)) != nullptr; }, 15000))
+            << "no window; told: " << closer.alertTexts().join(u'|').toStdString();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(shown));
+        QApplication::processEvents();
+        audit.audit(shown);
+        EXPECT_TRUE(audit.windows().contains(kind));
+        closeAllBut(&session().mainWindow());
+    }
+    audit.expectEveryControlNamed(int(openings().size()));
+}
+
+} // namespace
