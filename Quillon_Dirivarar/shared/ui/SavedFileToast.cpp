@@ -24,7 +24,7 @@ void openFolderOf(const QString& folder) {
         LogMan::app().warn(URL::folderNotOpenedText(folder));
         URL::tellFolderNotOpened(folder);
     };
-    if (!DesktopGate::openFolder(folder, QCoreApplication::instance(), tell))
+    if (!DesktopGate::open(QUrl::fromLocalFile(folder), QCoreApplication::instance(), tell))
         tell();
 }
 
