@@ -246,8 +246,10 @@ void QuickCutViewModel::exportChunks(std::optional<int> chunkIndex, CurrentQCAct
 void QuickCutViewModel::mergeChunks(const QString& media, const QString& dir, const QList<QCChunkExport::Span>& spans,
                                     const QString& merged, double duration, const CancelToken& cancel) {
     const QString title = QCChunkExport::mergeFailedTitle(media, merged);
-    const auto failed = [this, title](const QString& why) {
-        postToMain([this, text = title + u'\n' + why] { finishAction({}, {text}); });
+    // The title names the merged file; the reasons say why, not which file again.
+    const auto failed = [this, title, merged](const QString& why) {
+        postToMain(
+            [this, text = title + u'\n' + FileWrite::leavingOutThePath(why, merged)] { finishAction({}, {text}); });
     };
     // Cut straight into the one file where the media allows, with no chunk file in between.
     const auto direct = QCChunkExport::cutMerged(media, spans, merged, cutProgress(), cancel, duration, &m_runner);

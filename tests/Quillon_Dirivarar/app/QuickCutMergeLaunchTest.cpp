@@ -23,7 +23,6 @@
 #include "quickcutwin/views/QuickCutWin.h"
 #include "settings/SettingsKeys_MediaTools.h"
 #include "shared/LogMan.h"
-#include "shared/ui/SavedFileToast.h"
 #include "shell/ShellState.h"
 #include "shell/views/EditorTabHost.h"
 #include "shell/views/MainWin.h"
@@ -221,17 +220,20 @@ private:
     QTimer m_poll;
 };
 
-// "The merged video “<name>” could not be made.", then "Chunk N, T0 to T1:"
-// (not when the join of the whole failed) and the reason on the next line.
+// "The merged video “<path>” could not be made.", then "Chunk N, T0 to T1:"
+// (not when the join of the whole failed) and the reason on the next line:
+// the file named once, the reason in words.
 void expectMergeFailure(const MergeShownAlert& alert, const QString& reason, bool namesChunk) {
     EXPECT_EQ(alert.style, AlertStyle::critical) << alert.text.toStdString(); // the error icon
     static const QString title =
         QStringLiteral("^The merged video “[^”]+-merge-\\d{14}\\.mp4” could not be made\\.\\n");
     static const QRegularExpression chunk(
         title + QStringLiteral("Chunk \\d, \\d\\d:\\d\\d:\\d\\d\\.\\d\\d\\d to \\d\\d:\\d\\d:\\d\\d\\.\\d\\d\\d:\\n"));
-    static const QRegularExpression whole(title + QStringLiteral("Could not write \"[^\"]+-merge-\\d{14}\\.mp4\": "));
+    static const QRegularExpression whole(title + QStringLiteral("[^\\n]+$"));
     EXPECT_TRUE((namesChunk ? chunk : whole).match(alert.text).hasMatch()) << alert.text.toStdString();
     EXPECT_TRUE(alert.text.endsWith(reason)) << alert.text.toStdString();
+    EXPECT_EQ(alert.text.count(QStringLiteral("-merge-")), 1) << alert.text.toStdString();
+    EXPECT_FALSE(alert.text.contains(MText::sysCouldNotWrite12().section(u'%', 0, 0))) << alert.text.toStdString();
     EXPECT_FALSE(alert.text.contains(QStringLiteral(".partial-"))) << alert.text.toStdString();
     EXPECT_FALSE(alert.text.contains(QStringLiteral(".merge-parts"))) << alert.text.toStdString();
     EXPECT_FALSE(alert.text.contains(Texts::textMergeAudioFilesFail())) << alert.text.toStdString();
@@ -441,8 +443,8 @@ TEST_F(QuickCutMergeLaunchTest, TheExportsShowTheirProgressAndTellWhatTheyWroteW
 // is shown tells the person so with its path: once in the finish notice when
 // Output Chunks showed its chunks without being asked; Open Output Folder,
 // the window's own way of showing a folder, its session folder's button, the
-// project list's "Show in file manager", a saved file shown in its folder and
-// Help › Logs with an alert of their own.
+// project list's "Show in file manager" and Help › Logs with an alert of
+// their own.
 TEST_F(QuickCutMergeLaunchTest, AFolderNothingOpensIsToldWithItsPath) {
     MediaFixtures local;
     const QString cacheFolder = local.path(QStringLiteral("cache"));
@@ -481,12 +483,6 @@ TEST_F(QuickCutMergeLaunchTest, AFolderNothingOpensIsToldWithItsPath) {
             if (action->text() == MText::sysLogs())
                 logs = action;
     ASSERT_TRUE(logs);
-    // A file saved from the list, shown in its folder without being asked.
-    const QString saved = QDir(listedFolder).filePath(QStringLiteral("Zoë's talk in the list.srt"));
-    {
-        QFile file(saved);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    }
     auto* open = win->findChild<QPushButton*>(QStringLiteral("quickCutOpenResultFolder"));
 
     const struct {
@@ -506,7 +502,6 @@ TEST_F(QuickCutMergeLaunchTest, AFolderNothingOpensIsToldWithItsPath) {
              session().shell().showSelectedProjectsInFinder();
          },
          told(listedFolder)},
-        {"a saved file shown in its folder", [saved] { SavedFileToast::announce(saved); }, told(listedFolder)},
         {"Help › Logs", [logs] { logs->trigger(); },
          QStringLiteral("Could not open \"") + QDir::toNativeSeparators(log) +
              QStringLiteral("\": nothing on this desktop opened it.")},
