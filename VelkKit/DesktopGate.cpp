@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "velkkit/DesktopGate.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDesktopServices>
@@ -8,6 +9,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QThread>
 
 #include <memory>
 
@@ -53,14 +55,7 @@ void setHandlerForTesting(Handler value) {
     handler() = std::move(value);
 }
 
-bool openUrl(const QUrl& url) {
-    if (auto answer = handled(Request::openUrl, {url.toString(QUrl::FullyEncoded)}))
-        return *answer;
-    return QDesktopServices::openUrl(url);
-}
-
-bool openFolder(const QString& folder, const QObject* context, std::function<void()> failed) {
-    const QUrl url = QUrl::fromLocalFile(folder);
+bool open(const QUrl& url, const QObject* context, std::function<void()> failed) {
     if (auto answer = handled(Request::openUrl, {url.toString(QUrl::FullyEncoded)}))
         return *answer;
     QString program = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
@@ -71,6 +66,15 @@ bool openFolder(const QString& folder, const QObject* context, std::function<voi
     }
     if (program.isEmpty())
         return QDesktopServices::openUrl(url);
+    // The opener is watched from the main thread's event loop.
+    if (QCoreApplication* application = QCoreApplication::instance();
+        application && QThread::currentThread() != application->thread()) {
+        QMetaObject::invokeMethod(application, [url, context = QPointer<const QObject>(context), failed] {
+            if (context && !open(url, context, failed) && failed)
+                failed();
+        });
+        return true;
+    }
     // Not parented: a file manager the opener waits on outlives the program
     // instead of being ended with it when the program quits first.
     auto* opener = new QProcess;

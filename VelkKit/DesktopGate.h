@@ -19,14 +19,15 @@ enum class Request { openUrl, showItems, showFolders, startDetached };
 using Handler = std::function<bool(Request, const QStringList&)>;
 void setHandlerForTesting(Handler handler);
 
-bool openUrl(const QUrl& url);
-// A folder opened in the file manager without blocking. The desktop's opener
-// (xdg-open, else gio open) is run as a child, not detached, so its exit
-// status is read as it ends: failed runs on the main thread when it ends in
-// failure, unless context has gone. Without an opener on the PATH the
-// desktop services are asked, as openUrl does. False when nothing could be
-// asked at all.
-bool openFolder(const QString& folder, const QObject* context, std::function<void()> failed);
+// The one way the program opens a location on the desktop: a page or a mail
+// address in its application, a file with its default application, a folder
+// in the file manager. The desktop's opener (xdg-open, else gio open) runs as
+// a child, not detached, so its exit status is read as it ends, without
+// blocking: failed runs on the main thread when it ends in failure, unless
+// context has gone. Without an opener on the PATH the desktop services are
+// asked. False when nothing could be asked at all (failed is then not run:
+// the caller tells). Nothing else in the program opens a location.
+bool open(const QUrl& url, const QObject* context, std::function<void()> failed);
 // org.freedesktop.FileManager1 over the session bus; false when no file manager answers.
 bool showItems(const QStringList& fileUris);
 bool showFolders(const QStringList& fileUris);

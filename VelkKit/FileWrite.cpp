@@ -4,6 +4,7 @@
 #include "velkkit/MText.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 #include <cerrno>
 #include <cstring>
@@ -56,6 +57,21 @@ QString reasonInWords(const QString& systemReason) {
 
 QString failureText(const QString& path, const QString& reason) {
     return MText::sysCouldNotWrite12().arg(path, reasonInWords(reason));
+}
+
+QString leavingOutThePath(const QString& text, const QString& path) {
+    // The sentence in the interface language around its reason, the path put in.
+    const QString sentence = MText::sysCouldNotWrite12();
+    const qsizetype at = sentence.indexOf(QStringLiteral("%2"));
+    if (at < 0 || path.isEmpty())
+        return text;
+    const QString before = QString(sentence.left(at)).replace(QStringLiteral("%1"), path);
+    const QString after = QString(sentence.mid(at + 2)).replace(QStringLiteral("%1"), path);
+    const QRegularExpression told(
+        QRegularExpression::escape(before) +
+        (after.isEmpty() ? QStringLiteral("([^\n]*)") : QStringLiteral("(.*?)") + QRegularExpression::escape(after)));
+    QString result = text;
+    return result.replace(told, QStringLiteral("\\1"));
 }
 
 Failure Failure::of(const QString& path, const QString& reason, qint64 code) {

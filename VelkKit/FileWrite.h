@@ -95,6 +95,9 @@ std::optional<Failure> copy(const QString& source, const QString& target, const 
 // child process's output, a copy), the reason in the person's words
 // (`reasonInWords`).
 QString failureText(const QString& path, const QString& reason);
+// The text with each failureText of the path said as its reason alone, for a
+// sentence that names the file already: a failure names its file once.
+QString leavingOutThePath(const QString& text, const QString& path);
 // The system's words for an errno value ("No space left on device").
 QString reasonOfErrno(int error);
 // A reason the system gave ("Read-only file system", the C library's text,

@@ -3,6 +3,7 @@
 
 #include "velkkit/DesktopGate.h"
 #include "velkkit/ProgramQuit.h"
+#include "velkkit/URLExt.h"
 #include "velkkit/VelkApp.h"
 
 #include <QApplication>
@@ -188,7 +189,13 @@ bool openURL(const QString& text) {
         print(QStringLiteral("Refused to open \"%1\": only web and mail addresses are opened.").arg(text));
         return false;
     }
-    return DesktopGate::openUrl(url);
+    // Told when nothing on the desktop opens it, at once or when the opener
+    // ends in failure.
+    const auto tell = [text] { showAlert(QString(), URL::notOpenedText(text.trimmed())); };
+    if (DesktopGate::open(url, QCoreApplication::instance(), tell))
+        return true;
+    tell();
+    return false;
 }
 
 bool relaunch() {

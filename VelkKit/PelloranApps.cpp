@@ -6,13 +6,14 @@
 #include "velkkit/DomainError.h"
 #include "velkkit/KitSettingsKeys.h"
 #include "velkkit/MText.h"
+#include "velkkit/MacOSKit.h"
 #include "velkkit/SysContainerViews.h"
+#include "velkkit/URLExt.h"
 
 #include "platform/settings/SettingsStore.h"
 
 #include <QApplication>
 #include <QBoxLayout>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -161,7 +162,7 @@ public:
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override {
         if (event->button() == Qt::LeftButton && QFileInfo(m_path).isFile() && !m_path.startsWith(u':'))
-            QDesktopServices::openUrl(QUrl::fromLocalFile(m_path));
+            URL::open(m_path);
     }
 
 private:
@@ -191,7 +192,7 @@ void PelloranAppsView::openApp(const QString& appId) {
         m_clickCallback(appId);
     for (const PelloranAppEntry& entry : std::as_const(m_list.apps)) {
         if (entry.id == appId && entry.link.isValid())
-            QDesktopServices::openUrl(entry.link);
+            MacOSKit::openURL(entry.link.toString(QUrl::FullyEncoded));
     }
 }
 
@@ -253,7 +254,8 @@ QWidget* PelloranAppsView::makeHeader() {
             handle->setToolTip(MText::paTextConnectMeOnTwitter());
             handle->setEnabled(m_list.makerProfile.isValid());
             const QUrl profile = m_list.makerProfile;
-            connect(handle, &QPushButton::clicked, handle, [profile] { QDesktopServices::openUrl(profile); });
+            connect(handle, &QPushButton::clicked, handle,
+                    [profile] { MacOSKit::openURL(profile.toString(QUrl::FullyEncoded)); });
             row->addWidget(handle);
         }
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -83,9 +84,17 @@ bool createEmptyFile(const QString& path);
 // Throws DomainError when the text cannot be written.
 void write(const QString& path, const QString& text);
 
-// File manager and desktop
-// False when no file manager answered (nothing was shown).
-bool revealInFinder(const QString& path);
+// File manager and desktop. Everything here opens through DesktopGate::open,
+// whose opener runs as a child and is read as it ends: a location nothing
+// opens, or an opener that is there but fails, is told to the person.
+// Files shown without being asked for (a reveal after an export or a save):
+// selected in the file manager, else their folders opened. When nothing shows
+// them, untold runs once with a folder nothing opened, at once or when the
+// opener ends, unless context has gone.
+void revealInFinder(const QStringList& paths, const QObject* context,
+                    std::function<void(const QString& folder)> untold);
+// The same for one file, told in an alert with its folder's path.
+void revealInFinder(const QString& path);
 // The folder in the file manager; when nothing on the desktop opens it, the
 // person is told so with the folder's path.
 void selectInFinder(const QString& path);
@@ -97,14 +106,15 @@ void revealAsked(const QStringList& paths);
 // A folder the person asked to open, opened itself (not shown in its parent);
 // when nothing on the desktop opens it, the person is told so.
 void openFolderAsked(const QString& folder);
-// What the person is told when no file manager opened the folder. The asked
-// ways above run the desktop's opener as a child and read how it ended, so an
-// opener that is there but fails is told as well.
+// What the person is told when no file manager opened the folder.
 QString folderNotOpenedText(const QString& folder);
 void tellFolderNotOpened(const QString& folder);
+// What the person is told when nothing opened a file or an address.
+QString notOpenedText(const QString& location);
 // A path opens with its default application (a folder in the file manager);
 // the selected items are then shown in the file manager. A text with a scheme
-// is an address and opens only when MacOSKit::openURL accepts it.
+// is an address and opens only when MacOSKit::openURL accepts it. When
+// nothing opens it the person is told so.
 void open(const QString& path, const QStringList& selecting);
 void open(const QString& path);
 

@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <memory>
+
 namespace URL {
 namespace {
 
@@ -18,16 +20,33 @@ QString fileUri(const QString& path) {
     return absoluteString(QFileInfo(path).absoluteFilePath());
 }
 
-bool openFolder(const QString& folder) {
-    return DesktopGate::openUrl(QUrl::fromLocalFile(folder));
-}
-
 // A folder the person asked to open: told when nothing could be asked to
 // open it, or when the opener ends in failure.
 void openFolderTelling(const QString& folder) {
     const auto tell = [folder] { tellFolderNotOpened(folder); };
-    if (!DesktopGate::openFolder(folder, QCoreApplication::instance(), tell))
+    if (!DesktopGate::open(QUrl::fromLocalFile(folder), QCoreApplication::instance(), tell))
         tell();
+}
+
+// The items selected in the file manager; without one that selects items,
+// each of their folders is opened instead, and unopened runs for each folder
+// nothing opens.
+void showOrOpen(const QStringList& paths, const QObject* context,
+                const std::function<void(const QString& folder)>& unopened) {
+    QStringList uris;
+    QStringList folders;
+    for (const QString& path : paths) {
+        uris << fileUri(path);
+        if (!folders.contains(QFileInfo(path).absolutePath()))
+            folders << QFileInfo(path).absolutePath();
+    }
+    if (uris.isEmpty() || DesktopGate::showItems(uris))
+        return;
+    for (const QString& folder : std::as_const(folders)) {
+        const auto tell = [unopened, folder] { unopened(folder); };
+        if (!DesktopGate::open(QUrl::fromLocalFile(folder), context, tell))
+            tell();
+    }
 }
 
 // The folder is reachable: inside the data root directly; elsewhere, when the
@@ -46,9 +65,20 @@ bool isAddress(const QString& location) {
 
 } // namespace
 
-bool revealInFinder(const QString& path) {
-    // Without a file manager that selects items, its folder is shown instead.
-    return DesktopGate::showItems({fileUri(path)}) || openFolder(QFileInfo(path).absolutePath());
+void revealInFinder(const QStringList& paths, const QObject* context,
+                    std::function<void(const QString& folder)> untold) {
+    // The first folder nothing opens is told, once.
+    const auto told = std::make_shared<bool>(false);
+    showOrOpen(paths, context, [told, untold](const QString& folder) {
+        if (*told || !untold)
+            return;
+        *told = true;
+        untold(folder);
+    });
+}
+
+void revealInFinder(const QString& path) {
+    revealInFinder(QStringList{path}, QCoreApplication::instance(), tellFolderNotOpened);
 }
 
 void selectInFinder(const QString& path) {
@@ -63,19 +93,7 @@ void revealAsked(const QString& path) {
 }
 
 void revealAsked(const QStringList& paths) {
-    QStringList uris;
-    QStringList folders;
-    for (const QString& path : paths) {
-        uris << fileUri(path);
-        if (!folders.contains(QFileInfo(path).absolutePath()))
-            folders << QFileInfo(path).absolutePath();
-    }
-    // Without a file manager that selects items, each folder is opened
-    // instead, and told once when nothing opens it.
-    if (uris.isEmpty() || DesktopGate::showItems(uris))
-        return;
-    for (const QString& folder : std::as_const(folders))
-        openFolderTelling(folder);
+    showOrOpen(paths, QCoreApplication::instance(), tellFolderNotOpened);
 }
 
 void openFolderAsked(const QString& folder) {
@@ -88,6 +106,11 @@ QString folderNotOpenedText(const QString& folder) {
 
 void tellFolderNotOpened(const QString& folder) {
     MacOSKit::showAlert(QString(), folderNotOpenedText(folder));
+}
+
+QString notOpenedText(const QString& location) {
+    const QString shown = location.startsWith(u'/') ? QDir::toNativeSeparators(location) : location;
+    return MText::sysCouldNotOpen1NothingOnThisDesktopOpenedIt().arg(shown);
 }
 
 void open(const QString& path, const QStringList& selecting) {
@@ -103,10 +126,18 @@ void open(const QString& path, const QStringList& selecting) {
 void open(const QString& path) {
     // An address passes the same allow-list as MacOSKit::openURL: a page or a
     // mail address reaches the desktop, any other scheme is refused.
-    if (isAddress(path))
+    if (isAddress(path)) {
         MacOSKit::openURL(path);
-    else
-        DesktopGate::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+        return;
+    }
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    if (QFileInfo(absolute).isDir()) {
+        openFolderTelling(absolute);
+        return;
+    }
+    const auto tell = [absolute] { MacOSKit::showAlert(QString(), notOpenedText(absolute)); };
+    if (!DesktopGate::open(QUrl::fromLocalFile(absolute), QCoreApplication::instance(), tell))
+        tell();
 }
 
 std::optional<QString> securityScopedURL(const QString& path) {

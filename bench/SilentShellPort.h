@@ -15,7 +15,7 @@ public:
     void openStreamProjectEditor(const RProject&) override {}
     void openFilePermissionFix(const QList<FixFileItem>&) override {}
     void openBatchExport(const QList<RProject>&) override {}
-    bool revealInFileManager(const QStringList&) override { return true; }
+    void revealInFileManager(const QStringList&, std::function<void(const QString&)>) override {}
     void copyToClipboard(const QString&) override {}
     void trackEvent(const QString&) override {}
     bool promptForRating() override { return false; }

@@ -27,6 +27,7 @@
 #include "shell/views/MainWin.h"
 #include "shell/views/StatusBarItem.h"
 #include "texts/Texts.h"
+#include "velkkit/MacOSKit.h"
 #include "velkkit/NetworkAccess.h"
 #include "velkkit/ProgramQuit.h"
 #include "velkkit/VelkAlert.h"
@@ -36,7 +37,6 @@
 #include "velkkit/URLExt.h"
 #include <QApplication>
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QFile>
 
 #include <QMessageBox>
@@ -264,7 +264,7 @@ void AppDesktop::offerUpdate(const UpdateOffer& offer, bool) {
     QPushButton* open = offer.link ? box.addButton(Texts::textOpenDownloadPage(), QMessageBox::AcceptRole) : nullptr;
     box.exec();
     if (open && box.clickedButton() == open)
-        QDesktopServices::openUrl(*offer.link);
+        MacOSKit::openURL(offer.link->toString(QUrl::FullyEncoded));
 }
 
 void AppDesktop::installDesktopEntry() {

@@ -15,6 +15,7 @@
 #include "velkkit/TextKit.h"
 #include "velkkit/URLExt.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 void AppShellPort::showAlert(const QString& title, const QString& message) {
@@ -58,11 +59,8 @@ void AppShellPort::openBatchExport(const QList<RProject>& projects) {
         m_openBatchExport(projects);
 }
 
-bool AppShellPort::revealInFileManager(const QStringList& paths) {
-    bool shown = true;
-    for (const QString& path : paths)
-        shown = URL::revealInFinder(path) && shown;
-    return shown;
+void AppShellPort::revealInFileManager(const QStringList& paths, std::function<void(const QString& folder)> untold) {
+    URL::revealInFinder(paths, QCoreApplication::instance(), std::move(untold));
 }
 
 void AppShellPort::revealAsked(const QStringList& paths) {

@@ -37,7 +37,7 @@ public:
     void openStreamProjectEditor(const RProject& project) override;
     void openFilePermissionFix(const QList<FixFileItem>& items) override;
     void openBatchExport(const QList<RProject>& projects) override;
-    bool revealInFileManager(const QStringList& paths) override;
+    void revealInFileManager(const QStringList& paths, std::function<void(const QString& folder)> untold) override;
     void revealAsked(const QStringList& paths) override;
     void revealSavedFiles(const QStringList& paths) override;
     void copyToClipboard(const QString& text) override;

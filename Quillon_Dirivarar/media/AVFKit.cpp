@@ -3,6 +3,7 @@
 
 #include "media/AudioDecoder.h"
 #include "media/WavFile.h"
+#include "texts/Texts.h"
 #include "velkkit/DomainError.h"
 
 #include <QFileInfo>
@@ -54,7 +55,7 @@ void extractAudioTrack(const QString& input, const QString& output, std::optiona
         if (format->streams[i]->codecpar->codec_type == AVMEDIA_TYPE_AUDIO)
             tracks.push_back(format->streams[i]);
     if (tracks.empty())
-        throw DomainError(QString::fromLatin1(kErrorDomain), kNoAudioTracks, QStringLiteral("No audio tracks found"));
+        throw DomainError(QString::fromLatin1(kErrorDomain), kNoAudioTracks, Texts::textNoAudioTracksFound());
 
     print(QStringLiteral("🎵 Found audio tracks: %1\n").arg(tracks.size()));
     for (size_t i = 0; i < tracks.size(); ++i) {
@@ -75,7 +76,7 @@ void extractAudioTrack(const QString& input, const QString& output, std::optiona
     } else {
         if (*trackIndex < 0 || size_t(*trackIndex) >= tracks.size())
             throw DomainError(QString::fromLatin1(kErrorDomain), kTrackIndexOutOfRange,
-                              QStringLiteral("Track index out of range"));
+                              Texts::textTrackIndexOutOfRange());
         chosen = tracks[size_t(*trackIndex)];
         print(QStringLiteral("📌 Extracting track %1").arg(*trackIndex + 1));
     }

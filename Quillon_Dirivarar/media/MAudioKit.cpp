@@ -2,6 +2,7 @@
 #include "media/MAudioKit.h"
 
 #include "media/AudioDecoder.h"
+#include "texts/Texts.h"
 #include "velkkit/DomainError.h"
 
 #include <QFileInfo>
@@ -19,7 +20,7 @@ namespace {
 AVStream* firstAudioStream(const MediaInput& input) {
     const int index = av_find_best_stream(input.get(), AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
     if (index < 0)
-        throw DomainError(QString::fromLatin1(kErrorDomain), 1, QStringLiteral("Cannot create audio buffer"));
+        throw DomainError(QString::fromLatin1(kErrorDomain), 1, Texts::textCannotCreateAudioBuffer());
     return input->streams[index];
 }
 

@@ -76,7 +76,7 @@ std::pair<QString, qint64> cutProjectAudio(const std::optional<QString>& audioWa
     if (start >= end) {
         LogMan::app().warning(
             QStringLiteral("cutProjectAudio: invalid time range (start=%1, end=%2)").arg(start).arg(end));
-        throw error(cutFailed, QStringLiteral("Invalid time range: end time must be greater than start time"));
+        throw error(cutFailed, Texts::textInvalidTimeRangeEndTimeMustBeGreaterThanStartTime());
     }
     if (!audioWavPath)
         throw error(cannotReachMedia, Texts::textCantAccessMediaFile());

@@ -178,7 +178,10 @@ void mergeFiles(const QString& mergeFileTxt, const QString& mergedOutFile, const
         // The user is told which file and why in a line; the log above keeps ffmpeg's whole account.
         const QString why =
             session->isCancelled() ? MText::sysCancel() : runFailureText(*session, targetOfPartial(mergedOutFile));
-        throw error(joinFailed, failedTitle.value_or(Texts::textMergeAudioFilesFail()) + u'\n' + why);
+        // A title names the merged file already: the reason says only why.
+        throw error(joinFailed, failedTitle ? *failedTitle + u'\n' +
+                                                  FileWrite::leavingOutThePath(why, targetOfPartial(mergedOutFile))
+                                            : Texts::textMergeAudioFilesFail() + u'\n' + why);
     }
     LogMan::app().trace(QStringLiteral("mergeFiles ") + output);
 }

@@ -265,11 +265,11 @@ std::optional<int> resumeKeepingError(const std::shared_ptr<FFmpegSession>& sess
     }
     const std::optional<int> code = session->returnCode();
     if (!code) {
-        errorText = session->allLogsAsString().value_or(QStringLiteral("Unknown error (no return code)"));
+        errorText = session->allLogsAsString().value_or(Texts::textUnknownErrorNoReturnCode());
         return 1;
     }
     if (!FFmpegSession::isSuccess(code)) {
-        errorText = session->allLogsAsString().value_or(QStringLiteral("Unknown ffmpeg error"));
+        errorText = session->allLogsAsString().value_or(Texts::textUnknownFfmpegError());
         LogMan::app().error(errorText);
     }
     return code;

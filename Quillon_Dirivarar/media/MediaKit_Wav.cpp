@@ -114,7 +114,7 @@ struct Run {
     // failure of the media: the project keeps its state for the run that
     // follows, or for the repair at the next launch, which starts it over.
     [[noreturn]] void cancelled() {
-        throw error(wavConversionFailed, Texts::textExtractMediaToWavFail() + QStringLiteral(" [cancelled]"));
+        throw error(wavConversionFailed, Texts::textExtractMediaToWavFail() + u' ' + Texts::textCancelled());
     }
 };
 
@@ -200,7 +200,7 @@ int audioCount(Run& run, const QString& audioMeta) {
         detail::breadcrumb(QStringLiteral("extractWav failed: ") + cause + QStringLiteral(" - ") + probe.error);
         run.fail(noAudio, cause, Texts::textExtractMediaToWavFail() + QStringLiteral(" \n") + cause);
     }
-    run.target.markAudioExtractFailed(QStringLiteral("Audio channel is 0"));
+    run.target.markAudioExtractFailed(Texts::textAudioChannelIs0());
     detail::breadcrumb(QStringLiteral("getMediaAudioChannelsMetaInfoDebug result: ") + streamSummary(run.mediaPath));
     detail::breadcrumb(QStringLiteral("mediaAudioMeta -> ") + audioMeta);
     detail::breadcrumb(QStringLiteral("media meta is ") + mediaInfoText(run.mediaPath) + u' ' + run.name + u' ' +

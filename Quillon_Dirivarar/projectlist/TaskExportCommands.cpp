@@ -19,6 +19,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 
 namespace {
 
@@ -149,8 +150,10 @@ void TaskExportCommands::saveSrt(const RProject& project, const RTask& task, boo
 void TaskExportCommands::revealSaved(const QString& path) {
     // Shown without being asked for, so a desktop where nothing shows it is
     // told in a passing notice, once, with the folder the file went to.
-    if (!m_shell.port().revealInFileManager({path}))
-        m_shell.showToast(URL::folderNotOpenedText(QFileInfo(path).absolutePath()));
+    m_shell.port().revealInFileManager({path}, [shell = QPointer<ShellState>(&m_shell)](const QString& folder) {
+        if (shell)
+            shell->showToast(URL::folderNotOpenedText(folder));
+    });
 }
 
 void TaskExportCommands::copySrt(const RTask& task) {

@@ -395,18 +395,20 @@ void mergeChunkFiles(const QStringList& parts, const QString& merged, const QStr
                          failedTitle); // removes its output when it fails
     if (cancel.isCancelled()) {
         QFile::remove(partial);
-        throw MediaKit::error(MediaKit::joinFailed, Texts::textCreateTmpMergeFileFail() + QStringLiteral(" cancelled"));
+        throw MediaKit::error(MediaKit::joinFailed,
+                              Texts::textCreateTmpMergeFileFail() + u' ' + Texts::textCancelled());
     }
     QString failure;
     if (!MediaKit::commitMediaOutput(partial, merged, std::nullopt, &failure))
-        throw MediaKit::error(MediaKit::joinFailed, failedTitle ? *failedTitle + u'\n' + failure
-                                                                : Texts::textCreateTmpMergeFileFail() + u' ' + failure);
+        throw MediaKit::error(MediaKit::joinFailed,
+                              failedTitle ? *failedTitle + u'\n' + FileWrite::leavingOutThePath(failure, merged)
+                                          : Texts::textCreateTmpMergeFileFail() + u' ' + failure);
     for (const QString& part : parts)
         QFile::remove(part);
 }
 
 QString mergeFailedTitle(const QString& mediaPath, const QString& merged) {
-    const QString name = QFileInfo(merged).fileName();
+    const QString name = QDir::toNativeSeparators(merged);
     return MediaKit::hasMovingPicture(mediaPath) ? Texts::textTheMergedVideo1CouldNotBeMade().arg(name)
                                                  : Texts::textTheMergedAudio1CouldNotBeMade().arg(name);
 }

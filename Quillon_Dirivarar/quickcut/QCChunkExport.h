@@ -174,8 +174,9 @@ std::optional<MediaKit::WholeEncodingAhead> wholeEncodingAhead(const QString& me
 void mergeChunkFiles(const QStringList& parts, const QString& merged, const QString& folder,
                      const CancelToken& cancel = {}, const std::optional<QString>& failedTitle = std::nullopt);
 
-// "The merged video “<name>” could not be made." (audio for media without a
-// moving picture).
+// "The merged video “<path>” could not be made." (audio for media without a
+// moving picture): the failure's one naming of the file, so the reasons that
+// follow it leave the path out (FileWrite::leavingOutThePath).
 QString mergeFailedTitle(const QString& mediaPath, const QString& merged);
 
 // Writes a text file through a hidden file renamed when whole.

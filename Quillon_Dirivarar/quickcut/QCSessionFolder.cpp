@@ -55,16 +55,17 @@ std::optional<QString> ensure(const QString& cacheFolder, const QString& mediaPa
     };
     const QString cacheRoot = QFileInfo(cacheFolder).canonicalFilePath();
     if (cacheRoot.isEmpty())
-        return fail(QStringLiteral("The cache folder does not exist: ") + cacheFolder);
+        return fail(Texts::textTheCacheFolderDoesNotExist1().arg(QDir::toNativeSeparators(cacheFolder)));
     const QString folder = QDir(cacheRoot).filePath(folderName(mediaPath));
     std::error_code code;
     std::filesystem::create_directories(std::filesystem::path(QFile::encodeName(folder).toStdString()), code);
     if (code || !QFileInfo(folder).isDir())
-        return fail(code ? QString::fromStdString(code.message()) : QStringLiteral("Not a folder: ") + folder);
+        return fail(code ? QString::fromStdString(code.message())
+                         : Texts::textNotAFolder1().arg(QDir::toNativeSeparators(folder)));
     // A link planted under the folder's name must not lead elsewhere.
     const QString resolved = QFileInfo(folder).canonicalFilePath();
     if (resolved.isEmpty() || QFileInfo(resolved).path() != cacheRoot)
-        return fail(QStringLiteral("The session folder lies outside the cache folder: ") + folder);
+        return fail(Texts::textTheSessionFolderLiesOutsideTheCacheFolder1().arg(QDir::toNativeSeparators(folder)));
     return resolved;
 }
 

@@ -57,7 +57,7 @@ double prepare(const QString& mediaPath, const QString& wavPath, const std::func
     const QString logs = session->allLogsAsString().value_or(QString());
     if (cancel.isCancelled())
         throw MediaKit::error(MediaKit::wavConversionFailed,
-                              Texts::textExtractMediaToWavFail() + QStringLiteral(" [cancelled]"));
+                              Texts::textExtractMediaToWavFail() + u' ' + Texts::textCancelled());
     LogMan::app().error(logs);
     const QString report = u' ' + MediaKit::commandText(args) + QStringLiteral(" failStack: ") + logs.trimmed();
     if (logs.contains(QStringLiteral("moov atom not found")))

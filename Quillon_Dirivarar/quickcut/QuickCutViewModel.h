@@ -288,7 +288,7 @@ private:
     // On the export's worker, before its cut: the notice of a whole encoding, to the main thread.
     void tellWholeEncoding(const QString& media, const QList<QCChunkExport::Span>& spans, double duration,
                            const CancelToken& cancel);
-    bool reveal(const QStringList& files);
+    void reveal(const QStringList& files, std::function<void(const QString& folder)> untold);
     void track(const QString& event);
     // The one target check over the files an export is to write: the media
     // and its audio refused, files already there replaced only after Yes.

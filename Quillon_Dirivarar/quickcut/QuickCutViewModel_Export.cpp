@@ -69,16 +69,15 @@ void QuickCutViewModel::track(const QString& event) {
         m_exportPort.track(event);
 }
 
-bool QuickCutViewModel::reveal(const QStringList& files) {
+void QuickCutViewModel::reveal(const QStringList& files, std::function<void(const QString& folder)> untold) {
     if (files.isEmpty())
-        return true;
-    if (m_exportPort.reveal)
-        return m_exportPort.reveal(files);
-    QStringList uris;
-    for (const QString& file : files)
-        uris << QUrl::fromLocalFile(file).toString();
-    return DesktopGate::showItems(uris) ||
-           DesktopGate::openUrl(QUrl::fromLocalFile(QFileInfo(files.first()).absolutePath()));
+        return;
+    if (m_exportPort.reveal) {
+        if (!m_exportPort.reveal(files) && untold)
+            untold(QFileInfo(files.first()).absolutePath());
+        return;
+    }
+    URL::revealInFinder(files, this, std::move(untold));
 }
 
 bool QuickCutViewModel::approveOutputs(const QStringList& outputs) {
@@ -146,7 +145,7 @@ void QuickCutViewModel::openResultFolder() {
         return;
     }
     const auto tell = [this, folder = m_resultFolder] { emit alertRequested(URL::folderNotOpenedText(folder)); };
-    if (!DesktopGate::openFolder(m_resultFolder, this, tell))
+    if (!DesktopGate::open(QUrl::fromLocalFile(m_resultFolder), this, tell))
         tell();
 }
 
@@ -161,17 +160,18 @@ void QuickCutViewModel::finishAction(const QStringList& revealed, const QStringL
     emit actionStateChanged();
     if (!errors.isEmpty())
         emit warningRequested(errors.join(QStringLiteral("\n\n")));
-    if (reveal(revealed))
-        return;
     // The files were shown without being asked for: a desktop where nothing
-    // shows them is told once, in the finish notice when there is one.
-    const QString told = URL::folderNotOpenedText(QFileInfo(revealed.first()).absolutePath());
-    if (m_resultNotice.isEmpty()) {
-        emit toastRequested(told);
-        return;
-    }
-    m_resultNotice += u'\n' + told;
-    emit actionStateChanged();
+    // shows them is told once, in the finish notice when there is one (the
+    // desktop's opener may end in failure after the notice is up).
+    reveal(revealed, [this](const QString& folder) {
+        const QString told = URL::folderNotOpenedText(folder);
+        if (m_resultNotice.isEmpty()) {
+            emit toastRequested(told);
+            return;
+        }
+        m_resultNotice += u'\n' + told;
+        emit actionStateChanged();
+    });
 }
 
 void QuickCutViewModel::postToMain(std::function<void()> call) {
@@ -246,8 +246,10 @@ void QuickCutViewModel::exportChunks(std::optional<int> chunkIndex, CurrentQCAct
 void QuickCutViewModel::mergeChunks(const QString& media, const QString& dir, const QList<QCChunkExport::Span>& spans,
                                     const QString& merged, double duration, const CancelToken& cancel) {
     const QString title = QCChunkExport::mergeFailedTitle(media, merged);
-    const auto failed = [this, title](const QString& why) {
-        postToMain([this, text = title + u'\n' + why] { finishAction({}, {text}); });
+    // The title names the merged file; the reasons say why, not which file again.
+    const auto failed = [this, title, merged](const QString& why) {
+        postToMain(
+            [this, text = title + u'\n' + FileWrite::leavingOutThePath(why, merged)] { finishAction({}, {text}); });
     };
     // Cut straight into the one file where the media allows, with no chunk file in between.
     const auto direct = QCChunkExport::cutMerged(media, spans, merged, cutProgress(), cancel, duration, &m_runner);
@@ -493,5 +495,6 @@ void QuickCutViewModel::revealSessionFolder() {
     if (!folder)
         return;
     const QString wav = QDir(*folder).filePath(QStringLiteral("audio.wav"));
-    reveal({QFileInfo(wav).isFile() ? wav : *folder});
+    const QString shown = QFileInfo(wav).isFile() ? wav : *folder;
+    reveal({shown}, [this](const QString& unopened) { emit alertRequested(URL::folderNotOpenedText(unopened)); });
 }

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/ShareManager.h"
 
+#include "velkkit/DesktopGate.h"
+#include "velkkit/MText.h"
+#include "velkkit/MacOSKit.h"
+
 #include <QClipboard>
-#include <QDesktopServices>
+#include <QCoreApplication>
 #include <QGuiApplication>
 
 namespace ShareManager {
@@ -37,7 +41,9 @@ void share(const QString& text, const QUrl& url) {
 }
 
 bool shareByMail(const QString& subject, const QString& text) {
-    return QDesktopServices::openUrl(mailDraftAddress(subject, text));
+    // A mail program that is there but fails is told as one that is not.
+    return DesktopGate::open(mailDraftAddress(subject, text), QCoreApplication::instance(),
+                             [] { MacOSKit::showError(MText::sysMailTo()); });
 }
 
 } // namespace ShareManager

@@ -42,14 +42,15 @@ public:
     // The batch export window for the projects.
     virtual void openBatchExport(const QList<RProject>& projects) = 0;
     // Shows each path selected in the file manager (a reveal after an export,
-    // told by its caller); false when nothing on the desktop showed one of them.
-    virtual bool revealInFileManager(const QStringList& paths) = 0;
+    // told by its caller): untold runs once, at once or when the desktop's
+    // opener ends in failure, with a folder nothing on the desktop opened.
+    virtual void revealInFileManager(const QStringList& paths, std::function<void(const QString& folder)> untold) = 0;
     // A reveal the person asked for ("Show in file manager"): when nothing on
     // the desktop shows a path, the person is told so with its folder.
-    virtual void revealAsked(const QStringList& paths) { revealInFileManager(paths); }
+    virtual void revealAsked(const QStringList& paths) { revealInFileManager(paths, {}); }
     // Files an export has just written: the user is told where they went,
     // and they are shown in the file manager.
-    virtual void revealSavedFiles(const QStringList& paths) { revealInFileManager(paths); }
+    virtual void revealSavedFiles(const QStringList& paths) { revealInFileManager(paths, {}); }
     virtual void copyToClipboard(const QString& text) = 0;
     // A usage event, sent only while analytics are on.
     virtual void trackEvent(const QString& event) = 0;

@@ -235,8 +235,7 @@ QString replaceAudioInFullMedia(const Paths& paths, const Status& status) {
 QString replaceAudioInPartialMedia(const Paths& paths, const QString& start, const QString& end, const Status& status) {
     if (start == end) {
         logger().warning(QStringLiteral("TTS: invalid time range (startTime=%1, endTime=%2)").arg(start, end));
-        throw DomainError(QStringLiteral("FluidAudioSpeech"), -1,
-                          QStringLiteral("Invalid time range: start time equals end time"));
+        throw DomainError(QStringLiteral("FluidAudioSpeech"), -1, Texts::textInvalidTimeRangeStartTimeEqualsEndTime());
     }
     logger().info(QStringLiteral("TTS: Replacing audio in partial media mode (from %1 to %2)").arg(start, end));
     const bool video = hasVideo(paths.media);

@@ -1391,6 +1391,10 @@
         <source>Could not open the folder &quot;%1&quot;: no file manager answered.</source>
         <translation>Der Ordner „%1“ konnte nicht geöffnet werden: Kein Dateimanager hat geantwortet.</translation>
     </message>
+    <message id="sysCouldNotOpen1NothingOnThisDesktopOpenedIt">
+        <source>Could not open &quot;%1&quot;: nothing on this desktop opened it.</source>
+        <translation>„%1“ konnte nicht geöffnet werden: Nichts auf diesem Desktop hat es geöffnet.</translation>
+    </message>
     <message id="sysHistory">
         <source>History</source>
         <translation>Verlauf</translation>

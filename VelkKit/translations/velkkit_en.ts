@@ -1391,6 +1391,10 @@
         <source>Could not open the folder &quot;%1&quot;: no file manager answered.</source>
         <translation>Could not open the folder &quot;%1&quot;: no file manager answered.</translation>
     </message>
+    <message id="sysCouldNotOpen1NothingOnThisDesktopOpenedIt">
+        <source>Could not open &quot;%1&quot;: nothing on this desktop opened it.</source>
+        <translation>Could not open &quot;%1&quot;: nothing on this desktop opened it.</translation>
+    </message>
     <message id="sysHistory">
         <source>History</source>
         <translation>History</translation>

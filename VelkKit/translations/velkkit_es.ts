@@ -1391,6 +1391,10 @@
         <source>Could not open the folder &quot;%1&quot;: no file manager answered.</source>
         <translation>No se pudo abrir la carpeta «%1»: ningún gestor de archivos respondió.</translation>
     </message>
+    <message id="sysCouldNotOpen1NothingOnThisDesktopOpenedIt">
+        <source>Could not open &quot;%1&quot;: nothing on this desktop opened it.</source>
+        <translation>No se pudo abrir «%1»: nada en este escritorio lo abrió.</translation>
+    </message>
     <message id="sysHistory">
         <source>History</source>
         <translation>Historial</translation>

@@ -1391,6 +1391,10 @@
         <source>Could not open the folder &quot;%1&quot;: no file manager answered.</source>
         <translation>Kansiota ”%1” ei voitu avata: mikään tiedostonhallinta ei vastannut.</translation>
     </message>
+    <message id="sysCouldNotOpen1NothingOnThisDesktopOpenedIt">
+        <source>Could not open &quot;%1&quot;: nothing on this desktop opened it.</source>
+        <translation>Kohdetta ”%1” ei voitu avata: mikään tällä työpöydällä ei avannut sitä.</translation>
+    </message>
     <message id="sysHistory">
         <source>History</source>
         <translation>Historia</translation>

@@ -1391,6 +1391,10 @@
         <source>Could not open the folder &quot;%1&quot;: no file manager answered.</source>
         <translation>Impossible d’ouvrir le dossier « %1 » : aucun gestionnaire de fichiers n’a répondu.</translation>
     </message>
+    <message id="sysCouldNotOpen1NothingOnThisDesktopOpenedIt">
+        <source>Could not open &quot;%1&quot;: nothing on this desktop opened it.</source>
+        <translation>Impossible d’ouvrir « %1 » : rien sur ce bureau ne l’a ouvert.</translation>
+    </message>
     <message id="sysHistory">
         <source>History</source>
         <translation>Historique</translation>

@@ -1391,6 +1391,10 @@
         <source>Could not open the folder &quot;%1&quot;: no file manager answered.</source>
         <translation>Tidak dapat membuka folder &quot;%1&quot;: tidak ada pengelola berkas yang menjawab.</translation>
     </message>
+    <message id="sysCouldNotOpen1NothingOnThisDesktopOpenedIt">
+        <source>Could not open &quot;%1&quot;: nothing on this desktop opened it.</source>
+        <translation>Tidak dapat membuka &quot;%1&quot;: tidak ada yang membukanya di desktop ini.</translation>
+    </message>
     <message id="sysHistory">
         <source>History</source>
         <translation>Riwayat</translation>

@@ -1391,6 +1391,10 @@
         <source>Could not open the folder &quot;%1&quot;: no file manager answered.</source>
         <translation>Impossibile aprire la cartella «%1»: nessun gestore di file ha risposto.</translation>
     </message>
+    <message id="sysCouldNotOpen1NothingOnThisDesktopOpenedIt">
+        <source>Could not open &quot;%1&quot;: nothing on this desktop opened it.</source>
+        <translation>Impossibile aprire «%1»: nulla su questo desktop l’ha aperto.</translation>
+    </message>
     <message id="sysHistory">
         <source>History</source>
         <translation>Cronologia</translation>

@@ -1391,6 +1391,10 @@
         <source>Could not open the folder &quot;%1&quot;: no file manager answered.</source>
         <translation>フォルダ「%1」を開けませんでした：応答したファイルマネージャーがありません。</translation>
     </message>
+    <message id="sysCouldNotOpen1NothingOnThisDesktopOpenedIt">
+        <source>Could not open &quot;%1&quot;: nothing on this desktop opened it.</source>
+        <translation>「%1」を開けませんでした：このデスクトップでは何も開きませんでした。</translation>
+    </message>
     <message id="sysHistory">
         <source>History</source>
         <translation>履歴</translation>

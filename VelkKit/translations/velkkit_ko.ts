@@ -1391,6 +1391,10 @@
         <source>Could not open the folder &quot;%1&quot;: no file manager answered.</source>
         <translation>폴더 &quot;%1&quot;을(를) 열 수 없습니다: 응답한 파일 관리자가 없습니다.</translation>
     </message>
+    <message id="sysCouldNotOpen1NothingOnThisDesktopOpenedIt">
+        <source>Could not open &quot;%1&quot;: nothing on this desktop opened it.</source>
+        <translation>&quot;%1&quot;을(를) 열 수 없습니다: 이 데스크톱에서 열어 주는 것이 없습니다.</translation>
+    </message>
     <message id="sysHistory">
         <source>History</source>
         <translation>기록</translation>

@@ -1391,6 +1391,10 @@
         <source>Could not open the folder &quot;%1&quot;: no file manager answered.</source>
         <translation>Kunne ikke åpne mappen «%1»: ingen filbehandler svarte.</translation>
     </message>
+    <message id="sysCouldNotOpen1NothingOnThisDesktopOpenedIt">
+        <source>Could not open &quot;%1&quot;: nothing on this desktop opened it.</source>
+        <translation>Kunne ikke åpne «%1»: ingenting på dette skrivebordet åpnet det.</translation>
+    </message>
     <message id="sysHistory">
         <source>History</source>
         <translation>Historikk</translation>

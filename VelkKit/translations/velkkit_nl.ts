@@ -1391,6 +1391,10 @@
         <source>Could not open the folder &quot;%1&quot;: no file manager answered.</source>
         <translation>Kan de map &quot;%1&quot; niet openen: geen bestandsbeheerder gaf antwoord.</translation>
     </message>
+    <message id="sysCouldNotOpen1NothingOnThisDesktopOpenedIt">
+        <source>Could not open &quot;%1&quot;: nothing on this desktop opened it.</source>
+        <translation>Kan &quot;%1&quot; niet openen: niets op dit bureaublad heeft het geopend.</translation>
+    </message>
     <message id="sysHistory">
         <source>History</source>
         <translation>Geschiedenis</translation>

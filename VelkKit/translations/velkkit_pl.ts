@@ -1391,6 +1391,10 @@
         <source>Could not open the folder &quot;%1&quot;: no file manager answered.</source>
         <translation>Nie można otworzyć folderu „%1”: żaden menedżer plików nie odpowiedział.</translation>
     </message>
+    <message id="sysCouldNotOpen1NothingOnThisDesktopOpenedIt">
+        <source>Could not open &quot;%1&quot;: nothing on this desktop opened it.</source>
+        <translation>Nie można otworzyć „%1”: nic na tym pulpicie go nie otworzyło.</translation>
+    </message>
     <message id="sysHistory">
         <source>History</source>
         <translation>Historia</translation>

@@ -1391,6 +1391,10 @@
         <source>Could not open the folder &quot;%1&quot;: no file manager answered.</source>
         <translation>Não foi possível abrir a pasta &quot;%1&quot;: nenhum gestor de ficheiros respondeu.</translation>
     </message>
+    <message id="sysCouldNotOpen1NothingOnThisDesktopOpenedIt">
+        <source>Could not open &quot;%1&quot;: nothing on this desktop opened it.</source>
+        <translation>Não foi possível abrir &quot;%1&quot;: nada neste ambiente de trabalho o abriu.</translation>
+    </message>
     <message id="sysHistory">
         <source>History</source>
         <translation>Histórico</translation>

@@ -1391,6 +1391,10 @@
         <source>Could not open the folder &quot;%1&quot;: no file manager answered.</source>
         <translation>Det gick inte att öppna mappen ”%1”: ingen filhanterare svarade.</translation>
     </message>
+    <message id="sysCouldNotOpen1NothingOnThisDesktopOpenedIt">
+        <source>Could not open &quot;%1&quot;: nothing on this desktop opened it.</source>
+        <translation>Det gick inte att öppna ”%1”: inget på det här skrivbordet öppnade det.</translation>
+    </message>
     <message id="sysHistory">
         <source>History</source>
         <translation>Historik</translation>

@@ -1391,6 +1391,10 @@
         <source>Could not open the folder &quot;%1&quot;: no file manager answered.</source>
         <translation>ไม่สามารถเปิดโฟลเดอร์ &quot;%1&quot;: ไม่มีโปรแกรมจัดการไฟล์ตอบสนอง</translation>
     </message>
+    <message id="sysCouldNotOpen1NothingOnThisDesktopOpenedIt">
+        <source>Could not open &quot;%1&quot;: nothing on this desktop opened it.</source>
+        <translation>ไม่สามารถเปิด &quot;%1&quot;: ไม่มีสิ่งใดบนเดสก์ท็อปนี้เปิดได้</translation>
+    </message>
     <message id="sysHistory">
         <source>History</source>
         <translation>ประวัติ</translation>

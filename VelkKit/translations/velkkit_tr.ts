@@ -1391,6 +1391,10 @@
         <source>Could not open the folder &quot;%1&quot;: no file manager answered.</source>
         <translation>&quot;%1&quot; klasörü açılamadı: hiçbir dosya yöneticisi yanıt vermedi.</translation>
     </message>
+    <message id="sysCouldNotOpen1NothingOnThisDesktopOpenedIt">
+        <source>Could not open &quot;%1&quot;: nothing on this desktop opened it.</source>
+        <translation>&quot;%1&quot; açılamadı: bu masaüstünde hiçbir şey onu açmadı.</translation>
+    </message>
     <message id="sysHistory">
         <source>History</source>
         <translation>Geçmiş</translation>

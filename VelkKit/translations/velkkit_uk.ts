@@ -1391,6 +1391,10 @@
         <source>Could not open the folder &quot;%1&quot;: no file manager answered.</source>
         <translation>Не вдалося відкрити теку «%1»: жоден файловий менеджер не відповів.</translation>
     </message>
+    <message id="sysCouldNotOpen1NothingOnThisDesktopOpenedIt">
+        <source>Could not open &quot;%1&quot;: nothing on this desktop opened it.</source>
+        <translation>Не вдалося відкрити «%1»: ніщо на цьому робочому столі його не відкрило.</translation>
+    </message>
     <message id="sysHistory">
         <source>History</source>
         <translation>Історія</translation>

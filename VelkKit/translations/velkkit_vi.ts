@@ -1391,6 +1391,10 @@
         <source>Could not open the folder &quot;%1&quot;: no file manager answered.</source>
         <translation>Không thể mở thư mục &quot;%1&quot;: không có trình quản lý tệp nào phản hồi.</translation>
     </message>
+    <message id="sysCouldNotOpen1NothingOnThisDesktopOpenedIt">
+        <source>Could not open &quot;%1&quot;: nothing on this desktop opened it.</source>
+        <translation>Không thể mở &quot;%1&quot;: không có gì trên màn hình này mở được nó.</translation>
+    </message>
     <message id="sysHistory">
         <source>History</source>
         <translation>Lịch sử</translation>

@@ -1391,6 +1391,10 @@
         <source>Could not open the folder &quot;%1&quot;: no file manager answered.</source>
         <translation>无法打开文件夹“%1”：没有文件管理器响应。</translation>
     </message>
+    <message id="sysCouldNotOpen1NothingOnThisDesktopOpenedIt">
+        <source>Could not open &quot;%1&quot;: nothing on this desktop opened it.</source>
+        <translation>无法打开“%1”：此桌面上没有程序打开它。</translation>
+    </message>
     <message id="sysHistory">
         <source>History</source>
         <translation>历史</translation>

@@ -1391,6 +1391,10 @@
         <source>Could not open the folder &quot;%1&quot;: no file manager answered.</source>
         <translation>無法開啟資料夾「%1」：沒有檔案管理員回應。</translation>
     </message>
+    <message id="sysCouldNotOpen1NothingOnThisDesktopOpenedIt">
+        <source>Could not open &quot;%1&quot;: nothing on this desktop opened it.</source>
+        <translation>無法開啟「%1」：此桌面上沒有程式開啟它。</translation>
+    </message>
     <message id="sysHistory">
         <source>History</source>
         <translation>記錄</translation>

@@ -214,3 +214,25 @@ TEST(FileWriteTest, TheCommonReasonsAreSaidInTheProgramsWordsAndTheSystemsGoToTh
               QStringLiteral("/a/b.wav: ") + MText::sysReasonReadOnly());
     FileWrite::setReasonLog({});
 }
+
+// A sentence that names the file already keeps the reasons of its failures
+// and drops their naming of that file; another file's failure stays whole.
+TEST(FileWriteText, ASentenceNamingTheFileKeepsOnlyTheReason) {
+    const QString path = QStringLiteral("/home/zoë/O'Brien talks/talk-merge.mp4");
+    const QString other = QStringLiteral("/home/zoë/O'Brien talks/talk-00.mp4");
+    const QString full = MText::sysReasonDiskFull();
+    const struct {
+        QString text;
+        QString kept;
+    } cases[] = {
+        {FileWrite::failureText(path, full), full},
+        {QStringLiteral("Chunk 4, 00:01:00.000 to 00:02:00.000:\n") + FileWrite::failureText(path, full),
+         QStringLiteral("Chunk 4, 00:01:00.000 to 00:02:00.000:\n") + full},
+        {FileWrite::failureText(path, full) + u'\n' + FileWrite::failureText(other, full),
+         full + u'\n' + FileWrite::failureText(other, full)},
+        {FileWrite::failureText(other, full), FileWrite::failureText(other, full)},
+        {full, full},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FileWrite::leavingOutThePath(c.text, path), c.kept) << c.text.toStdString();
+}

@@ -5,12 +5,15 @@
 #include "velkkit/BookmarkManager.h"
 #include "velkkit/DesktopGate.h"
 #include "velkkit/MText.h"
+#include "velkkit/MacOSKit.h"
 #include "velkkit/VelkAlert.h"
 #include "velkkit/VelkApp.h"
 
+#include "support/ChangedVariable.h"
 #include "support/TestWork.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QPushButton>
@@ -18,6 +21,9 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -180,12 +186,21 @@ TEST(URLDesktop, RevealAsksTheFileManagerElseOpensTheFolder) {
     EXPECT_EQ(recorder.requests[0].first, DesktopGate::Request::showItems);
     EXPECT_EQ(recorder.requests[0].second, QStringList{QStringLiteral("file:///tmp/a%20b.txt")});
 
+    // Shown without being asked for; nothing on the desktop shows it, so the
+    // person is told with its folder.
     recorder.requests.clear();
     recorder.answer = false;
+    QString shown;
+    whenShown<VelkAlert>([&shown](VelkAlert* alert) {
+        shown = alert->informativeText();
+        alert->buttons().first()->click();
+    });
     URL::revealInFinder(QStringLiteral("/tmp/a b.txt"));
     ASSERT_EQ(recorder.requests.size(), 2);
     EXPECT_EQ(recorder.requests[1].first, DesktopGate::Request::openUrl);
     EXPECT_EQ(recorder.requests[1].second, QStringList{QStringLiteral("file:///tmp")});
+    ASSERT_TRUE(QTest::qWaitFor([&shown] { return !shown.isEmpty(); }, 5000));
+    EXPECT_EQ(shown, URL::folderNotOpenedText(QStringLiteral("/tmp")));
 
     recorder.requests.clear();
     recorder.answer = true;
@@ -226,6 +241,133 @@ TEST(URLDesktop, OpenTakesPathsAsFilesAndAddressesOnlyFromTheAllowList) {
         // Items are selected in the file manager only after a path was opened.
         EXPECT_EQ(recorder.requests.size(), opened.size() + (c.opened && c.location[0] == '/' ? 1 : 0)) << c.location;
     }
+}
+
+// Every way the kit opens a location on the desktop (a page, a file, a
+// folder, a reveal asked for or not) tells the person, with the location
+// once, when nothing on the PATH opens it and when the desktop's xdg-open is
+// there but fails; a reveal of several files in one folder is told once.
+TEST(URLDesktop, EveryWayToOpenTellsWhenNothingOpensIt) {
+    const QTemporaryDir home;
+    const QString folder = QDir(home.path()).filePath(QStringLiteral("Zoë's exports"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString file = QDir(folder).filePath(QStringLiteral("Zoë's talk.srt"));
+    const QString second = QDir(folder).filePath(QStringLiteral("second talk.srt"));
+    touch(file);
+    touch(second);
+    const QString page = QStringLiteral("https://example.org/help?topic=1");
+    const QString folderTold = URL::folderNotOpenedText(folder);
+
+    QStringList untold;
+    const QObject context;
+    const struct {
+        const char* what;
+        std::function<void()> ask;
+        QString told; // the alert's text; empty when told through its caller
+    } ways[] = {
+        {"a page", [&] { MacOSKit::openURL(page); }, URL::notOpenedText(page)},
+        {"a page as a location", [&] { URL::open(page); }, URL::notOpenedText(page)},
+        {"a file with its application", [&] { URL::open(file); }, URL::notOpenedText(file)},
+        {"a folder as a location", [&] { URL::open(folder); }, folderTold},
+        {"a folder asked for", [&] { URL::openFolderAsked(folder); }, folderTold},
+        {"a folder selected", [&] { URL::selectInFinder(folder); }, folderTold},
+        {"a reveal asked for", [&] { URL::revealAsked(file); }, folderTold},
+        {"a reveal after a save", [&] { URL::revealInFinder(file); }, folderTold},
+        {"a reveal told by its caller",
+         [&] {
+             URL::revealInFinder({file, second}, &context, [&untold](const QString& f) { untold << f; });
+         },
+         QString()},
+    };
+
+    // An xdg-open that is there but fails ("a required tool could not be
+    // found").
+    const QTemporaryDir failingPath;
+    {
+        QFile opener(QDir(failingPath.path()).filePath(QStringLiteral("xdg-open")));
+        ASSERT_TRUE(opener.open(QIODevice::WriteOnly));
+        opener.write("#!/bin/sh\nexit 3\n");
+        opener.close();
+        ASSERT_TRUE(opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+    const QTemporaryDir emptyPath;
+    const struct {
+        const char* what;
+        QString path;
+    } desktops[] = {
+        {"nothing on the PATH opens it", emptyPath.path()},
+        {"xdg-open fails", failingPath.path()},
+    };
+    DesktopGate::setHandlerForTesting({});
+    const ChangedVariable browser("BROWSER", std::nullopt);
+    const ChangedVariable defaultBrowser("DEFAULT_BROWSER", std::nullopt);
+    for (const auto& desktop : desktops) {
+        SCOPED_TRACE(desktop.what);
+        const ChangedVariable onPath("PATH", desktop.path.toUtf8());
+        for (const auto& way : ways) {
+            SCOPED_TRACE(way.what);
+            QStringList shown;
+            untold.clear();
+            whenShown<VelkAlert>([&shown](VelkAlert* alert) {
+                shown << alert->informativeText();
+                alert->buttons().first()->click();
+            });
+            way.ask();
+            if (way.told.isEmpty()) {
+                ASSERT_TRUE(QTest::qWaitFor([&untold] { return !untold.isEmpty(); }, 10000)) << "nothing was said";
+                EXPECT_EQ(untold, QStringList{folder});
+                continue;
+            }
+            ASSERT_TRUE(QTest::qWaitFor([&shown] { return !shown.isEmpty(); }, 10000)) << "nothing was said";
+            EXPECT_EQ(shown, QStringList{way.told});
+            const QString location =
+                way.told == folderTold ? QDir::toNativeSeparators(folder) : (way.told.contains(page) ? page : file);
+            EXPECT_EQ(shown.first().count(location), 1) << shown.first().toStdString();
+        }
+        // Nothing more follows any of them.
+        QTest::qWait(300);
+        EXPECT_EQ(untold.size(), 1);
+    }
+}
+
+// The program opens a location on the desktop in one place, the desktop
+// gate, which reads how the opener ended so a failure is told: no other
+// source file opens one by itself. Programs started as programs (the
+// program's own relaunch, the desktop's settings, an application launched
+// by its entry) are no location opened.
+TEST(URLDesktop, NothingButTheDesktopGateOpensALocation) {
+    const QString root = QStringLiteral(QUILLON_SOURCE_DIR "/");
+    const struct {
+        const char* call;
+        QStringList allowedIn; // files, from the source root
+    } calls[] = {
+        {"QDesktopServices::", {QStringLiteral("VelkKit/DesktopGate.cpp")}},
+        {"\"xdg-open\"", {QStringLiteral("VelkKit/DesktopGate.cpp")}},
+        {"QProcess::startDetached",
+         {QStringLiteral("VelkKit/DesktopGate.cpp"), QStringLiteral("VelkKit/MacOSKit_System.cpp"),
+          QStringLiteral("Quillon_Dirivarar/app/Launch.cpp")}},
+        {"DesktopGate::startDetached", {QStringLiteral("VelkKit/MacOSKit_System.cpp")}},
+        {"startDetached(",
+         {QStringLiteral("VelkKit/DesktopGate.cpp"), QStringLiteral("VelkKit/DesktopGate.h"),
+          QStringLiteral("VelkKit/MacOSKit_System.cpp"), QStringLiteral("Quillon_Dirivarar/app/Launch.cpp")}},
+    };
+    int read = 0;
+    for (const char* folder : {"Quillon_Dirivarar", "VelkKit", "Platform", "Scrivel", "Lanternet"}) {
+        QDirIterator it(root + QLatin1String(folder), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            QFile source(path);
+            ASSERT_TRUE(source.open(QIODevice::ReadOnly)) << path.toStdString();
+            const QString text = QString::fromUtf8(source.readAll());
+            ++read;
+            const QString relative = path.mid(root.size());
+            for (const auto& c : calls)
+                EXPECT_TRUE(!text.contains(QLatin1String(c.call)) || c.allowedIn.contains(relative))
+                    << relative.toStdString() << " calls " << c.call;
+        }
+    }
+    EXPECT_GT(read, 100);
 }
 
 TEST(URLDesktop, SecurityScopedURLNeedsABookmarkOutsideTheDataRoot) {

@@ -6,9 +6,9 @@
 #include "texts/Texts.h"
 #include "velkkit/FileWrite.h"
 #include "velkkit/MText.h"
+#include "velkkit/URLExt.h"
 #include "velkkit/VelkApp.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -89,8 +89,10 @@ QPixmap dictTipsRounded(const QString& resource, int width, qreal radius, qreal 
 } // namespace
 
 DictTipsView::DictTipsView(DictConfViewModel& vm, double sectionBottom, QWidget* parent)
-    : QScrollArea(parent), m_vm(vm), m_source(pictureResource()),
-      m_opener([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {
+    : QScrollArea(parent), m_vm(vm), m_source(pictureResource()), m_opener([](const QUrl& url) {
+          URL::open(url.toLocalFile());
+          return true;
+      }) {
     setObjectName(QStringLiteral("dictTips"));
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);

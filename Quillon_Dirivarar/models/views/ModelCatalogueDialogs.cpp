@@ -9,7 +9,6 @@
 #include "velkkit/MacOSKit.h"
 #include "velkkit/URLExt.h"
 
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QPointer>
 #include <QStringList>
@@ -43,7 +42,7 @@ std::optional<QString> ModelCatalogueDialogs::chooseModelFile() {
 }
 
 void ModelCatalogueDialogs::openUrl(const QUrl& url) {
-    QDesktopServices::openUrl(url);
+    MacOSKit::openURL(url.toString(QUrl::FullyEncoded));
 }
 
 void ModelCatalogueDialogs::revealFile(const QString& path) {

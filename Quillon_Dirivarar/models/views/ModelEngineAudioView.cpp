@@ -11,9 +11,9 @@
 #include "velkkit/MText.h"
 #include "velkkit/MacOSKit.h"
 #include "velkkit/TipPopover.h"
+#include "velkkit/URLExt.h"
 
 #include <QActionGroup>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -368,5 +368,5 @@ void ModelEngineAudioView::playAudio() {
     if (m_hooks.play)
         m_hooks.play(*path);
     else
-        QDesktopServices::openUrl(QUrl::fromLocalFile(*path));
+        URL::open(*path);
 }

@@ -8,9 +8,9 @@
 #include "shared/MIcons.h"
 #include "shared/Utility.h"
 #include "texts/Texts.h"
-#include "velkkit/DesktopGate.h"
 #include "velkkit/MText.h"
 #include "velkkit/NumberText.h"
+#include "velkkit/URLExt.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -526,6 +526,6 @@ void FilePreviewWin::showOther(const QString& path, const QString& message) {
     }
     m_open = new QPushButton(Texts::textOpenWithDefaultApplication(), m_page);
     m_open->setObjectName(QStringLiteral("previewOpenWithDefault"));
-    connect(m_open, &QPushButton::clicked, this, [path] { DesktopGate::openUrl(QUrl::fromLocalFile(path)); });
+    connect(m_open, &QPushButton::clicked, this, [path] { URL::open(path); });
     column->addWidget(m_open, 0, Qt::AlignHCenter);
 }

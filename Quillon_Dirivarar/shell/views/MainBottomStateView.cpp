@@ -9,9 +9,9 @@
 #include "shared/ui/RateView.h"
 #include "shell/ShellState.h"
 #include "texts/Texts.h"
-#include "velkkit/DesktopGate.h"
 #include "velkkit/KitSettingsKeys.h"
 #include "velkkit/MText.h"
+#include "velkkit/MacOSKit.h"
 #include "velkkit/VelkApp.h"
 
 #include <QFileInfo>
@@ -80,7 +80,7 @@ MainBottomStateView::MainBottomStateView(ShellState& shell, Hooks hooks, QWidget
     };
     connect(m_webPage, &QToolButton::clicked, this, [productPage] {
         if (const QUrl page = productPage(); !page.isEmpty())
-            DesktopGate::openUrl(page);
+            MacOSKit::openURL(page.toString(QUrl::FullyEncoded));
     });
     const auto showPageState = [this, productPage] {
         const bool known = !productPage().isEmpty();

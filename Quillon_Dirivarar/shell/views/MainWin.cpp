@@ -26,7 +26,6 @@
 #include "velkkit/URLExt.h"
 #include "velkkit/VelkApp.h"
 
-#include "velkkit/DesktopGate.h"
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -338,7 +337,7 @@ void MainWin::buildMenus() {
     help->addAction(MText::sysLogs(), this, [] {
         const QString log = LogMan::app().logFileURL();
         if (!log.isEmpty())
-            DesktopGate::openUrl(QUrl::fromLocalFile(log));
+            URL::open(log);
     });
     help->setToolTipsVisible(true);
     m_checkForUpdates = help->addAction(Texts::textCheckForUpdates());

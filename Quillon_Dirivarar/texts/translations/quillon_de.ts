@@ -8222,6 +8222,54 @@ Möchten Sie sie ersetzen?</translation>
         <source>File not found: %1</source>
         <translation>Datei nicht gefunden: %1</translation>
     </message>
+    <message id="textTheCacheFolderDoesNotExist1">
+        <source>The cache folder does not exist: %1</source>
+        <translation>Der Cache-Ordner existiert nicht: %1</translation>
+    </message>
+    <message id="textNotAFolder1">
+        <source>Not a folder: %1</source>
+        <translation>Kein Ordner: %1</translation>
+    </message>
+    <message id="textTheSessionFolderLiesOutsideTheCacheFolder1">
+        <source>The session folder lies outside the cache folder: %1</source>
+        <translation>Der Sitzungsordner liegt außerhalb des Cache-Ordners: %1</translation>
+    </message>
+    <message id="textInvalidTimeRangeEndTimeMustBeGreaterThanStartTime">
+        <source>Invalid time range: end time must be greater than start time</source>
+        <translation>Ungültiger Zeitbereich: Die Endzeit muss nach der Startzeit liegen</translation>
+    </message>
+    <message id="textInvalidTimeRangeStartTimeEqualsEndTime">
+        <source>Invalid time range: start time equals end time</source>
+        <translation>Ungültiger Zeitbereich: Start- und Endzeit sind gleich</translation>
+    </message>
+    <message id="textCancelled">
+        <source>[cancelled]</source>
+        <translation>[abgebrochen]</translation>
+    </message>
+    <message id="textAudioChannelIs0">
+        <source>Audio channel is 0</source>
+        <translation>Die Datei hat keinen Audiokanal</translation>
+    </message>
+    <message id="textUnknownErrorNoReturnCode">
+        <source>Unknown error (no return code)</source>
+        <translation>Unbekannter Fehler (kein Rückgabewert)</translation>
+    </message>
+    <message id="textUnknownFfmpegError">
+        <source>Unknown ffmpeg error</source>
+        <translation>Unbekannter ffmpeg-Fehler</translation>
+    </message>
+    <message id="textNoAudioTracksFound">
+        <source>No audio tracks found</source>
+        <translation>Keine Tonspuren gefunden</translation>
+    </message>
+    <message id="textCannotCreateAudioBuffer">
+        <source>Cannot create audio buffer</source>
+        <translation>Der Audiopuffer kann nicht angelegt werden</translation>
+    </message>
+    <message id="textTrackIndexOutOfRange">
+        <source>Track index out of range</source>
+        <translation>Spurindex außerhalb des Bereichs</translation>
+    </message>
     <message id="textFileNameCannotBeReadNotValidUTF81">
         <source>File name cannot be read (not valid UTF-8): %1</source>
         <translation>Dateiname kann nicht gelesen werden (kein gültiges UTF-8): %1</translation>

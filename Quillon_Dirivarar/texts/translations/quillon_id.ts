@@ -8222,6 +8222,54 @@ Apakah Anda ingin menggantinya?</translation>
         <source>File not found: %1</source>
         <translation>Berkas tidak ditemukan: %1</translation>
     </message>
+    <message id="textTheCacheFolderDoesNotExist1">
+        <source>The cache folder does not exist: %1</source>
+        <translation>Folder cache tidak ada: %1</translation>
+    </message>
+    <message id="textNotAFolder1">
+        <source>Not a folder: %1</source>
+        <translation>Bukan folder: %1</translation>
+    </message>
+    <message id="textTheSessionFolderLiesOutsideTheCacheFolder1">
+        <source>The session folder lies outside the cache folder: %1</source>
+        <translation>Folder sesi berada di luar folder cache: %1</translation>
+    </message>
+    <message id="textInvalidTimeRangeEndTimeMustBeGreaterThanStartTime">
+        <source>Invalid time range: end time must be greater than start time</source>
+        <translation>Rentang waktu tidak valid: waktu akhir harus setelah waktu mulai</translation>
+    </message>
+    <message id="textInvalidTimeRangeStartTimeEqualsEndTime">
+        <source>Invalid time range: start time equals end time</source>
+        <translation>Rentang waktu tidak valid: waktu mulai sama dengan waktu akhir</translation>
+    </message>
+    <message id="textCancelled">
+        <source>[cancelled]</source>
+        <translation>[dibatalkan]</translation>
+    </message>
+    <message id="textAudioChannelIs0">
+        <source>Audio channel is 0</source>
+        <translation>Berkas tidak memiliki kanal audio</translation>
+    </message>
+    <message id="textUnknownErrorNoReturnCode">
+        <source>Unknown error (no return code)</source>
+        <translation>Galat tidak dikenal (tanpa kode kembali)</translation>
+    </message>
+    <message id="textUnknownFfmpegError">
+        <source>Unknown ffmpeg error</source>
+        <translation>Galat ffmpeg tidak dikenal</translation>
+    </message>
+    <message id="textNoAudioTracksFound">
+        <source>No audio tracks found</source>
+        <translation>Tidak ada trek audio</translation>
+    </message>
+    <message id="textCannotCreateAudioBuffer">
+        <source>Cannot create audio buffer</source>
+        <translation>Tidak dapat membuat buffer audio</translation>
+    </message>
+    <message id="textTrackIndexOutOfRange">
+        <source>Track index out of range</source>
+        <translation>Indeks trek di luar jangkauan</translation>
+    </message>
     <message id="textFileNameCannotBeReadNotValidUTF81">
         <source>File name cannot be read (not valid UTF-8): %1</source>
         <translation>Nama berkas tidak dapat dibaca (bukan UTF-8 yang valid): %1</translation>

@@ -8222,6 +8222,54 @@ Vuoi sostituirli?</translation>
         <source>File not found: %1</source>
         <translation>File non trovato: %1</translation>
     </message>
+    <message id="textTheCacheFolderDoesNotExist1">
+        <source>The cache folder does not exist: %1</source>
+        <translation>La cartella della cache non esiste: %1</translation>
+    </message>
+    <message id="textNotAFolder1">
+        <source>Not a folder: %1</source>
+        <translation>Non è una cartella: %1</translation>
+    </message>
+    <message id="textTheSessionFolderLiesOutsideTheCacheFolder1">
+        <source>The session folder lies outside the cache folder: %1</source>
+        <translation>La cartella della sessione si trova fuori dalla cartella della cache: %1</translation>
+    </message>
+    <message id="textInvalidTimeRangeEndTimeMustBeGreaterThanStartTime">
+        <source>Invalid time range: end time must be greater than start time</source>
+        <translation>Intervallo di tempo non valido: la fine deve essere successiva all’inizio</translation>
+    </message>
+    <message id="textInvalidTimeRangeStartTimeEqualsEndTime">
+        <source>Invalid time range: start time equals end time</source>
+        <translation>Intervallo di tempo non valido: l’inizio coincide con la fine</translation>
+    </message>
+    <message id="textCancelled">
+        <source>[cancelled]</source>
+        <translation>[annullato]</translation>
+    </message>
+    <message id="textAudioChannelIs0">
+        <source>Audio channel is 0</source>
+        <translation>Il file non ha alcun canale audio</translation>
+    </message>
+    <message id="textUnknownErrorNoReturnCode">
+        <source>Unknown error (no return code)</source>
+        <translation>Errore sconosciuto (nessun codice di uscita)</translation>
+    </message>
+    <message id="textUnknownFfmpegError">
+        <source>Unknown ffmpeg error</source>
+        <translation>Errore ffmpeg sconosciuto</translation>
+    </message>
+    <message id="textNoAudioTracksFound">
+        <source>No audio tracks found</source>
+        <translation>Nessuna traccia audio trovata</translation>
+    </message>
+    <message id="textCannotCreateAudioBuffer">
+        <source>Cannot create audio buffer</source>
+        <translation>Impossibile creare il buffer audio</translation>
+    </message>
+    <message id="textTrackIndexOutOfRange">
+        <source>Track index out of range</source>
+        <translation>Indice della traccia fuori intervallo</translation>
+    </message>
     <message id="textFileNameCannotBeReadNotValidUTF81">
         <source>File name cannot be read (not valid UTF-8): %1</source>
         <translation>Impossibile leggere il nome del file (UTF-8 non valido): %1</translation>

@@ -8222,6 +8222,54 @@ Wilt u ze vervangen?</translation>
         <source>File not found: %1</source>
         <translation>Bestand niet gevonden: %1</translation>
     </message>
+    <message id="textTheCacheFolderDoesNotExist1">
+        <source>The cache folder does not exist: %1</source>
+        <translation>De cachemap bestaat niet: %1</translation>
+    </message>
+    <message id="textNotAFolder1">
+        <source>Not a folder: %1</source>
+        <translation>Geen map: %1</translation>
+    </message>
+    <message id="textTheSessionFolderLiesOutsideTheCacheFolder1">
+        <source>The session folder lies outside the cache folder: %1</source>
+        <translation>De sessiemap ligt buiten de cachemap: %1</translation>
+    </message>
+    <message id="textInvalidTimeRangeEndTimeMustBeGreaterThanStartTime">
+        <source>Invalid time range: end time must be greater than start time</source>
+        <translation>Ongeldig tijdsbereik: de eindtijd moet na de begintijd liggen</translation>
+    </message>
+    <message id="textInvalidTimeRangeStartTimeEqualsEndTime">
+        <source>Invalid time range: start time equals end time</source>
+        <translation>Ongeldig tijdsbereik: begin- en eindtijd zijn gelijk</translation>
+    </message>
+    <message id="textCancelled">
+        <source>[cancelled]</source>
+        <translation>[geannuleerd]</translation>
+    </message>
+    <message id="textAudioChannelIs0">
+        <source>Audio channel is 0</source>
+        <translation>Het bestand heeft geen audiokanaal</translation>
+    </message>
+    <message id="textUnknownErrorNoReturnCode">
+        <source>Unknown error (no return code)</source>
+        <translation>Onbekende fout (geen afsluitcode)</translation>
+    </message>
+    <message id="textUnknownFfmpegError">
+        <source>Unknown ffmpeg error</source>
+        <translation>Onbekende ffmpeg-fout</translation>
+    </message>
+    <message id="textNoAudioTracksFound">
+        <source>No audio tracks found</source>
+        <translation>Geen audiosporen gevonden</translation>
+    </message>
+    <message id="textCannotCreateAudioBuffer">
+        <source>Cannot create audio buffer</source>
+        <translation>Kan de audiobuffer niet aanmaken</translation>
+    </message>
+    <message id="textTrackIndexOutOfRange">
+        <source>Track index out of range</source>
+        <translation>Spoorindex buiten bereik</translation>
+    </message>
     <message id="textFileNameCannotBeReadNotValidUTF81">
         <source>File name cannot be read (not valid UTF-8): %1</source>
         <translation>Bestandsnaam kan niet worden gelezen (geen geldige UTF-8): %1</translation>

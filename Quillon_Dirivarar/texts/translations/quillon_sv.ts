@@ -8222,6 +8222,54 @@ Vill du ersätta dem?</translation>
         <source>File not found: %1</source>
         <translation>Filen hittades inte: %1</translation>
     </message>
+    <message id="textTheCacheFolderDoesNotExist1">
+        <source>The cache folder does not exist: %1</source>
+        <translation>Cachemappen finns inte: %1</translation>
+    </message>
+    <message id="textNotAFolder1">
+        <source>Not a folder: %1</source>
+        <translation>Inte en mapp: %1</translation>
+    </message>
+    <message id="textTheSessionFolderLiesOutsideTheCacheFolder1">
+        <source>The session folder lies outside the cache folder: %1</source>
+        <translation>Sessionsmappen ligger utanför cachemappen: %1</translation>
+    </message>
+    <message id="textInvalidTimeRangeEndTimeMustBeGreaterThanStartTime">
+        <source>Invalid time range: end time must be greater than start time</source>
+        <translation>Ogiltigt tidsintervall: sluttiden måste vara efter starttiden</translation>
+    </message>
+    <message id="textInvalidTimeRangeStartTimeEqualsEndTime">
+        <source>Invalid time range: start time equals end time</source>
+        <translation>Ogiltigt tidsintervall: start- och sluttid är lika</translation>
+    </message>
+    <message id="textCancelled">
+        <source>[cancelled]</source>
+        <translation>[avbruten]</translation>
+    </message>
+    <message id="textAudioChannelIs0">
+        <source>Audio channel is 0</source>
+        <translation>Filen har ingen ljudkanal</translation>
+    </message>
+    <message id="textUnknownErrorNoReturnCode">
+        <source>Unknown error (no return code)</source>
+        <translation>Okänt fel (ingen returkod)</translation>
+    </message>
+    <message id="textUnknownFfmpegError">
+        <source>Unknown ffmpeg error</source>
+        <translation>Okänt ffmpeg-fel</translation>
+    </message>
+    <message id="textNoAudioTracksFound">
+        <source>No audio tracks found</source>
+        <translation>Inga ljudspår hittades</translation>
+    </message>
+    <message id="textCannotCreateAudioBuffer">
+        <source>Cannot create audio buffer</source>
+        <translation>Det går inte att skapa ljudbufferten</translation>
+    </message>
+    <message id="textTrackIndexOutOfRange">
+        <source>Track index out of range</source>
+        <translation>Spårindex utanför intervallet</translation>
+    </message>
     <message id="textFileNameCannotBeReadNotValidUTF81">
         <source>File name cannot be read (not valid UTF-8): %1</source>
         <translation>Filnamnet kan inte läsas (inte giltig UTF-8): %1</translation>

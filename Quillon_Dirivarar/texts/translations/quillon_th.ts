@@ -8222,6 +8222,54 @@ Do you want to replace them?</source>
         <source>File not found: %1</source>
         <translation>ไม่พบไฟล์: %1</translation>
     </message>
+    <message id="textTheCacheFolderDoesNotExist1">
+        <source>The cache folder does not exist: %1</source>
+        <translation>ไม่มีโฟลเดอร์แคช: %1</translation>
+    </message>
+    <message id="textNotAFolder1">
+        <source>Not a folder: %1</source>
+        <translation>ไม่ใช่โฟลเดอร์: %1</translation>
+    </message>
+    <message id="textTheSessionFolderLiesOutsideTheCacheFolder1">
+        <source>The session folder lies outside the cache folder: %1</source>
+        <translation>โฟลเดอร์เซสชันอยู่นอกโฟลเดอร์แคช: %1</translation>
+    </message>
+    <message id="textInvalidTimeRangeEndTimeMustBeGreaterThanStartTime">
+        <source>Invalid time range: end time must be greater than start time</source>
+        <translation>ช่วงเวลาไม่ถูกต้อง: เวลาสิ้นสุดต้องอยู่หลังเวลาเริ่มต้น</translation>
+    </message>
+    <message id="textInvalidTimeRangeStartTimeEqualsEndTime">
+        <source>Invalid time range: start time equals end time</source>
+        <translation>ช่วงเวลาไม่ถูกต้อง: เวลาเริ่มต้นเท่ากับเวลาสิ้นสุด</translation>
+    </message>
+    <message id="textCancelled">
+        <source>[cancelled]</source>
+        <translation>[ยกเลิกแล้ว]</translation>
+    </message>
+    <message id="textAudioChannelIs0">
+        <source>Audio channel is 0</source>
+        <translation>ไฟล์ไม่มีช่องสัญญาณเสียง</translation>
+    </message>
+    <message id="textUnknownErrorNoReturnCode">
+        <source>Unknown error (no return code)</source>
+        <translation>ข้อผิดพลาดที่ไม่รู้จัก (ไม่มีรหัสส่งคืน)</translation>
+    </message>
+    <message id="textUnknownFfmpegError">
+        <source>Unknown ffmpeg error</source>
+        <translation>ข้อผิดพลาด ffmpeg ที่ไม่รู้จัก</translation>
+    </message>
+    <message id="textNoAudioTracksFound">
+        <source>No audio tracks found</source>
+        <translation>ไม่พบแทร็กเสียง</translation>
+    </message>
+    <message id="textCannotCreateAudioBuffer">
+        <source>Cannot create audio buffer</source>
+        <translation>ไม่สามารถสร้างบัฟเฟอร์เสียง</translation>
+    </message>
+    <message id="textTrackIndexOutOfRange">
+        <source>Track index out of range</source>
+        <translation>ดัชนีแทร็กอยู่นอกช่วง</translation>
+    </message>
     <message id="textFileNameCannotBeReadNotValidUTF81">
         <source>File name cannot be read (not valid UTF-8): %1</source>
         <translation>อ่านชื่อไฟล์ไม่ได้ (ไม่ใช่ UTF-8 ที่ถูกต้อง): %1</translation>

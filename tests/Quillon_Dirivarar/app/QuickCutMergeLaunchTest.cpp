@@ -8,6 +8,7 @@
 // in the tab, start the next set with every chunk checked.
 #include "Quillon_Dirivarar/app/AppSessionFixture.h"
 #include "Quillon_Dirivarar/media/MediaFixtures.h"
+#include "support/ChangedVariable.h"
 #include "support/HeldToProcessors.h"
 
 #include "app/AppPipeline.h"
@@ -21,6 +22,7 @@
 #include "quickcut/QuickCutViewModel.h"
 #include "quickcutwin/views/QuickCutWin.h"
 #include "settings/SettingsKeys_MediaTools.h"
+#include "shared/LogMan.h"
 #include "shell/ShellState.h"
 #include "shell/views/EditorTabHost.h"
 #include "shell/views/MainWin.h"
@@ -32,11 +34,13 @@
 #include "velkkit/MText.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -216,17 +220,20 @@ private:
     QTimer m_poll;
 };
 
-// "The merged video “<name>” could not be made.", then "Chunk N, T0 to T1:"
-// (not when the join of the whole failed) and the reason on the next line.
+// "The merged video “<path>” could not be made.", then "Chunk N, T0 to T1:"
+// (not when the join of the whole failed) and the reason on the next line:
+// the file named once, the reason in words.
 void expectMergeFailure(const MergeShownAlert& alert, const QString& reason, bool namesChunk) {
     EXPECT_EQ(alert.style, AlertStyle::critical) << alert.text.toStdString(); // the error icon
     static const QString title =
         QStringLiteral("^The merged video “[^”]+-merge-\\d{14}\\.mp4” could not be made\\.\\n");
     static const QRegularExpression chunk(
         title + QStringLiteral("Chunk \\d, \\d\\d:\\d\\d:\\d\\d\\.\\d\\d\\d to \\d\\d:\\d\\d:\\d\\d\\.\\d\\d\\d:\\n"));
-    static const QRegularExpression whole(title + QStringLiteral("Could not write \"[^\"]+-merge-\\d{14}\\.mp4\": "));
+    static const QRegularExpression whole(title + QStringLiteral("[^\\n]+$"));
     EXPECT_TRUE((namesChunk ? chunk : whole).match(alert.text).hasMatch()) << alert.text.toStdString();
     EXPECT_TRUE(alert.text.endsWith(reason)) << alert.text.toStdString();
+    EXPECT_EQ(alert.text.count(QStringLiteral("-merge-")), 1) << alert.text.toStdString();
+    EXPECT_FALSE(alert.text.contains(MText::sysCouldNotWrite12().section(u'%', 0, 0))) << alert.text.toStdString();
     EXPECT_FALSE(alert.text.contains(QStringLiteral(".partial-"))) << alert.text.toStdString();
     EXPECT_FALSE(alert.text.contains(QStringLiteral(".merge-parts"))) << alert.text.toStdString();
     EXPECT_FALSE(alert.text.contains(Texts::textMergeAudioFilesFail())) << alert.text.toStdString();
@@ -431,34 +438,13 @@ TEST_F(QuickCutMergeLaunchTest, TheExportsShowTheirProgressAndTellWhatTheyWroteW
     ASSERT_TRUE(QTest::qWaitFor([&cut] { return cut.actionState() != ActionState::running; }, 60000));
 }
 
-// The environment's variable set to the value (unset when absent) while this lives.
-class ChangedVariable {
-public:
-    ChangedVariable(const char* name, const std::optional<QByteArray>& value)
-        : m_name(name), m_before(qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt) {
-        set(value);
-    }
-    ~ChangedVariable() { set(m_before); }
-    ChangedVariable(const ChangedVariable&) = delete;
-    ChangedVariable& operator=(const ChangedVariable&) = delete;
-
-private:
-    void set(const std::optional<QByteArray>& value) {
-        if (value)
-            qputenv(m_name, *value);
-        else
-            qunsetenv(m_name);
-    }
-    const char* m_name;
-    std::optional<QByteArray> m_before;
-};
-
 // On a desktop where nothing opens a folder (no xdg-open, browser or file
-// manager on the PATH, or an xdg-open that fails), each way a folder or file is shown tells the person so
-// with the folder's path: once in the finish notice when Output Chunks showed
-// its chunks without being asked; Open Output Folder, the window's own way of
-// showing a folder, its session folder's button and the project list's "Show in
-// file manager" with an alert of their own.
+// manager on the PATH, or an xdg-open that fails), each way a folder or file
+// is shown tells the person so with its path: once in the finish notice when
+// Output Chunks showed its chunks without being asked; Open Output Folder,
+// the window's own way of showing a folder, its session folder's button, the
+// project list's "Show in file manager" and Help › Logs with an alert of
+// their own.
 TEST_F(QuickCutMergeLaunchTest, AFolderNothingOpensIsToldWithItsPath) {
     MediaFixtures local;
     const QString cacheFolder = local.path(QStringLiteral("cache"));
@@ -488,21 +474,26 @@ TEST_F(QuickCutMergeLaunchTest, AFolderNothingOpensIsToldWithItsPath) {
     const ChangedVariable browser("BROWSER", std::nullopt);
     const ChangedVariable defaultBrowser("DEFAULT_BROWSER", std::nullopt);
 
-    run(*win, "outputChunks", false);
-    EXPECT_TRUE(alerts.isEmpty()) << alerts.first().text.toStdString();
-    EXPECT_EQ(win->session().resultNotice().count(told(folder)), 1) << win->session().resultNotice().toStdString();
+    // The program's log, as Help › Logs opens it with its application.
+    const QString log = LogMan::app().logFileURL();
+    ASSERT_FALSE(log.isEmpty());
+    QAction* logs = nullptr;
+    if (auto* help = session().mainWindow().findChild<QMenu*>(QStringLiteral("helpMenu")))
+        for (QAction* action : help->actions())
+            if (action->text() == MText::sysLogs())
+                logs = action;
+    ASSERT_TRUE(logs);
     auto* open = win->findChild<QPushButton*>(QStringLiteral("quickCutOpenResultFolder"));
-    ASSERT_TRUE(open && open->isVisible());
 
     const struct {
         const char* what;
         std::function<void()> ask;
-        QString folder;
+        QString told;
     } cases[] = {
-        {"Open Output Folder", [open] { open->click(); }, folder},
-        {"the window's folder", [folder] { QuickCutWin::Dialogs::standard().showFolder(folder); }, folder},
+        {"Open Output Folder", [&open] { open->click(); }, told(folder)},
+        {"the window's folder", [folder] { QuickCutWin::Dialogs::standard().showFolder(folder); }, told(folder)},
         {"the session's folder button",
-         [win] { win->findChild<QToolButton*>(QStringLiteral("quickCutSessionFolderButton"))->click(); }, folder},
+         [win] { win->findChild<QToolButton*>(QStringLiteral("quickCutSessionFolderButton"))->click(); }, told(folder)},
         {"the project list's Show in file manager",
          [&] {
              GlobalViewModel& global = session().pipeline().global();
@@ -510,7 +501,10 @@ TEST_F(QuickCutMergeLaunchTest, AFolderNothingOpensIsToldWithItsPath) {
              global.selection.insert(listed);
              session().shell().showSelectedProjectsInFinder();
          },
-         listedFolder},
+         told(listedFolder)},
+        {"Help › Logs", [logs] { logs->trigger(); },
+         QStringLiteral("Could not open \"") + QDir::toNativeSeparators(log) +
+             QStringLiteral("\": nothing on this desktop opened it.")},
     };
     // An xdg-open that is there but fails ("a required tool could not be
     // found"), noting each run beside itself.
@@ -534,13 +528,23 @@ TEST_F(QuickCutMergeLaunchTest, AFolderNothingOpensIsToldWithItsPath) {
     for (const auto& desktop : desktops) {
         SCOPED_TRACE(desktop.what);
         const ChangedVariable onPath("PATH", desktop.path.toUtf8());
+        // Output Chunks shows its chunks without being asked: told once, in
+        // its finish notice, also when the opener fails after it is up.
+        QFile::remove(ran);
+        run(*win, "outputChunks", false);
+        EXPECT_TRUE(alerts.isEmpty()) << alerts.first().text.toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return win->session().resultNotice().contains(told(folder)); }, 10000));
+        QTest::qWait(300);
+        EXPECT_EQ(win->session().resultNotice().count(told(folder)), 1) << win->session().resultNotice().toStdString();
+        EXPECT_EQ(QFileInfo::exists(ran), desktop.openerRuns);
+        ASSERT_TRUE(open && open->isVisible());
         for (const auto& c : cases) {
             SCOPED_TRACE(c.what);
             QFile::remove(ran);
             alerts.clear();
             c.ask();
             ASSERT_TRUE(QTest::qWaitFor([&] { return !alerts.isEmpty(); }, 10000)) << "nothing was said";
-            EXPECT_EQ(alerts.first().text, told(c.folder));
+            EXPECT_EQ(alerts.first().text, c.told);
             EXPECT_EQ(QFileInfo::exists(ran), desktop.openerRuns);
             // Told once: nothing more follows.
             QTest::qWait(300);

@@ -39,9 +39,8 @@ public:
     void openStreamProjectEditor(const RProject& project) override { streamEditors << project.projectId; }
     void openFilePermissionFix(const QList<FixFileItem>& items) override { fixWindows << items; }
     void openBatchExport(const QList<RProject>&) override {}
-    bool revealInFileManager(const QStringList& paths) override {
+    void revealInFileManager(const QStringList& paths, std::function<void(const QString&)>) override {
         revealed << paths;
-        return true;
     }
     void copyToClipboard(const QString& text) override { clipboard << text; }
     void trackEvent(const QString& event) override { events << event; }

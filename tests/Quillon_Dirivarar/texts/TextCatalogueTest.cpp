@@ -375,6 +375,32 @@ QString singular(const QString& english) {
 // labels whose English differs may not share a translation there. The labels
 // are the texts of up to three English words that a file names through the
 // catalogues' constants.
+// A failure the media kit, QuickCut and the speech kit tell (a thrown error,
+// a failure's reason, a failed mark, an error text, a "[cancelled]" after a
+// sentence) is worded through the catalogue: an English sentence written in
+// the code would reach a German, French or Japanese alert as English. The
+// libraries' own lower-case details that follow a worded sentence are left.
+TEST(TextCatalogue, FailuresOfTheMediaKitAndQuickCutAreWordedThroughTheCatalogue) {
+    const QString root = QStringLiteral(QUILLON_SOURCE_DIR "/Quillon_Dirivarar/");
+    static const QRegularExpression english(QStringLiteral(
+        R"((\berror\(\w+,\s*|DomainError\([^;]*?|\bfail\([^;]*?|Failed\(|errorText = [^;]*?)QStringLiteral\("[A-Z][a-z]+ [a-z]|QStringLiteral\(" \[[a-z]+\]"\))"));
+    int read = 0;
+    QStringList found;
+    for (const char* folder : {"media", "quickcut", "quickcutwin", "speech"}) {
+        QDirIterator it(root + QLatin1String(folder), {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile file(it.next());
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+            ++read;
+            const QString source = QString::fromUtf8(file.readAll());
+            for (auto match = english.globalMatch(source); match.hasNext();)
+                found << file.fileName().mid(root.size()) + QStringLiteral(": ") + match.next().captured(0);
+        }
+    }
+    EXPECT_GT(read, 50);
+    EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
+}
+
 TEST(TextCatalogue, DifferentLabelsOfOneWindowReadDifferentlyInEveryLanguage) {
     const QString root = QStringLiteral(QUILLON_SOURCE_DIR "/");
     const std::map<QString, QString> stems{
