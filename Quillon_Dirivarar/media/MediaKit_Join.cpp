@@ -178,10 +178,13 @@ void mergeFiles(const QString& mergeFileTxt, const QString& mergedOutFile, const
         // The user is told which file and why in a line; the log above keeps ffmpeg's whole account.
         const QString why =
             session->isCancelled() ? MText::sysCancel() : runFailureText(*session, targetOfPartial(mergedOutFile));
-        // A title names the merged file already: the reason says only why.
-        throw error(joinFailed, failedTitle ? *failedTitle + u'\n' +
-                                                  FileWrite::leavingOutThePath(why, targetOfPartial(mergedOutFile))
-                                            : Texts::textMergeAudioFilesFail() + u'\n' + why);
+        // A title that names the merged file already (a merge's, not a
+        // clip's) is followed by the reason alone.
+        const QString target = targetOfPartial(mergedOutFile);
+        const bool named = failedTitle && failedTitle->contains(QDir::toNativeSeparators(target));
+        throw error(joinFailed, failedTitle
+                                    ? *failedTitle + u'\n' + (named ? FileWrite::leavingOutThePath(why, target) : why)
+                                    : Texts::textMergeAudioFilesFail() + u'\n' + why);
     }
     LogMan::app().trace(QStringLiteral("mergeFiles ") + output);
 }

@@ -9,6 +9,7 @@
 // own, answered as a person would.
 #include "Quillon_Dirivarar/app/AppSessionFixture.h"
 #include "Quillon_Dirivarar/media/MediaFixtures.h"
+#include "support/ChangedVariable.h"
 
 #include "app/AppDictionaryViews.h"
 #include "app/AppEditorWin.h"
@@ -548,6 +549,16 @@ TEST_F(OutputTargetLaunchTest, NoWriterWritesOverAnyProjectsMediaAndReturnKeepsA
         });
     }
     const QByteArray wavDigest = digest(wav);
+    // A desktop whose file manager shows the folders the exports reveal.
+    const QTemporaryDir desktop;
+    {
+        QFile opener(QDir(desktop.path()).filePath(QStringLiteral("xdg-open")));
+        ASSERT_TRUE(opener.open(QIODevice::WriteOnly));
+        opener.write("#!/bin/sh\nexit 0\n");
+        opener.close();
+        ASSERT_TRUE(opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+    const ChangedVariable onPath("PATH", desktop.path().toUtf8() + ':' + qgetenv("PATH"));
 
     // Answered with the video's own name.
     fileAnswer = video;

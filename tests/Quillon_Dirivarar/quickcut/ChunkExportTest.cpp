@@ -632,7 +632,10 @@ TEST_F(ChunkSessionTest, AChunkEncodedWholeInPlaceOfACopyIsToldAndNeverMerged) {
         << told.toStdString();
     ASSERT_EQ(warnings.size(), 1);
     const QString warned = warnings[0][0].toString();
-    EXPECT_TRUE(warned.startsWith(QStringLiteral("The merged video “camera-merge-"))) << warned.toStdString();
+    // Named once, by its path.
+    EXPECT_TRUE(warned.startsWith(QStringLiteral("The merged video “") + QDir::toNativeSeparators(folder())))
+        << warned.toStdString();
+    EXPECT_TRUE(warned.contains(QStringLiteral("camera-merge-"))) << warned.toStdString();
     EXPECT_TRUE(revealed.isEmpty());
     for (const QString& name : exportFolderEntries(folder()))
         EXPECT_FALSE(name.contains(QStringLiteral("-merge-")) || name.startsWith(u'.')) << name.toStdString();
@@ -811,7 +814,9 @@ TEST_F(ChunkSessionTest, FailedCutShowsFfmpegsTextAndEndsTheAction) {
     EXPECT_EQ(alerts.size(), 0);
     ASSERT_EQ(warnings.size(), 1);
     const QString text = warnings[0][0].toString();
-    EXPECT_TRUE(text.startsWith(QStringLiteral("The merged video “talk-merge-"))) << text.toStdString();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("The merged video “") + QDir::toNativeSeparators(folder())))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("talk-merge-"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("\nChunk 1, 00:00:00.000 to 00:00:02.000:\n"))) << text.toStdString();
     EXPECT_TRUE(text.contains("No space left on device")) << text.toStdString();
     EXPECT_TRUE(revealed.isEmpty());
