@@ -191,7 +191,7 @@ bool openURL(const QString& text) {
     }
     // Told when nothing on the desktop opens it, at once or when the opener
     // ends in failure.
-    const auto tell = [text] { showAlert(QString(), URL::notOpenedText(text.trimmed())); };
+    const auto tell = [text] { showError(URL::notOpenedText(text.trimmed())); };
     if (DesktopGate::open(url, QCoreApplication::instance(), tell))
         return true;
     tell();

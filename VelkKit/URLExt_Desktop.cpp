@@ -105,7 +105,7 @@ QString folderNotOpenedText(const QString& folder) {
 }
 
 void tellFolderNotOpened(const QString& folder) {
-    MacOSKit::showAlert(QString(), folderNotOpenedText(folder));
+    MacOSKit::showError(folderNotOpenedText(folder));
 }
 
 QString notOpenedText(const QString& location) {
@@ -135,7 +135,7 @@ void open(const QString& path) {
         openFolderTelling(absolute);
         return;
     }
-    const auto tell = [absolute] { MacOSKit::showAlert(QString(), notOpenedText(absolute)); };
+    const auto tell = [absolute] { MacOSKit::showError(notOpenedText(absolute)); };
     if (!DesktopGate::open(QUrl::fromLocalFile(absolute), QCoreApplication::instance(), tell))
         tell();
 }

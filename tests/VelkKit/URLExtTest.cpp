@@ -192,7 +192,7 @@ TEST(URLDesktop, RevealAsksTheFileManagerElseOpensTheFolder) {
     recorder.answer = false;
     QString shown;
     whenShown<VelkAlert>([&shown](VelkAlert* alert) {
-        shown = alert->informativeText();
+        shown = alert->informativeText().isEmpty() ? alert->messageText() : alert->informativeText();
         alert->buttons().first()->click();
     });
     URL::revealInFinder(QStringLiteral("/tmp/a b.txt"));
@@ -244,8 +244,8 @@ TEST(URLDesktop, OpenTakesPathsAsFilesAndAddressesOnlyFromTheAllowList) {
 }
 
 // Every way the kit opens a location on the desktop (a page, a file, a
-// folder, a reveal asked for or not) tells the person, with the location
-// once, when nothing on the PATH opens it and when the desktop's xdg-open is
+// folder, a reveal asked for or not) tells the person, as a failure with the
+// location once, when nothing on the PATH opens it and when the desktop's xdg-open is
 // there but fails; a reveal of several files in one folder is told once.
 TEST(URLDesktop, EveryWayToOpenTellsWhenNothingOpensIt) {
     const QTemporaryDir home;
@@ -307,9 +307,11 @@ TEST(URLDesktop, EveryWayToOpenTellsWhenNothingOpensIt) {
         for (const auto& way : ways) {
             SCOPED_TRACE(way.what);
             QStringList shown;
+            QList<AlertStyle> styles;
             untold.clear();
-            whenShown<VelkAlert>([&shown](VelkAlert* alert) {
-                shown << alert->informativeText();
+            whenShown<VelkAlert>([&shown, &styles](VelkAlert* alert) {
+                shown << (alert->informativeText().isEmpty() ? alert->messageText() : alert->informativeText());
+                styles << alert->alertStyle();
                 alert->buttons().first()->click();
             });
             way.ask();
@@ -320,6 +322,8 @@ TEST(URLDesktop, EveryWayToOpenTellsWhenNothingOpensIt) {
             }
             ASSERT_TRUE(QTest::qWaitFor([&shown] { return !shown.isEmpty(); }, 10000)) << "nothing was said";
             EXPECT_EQ(shown, QStringList{way.told});
+            // Told as a failure.
+            EXPECT_EQ(styles, QList<AlertStyle>{AlertStyle::critical});
             const QString location =
                 way.told == folderTold ? QDir::toNativeSeparators(folder) : (way.told.contains(page) ? page : file);
             EXPECT_EQ(shown.first().count(location), 1) << shown.first().toStdString();
