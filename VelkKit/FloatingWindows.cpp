@@ -131,6 +131,15 @@ bool FloatingWindows::eventFilter(QObject* watched, QEvent* event) {
     auto* widget = static_cast<QWidget*>(watched);
     if (event->type() == QEvent::Show && isModal(widget)) {
         openOnLevel(widget);
+    } else if (event->type() == QEvent::WindowActivate && isModal(widget) && !isFloating(widget) &&
+               coveredByFloating(widget)) {
+        // Once the modal window has the keys the window manager surely knows
+        // it: the level is asked again (a word that came before it managed
+        // the window went unheard) and the window raised to the top of it.
+        // The window manager puts a window that changes level under the
+        // window it last gave the keys to, which may be the floating one.
+        askFloatingLevel(widget);
+        widget->raise();
     } else if (event->type() == QEvent::KeyPress) {
         // Sent to the window itself: no widget of it took the key.
         const auto* key = static_cast<QKeyEvent*>(event);

@@ -220,7 +220,7 @@ TEST_F(StayOnTopQuestionsTest, TheSnapshotWindowsEmptyNameAlertStandsAboveIt) {
     ASSERT_TRUE(watcher.waitAnswered());
     EXPECT_EQ(watcher.seen().message, Texts::textSnapshot());
     EXPECT_EQ(watcher.seen().informative, Texts::textSnapshotNameCantBeEmpty());
-    EXPECT_TRUE(watcher.seen().aboveAsker) << watcher.seen().stack.toStdString();
+    EXPECT_TRUE(watcher.seen().aboveAsker) << watcher.seen().stack.toStdString() << "\n" << windowManagerFocusLog();
     EXPECT_FALSE(shownAlert());
     snapshots->close();
 }
@@ -253,7 +253,7 @@ TEST_F(StayOnTopQuestionsTest, TheSnapshotDeleteConfirmationStandsAboveAndDefaul
     EXPECT_TRUE(watcher.seen().informative.startsWith(MText::sysAreYouSureDelete()))
         << watcher.seen().informative.toStdString();
     EXPECT_EQ(watcher.seen().defaultButton.toStdString(), MText::sysCancel().toStdString());
-    EXPECT_TRUE(watcher.seen().aboveAsker) << watcher.seen().stack.toStdString();
+    EXPECT_TRUE(watcher.seen().aboveAsker) << watcher.seen().stack.toStdString() << "\n" << windowManagerFocusLog();
     QApplication::processEvents();
     EXPECT_EQ(editor()->snapshots.value_or(QList<RTask>()).size(), versions);
     snapshots->close();
@@ -284,7 +284,7 @@ TEST_F(StayOnTopQuestionsTest, TheClipCuttersRangeAlertStandsAboveItsWindow) {
     clip->findChild<QPushButton*>(QStringLiteral("clipExport"))->click();
     ASSERT_TRUE(watcher.waitAnswered());
     EXPECT_EQ(watcher.seen().message, Texts::textRangeFormatIsWrongPleas());
-    EXPECT_TRUE(watcher.seen().aboveAsker) << watcher.seen().stack.toStdString();
+    EXPECT_TRUE(watcher.seen().aboveAsker) << watcher.seen().stack.toStdString() << "\n" << windowManagerFocusLog();
     clip->close();
 }
 
@@ -577,7 +577,7 @@ TEST_F(StayOnTopQuestionsTest, EveryWindowThatStaysOnTopGivesWayToTheProgramsAle
         AlertWatcher watcher(onTop);
         editing.deleteRows();
         ASSERT_TRUE(watcher.waitAnswered());
-        EXPECT_TRUE(watcher.seen().aboveAsker) << watcher.seen().stack.toStdString();
+        EXPECT_TRUE(watcher.seen().aboveAsker) << watcher.seen().stack.toStdString() << "\n" << windowManagerFocusLog();
         EXPECT_TRUE(watcher.seen().active);
         EXPECT_EQ(watcher.seen().defaultButton.toStdString(), MText::sysCancel().toStdString());
         QApplication::processEvents();
