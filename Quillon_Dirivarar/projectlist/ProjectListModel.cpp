@@ -389,9 +389,25 @@ bool ProjectListModel::setData(const QModelIndex& index, const QVariant& value, 
     return storeProjectName(m_rows.at(index.row())->projectId, value.toString());
 }
 
+namespace {
+using SortField = ProjectComparator::Field;
+// The field each column sorts by.
+constexpr SortField kColumnFields[ProjectListModel::columnCount_] = {
+    SortField::fileName, SortField::createTime, SortField::audioLen, SortField::mSize, SortField::state};
+} // namespace
+
+std::pair<int, Qt::SortOrder> ProjectListModel::sortIndicator() const {
+    const ProjectSortOrder& order = m_shell.sortOrder();
+    if (order.isEmpty())
+        return {-1, Qt::AscendingOrder};
+    for (int column = 0; column < columnCount_; ++column)
+        if (kColumnFields[column] == order.first().field)
+            return {column, order.first().reverse ? Qt::DescendingOrder : Qt::AscendingOrder};
+    return {-1, Qt::AscendingOrder};
+}
+
 void ProjectListModel::sort(int column, Qt::SortOrder order) {
-    using F = ProjectComparator::Field;
-    static const F fields[columnCount_] = {F::fileName, F::createTime, F::audioLen, F::mSize, F::state};
+    const auto& fields = kColumnFields;
     if (column < 0 || column >= columnCount_)
         return;
     ProjectSortOrder next = m_shell.sortOrder();

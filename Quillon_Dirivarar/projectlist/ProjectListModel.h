@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 struct RecordChange;
 class ShellState;
@@ -41,6 +42,9 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
     // A header click: that column first in the given direction.
     void sort(int column, Qt::SortOrder order) override;
+    // The column the list is sorted by first, and its direction, for the
+    // header's arrow.
+    std::pair<int, Qt::SortOrder> sortIndicator() const;
 
     // Files dropped on the list become projects; dragged rows carry the selection.
     QStringList mimeTypes() const override;

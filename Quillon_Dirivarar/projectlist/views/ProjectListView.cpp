@@ -44,6 +44,12 @@ ProjectListView::ProjectListView(ShellState& shell, ProjectGroupViewModel& group
     m_table->setSortingEnabled(false);
     m_table->horizontalHeader()->setSectionsClickable(true);
     m_table->horizontalHeader()->setSortIndicatorShown(true);
+    // The arrow stands where the list is sorted first (at the start, by the
+    // creation time), not on the first column as the header's own default.
+    {
+        const auto [column, order] = m_model->sortIndicator();
+        m_table->horizontalHeader()->setSortIndicator(column, order);
+    }
     m_table->verticalHeader()->hide();
     m_table->setAcceptDrops(true);
     m_table->setDropIndicatorShown(false);
@@ -74,14 +80,11 @@ ProjectListView::ProjectListView(ShellState& shell, ProjectGroupViewModel& group
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_table->verticalHeader()->setDefaultSectionSize(metrics.height() + 10);
 
-    connect(header, &QHeaderView::sectionClicked, this, [this](int column) {
-        QHeaderView* h = m_table->horizontalHeader();
-        const Qt::SortOrder order = h->sortIndicatorSection() == column && h->sortIndicatorOrder() == Qt::AscendingOrder
-                                        ? Qt::DescendingOrder
-                                        : Qt::AscendingOrder;
-        h->setSortIndicator(column, order);
-        m_model->sort(column, order);
-    });
+    // A click on a column's title moves the arrow there or turns it (the
+    // header does so itself, its sections being clickable with the arrow
+    // shown), and the list follows the arrow.
+    connect(header, &QHeaderView::sortIndicatorChanged, this,
+            [this](int column, Qt::SortOrder order) { m_model->sort(column, order); });
     connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &ProjectListView::tableSelectionChanged);
     // The model column widens to its longest label in view ("Systemerkennung

@@ -17,6 +17,7 @@
 #include "velkkit/NumberText.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -76,6 +77,32 @@ TEST_F(ProjectListViewsTest, TheContextMenuIsDrawnFromThePlan) {
     ASSERT_NE(mark, shown.end());
     (*mark)->trigger();
     EXPECT_TRUE(project("p1").marked);
+}
+
+// The header's arrow says how the list is sorted: at the start by creation
+// time, oldest first (it stood on the name, which the list is not sorted by);
+// a click on a column sorts by it and the arrow follows, a second click turns it.
+TEST_F(ProjectListViewsTest, TheHeadersArrowStandsWhereTheListIsSorted) {
+    addReadyProject("p1");
+    ProjectListView view(*shell, groups);
+    view.resize(900, 400);
+    view.show();
+    auto* table = view.findChild<QTableView*>("ProjectTable");
+    ASSERT_TRUE(table);
+    QHeaderView* header = table->horizontalHeader();
+    const auto arrow = [&] { return std::pair{header->sortIndicatorSection(), header->sortIndicatorOrder()}; };
+    EXPECT_EQ(arrow(), std::pair(int(ProjectListModel::created), Qt::AscendingOrder));
+    const auto click = [&](int column) {
+        QTest::mouseClick(
+            header->viewport(), Qt::LeftButton, {},
+            QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2));
+    };
+    click(ProjectListModel::created);
+    EXPECT_EQ(arrow(), std::pair(int(ProjectListModel::created), Qt::DescendingOrder));
+    EXPECT_EQ(view.model()->sortIndicator(), arrow());
+    click(ProjectListModel::duration);
+    EXPECT_EQ(arrow(), std::pair(int(ProjectListModel::duration), Qt::AscendingOrder));
+    EXPECT_EQ(view.model()->sortIndicator(), arrow());
 }
 
 TEST_F(ProjectListViewsTest, MenuEntriesWithoutTheirHookAreLeftOutUntilItIsSet) {
