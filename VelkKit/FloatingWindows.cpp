@@ -51,11 +51,11 @@ xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
-// Asks the window manager to keep the mapped window on the floating level, as
-// Qt asks for a window that stays on top. Qt's own flag is left alone: a
-// change of it makes Qt build the native window anew at its next showing,
-// under another id than the widget knows.
-void askFloatingLevel(QWidget* window) {
+// Asks the window manager to keep the mapped window on the floating level
+// (or no more), as Qt asks for a window that stays on top. Qt's own flag is
+// left alone: a change of it makes Qt build the native window anew at its
+// next showing, under another id than the widget knows.
+void askFloatingLevel(QWidget* window, bool on = true) {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11 || !x11->connection() || !window->windowHandle())
         return;
@@ -71,7 +71,7 @@ void askFloatingLevel(QWidget* window) {
     event.format = 32;
     event.window = xcb_window_t(window->windowHandle()->winId());
     event.type = state;
-    event.data.data32[0] = 1; // add
+    event.data.data32[0] = on ? 1 : 0; // add or remove
     event.data.data32[1] = above;
     event.data.data32[2] = staysOnTop;
     event.data.data32[3] = 1; // from an application
@@ -79,6 +79,41 @@ void askFloatingLevel(QWidget* window) {
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&event));
     xcb_flush(connection);
+}
+
+// The modal window stands under a floating window it does not belong to, in
+// the window manager's stacking order (or is not in it yet).
+bool standsUnderFloating(const QWidget* modal) {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection() || !modal->windowHandle())
+        return false;
+    xcb_connection_t* connection = x11->connection();
+    static const xcb_atom_t stacking = atom(connection, "_NET_CLIENT_LIST_STACKING");
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    if (!screen || stacking == XCB_ATOM_NONE)
+        return false;
+    const auto cookie = xcb_get_property(connection, 0, screen->root, stacking, XCB_ATOM_WINDOW, 0, 4096);
+    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+        xcb_get_property_reply(connection, cookie, nullptr), &std::free);
+    if (!reply || reply->format != 32)
+        return false;
+    const auto* ids = static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
+    const int count = xcb_get_property_value_length(reply.get()) / int(sizeof(xcb_window_t));
+    const auto place = [&](const QWidget* window) {
+        const auto id = xcb_window_t(window->windowHandle()->winId());
+        for (int i = 0; i < count; ++i) // bottom to top
+            if (ids[i] == id)
+                return i;
+        return -1;
+    };
+    const int mine = place(modal);
+    if (mine < 0)
+        return true;
+    for (const QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && isFloating(window) && !owns(window, modal) && window->windowHandle() &&
+            place(window) > mine)
+            return true;
+    return false;
 }
 
 // A floating tool window of no window of ours stands for the window manager
@@ -132,14 +167,14 @@ bool FloatingWindows::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Show && isModal(widget)) {
         openOnLevel(widget);
     } else if (event->type() == QEvent::WindowActivate && isModal(widget) && !isFloating(widget) &&
-               coveredByFloating(widget)) {
-        // Once the modal window has the keys the window manager surely knows
-        // it: the level is asked again (a word that came before it managed
-        // the window went unheard) and the window raised to the top of it.
-        // The window manager puts a window that changes level under the
-        // window it last gave the keys to, which may be the floating one.
-        askFloatingLevel(widget);
-        widget->raise();
+               coveredByFloating(widget) && standsUnderFloating(widget)) {
+        // A window that comes onto the floating level is put under the window
+        // the window manager last gave the keys to, which may be the floating
+        // one (it took them back meanwhile); and a raise of a modal window
+        // raises its owner instead. Now that the modal window has the keys,
+        // it leaves the level and comes onto it again, and so onto its top.
+        askFloatingLevel(widget, false);
+        askFloatingLevel(widget, true);
     } else if (event->type() == QEvent::KeyPress) {
         // Sent to the window itself: no widget of it took the key.
         const auto* key = static_cast<QKeyEvent*>(event);

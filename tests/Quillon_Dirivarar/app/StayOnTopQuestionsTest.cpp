@@ -466,7 +466,9 @@ QList<RProject> liveProjects() {
 // then (Delete on its rows) opens above the window that stays on top and has
 // the keys (Return answers Cancel; it used to open under it and hold the
 // input out of sight). Escape then closes the window, except the live window,
-// whose Escape is its own (the full screen of its tiny panel).
+// whose Escape is its own (the full screen of its tiny panel). The same
+// question asked while the window that stays on top has the keys opens above
+// it too.
 TEST_F(StayOnTopQuestionsTest, EveryWindowThatStaysOnTopGivesWayToTheProgramsAlertsAndClosesOnEscape) {
     TaskEditorViewModel& editing = *editor();
     editing.reloadRecords();
@@ -582,6 +584,23 @@ TEST_F(StayOnTopQuestionsTest, EveryWindowThatStaysOnTopGivesWayToTheProgramsAle
         EXPECT_EQ(watcher.seen().defaultButton.toStdString(), MText::sysCancel().toStdString());
         QApplication::processEvents();
         EXPECT_EQ(editing.sortedRows().size(), shown) << "Return answered Cancel";
+
+        // The same question while the window that stays on top has the keys
+        // (the program asks while the person works there): the window
+        // manager puts what comes onto the level under the window it gave
+        // the keys to, so the question has to come onto its top itself.
+        ASSERT_TRUE(bringToFront(onTop));
+        {
+            AlertWatcher whileThere(onTop);
+            editing.deleteRows();
+            ASSERT_TRUE(whileThere.waitAnswered());
+            EXPECT_TRUE(whileThere.seen().aboveAsker)
+                << "asked while it had the keys: " << whileThere.seen().stack.toStdString() << "\n"
+                << windowManagerFocusLog();
+            EXPECT_TRUE(whileThere.seen().active);
+            QApplication::processEvents();
+            EXPECT_EQ(editing.sortedRows().size(), shown) << "Return answered Cancel";
+        }
 
         ASSERT_TRUE(bringToFront(onTop));
         QWidget* focus = onTop->focusWidget() ? onTop->focusWidget() : onTop.data();
