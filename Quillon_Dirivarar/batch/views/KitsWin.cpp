@@ -33,6 +33,12 @@ QLabel* greyed(const QString& text, QWidget* parent) {
     return label;
 }
 
+// A control of a kit's row, said with the kit it belongs to: the controls of
+// a table's cells reach a screen reader one after another, away from their row.
+QString spokenFor(const QString& what, const RKit& kit) {
+    return kit.name.trimmed().isEmpty() ? what : what + QStringLiteral(": ") + ShownText::forLine(kit.name);
+}
+
 QWidget* padded(QWidget* content) {
     auto* cell = new QWidget;
     auto* layout = new QHBoxLayout(cell);
@@ -110,6 +116,7 @@ void KitsView::fillRow(int row, const RKit& kit) {
     if (kit.enable) {
         auto* name = new QLineEdit(kit.name);
         name->setObjectName(QStringLiteral("kitName"));
+        name->setAccessibleName(MText::sysName());
         connect(name, &QLineEdit::textEdited, this,
                 [this, key](const QString& text) { m_kits.updateKit(key, [&](RKit& k) { k.name = text; }); });
         m_table->setCellWidget(row, nameColumn, padded(name));
@@ -121,6 +128,7 @@ void KitsView::fillRow(int row, const RKit& kit) {
 
     auto* enable = new QCheckBox;
     enable->setObjectName(QStringLiteral("kitEnable"));
+    enable->setAccessibleName(spokenFor(MText::sysEnable(), kit));
     enable->setChecked(kit.enable);
     connect(enable, &QCheckBox::toggled, this,
             [this, key](bool on) { m_kits.updateKit(key, [&](RKit& k) { k.enable = on; }); });
@@ -137,6 +145,7 @@ QWidget* KitsView::descriptionCell(const RKit& kit) {
     if (kit.enable) {
         auto* desc = new QPlainTextEdit(kit.desc);
         desc->setObjectName(QStringLiteral("kitDescription"));
+        desc->setAccessibleName(spokenFor(Texts::textDescription(), kit));
         desc->setFixedHeight(64);
         connect(desc, &QPlainTextEdit::textChanged, this, [this, key, desc] {
             const QString text = desc->toPlainText();
@@ -169,6 +178,7 @@ QWidget* KitsView::parameterEditor(const RKit& kit) {
         auto* toggle = new QCheckBox(row);
         toggle->setObjectName(QStringLiteral("kitParamBool"));
         toggle->setChecked(kit.inputParamBool);
+        name->setBuddy(toggle);
         connect(toggle, &QCheckBox::toggled, this,
                 [this, key](bool on) { m_kits.updateKit(key, [&](RKit& k) { k.inputParamBool = on; }); });
         layout->addWidget(toggle);
@@ -176,6 +186,7 @@ QWidget* KitsView::parameterEditor(const RKit& kit) {
         auto* field = new QLineEdit(kit.inputParam, row);
         field->setObjectName(QStringLiteral("kitParam"));
         field->setFixedWidth(50);
+        name->setBuddy(field);
         connect(field, &QLineEdit::textEdited, this,
                 [this, key](const QString& text) { m_kits.updateKit(key, [&](RKit& k) { k.inputParam = text; }); });
         layout->addWidget(field);
@@ -189,6 +200,7 @@ QWidget* KitsView::inputCell(const RKit& kit) {
         return greyed(KitParams::inputLabel(kit.input), nullptr);
     auto* picker = new QComboBox;
     picker->setObjectName(QStringLiteral("kitInput"));
+    picker->setAccessibleName(spokenFor(Texts::textInput(), kit));
     for (RKitInputType choice : KitParams::inputChoices(kit.inputArea))
         picker->addItem(KitParams::inputLabel(choice), int(choice));
     picker->setCurrentIndex(picker->findData(int(kit.input)));
@@ -212,6 +224,7 @@ QWidget* KitsView::orderButtons(const RKit& kit) {
         b->setIcon(MIcons::symbolIcon(symbol));
         b->setIconSize(QSize(10, 10));
         b->setToolTip(help);
+        b->setAccessibleName(spokenFor(help, kit));
         MenuBarButton2DModifier{false, 16, 16}.apply(b);
         connect(b, &QToolButton::clicked, this, [this, key, top] {
             const int at = rowOf(key);
@@ -235,11 +248,19 @@ void KitsView::updateValues(int row, const RKit& kit) {
     if (auto* greyName = nameCell ? nameCell->findChild<QLabel*>() : nullptr)
         greyName->setText(ShownText::forLine(kit.name));
     QWidget* descCell = m_table->cellWidget(row, descColumn);
-    if (auto* desc = descCell ? descCell->findChild<QPlainTextEdit*>() : nullptr;
-        desc && !desc->hasFocus() && desc->toPlainText() != kit.desc) {
-        const QSignalBlocker quiet(desc);
-        desc->setPlainText(kit.desc);
+    if (auto* desc = descCell ? descCell->findChild<QPlainTextEdit*>() : nullptr) {
+        desc->setAccessibleName(spokenFor(Texts::textDescription(), kit));
+        if (!desc->hasFocus() && desc->toPlainText() != kit.desc) {
+            const QSignalBlocker quiet(desc);
+            desc->setPlainText(kit.desc);
+        }
     }
+    if (QWidget* enableCell = m_table->cellWidget(row, enableColumn))
+        if (auto* enable = enableCell->findChild<QCheckBox*>())
+            enable->setAccessibleName(spokenFor(MText::sysEnable(), kit));
+    if (QWidget* orderCell = m_table->cellWidget(row, orderColumn))
+        for (QToolButton* order : orderCell->findChildren<QToolButton*>())
+            order->setAccessibleName(spokenFor(order->toolTip(), kit));
     if (auto* param = descCell ? descCell->findChild<QLineEdit*>() : nullptr;
         param && !param->hasFocus() && param->text() != kit.inputParam)
         param->setText(kit.inputParam);
@@ -256,6 +277,7 @@ void KitsView::updateValues(int row, const RKit& kit) {
     }
     QWidget* inputCellWidget = m_table->cellWidget(row, inputColumn);
     if (auto* picker = inputCellWidget ? inputCellWidget->findChild<QComboBox*>() : nullptr) {
+        picker->setAccessibleName(spokenFor(Texts::textInput(), kit));
         const QSignalBlocker quiet(picker);
         picker->setCurrentIndex(picker->findData(int(kit.input)));
     } else if (auto* label = inputCellWidget ? inputCellWidget->findChild<QLabel*>() : nullptr) {

@@ -246,6 +246,7 @@ void EditorTopSpeakerView::showScriptCommand() {
         }
     }
     auto* popup = new QDialog(this, Qt::Popup);
+    popup->setWindowTitle(Texts::textSpeakerDiarization());
     popup->setAttribute(Qt::WA_DeleteOnClose);
     popup->setFixedWidth(650);
     auto* column = new QVBoxLayout(popup);

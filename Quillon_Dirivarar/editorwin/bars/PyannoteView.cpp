@@ -168,6 +168,7 @@ PyannoteView::PyannoteView(AutoWavMonitor& monitor, TaskEditorViewModel& editor,
     stepOne->addWidget(select);
     m_monitorSwitch = new QCheckBox(MText::sysEnable(), this);
     m_monitorSwitch->setObjectName(QStringLiteral("pyannoteMonitor"));
+    m_monitorSwitch->setAccessibleName(MText::sysEnable() + QStringLiteral(": ") + Texts::textAutoExportWavFolder());
     m_monitorSwitch->setChecked(SettingsStore::read(SettingsKey::auto_wav_monitor_active));
     connect(m_monitorSwitch, &QCheckBox::toggled, this, [this](bool on) { monitorSwitched(on); });
     stepOne->addWidget(m_monitorSwitch);
@@ -203,6 +204,9 @@ PyannoteView::PyannoteView(AutoWavMonitor& monitor, TaskEditorViewModel& editor,
 
     m_result = new QPlainTextEdit(this);
     m_result->setObjectName(QStringLiteral("pyannoteResult"));
+    // Said by what it holds, not by the sample lines above it.
+    m_result->setAccessibleName(Texts::textResult());
+    m_result->setAccessibleDescription(Texts::textPastePyannoteResultToBelowT());
     m_result->setFixedHeight(100);
     m_result->setStyleSheet(QStringLiteral("QPlainTextEdit { border: 1px solid rgba(128,128,128,0.35);"
                                            " border-radius: 10px; padding: 10px; }"));
@@ -284,12 +288,17 @@ void PyannoteView::buildFolderSteps(double panelWidth) {
     const qint64 count = SettingsStore::read(SettingsKey::speaker_shell_count);
     QButtonGroup* counts = segmented(commandRow, {{"2", 2}, {"3", 3}, {"4", 4}, {"5", 5}, {"?", 0}}, int(count),
                                      m_folderSteps, QStringLiteral("pyannoteSpeakerCount"));
+    // "?" leaves the count to the script.
+    for (QAbstractButton* button : counts->buttons())
+        button->setAccessibleName(Texts::textSpeakers() + QStringLiteral(": ") +
+                                  (counts->id(button) == 0 ? MText::sysAuto() : button->text()));
     connect(counts, &QButtonGroup::idClicked, this, [this](int id) { speakerCountChosen(id); });
     steps->addLayout(commandRow);
 
     auto* line = new QHBoxLayout;
     m_command = new QLineEdit(m_editor.pyannoteShell, m_folderSteps);
     m_command->setObjectName(QStringLiteral("pyannoteCommand"));
+    m_command->setAccessibleName(Texts::textManualExecTheBelowShellInFo());
     m_command->setFixedWidth(400);
     connect(m_command, &QLineEdit::textEdited, this, [this](const QString& text) { m_editor.pyannoteShell = text; });
     line->addWidget(m_command);
@@ -383,6 +392,8 @@ PyannotePopover::PyannotePopover(AutoWavMonitor& monitor, TaskEditorViewModel& e
                                  PyannoteViewHooks hooks)
     : QDialog(anchor, Qt::Popup) {
     setObjectName(QStringLiteral("PyannotePopover"));
+    // A screen reader says the panel as a dialog by this name as it pops up.
+    setWindowTitle(Texts::textIntegratePyannoteGuide());
     setAttribute(Qt::WA_DeleteOnClose);
     auto* layout = new QVBoxLayout(this);
     auto* scroll = new QScrollArea(this);

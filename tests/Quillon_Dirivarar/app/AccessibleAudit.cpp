@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QDialog>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QTabBar>
@@ -125,8 +126,9 @@ void AccessibleAudit::walk(QAccessibleInterface* node, const QString& window, QS
 void AccessibleAudit::audit(QWidget* window) {
     if (!window || !window->isVisible() || qobject_cast<QMenu*>(window))
         return;
-    // A combo box's list, a tip: parts of the window that opened them.
-    if (window->windowType() == Qt::Popup || window->windowType() == Qt::ToolTip)
+    // A combo box's list, a tip, a popover's frame: parts of the window that
+    // opened them. A dialog that pops up is a window of its own, said as one.
+    if ((window->windowType() == Qt::Popup && !qobject_cast<QDialog*>(window)) || window->windowType() == Qt::ToolTip)
         return;
     const QString name = QString::fromLatin1(window->metaObject()->className());
     m_windows.insert(name);

@@ -6,7 +6,8 @@
 // classes deriving from those. A kind added later fails here until a case
 // walks it. The windows the window opener knows are walked by
 // EveryWindowLaunchTest; the windows below by this file, each opened through
-// the launch's own opener, as the person's entry opens it.
+// the launch's own opener, as the person's entry opens it; a modal window or
+// a popup is read as it shows, by the walk that closes it.
 #include "Quillon_Dirivarar/app/AccessibleAudit.h"
 #include "Quillon_Dirivarar/app/AppSessionFixture.h"
 
@@ -15,8 +16,12 @@
 #include "app/AppLLM.h"
 #include "app/AppSession.h"
 #include "app/AppShell.h"
+#include "batch/views/QuickKitsView.h"
 #include "data/LLMRTables.h"
 #include "data/RProject.h"
+#include "data/RTask.h"
+#include "editorwin/bars/InspectorTabs.h"
+#include "editorwin/views/ProjectEditorWin.h"
 #include "llm/core/LLMConfViewModel.h"
 #include "llm/core/LLMGlobalVM.h"
 #include "llm/core/LLMPort.h"
@@ -24,7 +29,11 @@
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
 #include "player/MPreference.h"
+#include "projectlist/ProjectMenuCommands.h"
+#include "projectlist/views/ProjectArea.h"
+#include "projectlist/views/ProjectListView.h"
 #include "recording/views/CustomFloatWin.h"
+#include "settings/SettingsKeys_MediaTools.h"
 #include "shell/ShellState.h"
 #include "shell/views/EditorTabHost.h"
 #include "shell/views/MWinKit.h"
@@ -37,6 +46,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -143,12 +153,10 @@ const std::map<QString, const char*>& walkedElsewhere() {
 // when it has one.
 const QSet<QString>& notYetWalked() {
     static const QSet<QString> waiting{
-        QStringLiteral("KitsWin"),
-        QStringLiteral("EncodingChoiceDialog"),
-        QStringLiteral("FilePermissionFixWin"),
-        QStringLiteral("PyannotePopover"),
         // The kit's window of the maker's other programs: no entry of this
-        // program opens it (the preferences show the list as a pane).
+        // program opens it. Its opener has no caller, and the list the kit
+        // ships is empty in this build, so the opener would open nothing; the
+        // preferences show the list as a pane once it has entries.
         QStringLiteral("PelloranAppsWin"),
     };
     return waiting;
@@ -161,13 +169,47 @@ struct Opening {
     std::function<void()> open;
 };
 
+// The editor a case opened, closed again after the window it opened, and the
+// settings it changed, put back.
+QString s_openedEditor;
+std::function<void()> s_putBack;
+
 class WindowClassesLaunchTest : public AppSessionTest {
 protected:
+    // A modal window or a popup is left to the walk that closes it.
     static QWidget* shownOf(const QString& kind) {
         for (QWidget* widget : QApplication::topLevelWidgets())
-            if (widget->isVisible() && QLatin1String(widget->metaObject()->className()) == kind)
+            if (widget->isVisible() && QLatin1String(widget->metaObject()->className()) == kind &&
+                widget != QApplication::activeModalWidget() && widget != QApplication::activePopupWidget())
                 return widget;
         return nullptr;
+    }
+    // The project's editor, opened as a double click on its row opens it.
+    static ProjectEditorWin* openEditor(const QString& projectId) {
+        session().shell().doMainActionToProject(projectId);
+        EditorTabHost* tabs = session().mainWindow().tabHost();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return tabs->page(projectId) != nullptr; }, 30000));
+        s_openedEditor = projectId;
+        return qobject_cast<ProjectEditorWin*>(tabs->page(projectId));
+    }
+    // The visible child of that name, once it shows.
+    template <typename T> static T* shownChild(QWidget* in, const QString& name) {
+        T* found = nullptr;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                found = in->findChild<T*>(name);
+                return found && found->isVisible();
+            },
+            15000))
+            << name.toStdString();
+        return found && found->isVisible() ? found : nullptr;
+    }
+    static void closeTheOpenedEditor() {
+        if (!s_openedEditor.isEmpty())
+            session().mainWindow().tabHost()->closePage(std::exchange(s_openedEditor, QString()));
+        if (s_putBack)
+            std::exchange(s_putBack, nullptr)();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     static void closeAllBut(const QWidget* kept) {
         for (QWidget* widget : QApplication::topLevelWidgets())
@@ -252,6 +294,89 @@ protected:
                  ObjectStore::write([&](WriteTxn& t) { t.put(connect); });
                  session().desktop().windows().open(MWinKit::Window::llmChat);
              }},
+            // The hammer button of the quick kits panel, the editor's
+            // inspector tab chosen as a person clicks it.
+            {"KitsWin",
+             [] {
+                 ProjectEditorWin* editor = openEditor(addTranscribedProject(QStringLiteral("Werkzeuge öffnen")));
+                 ASSERT_TRUE(editor);
+                 QToolButton* tab = shownChild<QToolButton>(
+                     editor, QStringLiteral("tab:") + QString::number(int(InspectorViewObject::kits)));
+                 ASSERT_TRUE(tab);
+                 tab->click();
+                 QuickKitsView* panel = nullptr;
+                 ASSERT_TRUE(QTest::qWaitFor(
+                     [&] {
+                         panel = editor->findChild<QuickKitsView*>();
+                         return panel && panel->isVisible() && !panel->runButtons().isEmpty();
+                     },
+                     15000));
+                 panel->hammerButton()->click();
+             }},
+            // The speaker bar's diarization button, with the outside script
+            // chosen as the method: its panel pops up under the button, with
+            // the steps after the folder once the person has chosen one.
+            {"PyannotePopover",
+             [] {
+                 const QString id = addTranscribedProject(QStringLiteral("Sprecher trennen"));
+                 ObjectStore::write([&](WriteTxn& t) {
+                     t.setFields<RTask>(id + QStringLiteral("-task"), {WriteTxn::assign(&RTask::showSpeaker, true)});
+                 });
+                 static QTemporaryDir folder;
+                 const QString wavs = folder.filePath(QStringLiteral("WAV für l'été"));
+                 ASSERT_TRUE(QDir().mkpath(wavs));
+                 const DiarizationMethod method = SettingsStore::read(SettingsKey::diarization_method);
+                 const std::optional<QUrl> chosen = SettingsStore::read(SettingsKey::auto_wav_folder);
+                 SettingsStore::write(SettingsKey::diarization_method, DiarizationMethod::pyannote);
+                 SettingsStore::write(SettingsKey::auto_wav_folder, std::optional<QUrl>(QUrl::fromLocalFile(wavs)));
+                 ProjectEditorWin* editor = openEditor(id);
+                 s_putBack = [method, chosen] {
+                     SettingsStore::write(SettingsKey::diarization_method, method);
+                     SettingsStore::write(SettingsKey::auto_wav_folder, chosen);
+                 };
+                 ASSERT_TRUE(editor);
+                 QToolButton* diarize = shownChild<QToolButton>(editor, QStringLiteral("diarize"));
+                 ASSERT_TRUE(diarize);
+                 diarize->click();
+             }},
+            // A project whose media was moved away (an unplugged drive): the
+            // double click on its row opens the file repair window.
+            {"FilePermissionFixWin",
+             [] {
+                 const QString id = addTranscribedProject(QStringLiteral("weggeräumt l'été"));
+                 ASSERT_TRUE(QFile::remove(QUrl(ObjectStore::object<RProject>(id)->fileUrl).toLocalFile()));
+                 session().shell().doMainActionToProject(id);
+             }},
+            // A subtitle file that does not name its encoding (Polish in
+            // ISO-8859-2), reopened from its project's menu in another one.
+            {"EncodingChoiceDialog",
+             [] {
+                 static QTemporaryDir folder;
+                 QDir(folder.path()).mkpath(QStringLiteral("Untertitel l'été"));
+                 QFile file(folder.filePath(QStringLiteral("Untertitel l'été/zażółć.srt")));
+                 ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                 file.write("1\r\n00:00:01,000 --> 00:00:02,000\r\nZa\xBF\xF3\xB3\xE6 g\xEA\xB6l\xB1 ja\xBC\xF1\r\n\r\n"
+                            "2\r\n00:00:03,000 --> 00:00:04,000\r\n\xA6wi\xEAty \xA3ukasz\r\n");
+                 file.close();
+                 session().shell().addLocations({QUrl::fromLocalFile(file.fileName())});
+                 std::optional<RProject> added;
+                 ASSERT_TRUE(QTest::qWaitFor(
+                     [&] {
+                         for (const RProject& p : ObjectStore::objects<RProject>(
+                                  Query().where(QStringLiteral("fileName"), QStringLiteral("zażółć.srt"))))
+                             if (p.state == ProjectState::finished && p.latestTask.key())
+                                 added = p;
+                         return added.has_value();
+                     },
+                     20000));
+                 session().mainWindow().tabHost()->setCurrentIndex(0);
+                 session().shell().setSelection({added->projectId});
+                 ProjectMenuCommands& commands = session().projectArea()->listView()->commands();
+                 for (const ProjectMenuEntry& entry : commands.plan())
+                     if (entry.action == ProjectMenuAction::reopenWithEncoding)
+                         return commands.run(entry);
+                 FAIL() << "the project's menu offers no other encoding";
+             }},
         };
     }
 };
@@ -289,14 +414,18 @@ TEST_F(WindowClassesLaunchTest, EachWindowOpenedByTheLaunchIsANamedFrameWithEver
         SCOPED_TRACE(opening.kind);
         const QString kind = QLatin1String(opening.kind);
         opening.open();
-        QWidget* shown = nullptr;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return (shown = shownOf(kind)) != nullptr; }, 15000))
+        QPointer<QWidget> shown;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return audit.windows().contains(kind) || (shown = shownOf(kind)) != nullptr; }, 15000))
             << "no window; told: " << closer.alertTexts().join(u'|').toStdString();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(shown));
-        QApplication::processEvents();
-        audit.audit(shown);
+        if (!audit.windows().contains(kind)) {
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(shown));
+            QApplication::processEvents();
+            audit.audit(shown);
+        }
         EXPECT_TRUE(audit.windows().contains(kind));
         closeAllBut(&session().mainWindow());
+        closeTheOpenedEditor();
     }
     audit.expectEveryControlNamed(int(openings().size()));
 }
