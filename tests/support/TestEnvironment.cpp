@@ -51,6 +51,14 @@ void isolate() {
     // for the desktop's screen-sharing service: never the real desktop's.
     setenv("XDG_SESSION_TYPE", "x11", 1);
     unsetenv("WAYLAND_DISPLAY");
+    // Only the X server with-xvfb made for the test is reached, never the
+    // display of the desktop the suite was started from: a player or a
+    // capture that found it drew there, or crashed beside the offscreen
+    // platform.
+    if (qgetenv("DISPLAY") != qgetenv("QUILLON_TEST_DISPLAY")) {
+        unsetenv("DISPLAY");
+        unsetenv("XAUTHORITY");
+    }
 }
 
 QString home() {
