@@ -8538,6 +8538,46 @@ Do you want to replace them?</source>
         <source>not a 16-bit PCM WAV: %1</source>
         <translation>no es un WAV PCM de 16 bits: %1</translation>
     </message>
+    <message id="textTheWaveformLevelFileCannotBeRead1">
+        <source>The waveform level file cannot be read: %1</source>
+        <translation>No se puede leer el archivo de niveles de la forma de onda: %1</translation>
+    </message>
+    <message id="textTheAudioOfTheWaveformCannotBeRead1">
+        <source>The audio of the waveform cannot be read: %1</source>
+        <translation>No se puede leer el audio de la forma de onda: %1</translation>
+    </message>
+    <message id="textTheAudioOfTheWaveformIsNotAReadableWAVFile1">
+        <source>The audio of the waveform is not a readable WAV file: %1</source>
+        <translation>El audio de la forma de onda no es un archivo WAV legible: %1</translation>
+    </message>
+    <message id="textTheAudioOfTheWaveformIsCutShort1">
+        <source>The audio of the waveform is cut short: %1</source>
+        <translation>El audio de la forma de onda está cortado: %1</translation>
+    </message>
+    <message id="textTheAudioOfTheWaveformCouldNotBeAnalysed">
+        <source>The audio of the waveform could not be analysed.</source>
+        <translation>No se pudo analizar el audio de la forma de onda.</translation>
+    </message>
+    <message id="textTheFileIsTruncatedOrDamaged">
+        <source>the file is truncated or damaged</source>
+        <translation>el archivo está cortado o dañado</translation>
+    </message>
+    <message id="textTheWaveformImageCouldNotBeDrawn">
+        <source>The waveform image could not be drawn.</source>
+        <translation>No se pudo dibujar la imagen de la forma de onda.</translation>
+    </message>
+    <message id="textTheWaveformWasCancelled">
+        <source>The waveform was cancelled.</source>
+        <translation>La forma de onda se canceló.</translation>
+    </message>
+    <message id="textFfmpegCouldNotBeStarted1">
+        <source>ffmpeg could not be started: %1</source>
+        <translation>No se pudo iniciar ffmpeg: %1</translation>
+    </message>
+    <message id="textFfmpegCouldNotDecodeTheAudioForTheWaveformCo">
+        <source>ffmpeg could not decode the audio for the waveform (code %1)</source>
+        <translation>ffmpeg no pudo decodificar el audio para la forma de onda (código %1)</translation>
+    </message>
     <message id="textFileNameCannotBeReadNotValidUTF81">
         <source>File name cannot be read (not valid UTF-8): %1</source>
         <translation>No se puede leer el nombre del archivo (UTF-8 no válido): %1</translation>

@@ -8538,6 +8538,46 @@ Voulez-vous les remplacer ?</translation>
         <source>not a 16-bit PCM WAV: %1</source>
         <translation>pas un WAV PCM 16 bits : %1</translation>
     </message>
+    <message id="textTheWaveformLevelFileCannotBeRead1">
+        <source>The waveform level file cannot be read: %1</source>
+        <translation>Impossible de lire le fichier de niveaux de la forme d’onde : %1</translation>
+    </message>
+    <message id="textTheAudioOfTheWaveformCannotBeRead1">
+        <source>The audio of the waveform cannot be read: %1</source>
+        <translation>Impossible de lire le son de la forme d’onde : %1</translation>
+    </message>
+    <message id="textTheAudioOfTheWaveformIsNotAReadableWAVFile1">
+        <source>The audio of the waveform is not a readable WAV file: %1</source>
+        <translation>Le son de la forme d’onde n’est pas un fichier WAV lisible : %1</translation>
+    </message>
+    <message id="textTheAudioOfTheWaveformIsCutShort1">
+        <source>The audio of the waveform is cut short: %1</source>
+        <translation>Le son de la forme d’onde est tronqué : %1</translation>
+    </message>
+    <message id="textTheAudioOfTheWaveformCouldNotBeAnalysed">
+        <source>The audio of the waveform could not be analysed.</source>
+        <translation>Le son de la forme d’onde n’a pas pu être analysé.</translation>
+    </message>
+    <message id="textTheFileIsTruncatedOrDamaged">
+        <source>the file is truncated or damaged</source>
+        <translation>le fichier est tronqué ou endommagé</translation>
+    </message>
+    <message id="textTheWaveformImageCouldNotBeDrawn">
+        <source>The waveform image could not be drawn.</source>
+        <translation>L’image de la forme d’onde n’a pas pu être dessinée.</translation>
+    </message>
+    <message id="textTheWaveformWasCancelled">
+        <source>The waveform was cancelled.</source>
+        <translation>La forme d’onde a été annulée.</translation>
+    </message>
+    <message id="textFfmpegCouldNotBeStarted1">
+        <source>ffmpeg could not be started: %1</source>
+        <translation>ffmpeg n’a pas pu être lancé : %1</translation>
+    </message>
+    <message id="textFfmpegCouldNotDecodeTheAudioForTheWaveformCo">
+        <source>ffmpeg could not decode the audio for the waveform (code %1)</source>
+        <translation>ffmpeg n’a pas pu décoder le son de la forme d’onde (code %1)</translation>
+    </message>
     <message id="textFileNameCannotBeReadNotValidUTF81">
         <source>File name cannot be read (not valid UTF-8): %1</source>
         <translation>Le nom du fichier est illisible (UTF-8 non valide) : %1</translation>

@@ -8538,6 +8538,46 @@ Vil du erstatte dem?</translation>
         <source>not a 16-bit PCM WAV: %1</source>
         <translation>ikke en 16-bits PCM-WAV: %1</translation>
     </message>
+    <message id="textTheWaveformLevelFileCannotBeRead1">
+        <source>The waveform level file cannot be read: %1</source>
+        <translation>Nivåfilen til bølgeformen kan ikke leses: %1</translation>
+    </message>
+    <message id="textTheAudioOfTheWaveformCannotBeRead1">
+        <source>The audio of the waveform cannot be read: %1</source>
+        <translation>Lyden til bølgeformen kan ikke leses: %1</translation>
+    </message>
+    <message id="textTheAudioOfTheWaveformIsNotAReadableWAVFile1">
+        <source>The audio of the waveform is not a readable WAV file: %1</source>
+        <translation>Lyden til bølgeformen er ikke en lesbar WAV-fil: %1</translation>
+    </message>
+    <message id="textTheAudioOfTheWaveformIsCutShort1">
+        <source>The audio of the waveform is cut short: %1</source>
+        <translation>Lyden til bølgeformen er avkortet: %1</translation>
+    </message>
+    <message id="textTheAudioOfTheWaveformCouldNotBeAnalysed">
+        <source>The audio of the waveform could not be analysed.</source>
+        <translation>Lyden til bølgeformen kunne ikke analyseres.</translation>
+    </message>
+    <message id="textTheFileIsTruncatedOrDamaged">
+        <source>the file is truncated or damaged</source>
+        <translation>filen er avkortet eller skadet</translation>
+    </message>
+    <message id="textTheWaveformImageCouldNotBeDrawn">
+        <source>The waveform image could not be drawn.</source>
+        <translation>Bildet av bølgeformen kunne ikke tegnes.</translation>
+    </message>
+    <message id="textTheWaveformWasCancelled">
+        <source>The waveform was cancelled.</source>
+        <translation>Bølgeformen ble avbrutt.</translation>
+    </message>
+    <message id="textFfmpegCouldNotBeStarted1">
+        <source>ffmpeg could not be started: %1</source>
+        <translation>ffmpeg kunne ikke startes: %1</translation>
+    </message>
+    <message id="textFfmpegCouldNotDecodeTheAudioForTheWaveformCo">
+        <source>ffmpeg could not decode the audio for the waveform (code %1)</source>
+        <translation>ffmpeg kunne ikke dekode lyden til bølgeformen (kode %1)</translation>
+    </message>
     <message id="textFileNameCannotBeReadNotValidUTF81">
         <source>File name cannot be read (not valid UTF-8): %1</source>
         <translation>Filnavnet kan ikke leses (ikke gyldig UTF-8): %1</translation>

@@ -8538,6 +8538,46 @@ Wilt u ze vervangen?</translation>
         <source>not a 16-bit PCM WAV: %1</source>
         <translation>geen 16-bit PCM-WAV: %1</translation>
     </message>
+    <message id="textTheWaveformLevelFileCannotBeRead1">
+        <source>The waveform level file cannot be read: %1</source>
+        <translation>Het niveaubestand van de golfvorm kan niet worden gelezen: %1</translation>
+    </message>
+    <message id="textTheAudioOfTheWaveformCannotBeRead1">
+        <source>The audio of the waveform cannot be read: %1</source>
+        <translation>De audio van de golfvorm kan niet worden gelezen: %1</translation>
+    </message>
+    <message id="textTheAudioOfTheWaveformIsNotAReadableWAVFile1">
+        <source>The audio of the waveform is not a readable WAV file: %1</source>
+        <translation>De audio van de golfvorm is geen leesbaar WAV-bestand: %1</translation>
+    </message>
+    <message id="textTheAudioOfTheWaveformIsCutShort1">
+        <source>The audio of the waveform is cut short: %1</source>
+        <translation>De audio van de golfvorm is afgekapt: %1</translation>
+    </message>
+    <message id="textTheAudioOfTheWaveformCouldNotBeAnalysed">
+        <source>The audio of the waveform could not be analysed.</source>
+        <translation>De audio van de golfvorm kon niet worden geanalyseerd.</translation>
+    </message>
+    <message id="textTheFileIsTruncatedOrDamaged">
+        <source>the file is truncated or damaged</source>
+        <translation>het bestand is afgekapt of beschadigd</translation>
+    </message>
+    <message id="textTheWaveformImageCouldNotBeDrawn">
+        <source>The waveform image could not be drawn.</source>
+        <translation>De afbeelding van de golfvorm kon niet worden getekend.</translation>
+    </message>
+    <message id="textTheWaveformWasCancelled">
+        <source>The waveform was cancelled.</source>
+        <translation>De golfvorm is geannuleerd.</translation>
+    </message>
+    <message id="textFfmpegCouldNotBeStarted1">
+        <source>ffmpeg could not be started: %1</source>
+        <translation>ffmpeg kon niet worden gestart: %1</translation>
+    </message>
+    <message id="textFfmpegCouldNotDecodeTheAudioForTheWaveformCo">
+        <source>ffmpeg could not decode the audio for the waveform (code %1)</source>
+        <translation>ffmpeg kon de audio voor de golfvorm niet decoderen (code %1)</translation>
+    </message>
     <message id="textFileNameCannotBeReadNotValidUTF81">
         <source>File name cannot be read (not valid UTF-8): %1</source>
         <translation>Bestandsnaam kan niet worden gelezen (geen geldige UTF-8): %1</translation>

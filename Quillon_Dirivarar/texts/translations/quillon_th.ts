@@ -8538,6 +8538,46 @@ Do you want to replace them?</source>
         <source>not a 16-bit PCM WAV: %1</source>
         <translation>ไม่ใช่ WAV แบบ PCM 16 บิต: %1</translation>
     </message>
+    <message id="textTheWaveformLevelFileCannotBeRead1">
+        <source>The waveform level file cannot be read: %1</source>
+        <translation>อ่านไฟล์ระดับของรูปคลื่นไม่ได้: %1</translation>
+    </message>
+    <message id="textTheAudioOfTheWaveformCannotBeRead1">
+        <source>The audio of the waveform cannot be read: %1</source>
+        <translation>อ่านเสียงของรูปคลื่นไม่ได้: %1</translation>
+    </message>
+    <message id="textTheAudioOfTheWaveformIsNotAReadableWAVFile1">
+        <source>The audio of the waveform is not a readable WAV file: %1</source>
+        <translation>เสียงของรูปคลื่นไม่ใช่ไฟล์ WAV ที่อ่านได้: %1</translation>
+    </message>
+    <message id="textTheAudioOfTheWaveformIsCutShort1">
+        <source>The audio of the waveform is cut short: %1</source>
+        <translation>เสียงของรูปคลื่นถูกตัดสั้น: %1</translation>
+    </message>
+    <message id="textTheAudioOfTheWaveformCouldNotBeAnalysed">
+        <source>The audio of the waveform could not be analysed.</source>
+        <translation>วิเคราะห์เสียงของรูปคลื่นไม่ได้</translation>
+    </message>
+    <message id="textTheFileIsTruncatedOrDamaged">
+        <source>the file is truncated or damaged</source>
+        <translation>ไฟล์ถูกตัดหรือเสียหาย</translation>
+    </message>
+    <message id="textTheWaveformImageCouldNotBeDrawn">
+        <source>The waveform image could not be drawn.</source>
+        <translation>วาดภาพรูปคลื่นไม่ได้</translation>
+    </message>
+    <message id="textTheWaveformWasCancelled">
+        <source>The waveform was cancelled.</source>
+        <translation>รูปคลื่นถูกยกเลิก</translation>
+    </message>
+    <message id="textFfmpegCouldNotBeStarted1">
+        <source>ffmpeg could not be started: %1</source>
+        <translation>เริ่ม ffmpeg ไม่ได้: %1</translation>
+    </message>
+    <message id="textFfmpegCouldNotDecodeTheAudioForTheWaveformCo">
+        <source>ffmpeg could not decode the audio for the waveform (code %1)</source>
+        <translation>ffmpeg ถอดรหัสเสียงสำหรับรูปคลื่นไม่ได้ (รหัส %1)</translation>
+    </message>
     <message id="textFileNameCannotBeReadNotValidUTF81">
         <source>File name cannot be read (not valid UTF-8): %1</source>
         <translation>อ่านชื่อไฟล์ไม่ได้ (ไม่ใช่ UTF-8 ที่ถูกต้อง): %1</translation>

@@ -8538,6 +8538,46 @@ Bạn có muốn thay thế chúng không?</translation>
         <source>not a 16-bit PCM WAV: %1</source>
         <translation>không phải WAV PCM 16 bit: %1</translation>
     </message>
+    <message id="textTheWaveformLevelFileCannotBeRead1">
+        <source>The waveform level file cannot be read: %1</source>
+        <translation>Không đọc được tệp mức của dạng sóng: %1</translation>
+    </message>
+    <message id="textTheAudioOfTheWaveformCannotBeRead1">
+        <source>The audio of the waveform cannot be read: %1</source>
+        <translation>Không đọc được âm thanh của dạng sóng: %1</translation>
+    </message>
+    <message id="textTheAudioOfTheWaveformIsNotAReadableWAVFile1">
+        <source>The audio of the waveform is not a readable WAV file: %1</source>
+        <translation>Âm thanh của dạng sóng không phải là tệp WAV đọc được: %1</translation>
+    </message>
+    <message id="textTheAudioOfTheWaveformIsCutShort1">
+        <source>The audio of the waveform is cut short: %1</source>
+        <translation>Âm thanh của dạng sóng bị cắt ngắn: %1</translation>
+    </message>
+    <message id="textTheAudioOfTheWaveformCouldNotBeAnalysed">
+        <source>The audio of the waveform could not be analysed.</source>
+        <translation>Không phân tích được âm thanh của dạng sóng.</translation>
+    </message>
+    <message id="textTheFileIsTruncatedOrDamaged">
+        <source>the file is truncated or damaged</source>
+        <translation>tệp bị cắt ngắn hoặc bị hỏng</translation>
+    </message>
+    <message id="textTheWaveformImageCouldNotBeDrawn">
+        <source>The waveform image could not be drawn.</source>
+        <translation>Không vẽ được hình dạng sóng.</translation>
+    </message>
+    <message id="textTheWaveformWasCancelled">
+        <source>The waveform was cancelled.</source>
+        <translation>Dạng sóng đã bị hủy.</translation>
+    </message>
+    <message id="textFfmpegCouldNotBeStarted1">
+        <source>ffmpeg could not be started: %1</source>
+        <translation>Không khởi động được ffmpeg: %1</translation>
+    </message>
+    <message id="textFfmpegCouldNotDecodeTheAudioForTheWaveformCo">
+        <source>ffmpeg could not decode the audio for the waveform (code %1)</source>
+        <translation>ffmpeg không giải mã được âm thanh cho dạng sóng (mã %1)</translation>
+    </message>
     <message id="textFileNameCannotBeReadNotValidUTF81">
         <source>File name cannot be read (not valid UTF-8): %1</source>
         <translation>Không đọc được tên tệp (không phải UTF-8 hợp lệ): %1</translation>

@@ -446,15 +446,15 @@ TEST(TextCatalogue, AFailureWrittenInEnglishIsFoundByWhereItGoes) {
         EXPECT_EQ(!failuresWrittenInEnglish(QString::fromUtf8(c.line)).isEmpty(), c.found) << c.line;
 }
 
-// A failure the media kit, QuickCut, the speech kit and the burn-in tell is
-// worded through the catalogue: English written in the code would reach a
-// German, French or Japanese alert as English. The libraries' own details
-// (libav's, ffmpeg's log) that follow a worded text are left.
+// A failure the media kit, QuickCut, the speech kit, the burn-in and the
+// waveform tell is worded through the catalogue: English written in the code
+// would reach a German, French or Japanese alert as English. The libraries'
+// own details (libav's, ffmpeg's log) that follow a worded text are left.
 TEST(TextCatalogue, FailuresOfTheMediaKitAndQuickCutAreWordedThroughTheCatalogue) {
     const QString root = QStringLiteral(QUILLON_SOURCE_DIR "/Quillon_Dirivarar/");
     int read = 0;
     QStringList found;
-    for (const char* folder : {"media", "quickcut", "quickcutwin", "speech", "burn"}) {
+    for (const char* folder : {"media", "quickcut", "quickcutwin", "speech", "burn", "waveform"}) {
         QDirIterator it(root + QLatin1String(folder), {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             QFile file(it.next());
