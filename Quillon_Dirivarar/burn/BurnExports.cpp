@@ -81,7 +81,7 @@ void requireAbsoluteOutput(const QString& output) {
 void makeOutputFolder(const QString& output) {
     const QString folder = QFileInfo(output).absolutePath();
     if (!QDir().mkpath(folder))
-        throw DomainError::text(QStringLiteral("cannot create the folder ") + folder);
+        throw DomainError::text(Texts::textCannotCreateTheFolder1().arg(folder));
 }
 
 std::optional<qint64> testSecondsOf(const BurnViewModel& viewModel) {
@@ -192,13 +192,12 @@ QString exportSourcePath(const RProject& project) {
 }
 
 void requireReadableSource(const QString& path, const char* caller) {
-    const QFileInfo media(path);
-    if (media.isFile() && media.isReadable())
+    const std::optional<QString> obstacle = mediaReadObstacle(path);
+    if (!obstacle)
         return;
-    CrashReporter::addBreadcrumb(QString::fromLatin1(caller) + QStringLiteral(": File does not exist - ") +
+    CrashReporter::addBreadcrumb(QString::fromLatin1(caller) + QStringLiteral(": cannot read the source - ") +
                                  mediaAccessDiagnostics(path, path));
-    throw error(cannotReachMedia, Texts::textCantAccessMediaFile() + QStringLiteral(" [") +
-                                      Texts::textFileNotFound1().arg(media.fileName()) + u']');
+    throw error(cannotReachMedia, Texts::textCantAccessMediaFile() + QStringLiteral(" [") + *obstacle + u']');
 }
 
 bool isExportLanguageTag(const QString& tag) {

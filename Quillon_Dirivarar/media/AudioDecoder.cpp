@@ -2,6 +2,7 @@
 #include "media/AudioDecoder.h"
 #include "media/LibavPointers.h"
 
+#include "texts/Texts.h"
 #include "velkkit/DomainError.h"
 
 #include <vector>
@@ -43,13 +44,13 @@ struct AudioDecoder::Private {
         int rc = avcodec_send_packet(codec.get(), p);
         // A damaged packet is dropped; the rest of the stream still decodes.
         if (rc < 0 && rc != AVERROR_EOF && rc != AVERROR_INVALIDDATA)
-            throwLibavError(rc, "cannot decode the audio");
+            throwLibavError(rc, Texts::textCannotDecodeTheAudio());
         while ((rc = avcodec_receive_frame(codec.get(), frame.get())) >= 0) {
             convert(frame->extended_data, frame->nb_samples);
             av_frame_unref(frame.get());
         }
         if (rc != AVERROR(EAGAIN) && rc != AVERROR_EOF)
-            throwLibavError(rc, "cannot decode the audio");
+            throwLibavError(rc, Texts::textCannotDecodeTheAudio());
     }
 
     void ensureResampler() {
@@ -77,7 +78,7 @@ struct AudioDecoder::Private {
             rc = swr_init(raw);
         swr.reset(raw);
         if (rc < 0)
-            throwLibavError(rc, "cannot convert the audio");
+            throwLibavError(rc, Texts::textCannotConvertTheAudio());
     }
 
     void convert(const uint8_t* const* data, int count) {
@@ -97,7 +98,7 @@ struct AudioDecoder::Private {
         av_samples_fill_arrays(planes.data(), &lineSize, buffer.data(), outChannels, capacity, fmt, 1);
         const int got = swr_convert(swr.get(), planes.data(), capacity, const_cast<const uint8_t**>(data), count);
         if (got < 0)
-            throwLibavError(got, "cannot convert the audio");
+            throwLibavError(got, Texts::textCannotConvertTheAudio());
         if (got > 0)
             sink(planes.data(), got, outChannels, outRate);
         return got;
@@ -111,13 +112,13 @@ AudioDecoder::AudioDecoder(const MediaInput& input, AVStream* stream, Output out
     d->sink = std::move(sink);
     const AVCodec* codec = avcodec_find_decoder(stream->codecpar->codec_id);
     if (!codec)
-        throwLibavError(AVERROR_DECODER_NOT_FOUND, "no decoder");
+        throwLibavError(AVERROR_DECODER_NOT_FOUND, Texts::textNoDecoderForTheAudio());
     d->codec.reset(avcodec_alloc_context3(codec));
     int rc = avcodec_parameters_to_context(d->codec.get(), stream->codecpar);
     if (rc >= 0)
         rc = avcodec_open2(d->codec.get(), codec, nullptr);
     if (rc < 0)
-        throwLibavError(rc, "cannot open the decoder");
+        throwLibavError(rc, Texts::textCannotOpenTheDecoder());
     d->frame.reset(av_frame_alloc());
     d->packet.reset(av_packet_alloc());
 }
@@ -139,7 +140,7 @@ void AudioDecoder::run() {
         av_packet_unref(d->packet.get());
     }
     if (rc != AVERROR_EOF)
-        throwReadError(guard, rc, "cannot read the media");
+        throwReadError(guard, rc, Texts::textCannotReadTheMedia());
     d->decode(nullptr);
     // What the resampler still holds.
     if (d->swr)

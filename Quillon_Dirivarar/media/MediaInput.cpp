@@ -3,6 +3,7 @@
 #include "media/LibavLibraries.h"
 
 #include "platform/dynlib/LazyLibrary.h"
+#include "texts/Texts.h"
 #include "velkkit/DomainError.h"
 
 #include <QFile>
@@ -33,9 +34,9 @@ void MediaReadGuard::restart() {
 QString MediaReadGuard::stopText() const {
     switch (m_stop) {
     case ReadStop::cancelled:
-        return QStringLiteral("reading was cancelled");
+        return Texts::textReadingWasCancelled();
     case ReadStop::timedOut:
-        return QStringLiteral("no answer from the file within %1 s").arg(double(timeLimit().count()) / 1000.0);
+        return Texts::textNoAnswerFromTheFileWithin1S().arg(double(timeLimit().count()) / 1000.0);
     case ReadStop::none:
         break;
     }
@@ -97,7 +98,7 @@ OpenedMedia tryOpenMediaInput(const QString& path, const CancelToken& cancel) {
     if (!libavLibraries().load()) {
         OpenedMedia missing;
         missing.code = AVERROR(ENOSYS);
-        missing.error = QStringLiteral("the FFmpeg libraries could not be loaded: ") + libavLibraries().errorString();
+        missing.error = Texts::textTheFFmpegLibrariesCouldNotBeLoaded1().arg(libavLibraries().errorString());
         return missing;
     }
     // Failures reach the caller with libav's message; its console lines would only be noise.
@@ -111,7 +112,7 @@ OpenedMedia tryOpenMediaInput(const QString& path, const CancelToken& cancel) {
     struct stat info {};
     if (::stat(file.constData(), &info) == 0 && !S_ISREG(info.st_mode)) {
         opened.code = AVERROR(EINVAL);
-        opened.error = QStringLiteral("not a regular file");
+        opened.error = Texts::textNotARegularFile();
         return opened;
     }
     auto guard = std::make_unique<MediaReadGuard>(cancel);
@@ -143,19 +144,16 @@ OpenedMedia tryOpenMediaInput(const QString& path, const CancelToken& cancel) {
 MediaInput openMediaInput(const QString& path, const CancelToken& cancel) {
     OpenedMedia opened = tryOpenMediaInput(path, cancel);
     if (!opened.input)
-        throw DomainError(QStringLiteral("libav"), opened.code,
-                          QStringLiteral("cannot open the media: ") + opened.error);
+        throw DomainError(QStringLiteral("libav"), opened.code, Texts::textCannotOpenTheMedia1().arg(opened.error));
     return std::move(opened.input);
 }
 
-void throwLibavError(int code, const char* what) {
-    throw DomainError(QStringLiteral("libav"), code,
-                      QStringLiteral("%1: %2").arg(QString::fromLatin1(what), libavErrorText(code)));
+void throwLibavError(int code, const QString& what) {
+    throw DomainError(QStringLiteral("libav"), code, QStringLiteral("%1: %2").arg(what, libavErrorText(code)));
 }
 
-void throwReadError(const MediaReadGuard& guard, int code, const char* what) {
+void throwReadError(const MediaReadGuard& guard, int code, const QString& what) {
     if (guard.stop() == ReadStop::none)
         throwLibavError(code, what);
-    throw DomainError(QStringLiteral("libav"), AVERROR_EXIT,
-                      QStringLiteral("%1: %2").arg(QString::fromLatin1(what), guard.stopText()));
+    throw DomainError(QStringLiteral("libav"), AVERROR_EXIT, QStringLiteral("%1: %2").arg(what, guard.stopText()));
 }

@@ -90,6 +90,6 @@ QString libavErrorText(int code);
 // As tryOpenMediaInput; throws DomainError (domain "libav") when the file cannot be opened.
 MediaInput openMediaInput(const QString& path, const CancelToken& cancel = {});
 
-[[noreturn]] void throwLibavError(int code, const char* what);
+[[noreturn]] void throwLibavError(int code, const QString& what);
 // Throws for a read that the guard stopped, or for libav's error code.
-[[noreturn]] void throwReadError(const MediaReadGuard& guard, int code, const char* what);
+[[noreturn]] void throwReadError(const MediaReadGuard& guard, int code, const QString& what);

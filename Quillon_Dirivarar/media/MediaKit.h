@@ -172,6 +172,16 @@ std::optional<QString> audioCodecName(const QString& path);
 enum class MediaWholeness { whole, incomplete, unreadable };
 MediaWholeness mediaWholeness(const QString& path);
 QString mediaAccessDiagnostics(const QString& mediaPath, const std::optional<QString>& permissionPath);
+// Why a media file cannot be read where it is named, told apart so that the
+// person learns what is wrong rather than that the file is missing.
+enum class MediaObstacle { none, missing, nameNotReadable, noPermission, notRegularFile, notReadable };
+MediaObstacle mediaObstacleOf(const QString& path);
+// The obstacle in words in the interface language, naming the file by `name`;
+// empty for none.
+QString mediaObstacleText(MediaObstacle obstacle, const QString& name);
+// Why the file at the path cannot be read, in words naming it by its file
+// name; none when it opens for reading.
+std::optional<QString> mediaReadObstacle(const QString& path);
 
 // --- Texts ----------------------------------------------------------------
 

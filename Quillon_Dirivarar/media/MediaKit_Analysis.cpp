@@ -144,7 +144,7 @@ void renderSceneThumbnails(const QString& mediaPath, const QString& sceneFolder,
 QList<double> sceneCutDetection(const QString& mediaPath, const QString& projectFolder, const QString& threshold,
                                 const ExtraStateWriter& extraState, const CancelToken& cancel) {
     if (!isThreshold(threshold))
-        throw error(sceneDetectionFailed, QStringLiteral("scene threshold is not a number from 0 to 1: ") + threshold);
+        throw error(sceneDetectionFailed, Texts::textSceneThresholdIsNotANumberFrom0To11().arg(threshold));
     detail::requireMediaFile(mediaPath, "sceneCutDetection");
     const QString sceneFolder = QDir(projectFolder).filePath(QStringLiteral("scene"));
     if (!QDir().mkpath(sceneFolder))

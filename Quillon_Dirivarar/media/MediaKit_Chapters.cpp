@@ -7,6 +7,7 @@
 #include "platform/objectstore/ObjectStore.h"
 #include "shared/LogMan.h"
 #include "velkkit/DomainError.h"
+#include "velkkit/FileWrite.h"
 #include "velkkit/StringExt.h"
 
 #include <nlohmann/json.hpp>
@@ -116,8 +117,8 @@ void injectChaptersUseSandbox(const QString& mediaFile, const QString& chaptersF
     std::error_code failure;
     std::filesystem::rename(output.toStdString(), mediaFile.toStdString(), failure);
     if (failure)
-        throw error(4026, Texts::textInjectChaptersFailed() + QStringLiteral(" cannot move ") + output +
-                              QStringLiteral(": ") + QString::fromStdString(failure.message()));
+        throw error(4026, Texts::textInjectChaptersFailed() + u'\n' +
+                              FileWrite::failureText(mediaFile, QString::fromStdString(failure.message())));
 }
 
 } // namespace MediaKit

@@ -111,10 +111,12 @@ std::pair<QString, qint64> cutProjectAudio(const std::optional<QString>& audioWa
     qint64 lastMs = 0;
     if (!FFmpegSession::isSuccess(runFFmpegKeepingError(arguments, errorText, lastMs, cancel))) {
         QFile::remove(output);
-        throw error(4021, Texts::textCutProjectAudio() + QStringLiteral("\ninput: ") + *audioWavPath +
-                              QStringLiteral("\noutput: ") + output + QStringLiteral("\nrange: ") + startText +
-                              QStringLiteral(" to ") + endText + QStringLiteral("\ncmd: ") + command +
-                              QStringLiteral("\nlog: ") + errorText);
+        // The log keeps the run's account; the person is told the failure and ffmpeg's reason.
+        LogMan::app().error(QStringLiteral("cutProjectAudio failed\ninput: ") + *audioWavPath +
+                            QStringLiteral("\noutput: ") + output + QStringLiteral("\nrange: ") + startText +
+                            QStringLiteral(" to ") + endText + QStringLiteral("\ncmd: ") + command +
+                            QStringLiteral("\nlog: ") + errorText);
+        throw error(4021, Texts::textCutProjectAudio() + u'\n' + errorText);
     }
     if (!QFileInfo(output).isFile()) {
         LogMan::app().error(QStringLiteral("cutProjectAudio: output file not created at ") + output);

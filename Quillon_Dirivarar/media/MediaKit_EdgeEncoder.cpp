@@ -9,6 +9,7 @@
 #include "media/LibavPointers.h"
 #include "media/MediaInput.h"
 #include "shared/LogMan.h"
+#include "texts/Texts.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -54,8 +55,8 @@ qint64 threadProcessorNs() {
     return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
-QString failed(const char* what, int code) {
-    return QString::fromLatin1(what) + QStringLiteral(": ") + libavErrorText(code);
+QString failed(const QString& what, int code) {
+    return what + QStringLiteral(": ") + libavErrorText(code);
 }
 
 // True for a packet of H.264 whose pictures no other picture refers to
@@ -132,10 +133,10 @@ private:
 std::optional<QString> EdgeWriter::open(const EdgeEncoding& encoding, int threads) {
     const AVCodec* codec = avcodec_find_encoder_by_name(encoding.encoder.toLatin1().constData());
     if (!codec)
-        return encoding.encoder + QStringLiteral(" is not installed");
+        return Texts::text1IsNotInstalled().arg(encoding.encoder);
     m_encoder.reset(avcodec_alloc_context3(codec));
     if (!m_encoder)
-        return QStringLiteral("cannot make an encoder");
+        return Texts::textCannotMakeAnEncoder();
     AVCodecContext* e = m_encoder.get();
     const AVRational tb{m_group.timeBaseNum, m_group.timeBaseDen};
     e->width = encoding.width;
@@ -160,7 +161,7 @@ std::optional<QString> EdgeWriter::open(const EdgeEncoding& encoding, int thread
     const QString path = m_edge.output;
     int code = avformat_alloc_output_context2(&m_output, nullptr, nullptr, QFile::encodeName(path).constData());
     if (code < 0 || !m_output)
-        return failed("cannot make the edge's file", code);
+        return failed(Texts::textCannotMakeTheEdgeSFile(), code);
     if (m_output->oformat->flags & AVFMT_GLOBALHEADER)
         e->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
 
@@ -170,14 +171,14 @@ std::optional<QString> EdgeWriter::open(const EdgeEncoding& encoding, int thread
     code = avcodec_open2(e, codec, &options);
     const LibavPointers::Dictionary left(options);
     if (code < 0)
-        return failed("the encoder refused the edge's settings", code);
+        return failed(Texts::textTheEncoderRefusedTheEdgeSSettings(), code);
 
     m_stream = avformat_new_stream(m_output, nullptr);
     if (!m_stream)
-        return QStringLiteral("cannot make the edge's stream");
+        return Texts::textCannotMakeTheEdgeSStream();
     code = avcodec_parameters_from_context(m_stream->codecpar, e);
     if (code < 0)
-        return failed("cannot describe the edge's stream", code);
+        return failed(Texts::textCannotDescribeTheEdgeSStream(), code);
     m_stream->codecpar->codec_tag = encoding.codecTag;
     m_stream->time_base = tb;
     m_stream->id = m_group.streamId;
@@ -185,7 +186,7 @@ std::optional<QString> EdgeWriter::open(const EdgeEncoding& encoding, int thread
         m_stream->avg_frame_rate = AVRational{encoding.frameRateNum, encoding.frameRateDen};
     code = avio_open(&m_output->pb, QFile::encodeName(path).constData(), AVIO_FLAG_WRITE);
     if (code < 0)
-        return failed("cannot write the edge's file", code);
+        return failed(Texts::textCannotWriteTheEdgeSFile(), code);
     AVDictionary* muxing = nullptr;
     // The track is numbered as the source's, so the join finds it by that number.
     if (m_group.streamId != 1)
@@ -193,7 +194,7 @@ std::optional<QString> EdgeWriter::open(const EdgeEncoding& encoding, int thread
     code = avformat_write_header(m_output, &muxing);
     av_dict_free(&muxing);
     if (code < 0)
-        return failed("cannot begin the edge's file", code);
+        return failed(Texts::textCannotBeginTheEdgeSFile(), code);
     m_headerWritten = true;
     return std::nullopt;
 }
@@ -203,7 +204,7 @@ std::optional<QString> EdgeWriter::encode(AVFrame* frame, qint64 pts) {
     frame->pict_type = AV_PICTURE_TYPE_NONE;
     const int code = avcodec_send_frame(m_encoder.get(), frame);
     if (code < 0)
-        return failed("the edge's encoder refused a frame", code);
+        return failed(Texts::textTheEdgeSEncoderRefusedAFrame(), code);
     ++m_next;
     return drain();
 }
@@ -217,7 +218,7 @@ std::optional<QString> EdgeWriter::drain() {
         if (code == AVERROR(EAGAIN) || code == AVERROR_EOF)
             return std::nullopt;
         if (code < 0)
-            return failed("the edge's encoder failed", code);
+            return failed(Texts::textTheEdgeSEncoderFailed(), code);
         // Shown from 0, decoded as far ahead of showing as the source is, so
         // that the edge's decoding times run on into the copied part's.
         packet->pts -= first;
@@ -227,7 +228,7 @@ std::optional<QString> EdgeWriter::drain() {
         av_packet_rescale_ts(packet.get(), tb, m_stream->time_base);
         const int written = av_interleaved_write_frame(m_output, packet.get());
         if (written < 0)
-            return failed("cannot write the edge", written);
+            return failed(Texts::textCannotWriteTheEdge(), written);
     }
 }
 
@@ -236,12 +237,12 @@ std::optional<QString> EdgeWriter::finish() {
         return std::nullopt;
     const int code = avcodec_send_frame(m_encoder.get(), nullptr);
     if (code < 0)
-        return failed("the edge's encoder failed at its end", code);
+        return failed(Texts::textTheEdgeSEncoderFailedAtItsEnd(), code);
     if (auto failure = drain())
         return failure;
     const int trailer = av_write_trailer(m_output);
     if (trailer < 0)
-        return failed("cannot complete the edge's file", trailer);
+        return failed(Texts::textCannotCompleteTheEdgeSFile(), trailer);
     m_finished = true;
     close(true);
     return std::nullopt;
@@ -289,15 +290,15 @@ std::optional<QString> encodeEdges(const EdgeGroup& group, const EdgeEncoding& e
     const AVCodecParameters* par = context->streams[0]->codecpar;
     const AVCodec* decoderCodec = avcodec_find_decoder(par->codec_id);
     if (!decoderCodec)
-        return fail(QStringLiteral("no decoder for the source's picture"));
+        return fail(Texts::textNoDecoderForTheSourceSPicture());
     Codec decoder(avcodec_alloc_context3(decoderCodec));
     if (!decoder || avcodec_parameters_to_context(decoder.get(), par) < 0)
-        return fail(QStringLiteral("cannot make a decoder"));
+        return fail(Texts::textCannotMakeADecoder());
     decoder->pkt_timebase = context->streams[0]->time_base;
     decoder->thread_count = threads;
     decoder->thread_type = FF_THREAD_FRAME | FF_THREAD_SLICE;
     if (const int code = avcodec_open2(decoder.get(), decoderCodec, nullptr); code < 0)
-        return fail(failed("cannot open the decoder", code));
+        return fail(failed(Texts::textCannotOpenTheDecoder(), code));
     // Packets of an MP4 or Matroska file hold NAL units after a length of these many bytes.
     const int lengthSize = par->extradata_size > 4 && par->extradata[0] == 1 ? (par->extradata[4] & 3) + 1 : 0;
     for (const auto& writer : std::as_const(writers))
@@ -306,7 +307,7 @@ std::optional<QString> encodeEdges(const EdgeGroup& group, const EdgeEncoding& e
 
     input.guard().restart();
     if (const int code = av_seek_frame(context, 0, group.keyDts, AVSEEK_FLAG_BACKWARD); code < 0)
-        return fail(failed("cannot seek to the key frame", code));
+        return fail(failed(Texts::textCannotSeekToTheKeyFrame(), code));
     Packet packet(av_packet_alloc());
     Frame frame(av_frame_alloc());
     int encoded = 0;
@@ -331,7 +332,7 @@ std::optional<QString> encodeEdges(const EdgeGroup& group, const EdgeEncoding& e
             if (code == AVERROR(EAGAIN) || code == AVERROR_EOF)
                 return std::nullopt;
             if (code < 0)
-                return failed("cannot decode the source", code);
+                return failed(Texts::textCannotDecodeTheSource(), code);
             const qint64 pts = frame->pts != AV_NOPTS_VALUE ? frame->pts : frame->best_effort_timestamp;
             for (const auto& writer : std::as_const(writers)) {
                 if (!writer->wants(pts))
@@ -351,12 +352,12 @@ std::optional<QString> encodeEdges(const EdgeGroup& group, const EdgeEncoding& e
     };
     while (!allDone() && !flushed) {
         if (cancel.isCancelled())
-            return fail(QStringLiteral("cancelled"));
+            return fail(Texts::textCancelled());
         input.guard().restart();
         const int read = av_read_frame(context, packet.get());
         if (read < 0 && read != AVERROR_EOF)
             return fail(input.guard().stop() != ReadStop::none ? input.guard().stopText()
-                                                               : failed("cannot read the source", read));
+                                                               : failed(Texts::textCannotReadTheSource(), read));
         if (read == AVERROR_EOF) {
             flushed = true;
         } else if (packet->stream_index != 0) {
@@ -386,7 +387,7 @@ std::optional<QString> encodeEdges(const EdgeGroup& group, const EdgeEncoding& e
                 }
                 av_packet_unref(packet.get());
                 if (code < 0 && code != AVERROR_INVALIDDATA)
-                    return fail(failed("cannot decode the source", code));
+                    return fail(failed(Texts::textCannotDecodeTheSource(), code));
             }
         }
         if (flushed)
@@ -395,7 +396,7 @@ std::optional<QString> encodeEdges(const EdgeGroup& group, const EdgeEncoding& e
             return fail(*failure);
     }
     if (!started)
-        return fail(QStringLiteral("the key frame was not found"));
+        return fail(Texts::textTheKeyFrameWasNotFound());
     for (const auto& writer : std::as_const(writers))
         if (!writer->done())
             return fail(QStringLiteral("%1 frames of an edge were not decoded").arg(writer->missing()));

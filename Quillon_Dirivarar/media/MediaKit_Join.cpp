@@ -146,8 +146,8 @@ void mergeFiles(const QString& mergeFileTxt, const QString& mergedOutFile, const
                 const std::optional<QString>& failedTitle) {
     const QFileInfo out(mergedOutFile);
     if (!QDir().mkpath(out.absolutePath()))
-        throw error(joinFailed,
-                    Texts::textCreateTmpMergeFileFail() + QStringLiteral(" cannot create ") + out.absolutePath());
+        throw error(joinFailed, Texts::textCreateTmpMergeFileFail() + u'\n' +
+                                    Texts::textCannotCreateTheFolder1().arg(out.absolutePath()));
     const bool encode = audio == JoinAudio::encoded || out.suffix() == u"mp4";
     // "-xerror": without it a listed file that cannot be opened ends the join
     // early with success, and a shortened file passes for the whole.
@@ -232,8 +232,7 @@ std::optional<PictureSpan> pictureSpan(const QString& path) {
 void writeVideoJoinList(const QString& listPath, const QStringList& files) {
     const auto list = concatListText(files);
     if (!list)
-        throw error(joinFailed,
-                    Texts::textCreateTmpMergeFileFail() + QStringLiteral(" a file name holds a line break"));
+        throw error(joinFailed, Texts::textCreateTmpMergeFileFail() + u'\n' + Texts::textAFileNameHoldsALineBreak());
     QList<std::optional<PictureSpan>> spans;
     for (const QString& file : files)
         spans << pictureSpan(file);
@@ -265,8 +264,7 @@ void writeVideoJoinList(const QString& listPath, const QStringList& files) {
 void writeConcatList(const QString& listPath, const QStringList& files) {
     const auto list = concatListText(files);
     if (!list)
-        throw error(joinFailed,
-                    Texts::textCreateTmpMergeFileFail() + QStringLiteral(" a file name holds a line break"));
+        throw error(joinFailed, Texts::textCreateTmpMergeFileFail() + u'\n' + Texts::textAFileNameHoldsALineBreak());
     if (const auto failure = FileWrite::writeText(listPath, *list))
         throw error(joinFailed, Texts::textCreateTmpMergeFileFail() + u' ' + failure->text());
 }

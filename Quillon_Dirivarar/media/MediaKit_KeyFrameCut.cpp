@@ -21,6 +21,7 @@
 #include "media/SoundCopy.h"
 
 #include "shared/LogMan.h"
+#include "texts/Texts.h"
 #include "velkkit/DomainError.h"
 #include "velkkit/MText.h"
 #include "velkkit/WorkRunner.h"
@@ -719,16 +720,16 @@ std::optional<Source> planWhole(const QString& mediaPath, double from, double to
 // The facts of a part encoded here, for the check that it joins the source.
 std::optional<QString> partMismatch(const AVFormatContext& part, const VideoFacts& source) {
     if (part.nb_streams < 1)
-        return QStringLiteral("the encoded part has no picture");
+        return Texts::textTheEncodedPartHasNoPicture();
     if (part.streams[0]->id != source.streamId)
-        return QStringLiteral("stream id %1").arg(part.streams[0]->id);
+        return Texts::textStreamId1().arg(part.streams[0]->id);
     const AVCodecParameters* par = part.streams[0]->codecpar;
     const char* pixel = av_get_pix_fmt_name(AVPixelFormat(par->format));
     if (par->codec_id != AV_CODEC_ID_H264 || par->width != source.width || par->height != source.height ||
         (pixel ? QString::fromLatin1(pixel) : QString()) != source.pixelFormat ||
         (par->profile & ~FF_PROFILE_H264_CONSTRAINED) != (source.profile & ~FF_PROFILE_H264_CONSTRAINED) ||
         par->level != source.level)
-        return QStringLiteral("profile %1 level %2 %3x%4 %5")
+        return Texts::textProfile1Level23x45()
             .arg(par->profile)
             .arg(par->level)
             .arg(par->width)
@@ -918,7 +919,7 @@ std::optional<QString> partRefusal(const Job& job, const AVFormatContext& part) 
     if (job.source.plan.whole)
         return std::nullopt;
     if (const auto mismatch = partMismatch(part, job.source.facts))
-        return QStringLiteral("the encoder's part differs: ") + *mismatch;
+        return Texts::textTheEncoderSPartDiffers1().arg(*mismatch);
     return std::nullopt;
 }
 
@@ -1074,7 +1075,7 @@ void runCut(const QList<Job>& jobs, QList<Output>& outputs, const WorkRunner* ru
                 failed = groupFailure[*group];
             }
             if (!failed && !QFileInfo::exists(path))
-                failed = QStringLiteral("its edge was not encoded");
+                failed = Texts::textItsEdgeWasNotEncoded();
             return notPossible(path, failed);
         };
         await.fits = [&](const QString& path, const AVFormatContext& part) -> std::optional<QString> {

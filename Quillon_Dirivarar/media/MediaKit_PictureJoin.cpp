@@ -8,6 +8,7 @@
 #include "media/PictureJoin.h"
 
 #include "shared/LogMan.h"
+#include "texts/Texts.h"
 #include "velkkit/MText.h"
 
 #include <QElapsedTimer>
@@ -115,8 +116,8 @@ public:
 private:
     // Why, as the person is told it.
     QString failure(const QString& reason) const { return outputFailedText(m_join.target, reason); }
-    QString failure(const char* what, int code) const {
-        return failure(QString::fromLatin1(what) + QStringLiteral(": ") + libavErrorText(code));
+    QString failure(const QString& what, int code) const {
+        return failure(what + QStringLiteral(": ") + libavErrorText(code));
     }
     MediaInput* opened(const QString& path, QString& why);
     void refuse() const {
@@ -179,17 +180,17 @@ std::optional<QString> Joiner::begin() {
     const PicturePiece& first = m_join.pieces.first();
     MediaInput* firstInput = opened(first.path, why);
     if (!firstInput || (*firstInput)->nb_streams < 1)
-        return failure(why.isEmpty() ? QStringLiteral("a part has no picture") : why);
+        return failure(why.isEmpty() ? Texts::textAPartHasNoPicture() : why);
     const QByteArray name = QFile::encodeName(m_join.output);
     int code = avformat_alloc_output_context2(&m_output, nullptr, nullptr, name.constData());
     if (code < 0 || !m_output)
-        return failure("cannot make the file", code);
+        return failure(Texts::textCannotMakeTheFile(), code);
 
     // The picture as its first piece is, its parameter sets as the filter puts them.
     AVStream* picture = avformat_new_stream(m_output, nullptr);
     const AVCodecParameters* firstPar = (*firstInput)->streams[0]->codecpar;
     if (!picture || avcodec_parameters_copy(picture->codecpar, firstPar) < 0)
-        return failure(QStringLiteral("cannot describe the picture"));
+        return failure(Texts::textCannotDescribeThePicture());
     // Every piece of H.264 whose units follow lengths of one size: their
     // packets go on as they are, each key frame given its piece's parameter
     // sets; else each piece passes through the filter and the muxer turns
@@ -203,14 +204,14 @@ std::optional<QString> Joiner::begin() {
             continue;
         MediaInput* input = opened(piece.path, why);
         if (!input || (*input)->nb_streams < 1)
-            return failure(why.isEmpty() ? QStringLiteral("a part has no picture") : why);
+            return failure(why.isEmpty() ? Texts::textAPartHasNoPicture() : why);
         if (lengthSize((*input)->streams[0]->codecpar) != m_lengthSize)
             m_lengthSize = 0;
     }
     if (needsAnnexB(firstPar) && m_lengthSize == 0) {
         const Bsf first = annexBFilter((*firstInput)->streams[0]);
         if (!first || (code = avcodec_parameters_copy(picture->codecpar, first->par_out)) < 0)
-            return failure(QStringLiteral("cannot make the parameter sets' filter"));
+            return failure(Texts::textCannotMakeTheParameterSetsFilter());
     }
     picture->codecpar->codec_tag = keptTag(m_output->oformat, firstPar);
     picture->time_base = m_base;
@@ -232,7 +233,7 @@ std::optional<QString> Joiner::begin() {
             const AVStream* in = (*m_sound)->streams[i];
             AVStream* out = avformat_new_stream(m_output, nullptr);
             if (!out || avcodec_parameters_copy(out->codecpar, in->codecpar) < 0)
-                return failure(QStringLiteral("cannot describe the sound"));
+                return failure(Texts::textCannotDescribeTheSound());
             out->codecpar->codec_tag = keptTag(m_output->oformat, in->codecpar);
             out->time_base = in->time_base;
             out->disposition = in->disposition;
@@ -255,7 +256,7 @@ std::optional<QString> Joiner::begin() {
                     continue;
                 auto* out = static_cast<AVChapter*>(av_mallocz(sizeof(AVChapter)));
                 if (!out)
-                    return failure(QStringLiteral("cannot copy the chapters"));
+                    return failure(Texts::textCannotCopyTheChapters());
                 out->id = in->id;
                 out->time_base = tb;
                 out->start = std::max<qint64>(0, in->start - from);
@@ -263,13 +264,13 @@ std::optional<QString> Joiner::begin() {
                 av_dict_copy(&out->metadata, in->metadata, 0);
                 av_dynarray_add(&m_output->chapters, reinterpret_cast<int*>(&m_output->nb_chapters), out);
                 if (!m_output->chapters)
-                    return failure(QStringLiteral("cannot copy the chapters"));
+                    return failure(Texts::textCannotCopyTheChapters());
             }
         }
 
     code = avio_open(&m_output->pb, name.constData(), AVIO_FLAG_WRITE);
     if (code < 0)
-        return failure(QStringLiteral("cannot write the file: ") + libavErrorText(code));
+        return failure(Texts::textCannotWriteTheFile(), code);
     AVDictionary* muxing = nullptr;
     // MP4's and MOV's track keeps the source's ticks (another format's muxer leaves the option).
     const QByteArray ticks = QByteArray::number(m_base.den / std::max(1, m_base.num));
@@ -290,7 +291,7 @@ std::optional<QString> Joiner::nextPicture(AVPacket* out, bool& ended) {
             if (got == AVERROR_EOF)
                 m_pieceDone = true;
             else if (got != AVERROR(EAGAIN))
-                return failure("the picture's parameter sets", got);
+                return failure(Texts::textCannotPassOnThePictureSParameterSets(), got);
         }
         if (m_pieceInput == nullptr || m_pieceDone) {
             m_bsf.reset();
@@ -310,10 +311,10 @@ std::optional<QString> Joiner::nextPicture(AVPacket* out, bool& ended) {
         const PicturePiece& piece = m_join.pieces[m_piece];
         bool end = read == AVERROR_EOF;
         if (read < 0 && !end) {
-            const QString why =
-                m_pieceInput->guard().stop() != ReadStop::none
-                    ? m_pieceInput->guard().stopText()
-                    : QStringLiteral("cannot read %1: %2").arg(QFileInfo(piece.path).fileName(), libavErrorText(read));
+            const QString why = m_pieceInput->guard().stop() != ReadStop::none
+                                    ? m_pieceInput->guard().stopText()
+                                    : Texts::textCannotRead1().arg(QFileInfo(piece.path).fileName()) +
+                                          QStringLiteral(": ") + libavErrorText(read);
             return failure(why);
         }
         if (!end) {
@@ -336,7 +337,7 @@ std::optional<QString> Joiner::nextPicture(AVPacket* out, bool& ended) {
         }
         if (end) {
             if (!m_pieceBegun)
-                return failure(QStringLiteral("the key frame of a part was not found"));
+                return failure(Texts::textTheKeyFrameOfAPartWasNotFound());
             if (!m_bsf) {
                 m_pieceDone = true;
                 continue;
@@ -349,7 +350,7 @@ std::optional<QString> Joiner::nextPicture(AVPacket* out, bool& ended) {
             return stamp(out);
         if (const int sent = av_bsf_send_packet(m_bsf.get(), out); sent < 0) {
             av_packet_unref(out);
-            return failure("the picture's parameter sets", sent);
+            return failure(Texts::textCannotPassOnThePictureSParameterSets(), sent);
         }
     }
 }
@@ -359,11 +360,11 @@ std::optional<QString> Joiner::openPiece() {
     QString why;
     m_pieceInput = opened(piece.path, why);
     if (!m_pieceInput || (*m_pieceInput)->nb_streams < 1)
-        return failure(why.isEmpty() ? QStringLiteral("a part has no picture") : why);
+        return failure(why.isEmpty() ? Texts::textAPartHasNoPicture() : why);
     AVFormatContext* context = m_pieceInput->get();
     if (m_lengthSize > 0 && lengthSize(context->streams[0]->codecpar) != m_lengthSize) {
         refuse();
-        return failure(QStringLiteral("the parts' units differ"));
+        return failure(Texts::textThePartsUnitsDiffer());
     }
     for (unsigned i = 1; i < context->nb_streams; ++i)
         context->streams[i]->discard = AVDISCARD_ALL;
@@ -375,12 +376,12 @@ std::optional<QString> Joiner::openPiece() {
     m_pieceInput->guard().restart();
     const qint64 seek = piece.keyPts ? av_rescale_q(*piece.keyPts, m_base, st->time_base) : INT64_MIN / 2;
     if (const int code = av_seek_frame(context, 0, seek, AVSEEK_FLAG_BACKWARD); code < 0 && piece.keyPts)
-        return failure("cannot seek in the source", code);
+        return failure(Texts::textCannotSeekInTheSource(), code);
     m_parameterSets = m_lengthSize > 0 ? parameterSetUnits(st->codecpar, m_lengthSize) : QByteArray();
     if (needsAnnexB(st->codecpar) && m_lengthSize == 0) {
         m_bsf = annexBFilter(st);
         if (!m_bsf)
-            return failure(QStringLiteral("cannot make the parameter sets' filter"));
+            return failure(Texts::textCannotMakeTheParameterSetsFilter());
     }
     return std::nullopt;
 }
@@ -415,7 +416,7 @@ std::optional<QString> Joiner::nextSound(AVPacket* out, bool& ended) {
             return std::nullopt;
         }
         if (read < 0)
-            return failure(QStringLiteral("cannot read the sound: ") + libavErrorText(read));
+            return failure(Texts::textCannotReadTheSound(), read);
         if (out->stream_index < 0 || out->stream_index >= m_soundStream.size()) {
             av_packet_unref(out);
             continue;
@@ -427,7 +428,7 @@ std::optional<QString> Joiner::nextSound(AVPacket* out, bool& ended) {
 
 std::optional<QString> Joiner::run(const std::function<void(double)>& progress) {
     if (m_join.pieces.isEmpty())
-        return failure(QStringLiteral("nothing to join"));
+        return failure(Texts::textNothingToJoin());
     if (auto why = begin())
         return why;
     Packet picture(av_packet_alloc()), sound(av_packet_alloc());

@@ -4,6 +4,7 @@
 #include "media/MediaKit_p.h"
 
 #include "shared/LogMan.h"
+#include "texts/Texts.h"
 #include "velkkit/VelkApp.h"
 
 #include <nlohmann/json.hpp>
@@ -11,6 +12,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 extern "C" {
 #include <libavformat/avformat.h>
@@ -403,6 +410,53 @@ QString mediaAccessDiagnostics(const QString& mediaPath, const std::optional<QSt
     if (media.exists() && media.isFile())
         items << QStringLiteral("fileSize=%1").arg(media.size());
     return items.join(QStringLiteral(", "));
+}
+
+MediaObstacle mediaObstacleOf(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info {};
+    if (::stat(name.constData(), &info) != 0) {
+        if (errno == EACCES)
+            return MediaObstacle::noPermission;
+        // A name that came from bytes that are not UTF-8 has lost them to
+        // replacement characters: no file answers to it any more.
+        if (path.contains(QChar(QChar::ReplacementCharacter)))
+            return MediaObstacle::nameNotReadable;
+        return MediaObstacle::missing;
+    }
+    if (!S_ISREG(info.st_mode))
+        return MediaObstacle::notRegularFile;
+    // Opening it is the one test that sees every rule that may refuse it.
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT ? MediaObstacle::missing : MediaObstacle::notReadable;
+    ::close(fd);
+    return MediaObstacle::none;
+}
+
+QString mediaObstacleText(MediaObstacle obstacle, const QString& name) {
+    switch (obstacle) {
+    case MediaObstacle::none:
+        break;
+    case MediaObstacle::missing:
+        return Texts::textFileNotFound1().arg(name);
+    case MediaObstacle::nameNotReadable:
+        return Texts::textFileNameCannotBeReadNotValidUTF81().arg(name);
+    case MediaObstacle::noPermission:
+        return Texts::textNoPermissionToOpenTheFolderOf1().arg(name);
+    case MediaObstacle::notRegularFile:
+        return Texts::textNotARegularFile1().arg(name);
+    case MediaObstacle::notReadable:
+        return Texts::textCannotAccessFile1NoPermissionToReadIt().arg(name);
+    }
+    return {};
+}
+
+std::optional<QString> mediaReadObstacle(const QString& path) {
+    const MediaObstacle obstacle = mediaObstacleOf(path);
+    if (obstacle == MediaObstacle::none)
+        return std::nullopt;
+    return mediaObstacleText(obstacle, QFileInfo(path).fileName());
 }
 
 } // namespace MediaKit

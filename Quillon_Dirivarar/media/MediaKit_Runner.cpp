@@ -91,7 +91,7 @@ double lengthTolerance(const LibavProbe::Media& media) {
 std::optional<QString> mediaOutputFault(const QString& path, std::optional<double> expectedSeconds) {
     const LibavProbe::Result probe = LibavProbe::probe(path);
     if (!probe.media || probe.media->streams.isEmpty()) {
-        const QString reason = probe.error.isEmpty() ? QStringLiteral("no streams") : probe.error;
+        const QString reason = probe.error.isEmpty() ? Texts::textNoStreams() : probe.error;
         return Texts::textTheFinishedFileCannotBeRead1().arg(reason);
     }
     if (!expectedSeconds || !(*expectedSeconds > 0))
@@ -198,13 +198,12 @@ QString percentText(double fraction) {
 namespace detail {
 
 void requireMediaFile(const QString& path, const char* caller) {
-    const QFileInfo media(path);
-    if (media.isFile())
+    const std::optional<QString> obstacle = mediaReadObstacle(path);
+    if (!obstacle)
         return;
-    breadcrumb(QString::fromLatin1(caller) + QStringLiteral(": File does not exist - ") +
+    breadcrumb(QString::fromLatin1(caller) + QStringLiteral(": cannot read the media - ") +
                mediaAccessDiagnostics(path, path));
-    throw error(cannotReachMedia, Texts::textCantAccessMediaFile() + QStringLiteral(" [") +
-                                      Texts::textFileNotFound1().arg(media.fileName()) + u']');
+    throw error(cannotReachMedia, Texts::textCantAccessMediaFile() + QStringLiteral(" [") + *obstacle + u']');
 }
 
 void crashMessage(const QString& message) {
@@ -260,7 +259,7 @@ std::optional<int> resumeWithFFmpegResult(const std::shared_ptr<FFmpegSession>& 
 
 std::optional<int> resumeKeepingError(const std::shared_ptr<FFmpegSession>& session, QString& errorText) {
     if (!session) {
-        errorText = QStringLiteral("FFmpeg session is nil");
+        errorText = Texts::textFfmpegWasNotStarted();
         return 1;
     }
     const std::optional<int> code = session->returnCode();

@@ -9,6 +9,7 @@
 #include "media/LibavPointers.h"
 #include "media/MediaInput.h"
 #include "media/SoundCopy.h"
+#include "texts/Texts.h"
 
 #include <QFile>
 
@@ -23,8 +24,8 @@ extern "C" {
 namespace MediaKit::detail {
 namespace {
 
-QString failed(const char* what, int code) {
-    return QString::fromLatin1(what) + QStringLiteral(": ") + libavErrorText(code);
+QString failed(const QString& what, int code) {
+    return what + QStringLiteral(": ") + libavErrorText(code);
 }
 
 // One copied stream: where it goes and how far its sound has got.
@@ -52,7 +53,7 @@ std::optional<QString> copySound(const QString& mediaPath, int pictureTimeBaseNu
     AVFormatContext* target = nullptr;
     int code = avformat_alloc_output_context2(&target, nullptr, nullptr, QFile::encodeName(output).constData());
     if (code < 0 || !target)
-        return failed("cannot make the sound's file", code);
+        return failed(Texts::textCannotMakeTheSoundSFile(), code);
     const auto close = [&](bool keep) {
         if (target->pb)
             avio_closep(&target->pb);
@@ -76,7 +77,7 @@ std::optional<QString> copySound(const QString& mediaPath, int pictureTimeBaseNu
         }
         AVStream* out = avformat_new_stream(target, nullptr);
         if (!out || avcodec_parameters_copy(out->codecpar, in->codecpar) < 0)
-            return fail(QStringLiteral("cannot copy a stream's description"));
+            return fail(Texts::textCannotCopyAStreamSDescription());
         out->codecpar->codec_tag = 0;
         out->time_base = in->time_base;
         out->disposition = in->disposition;
@@ -92,10 +93,10 @@ std::optional<QString> copySound(const QString& mediaPath, int pictureTimeBaseNu
     av_dict_copy(&target->metadata, source->metadata, 0);
     code = avio_open(&target->pb, QFile::encodeName(output).constData(), AVIO_FLAG_WRITE);
     if (code < 0)
-        return fail(failed("cannot write the sound's file", code));
+        return fail(failed(Texts::textCannotWriteTheSoundSFile(), code));
     code = avformat_write_header(target, nullptr);
     if (code < 0)
-        return fail(failed("cannot begin the sound's file", code));
+        return fail(failed(Texts::textCannotBeginTheSoundSFile(), code));
     // The input's time base after the header, by stream of the target.
     QList<AVRational> inputBase;
     for (const Copied& c : std::as_const(copied))
@@ -112,21 +113,21 @@ std::optional<QString> copySound(const QString& mediaPath, int pictureTimeBaseNu
         if (code = av_seek_frame(source, -1, std::max<qint64>(seek, std::numeric_limits<qint64>::min() / 2),
                                  AVSEEK_FLAG_BACKWARD);
             code < 0)
-            return fail(failed("cannot seek in the source", code));
+            return fail(failed(Texts::textCannotSeekInTheSource(), code));
         for (Copied& c : copied) {
             c.begun = false;
             c.ended = !c.sound;
         }
         while (true) {
             if (cancel.isCancelled())
-                return fail(QStringLiteral("cancelled"));
+                return fail(Texts::textCancelled());
             input.guard().restart();
             const int read = av_read_frame(source, packet.get());
             if (read == AVERROR_EOF)
                 break;
             if (read < 0)
                 return fail(input.guard().stop() != ReadStop::none ? input.guard().stopText()
-                                                                   : failed("cannot read the source", read));
+                                                                   : failed(Texts::textCannotReadTheSource(), read));
             qsizetype k = 0;
             while (k < copied.size() && copied[k].input != packet->stream_index)
                 ++k;
@@ -177,7 +178,7 @@ std::optional<QString> copySound(const QString& mediaPath, int pictureTimeBaseNu
                 packet->pos = -1;
                 av_packet_rescale_ts(packet.get(), tb, c.output->time_base);
                 if (const int written = av_interleaved_write_frame(target, packet.get()); written < 0)
-                    return fail(failed("cannot write the sound", written));
+                    return fail(failed(Texts::textCannotWriteTheSound(), written));
             }
             av_packet_unref(packet.get());
             const bool allEnded = std::all_of(copied.begin(), copied.end(), [](const Copied& s) { return s.ended; });
@@ -189,7 +190,7 @@ std::optional<QString> copySound(const QString& mediaPath, int pictureTimeBaseNu
         }
     }
     if (const int trailer = av_write_trailer(target); trailer < 0)
-        return fail(failed("cannot complete the sound's file", trailer));
+        return fail(failed(Texts::textCannotCompleteTheSoundSFile(), trailer));
     close(true);
     return std::nullopt;
 }

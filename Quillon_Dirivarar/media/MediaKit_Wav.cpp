@@ -35,8 +35,6 @@
 #include <cstring>
 #include <vector>
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 extern "C" {
@@ -118,31 +116,6 @@ struct Run {
     }
 };
 
-// Why the media cannot be used as it is named, told apart so that the project
-// says what is wrong rather than that the file is missing.
-enum class Obstacle { none, missing, nameNotReadable, noPermission, notRegularFile, notReadable };
-
-Obstacle obstacleOf(const QString& path) {
-    struct stat info {};
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0) {
-        if (errno == EACCES)
-            return Obstacle::noPermission;
-        // A name that came from bytes that are not UTF-8 has lost them to
-        // replacement characters: no file answers to it any more.
-        if (path.contains(QChar(QChar::ReplacementCharacter)))
-            return Obstacle::nameNotReadable;
-        return Obstacle::missing;
-    }
-    if (!S_ISREG(info.st_mode))
-        return Obstacle::notRegularFile;
-    // Opening it is the one test that sees every rule that may refuse it.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return errno == ENOENT ? Obstacle::missing : Obstacle::notReadable;
-    ::close(fd);
-    return Obstacle::none;
-}
-
 // The reason is told in the interface language: the project's row keeps it,
 // and the alert gives it after the general words.
 [[noreturn]] void failAccess(Run& run, const QString& reason) {
@@ -153,27 +126,29 @@ void checkAccess(Run& run) {
     const QString diagnostics = mediaAccessDiagnostics(run.mediaPath, run.permissionPath);
     if (URL::isInAppContainer(*run.permissionPath))
         return;
-    switch (obstacleOf(run.mediaPath)) {
-    case Obstacle::none:
+    const MediaObstacle obstacle = mediaObstacleOf(run.mediaPath);
+    switch (obstacle) {
+    case MediaObstacle::none:
         return;
-    case Obstacle::missing:
+    case MediaObstacle::missing:
         detail::breadcrumb(QStringLiteral("extractWav: File does not exist - ") + diagnostics);
-        failAccess(run, Texts::textFileNotFound1().arg(run.name));
-    case Obstacle::nameNotReadable:
+        break;
+    case MediaObstacle::nameNotReadable:
         detail::breadcrumb(QStringLiteral("extractWav: File name is not valid UTF-8 - ") + diagnostics);
-        failAccess(run, Texts::textFileNameCannotBeReadNotValidUTF81().arg(run.name));
-    case Obstacle::noPermission:
+        break;
+    case MediaObstacle::noPermission:
         detail::breadcrumb(QStringLiteral("extractWav: A folder on the path cannot be entered - ") + diagnostics);
-        failAccess(run, Texts::textNoPermissionToOpenTheFolderOf1().arg(run.name));
-    case Obstacle::notRegularFile:
+        break;
+    case MediaObstacle::notRegularFile:
         // A named pipe or a device would block the probe or never end.
         detail::breadcrumb(QStringLiteral("extractWav: Not a regular file - ") + diagnostics);
-        failAccess(run, Texts::textNotARegularFile1().arg(run.name));
-    case Obstacle::notReadable:
+        break;
+    case MediaObstacle::notReadable:
         // Access to a local file is granted when the process may read it.
         detail::breadcrumb(QStringLiteral("extractWav: startAccessingSecurityScopedResource fail - ") + diagnostics);
-        failAccess(run, Texts::textCannotAccessFile1NoPermissionToReadIt().arg(run.name));
+        break;
     }
+    failAccess(run, mediaObstacleText(obstacle, run.name));
 }
 
 int audioCount(Run& run, const QString& audioMeta) {
@@ -321,7 +296,7 @@ void installWav(Run& run, const QString& partialPath, const QString& wavPath, co
     if (::rename(QFile::encodeName(partialPath).constData(), QFile::encodeName(wavPath).constData()) == 0)
         return;
     const QString reason = QString::fromLocal8Bit(std::strerror(errno));
-    const QString message = QStringLiteral("cannot replace ") + wavPath + QStringLiteral(": ") + reason;
+    const QString message = FileWrite::failureText(wavPath, reason);
     QFile::remove(partialPath);
     run.fail(wavConversionFailed, message,
              Texts::textExtractMediaToWavFail() + QStringLiteral(" [") + FileWrite::failureText(wavPath, reason) +
@@ -481,15 +456,15 @@ void extractWav(WavExtractTarget& target, const CancelToken& cancel) {
         fallback(run, partialPath, wavPath, logs, subtitles.streams, cancel);
         return;
     }
-    run.fail(wavConversionFailed, logs.isEmpty() ? QStringLiteral("ffmpeg failed") : logs,
+    run.fail(wavConversionFailed, logs.isEmpty() ? Texts::textFfmpegFailed() : logs,
              Texts::textExtractMediaToWavFail() + report);
 }
 
 QList<float> decodeWaveFile(const QString& path) {
     if (!QFileInfo(path).isFile()) {
         detail::breadcrumb(QStringLiteral("decodeWaveFile: file not found at ") + path);
-        throw error(cannotReachMedia, Texts::textCantAccessMediaFile() + QStringLiteral(" - audio.wav not found: ") +
-                                          QFileInfo(path).fileName());
+        throw error(cannotReachMedia, Texts::textCantAccessMediaFile() + QStringLiteral(" [") +
+                                          Texts::textFileNotFound1().arg(QFileInfo(path).fileName()) + u']');
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -499,8 +474,8 @@ QList<float> decodeWaveFile(const QString& path) {
     // length; anything but 16-bit integer PCM would read as noise.
     if (!wav || (wav->formatTag != 1 && wav->formatTag != 0xFFFE) || wav->bitsPerSample != 16 ||
         !file.seek(wav->dataOffset))
-        throw error(wavConversionFailed, Texts::textExtractMediaToWavFail() +
-                                             QStringLiteral(" - not a 16-bit PCM WAV: ") + QFileInfo(path).fileName());
+        throw error(wavConversionFailed, Texts::textExtractMediaToWavFail() + QStringLiteral(" [") +
+                                             Texts::textNotA16BitPCMWAV1().arg(QFileInfo(path).fileName()) + u']');
     // One list of the final size, filled block by block: the file's bytes are
     // never all in memory beside it.
     const qsizetype count = qsizetype(wav->dataBytes / 2);

@@ -3,6 +3,7 @@
 
 #include "media/MediaKit.h"
 #include "velkkit/DomainError.h"
+#include "velkkit/FileWrite.h"
 
 #include <QtEndian>
 
@@ -36,8 +37,7 @@ quint32 get32(const char* p) {
 WavWriter::WavWriter(const QString& path, int sampleRate, int channels)
     : m_file(path), m_sampleRate(sampleRate), m_channels(channels) {
     if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw MediaKit::error(MediaKit::wavConversionFailed,
-                              QStringLiteral("cannot write %1: %2").arg(path, m_file.errorString()));
+        throw MediaKit::error(MediaKit::wavConversionFailed, FileWrite::failureText(path, m_file.errorString()));
     writeHeader(0);
 }
 

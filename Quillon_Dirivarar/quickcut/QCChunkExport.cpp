@@ -145,7 +145,7 @@ CutOutcome cutRange(const QString& source, const QString& t0, const QString& t1,
                         ? MediaKit::outputFailedText(output, *session.writeFailure())
                         : MediaKit::namingTarget(session.allLogsAsString().value_or(QString()).trimmed(), output);
     if (outcome.error.isEmpty())
-        outcome.error = cancel.isCancelled() ? QStringLiteral("cancelled") : Texts::textCutAudioFail();
+        outcome.error = cancel.isCancelled() ? Texts::textCancelled() : Texts::textCutAudioFail();
     LogMan::app().error(MediaKit::commandText(*args) + u'\n' + outcome.error);
     return outcome;
 }

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quickcut/QCSessionFolder.h"
+
+#include "media/MediaKit.h"
 #include "texts/Texts.h"
 
 #include <QCryptographicHash>
@@ -70,16 +72,7 @@ std::optional<QString> ensure(const QString& cacheFolder, const QString& mediaPa
 }
 
 std::optional<QString> unreadableReason(const QString& mediaPath) {
-    std::error_code code;
-    const auto status =
-        std::filesystem::status(std::filesystem::path(QFile::encodeName(mediaPath).toStdString()), code);
-    if (code || !std::filesystem::exists(status))
-        return Texts::textFileNotFound1().arg(QFileInfo(mediaPath).fileName());
-    if (!std::filesystem::is_regular_file(status))
-        return Texts::textNotARegularFile1().arg(QFileInfo(mediaPath).fileName());
-    if (!QFileInfo(mediaPath).isReadable())
-        return Texts::textNoPermissionToRead1().arg(QFileInfo(mediaPath).fileName());
-    return std::nullopt;
+    return MediaKit::mediaReadObstacle(mediaPath);
 }
 
 } // namespace QCSessionFolder

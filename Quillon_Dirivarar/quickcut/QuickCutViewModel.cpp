@@ -23,11 +23,11 @@ namespace {
 QString cacheProblemText(QCSessionFolder::CacheFolderState state, const std::optional<QString>& folder) {
     switch (state) {
     case QCSessionFolder::CacheFolderState::missing:
-        return Texts::textPleaseSetupTheQuickCutCache() + QStringLiteral(" [missing: ") + folder.value_or(QString()) +
-               u']';
+        return Texts::textPleaseSetupTheQuickCutCache() + QStringLiteral(" [") +
+               Texts::textMissing1().arg(folder.value_or(QString())) + u']';
     case QCSessionFolder::CacheFolderState::notWritable:
-        return Texts::textPleaseSetupTheQuickCutCache() + QStringLiteral(" [not writable: ") +
-               folder.value_or(QString()) + u']';
+        return Texts::textPleaseSetupTheQuickCutCache() + QStringLiteral(" [") +
+               Texts::textNotWritable1().arg(folder.value_or(QString())) + u']';
     default:
         return Texts::textPleaseSetupTheQuickCutCache();
     }

@@ -426,7 +426,7 @@ void QuickCutViewModel::exportChunkAudio(std::optional<int> chunkIndex) {
         return;
     setActionRunning(CurrentQCAction::outChunks, QString());
     if (!m_mediaWavPath) {
-        emit warningRequested(MText::sysCantAccessFile() + QStringLiteral(" nil"));
+        emit warningRequested(MText::sysCantAccessFile());
         finishAction({}, {});
         return;
     }

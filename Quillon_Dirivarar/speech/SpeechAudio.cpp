@@ -2,6 +2,7 @@
 #include "speech/SpeechAudio.h"
 
 #include "speech/WavAssembly.h"
+#include "texts/Texts.h"
 
 extern "C" {
 #include <libavutil/channel_layout.h>
@@ -19,7 +20,7 @@ QByteArray toSpeechWav(const SpeechPcm& pcm) {
     if (pcm.sampleRate == int(WavAssembly::kSpeechRate) || pcm.samples.empty())
         return WavAssembly::speechWav(QByteArray(first, bytes));
     if (pcm.sampleRate <= 0)
-        throw SpeechSynthesisError(QStringLiteral("The speech has no sample rate."));
+        throw SpeechSynthesisError(Texts::textTheSpeechHasNoSampleRate());
 
     AVChannelLayout mono;
     av_channel_layout_default(&mono, 1);
@@ -28,7 +29,7 @@ QByteArray toSpeechWav(const SpeechPcm& pcm) {
                             pcm.sampleRate, 0, nullptr) < 0 ||
         !raw || swr_init(raw) < 0) {
         swr_free(&raw);
-        throw SpeechSynthesisError(QStringLiteral("The speech could not be resampled."));
+        throw SpeechSynthesisError(Texts::textTheSpeechCouldNotBeResampled());
     }
     const std::unique_ptr<SwrContext, void (*)(SwrContext*)> swr(raw, [](SwrContext* c) { swr_free(&c); });
     const auto inCount = static_cast<int>(pcm.samples.size());
@@ -38,7 +39,7 @@ QByteArray toSpeechWav(const SpeechPcm& pcm) {
     const auto* inPlane = reinterpret_cast<const uint8_t*>(pcm.samples.data());
     int got = swr_convert(swr.get(), &outPlane, capacity, &inPlane, inCount);
     if (got < 0)
-        throw SpeechSynthesisError(QStringLiteral("The speech could not be resampled."));
+        throw SpeechSynthesisError(Texts::textTheSpeechCouldNotBeResampled());
     int total = got;
     // The samples still held back by the filter.
     uint8_t* rest = outPlane + qsizetype(total) * 2;

@@ -214,7 +214,7 @@ QString makeRunFolder(const QString& root) {
     const QString base = QDir(root).filePath(QStringLiteral("Quillon_TTS"));
     const QString folder = QDir(base).filePath(UIDKit::randomId());
     if (!QDir().mkpath(folder))
-        throw DomainError::text(QStringLiteral("Cannot make the folder ") + folder);
+        throw DomainError::text(Texts::textCannotCreateTheFolder1().arg(folder));
     const auto privateOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
     QFile::setPermissions(base, privateOnly);
     QFile::setPermissions(folder, privateOnly);

@@ -68,7 +68,7 @@ public:
         });
     }
 
-    static QString nothingToSpeakText() { return QStringLiteral("Nothing to speak: the selected rows hold no text."); }
+    static QString nothingToSpeakText() { return Texts::textNothingToSpeakTheSelectedRowsHoldNoText(); }
 
 private:
     // The call runs on the main thread while the editor lives; it keeps this
@@ -93,8 +93,7 @@ private:
 SpeechTaskViewModel::SpeechTaskViewModel(SpeechServices services) : m_services(std::move(services)) {}
 
 QString SpeechTaskViewModel::notInstalledText() {
-    return QStringLiteral("Speech generation speaks through espeak-ng, which found no voice data here. "
-                          "Install the espeak-ng-data package (for example: sudo apt install espeak-ng-data).");
+    return Texts::textSpeechGenerationSpeaksThroughEspeakNgWhichFo();
 }
 
 qint64 SpeechTaskViewModel::leadingOffset(RSpeechGenStrategy strategy, const QList<RSubtitle>& rows,

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "waveform/LevelDecoder.h"
 
+#include "texts/Texts.h"
 #include "velkkit/DomainError.h"
 
 #include <QEventLoop>
@@ -117,7 +118,7 @@ private:
 QList<float> decode(const QString& audioPath, bool denoise, double durationSeconds, const Progress& progress,
                     const CancelToken& cancel) {
     if (cancel.isCancelled())
-        throw DomainError::text(QStringLiteral("The waveform was cancelled."));
+        throw DomainError::text(Texts::textTheWaveformWasCancelled());
     QProcess process;
     process.setProgram(QStringLiteral("ffmpeg"));
     process.setArguments(arguments(audioPath, denoise));
@@ -151,7 +152,7 @@ QList<float> decode(const QString& audioPath, bool denoise, double durationSecon
     QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
     process.start();
     if (!process.waitForStarted(-1))
-        throw DomainError::text(QStringLiteral("ffmpeg could not be started: ") + process.errorString());
+        throw DomainError::text(Texts::textFfmpegCouldNotBeStarted1().arg(process.errorString()));
 
     // A cancel arrives on another thread; the process is told on this one.
     QTimer grace;
@@ -173,12 +174,11 @@ QList<float> decode(const QString& audioPath, bool denoise, double durationSecon
     report.add(process.readAllStandardError());
 
     if (cancel.isCancelled())
-        throw DomainError::text(QStringLiteral("The waveform was cancelled."));
+        throw DomainError::text(Texts::textTheWaveformWasCancelled());
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
         const QString errors = report.errors();
-        throw DomainError::text(QStringLiteral("ffmpeg could not decode the audio for the waveform (code %1)%2")
-                                    .arg(process.exitCode())
-                                    .arg(errors.isEmpty() ? QString() : QStringLiteral(": ") + errors));
+        throw DomainError::text(Texts::textFfmpegCouldNotDecodeTheAudioForTheWaveformCo().arg(process.exitCode()) +
+                                (errors.isEmpty() ? QString() : QStringLiteral(": ") + errors));
     }
     return blocks.finish();
 }

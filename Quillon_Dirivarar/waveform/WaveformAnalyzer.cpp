@@ -2,6 +2,7 @@
 #include "waveform/WaveformAnalyzer.h"
 
 #include "media/AudioDecoder.h"
+#include "texts/Texts.h"
 #include "waveform/WaveformTrace.h"
 
 #include <algorithm>
@@ -98,8 +99,7 @@ std::optional<double> durationSeconds(const MediaInput& input, const AVStream* s
 } // namespace
 
 DomainError WaveformAnalyzer::analyzeError() {
-    return DomainError(kErrorDomain, 0,
-                       QStringLiteral("The operation couldn’t be completed. (WaveformAnalyzer.AnalyzeError error 0.)"));
+    return DomainError(kErrorDomain, 0, Texts::textTheAudioOfTheWaveformCouldNotBeAnalysed());
 }
 
 WaveformAnalyzer::WaveformAnalyzer(MediaInput input, AVStream* track, CancelToken cancel)
@@ -140,14 +140,14 @@ QList<float> WaveformAnalyzer::samples(int count) {
         AudioDecoder decoder(m_input, m_track, {AV_SAMPLE_FMT_S16, 0, 0},
                              [this, &means](const uint8_t* const* data, int frames, int channels, int) {
                                  if (m_cancel.isCancelled())
-                                     throw DomainError(kErrorDomain, 0, QStringLiteral("reading was cancelled"));
+                                     throw DomainError(kErrorDomain, 0, Texts::textReadingWasCancelled());
                                  means.add(reinterpret_cast<const int16_t*>(data[0]),
                                            size_t(frames) * size_t(channels));
                              });
         decoder.run();
         // A file cut short reads to its end, with its last packet marked.
         if (decoder.sawDamagedPacket())
-            throw DomainError(kErrorDomain, 0, QStringLiteral("the file is truncated or damaged"));
+            throw DomainError(kErrorDomain, 0, Texts::textTheFileIsTruncatedOrDamaged());
     } catch (const DomainError& error) {
         qCWarning(waveformTrace).noquote()
             << QStringLiteral("ERROR: reading waveform audio data has failed ") + error.localizedDescription();

@@ -37,10 +37,10 @@ quint8 levelByte(float value) {
 QList<float> readLevelFile(const QString& path) {
     QFile file(path);
     if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
-        throw DomainError::text(QStringLiteral("The waveform level file cannot be read: ") + path);
+        throw DomainError::text(Texts::textTheWaveformLevelFileCannotBeRead1().arg(path));
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw DomainError::text(QStringLiteral("The waveform level file cannot be read: ") + path);
+        throw DomainError::text(Texts::textTheWaveformLevelFileCannotBeRead1().arg(path));
     QList<float> values;
     values.resize(bytes.size());
     const auto* in = reinterpret_cast<const quint8*>(bytes.constData());
@@ -80,19 +80,19 @@ namespace {
 double checkedWavSeconds(const QString& wavPath) {
     QFile file(wavPath);
     if (!file.open(QIODevice::ReadOnly))
-        throw DomainError::text(QStringLiteral("The audio of the waveform cannot be read: ") + wavPath);
+        throw DomainError::text(Texts::textTheAudioOfTheWaveformCannotBeRead1().arg(wavPath));
     const std::optional<WavLayout> layout = readWavLayout(file);
     if (!layout || layout->sampleRate <= 0)
-        throw DomainError::text(QStringLiteral("The audio of the waveform is not a readable WAV file: ") + wavPath);
+        throw DomainError::text(Texts::textTheAudioOfTheWaveformIsNotAReadableWAVFile1().arg(wavPath));
     // The size as the header states it; readWavLayout takes an overlong one to the end of the file.
     if (!file.seek(layout->dataOffset - 4))
-        throw DomainError::text(QStringLiteral("The audio of the waveform cannot be read: ") + wavPath);
+        throw DomainError::text(Texts::textTheAudioOfTheWaveformCannotBeRead1().arg(wavPath));
     const QByteArray sizeField = file.read(4);
     const quint32 stated = sizeField.size() == 4 ? qFromLittleEndian<quint32>(sizeField.constData()) : 0;
     // Programs that write to a pipe leave 0 or the largest size behind: no claim.
     const bool claims = stated != 0 && stated != 0xFFFFFFFFu;
     if (claims && layout->dataOffset + qint64(stated) > file.size())
-        throw DomainError::text(QStringLiteral("The audio of the waveform is cut short: ") + wavPath);
+        throw DomainError::text(Texts::textTheAudioOfTheWaveformIsCutShort1().arg(wavPath));
     return layout->frames() > 0 ? double(layout->frames()) / double(layout->sampleRate) : 0.0;
 }
 

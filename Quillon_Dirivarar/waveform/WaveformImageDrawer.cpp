@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "waveform/WaveformImageDrawer.h"
 
+#include "texts/Texts.h"
 #include "waveform/WaveformAnalyzer.h"
 #include "waveform/WaveformRenderer.h"
 #include "waveform/WaveformTrace.h"
@@ -24,9 +25,7 @@ QString floatText(double value) {
 } // namespace
 
 DomainError WaveformImageDrawer::generationError() {
-    return DomainError(
-        kErrorDomain, 0,
-        QStringLiteral("The operation couldn’t be completed. (WaveformImageDrawer.GenerationError error 0.)"));
+    return DomainError(kErrorDomain, 0, Texts::textTheWaveformImageCouldNotBeDrawn());
 }
 
 QImage WaveformImageDrawer::waveformImage(const QString& audioPath, const Waveform::Configuration& configuration,

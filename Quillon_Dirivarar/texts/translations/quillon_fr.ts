@@ -8270,6 +8270,314 @@ Voulez-vous les remplacer ?</translation>
         <source>Track index out of range</source>
         <translation>Indice de piste hors limites</translation>
     </message>
+    <message id="textReadingWasCancelled">
+        <source>reading was cancelled</source>
+        <translation>la lecture a été annulée</translation>
+    </message>
+    <message id="textNoAnswerFromTheFileWithin1S">
+        <source>no answer from the file within %1 s</source>
+        <translation>aucune réponse du fichier en %1 s</translation>
+    </message>
+    <message id="textTheFFmpegLibrariesCouldNotBeLoaded1">
+        <source>the FFmpeg libraries could not be loaded: %1</source>
+        <translation>les bibliothèques FFmpeg n’ont pas pu être chargées : %1</translation>
+    </message>
+    <message id="textNotARegularFile">
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message id="textCannotOpenTheMedia1">
+        <source>cannot open the media: %1</source>
+        <translation>impossible d’ouvrir le média : %1</translation>
+    </message>
+    <message id="textCannotDecodeTheAudio">
+        <source>cannot decode the audio</source>
+        <translation>impossible de décoder le son</translation>
+    </message>
+    <message id="textCannotConvertTheAudio">
+        <source>cannot convert the audio</source>
+        <translation>impossible de convertir le son</translation>
+    </message>
+    <message id="textNoDecoderForTheAudio">
+        <source>no decoder for the audio</source>
+        <translation>aucun décodeur pour le son</translation>
+    </message>
+    <message id="textCannotOpenTheDecoder">
+        <source>cannot open the decoder</source>
+        <translation>impossible d’ouvrir le décodeur</translation>
+    </message>
+    <message id="textCannotReadTheMedia">
+        <source>cannot read the media</source>
+        <translation>impossible de lire le média</translation>
+    </message>
+    <message id="textAPartHasNoPicture">
+        <source>a part has no picture</source>
+        <translation>une partie n’a pas d’image</translation>
+    </message>
+    <message id="textCannotMakeTheFile">
+        <source>cannot make the file</source>
+        <translation>impossible de créer le fichier</translation>
+    </message>
+    <message id="textCannotDescribeThePicture">
+        <source>cannot describe the picture</source>
+        <translation>impossible de décrire l’image</translation>
+    </message>
+    <message id="textCannotMakeTheParameterSetsFilter">
+        <source>cannot make the parameter sets&apos; filter</source>
+        <translation>impossible de créer le filtre des jeux de paramètres</translation>
+    </message>
+    <message id="textCannotDescribeTheSound">
+        <source>cannot describe the sound</source>
+        <translation>impossible de décrire le son</translation>
+    </message>
+    <message id="textCannotCopyTheChapters">
+        <source>cannot copy the chapters</source>
+        <translation>impossible de copier les chapitres</translation>
+    </message>
+    <message id="textCannotWriteTheFile">
+        <source>cannot write the file</source>
+        <translation>impossible d’écrire le fichier</translation>
+    </message>
+    <message id="textCannotPassOnThePictureSParameterSets">
+        <source>cannot pass on the picture&apos;s parameter sets</source>
+        <translation>impossible de transmettre les jeux de paramètres de l’image</translation>
+    </message>
+    <message id="textCannotRead1">
+        <source>cannot read %1</source>
+        <translation>impossible de lire %1</translation>
+    </message>
+    <message id="textTheKeyFrameOfAPartWasNotFound">
+        <source>the key frame of a part was not found</source>
+        <translation>l’image clé d’une partie est introuvable</translation>
+    </message>
+    <message id="textThePartsUnitsDiffer">
+        <source>the parts&apos; units differ</source>
+        <translation>les unités des parties diffèrent</translation>
+    </message>
+    <message id="textCannotSeekInTheSource">
+        <source>cannot seek in the source</source>
+        <translation>impossible de se déplacer dans la source</translation>
+    </message>
+    <message id="textCannotReadTheSound">
+        <source>cannot read the sound</source>
+        <translation>impossible de lire le son</translation>
+    </message>
+    <message id="textNothingToJoin">
+        <source>nothing to join</source>
+        <translation>rien à joindre</translation>
+    </message>
+    <message id="textCannotMakeTheSoundSFile">
+        <source>cannot make the sound&apos;s file</source>
+        <translation>impossible de créer le fichier du son</translation>
+    </message>
+    <message id="textCannotCopyAStreamSDescription">
+        <source>cannot copy a stream&apos;s description</source>
+        <translation>impossible de copier la description d’un flux</translation>
+    </message>
+    <message id="textCannotWriteTheSoundSFile">
+        <source>cannot write the sound&apos;s file</source>
+        <translation>impossible d’écrire le fichier du son</translation>
+    </message>
+    <message id="textCannotBeginTheSoundSFile">
+        <source>cannot begin the sound&apos;s file</source>
+        <translation>impossible de commencer le fichier du son</translation>
+    </message>
+    <message id="textCannotReadTheSource">
+        <source>cannot read the source</source>
+        <translation>impossible de lire la source</translation>
+    </message>
+    <message id="textCannotWriteTheSound">
+        <source>cannot write the sound</source>
+        <translation>impossible d’écrire le son</translation>
+    </message>
+    <message id="textCannotCompleteTheSoundSFile">
+        <source>cannot complete the sound&apos;s file</source>
+        <translation>impossible de terminer le fichier du son</translation>
+    </message>
+    <message id="text1IsNotInstalled">
+        <source>%1 is not installed</source>
+        <translation>%1 n’est pas installé</translation>
+    </message>
+    <message id="textCannotMakeAnEncoder">
+        <source>cannot make an encoder</source>
+        <translation>impossible de créer un encodeur</translation>
+    </message>
+    <message id="textCannotMakeTheEdgeSFile">
+        <source>cannot make the edge&apos;s file</source>
+        <translation>impossible de créer le fichier du bord</translation>
+    </message>
+    <message id="textTheEncoderRefusedTheEdgeSSettings">
+        <source>the encoder refused the edge&apos;s settings</source>
+        <translation>l’encodeur a refusé les réglages du bord</translation>
+    </message>
+    <message id="textCannotMakeTheEdgeSStream">
+        <source>cannot make the edge&apos;s stream</source>
+        <translation>impossible de créer le flux du bord</translation>
+    </message>
+    <message id="textCannotDescribeTheEdgeSStream">
+        <source>cannot describe the edge&apos;s stream</source>
+        <translation>impossible de décrire le flux du bord</translation>
+    </message>
+    <message id="textCannotWriteTheEdgeSFile">
+        <source>cannot write the edge&apos;s file</source>
+        <translation>impossible d’écrire le fichier du bord</translation>
+    </message>
+    <message id="textCannotBeginTheEdgeSFile">
+        <source>cannot begin the edge&apos;s file</source>
+        <translation>impossible de commencer le fichier du bord</translation>
+    </message>
+    <message id="textTheEdgeSEncoderRefusedAFrame">
+        <source>the edge&apos;s encoder refused a frame</source>
+        <translation>l’encodeur du bord a refusé une image</translation>
+    </message>
+    <message id="textTheEdgeSEncoderFailedAtItsEnd">
+        <source>the edge&apos;s encoder failed at its end</source>
+        <translation>l’encodeur du bord a échoué à sa fin</translation>
+    </message>
+    <message id="textTheEdgeSEncoderFailed">
+        <source>the edge&apos;s encoder failed</source>
+        <translation>l’encodeur du bord a échoué</translation>
+    </message>
+    <message id="textCannotWriteTheEdge">
+        <source>cannot write the edge</source>
+        <translation>impossible d’écrire le bord</translation>
+    </message>
+    <message id="textCannotCompleteTheEdgeSFile">
+        <source>cannot complete the edge&apos;s file</source>
+        <translation>impossible de terminer le fichier du bord</translation>
+    </message>
+    <message id="textNoDecoderForTheSourceSPicture">
+        <source>no decoder for the source&apos;s picture</source>
+        <translation>aucun décodeur pour l’image de la source</translation>
+    </message>
+    <message id="textCannotMakeADecoder">
+        <source>cannot make a decoder</source>
+        <translation>impossible de créer un décodeur</translation>
+    </message>
+    <message id="textCannotSeekToTheKeyFrame">
+        <source>cannot seek to the key frame</source>
+        <translation>impossible d’aller à l’image clé</translation>
+    </message>
+    <message id="textCannotDecodeTheSource">
+        <source>cannot decode the source</source>
+        <translation>impossible de décoder la source</translation>
+    </message>
+    <message id="textTheKeyFrameWasNotFound">
+        <source>the key frame was not found</source>
+        <translation>l’image clé est introuvable</translation>
+    </message>
+    <message id="textTheEncodedPartHasNoPicture">
+        <source>the encoded part has no picture</source>
+        <translation>la partie encodée n’a pas d’image</translation>
+    </message>
+    <message id="textStreamId1">
+        <source>stream id %1</source>
+        <translation>identifiant de flux %1</translation>
+    </message>
+    <message id="textProfile1Level23x45">
+        <source>profile %1 level %2 %3x%4 %5</source>
+        <translation>profil %1, niveau %2, %3x%4, %5</translation>
+    </message>
+    <message id="textTheEncoderSPartDiffers1">
+        <source>the encoder&apos;s part differs: %1</source>
+        <translation>la partie de l’encodeur diffère : %1</translation>
+    </message>
+    <message id="textItsEdgeWasNotEncoded">
+        <source>its edge was not encoded</source>
+        <translation>son bord n’a pas été encodé</translation>
+    </message>
+    <message id="textFfmpegFailed">
+        <source>ffmpeg failed</source>
+        <translation>ffmpeg a échoué</translation>
+    </message>
+    <message id="textSceneThresholdIsNotANumberFrom0To11">
+        <source>scene threshold is not a number from 0 to 1: %1</source>
+        <translation>le seuil de détection des scènes n’est pas un nombre de 0 à 1 : %1</translation>
+    </message>
+    <message id="textNoStreams">
+        <source>no streams</source>
+        <translation>aucun flux</translation>
+    </message>
+    <message id="textFfmpegWasNotStarted">
+        <source>ffmpeg was not started</source>
+        <translation>ffmpeg n’a pas été lancé</translation>
+    </message>
+    <message id="textCannotCreateTheFolder1">
+        <source>cannot create the folder %1</source>
+        <translation>impossible de créer le dossier %1</translation>
+    </message>
+    <message id="textAFileNameHoldsALineBreak">
+        <source>a file name holds a line break</source>
+        <translation>un nom de fichier contient un saut de ligne</translation>
+    </message>
+    <message id="textTheSpeechHasNoSampleRate">
+        <source>The speech has no sample rate.</source>
+        <translation>La voix n’a pas de fréquence d’échantillonnage.</translation>
+    </message>
+    <message id="textTheSpeechCouldNotBeResampled">
+        <source>The speech could not be resampled.</source>
+        <translation>La voix n’a pas pu être rééchantillonnée.</translation>
+    </message>
+    <message id="textNothingToSpeakTheSelectedRowsHoldNoText">
+        <source>Nothing to speak: the selected rows hold no text.</source>
+        <translation>Rien à dire : les lignes sélectionnées ne contiennent aucun texte.</translation>
+    </message>
+    <message id="textSpeechGenerationSpeaksThroughEspeakNgWhichFo">
+        <source>Speech generation speaks through espeak-ng, which found no voice data here. Install the espeak-ng-data package (for example: sudo apt install espeak-ng-data).</source>
+        <translation>La synthèse vocale parle au moyen d’espeak-ng, qui n’a trouvé ici aucune donnée de voix. Installez le paquet espeak-ng-data (par exemple : sudo apt install espeak-ng-data).</translation>
+    </message>
+    <message id="textMissing1">
+        <source>missing: %1</source>
+        <translation>manquant : %1</translation>
+    </message>
+    <message id="textNotWritable1">
+        <source>not writable: %1</source>
+        <translation>non accessible en écriture : %1</translation>
+    </message>
+    <message id="textNotA16BitPCMWAV1">
+        <source>not a 16-bit PCM WAV: %1</source>
+        <translation>pas un WAV PCM 16 bits : %1</translation>
+    </message>
+    <message id="textTheWaveformLevelFileCannotBeRead1">
+        <source>The waveform level file cannot be read: %1</source>
+        <translation>Impossible de lire le fichier de niveaux de la forme d’onde : %1</translation>
+    </message>
+    <message id="textTheAudioOfTheWaveformCannotBeRead1">
+        <source>The audio of the waveform cannot be read: %1</source>
+        <translation>Impossible de lire le son de la forme d’onde : %1</translation>
+    </message>
+    <message id="textTheAudioOfTheWaveformIsNotAReadableWAVFile1">
+        <source>The audio of the waveform is not a readable WAV file: %1</source>
+        <translation>Le son de la forme d’onde n’est pas un fichier WAV lisible : %1</translation>
+    </message>
+    <message id="textTheAudioOfTheWaveformIsCutShort1">
+        <source>The audio of the waveform is cut short: %1</source>
+        <translation>Le son de la forme d’onde est tronqué : %1</translation>
+    </message>
+    <message id="textTheAudioOfTheWaveformCouldNotBeAnalysed">
+        <source>The audio of the waveform could not be analysed.</source>
+        <translation>Le son de la forme d’onde n’a pas pu être analysé.</translation>
+    </message>
+    <message id="textTheFileIsTruncatedOrDamaged">
+        <source>the file is truncated or damaged</source>
+        <translation>le fichier est tronqué ou endommagé</translation>
+    </message>
+    <message id="textTheWaveformImageCouldNotBeDrawn">
+        <source>The waveform image could not be drawn.</source>
+        <translation>L’image de la forme d’onde n’a pas pu être dessinée.</translation>
+    </message>
+    <message id="textTheWaveformWasCancelled">
+        <source>The waveform was cancelled.</source>
+        <translation>La forme d’onde a été annulée.</translation>
+    </message>
+    <message id="textFfmpegCouldNotBeStarted1">
+        <source>ffmpeg could not be started: %1</source>
+        <translation>ffmpeg n’a pas pu être lancé : %1</translation>
+    </message>
+    <message id="textFfmpegCouldNotDecodeTheAudioForTheWaveformCo">
+        <source>ffmpeg could not decode the audio for the waveform (code %1)</source>
+        <translation>ffmpeg n’a pas pu décoder le son de la forme d’onde (code %1)</translation>
+    </message>
     <message id="textFileNameCannotBeReadNotValidUTF81">
         <source>File name cannot be read (not valid UTF-8): %1</source>
         <translation>Le nom du fichier est illisible (UTF-8 non valide) : %1</translation>

@@ -8270,6 +8270,314 @@ Vil du erstatte dem?</translation>
         <source>Track index out of range</source>
         <translation>Sporindeks utenfor området</translation>
     </message>
+    <message id="textReadingWasCancelled">
+        <source>reading was cancelled</source>
+        <translation>lesingen ble avbrutt</translation>
+    </message>
+    <message id="textNoAnswerFromTheFileWithin1S">
+        <source>no answer from the file within %1 s</source>
+        <translation>ikke noe svar fra filen innen %1 s</translation>
+    </message>
+    <message id="textTheFFmpegLibrariesCouldNotBeLoaded1">
+        <source>the FFmpeg libraries could not be loaded: %1</source>
+        <translation>FFmpeg-bibliotekene kunne ikke lastes inn: %1</translation>
+    </message>
+    <message id="textNotARegularFile">
+        <source>not a regular file</source>
+        <translation>ikke en vanlig fil</translation>
+    </message>
+    <message id="textCannotOpenTheMedia1">
+        <source>cannot open the media: %1</source>
+        <translation>kan ikke åpne mediet: %1</translation>
+    </message>
+    <message id="textCannotDecodeTheAudio">
+        <source>cannot decode the audio</source>
+        <translation>kan ikke dekode lyden</translation>
+    </message>
+    <message id="textCannotConvertTheAudio">
+        <source>cannot convert the audio</source>
+        <translation>kan ikke konvertere lyden</translation>
+    </message>
+    <message id="textNoDecoderForTheAudio">
+        <source>no decoder for the audio</source>
+        <translation>ingen dekoder for lyden</translation>
+    </message>
+    <message id="textCannotOpenTheDecoder">
+        <source>cannot open the decoder</source>
+        <translation>kan ikke åpne dekoderen</translation>
+    </message>
+    <message id="textCannotReadTheMedia">
+        <source>cannot read the media</source>
+        <translation>kan ikke lese mediet</translation>
+    </message>
+    <message id="textAPartHasNoPicture">
+        <source>a part has no picture</source>
+        <translation>en del har ikke noe bilde</translation>
+    </message>
+    <message id="textCannotMakeTheFile">
+        <source>cannot make the file</source>
+        <translation>kan ikke lage filen</translation>
+    </message>
+    <message id="textCannotDescribeThePicture">
+        <source>cannot describe the picture</source>
+        <translation>kan ikke beskrive bildet</translation>
+    </message>
+    <message id="textCannotMakeTheParameterSetsFilter">
+        <source>cannot make the parameter sets&apos; filter</source>
+        <translation>kan ikke lage filteret for parametersettene</translation>
+    </message>
+    <message id="textCannotDescribeTheSound">
+        <source>cannot describe the sound</source>
+        <translation>kan ikke beskrive lyden</translation>
+    </message>
+    <message id="textCannotCopyTheChapters">
+        <source>cannot copy the chapters</source>
+        <translation>kan ikke kopiere kapitlene</translation>
+    </message>
+    <message id="textCannotWriteTheFile">
+        <source>cannot write the file</source>
+        <translation>kan ikke skrive filen</translation>
+    </message>
+    <message id="textCannotPassOnThePictureSParameterSets">
+        <source>cannot pass on the picture&apos;s parameter sets</source>
+        <translation>kan ikke gi videre bildets parametersett</translation>
+    </message>
+    <message id="textCannotRead1">
+        <source>cannot read %1</source>
+        <translation>kan ikke lese %1</translation>
+    </message>
+    <message id="textTheKeyFrameOfAPartWasNotFound">
+        <source>the key frame of a part was not found</source>
+        <translation>nøkkelbildet i en del ble ikke funnet</translation>
+    </message>
+    <message id="textThePartsUnitsDiffer">
+        <source>the parts&apos; units differ</source>
+        <translation>delenes enheter er ulike</translation>
+    </message>
+    <message id="textCannotSeekInTheSource">
+        <source>cannot seek in the source</source>
+        <translation>kan ikke søke i kilden</translation>
+    </message>
+    <message id="textCannotReadTheSound">
+        <source>cannot read the sound</source>
+        <translation>kan ikke lese lyden</translation>
+    </message>
+    <message id="textNothingToJoin">
+        <source>nothing to join</source>
+        <translation>ingenting å slå sammen</translation>
+    </message>
+    <message id="textCannotMakeTheSoundSFile">
+        <source>cannot make the sound&apos;s file</source>
+        <translation>kan ikke lage lydfilen</translation>
+    </message>
+    <message id="textCannotCopyAStreamSDescription">
+        <source>cannot copy a stream&apos;s description</source>
+        <translation>kan ikke kopiere beskrivelsen av en strøm</translation>
+    </message>
+    <message id="textCannotWriteTheSoundSFile">
+        <source>cannot write the sound&apos;s file</source>
+        <translation>kan ikke skrive lydfilen</translation>
+    </message>
+    <message id="textCannotBeginTheSoundSFile">
+        <source>cannot begin the sound&apos;s file</source>
+        <translation>kan ikke begynne lydfilen</translation>
+    </message>
+    <message id="textCannotReadTheSource">
+        <source>cannot read the source</source>
+        <translation>kan ikke lese kilden</translation>
+    </message>
+    <message id="textCannotWriteTheSound">
+        <source>cannot write the sound</source>
+        <translation>kan ikke skrive lyden</translation>
+    </message>
+    <message id="textCannotCompleteTheSoundSFile">
+        <source>cannot complete the sound&apos;s file</source>
+        <translation>kan ikke fullføre lydfilen</translation>
+    </message>
+    <message id="text1IsNotInstalled">
+        <source>%1 is not installed</source>
+        <translation>%1 er ikke installert</translation>
+    </message>
+    <message id="textCannotMakeAnEncoder">
+        <source>cannot make an encoder</source>
+        <translation>kan ikke lage en koder</translation>
+    </message>
+    <message id="textCannotMakeTheEdgeSFile">
+        <source>cannot make the edge&apos;s file</source>
+        <translation>kan ikke lage kantdelens fil</translation>
+    </message>
+    <message id="textTheEncoderRefusedTheEdgeSSettings">
+        <source>the encoder refused the edge&apos;s settings</source>
+        <translation>koderen avviste kantdelens innstillinger</translation>
+    </message>
+    <message id="textCannotMakeTheEdgeSStream">
+        <source>cannot make the edge&apos;s stream</source>
+        <translation>kan ikke lage kantdelens strøm</translation>
+    </message>
+    <message id="textCannotDescribeTheEdgeSStream">
+        <source>cannot describe the edge&apos;s stream</source>
+        <translation>kan ikke beskrive kantdelens strøm</translation>
+    </message>
+    <message id="textCannotWriteTheEdgeSFile">
+        <source>cannot write the edge&apos;s file</source>
+        <translation>kan ikke skrive kantdelens fil</translation>
+    </message>
+    <message id="textCannotBeginTheEdgeSFile">
+        <source>cannot begin the edge&apos;s file</source>
+        <translation>kan ikke begynne kantdelens fil</translation>
+    </message>
+    <message id="textTheEdgeSEncoderRefusedAFrame">
+        <source>the edge&apos;s encoder refused a frame</source>
+        <translation>kantdelens koder avviste et bilde</translation>
+    </message>
+    <message id="textTheEdgeSEncoderFailedAtItsEnd">
+        <source>the edge&apos;s encoder failed at its end</source>
+        <translation>kantdelens koder mislyktes ved slutten</translation>
+    </message>
+    <message id="textTheEdgeSEncoderFailed">
+        <source>the edge&apos;s encoder failed</source>
+        <translation>kantdelens koder mislyktes</translation>
+    </message>
+    <message id="textCannotWriteTheEdge">
+        <source>cannot write the edge</source>
+        <translation>kan ikke skrive kantdelen</translation>
+    </message>
+    <message id="textCannotCompleteTheEdgeSFile">
+        <source>cannot complete the edge&apos;s file</source>
+        <translation>kan ikke fullføre kantdelens fil</translation>
+    </message>
+    <message id="textNoDecoderForTheSourceSPicture">
+        <source>no decoder for the source&apos;s picture</source>
+        <translation>ingen dekoder for kildens bilde</translation>
+    </message>
+    <message id="textCannotMakeADecoder">
+        <source>cannot make a decoder</source>
+        <translation>kan ikke lage en dekoder</translation>
+    </message>
+    <message id="textCannotSeekToTheKeyFrame">
+        <source>cannot seek to the key frame</source>
+        <translation>kan ikke søke til nøkkelbildet</translation>
+    </message>
+    <message id="textCannotDecodeTheSource">
+        <source>cannot decode the source</source>
+        <translation>kan ikke dekode kilden</translation>
+    </message>
+    <message id="textTheKeyFrameWasNotFound">
+        <source>the key frame was not found</source>
+        <translation>nøkkelbildet ble ikke funnet</translation>
+    </message>
+    <message id="textTheEncodedPartHasNoPicture">
+        <source>the encoded part has no picture</source>
+        <translation>den kodede delen har ikke noe bilde</translation>
+    </message>
+    <message id="textStreamId1">
+        <source>stream id %1</source>
+        <translation>strøm-ID %1</translation>
+    </message>
+    <message id="textProfile1Level23x45">
+        <source>profile %1 level %2 %3x%4 %5</source>
+        <translation>profil %1, nivå %2, %3x%4, %5</translation>
+    </message>
+    <message id="textTheEncoderSPartDiffers1">
+        <source>the encoder&apos;s part differs: %1</source>
+        <translation>koderens del er ulik: %1</translation>
+    </message>
+    <message id="textItsEdgeWasNotEncoded">
+        <source>its edge was not encoded</source>
+        <translation>kantdelen ble ikke kodet</translation>
+    </message>
+    <message id="textFfmpegFailed">
+        <source>ffmpeg failed</source>
+        <translation>ffmpeg mislyktes</translation>
+    </message>
+    <message id="textSceneThresholdIsNotANumberFrom0To11">
+        <source>scene threshold is not a number from 0 to 1: %1</source>
+        <translation>terskelen for scenegjenkjenning er ikke et tall fra 0 til 1: %1</translation>
+    </message>
+    <message id="textNoStreams">
+        <source>no streams</source>
+        <translation>ingen strømmer</translation>
+    </message>
+    <message id="textFfmpegWasNotStarted">
+        <source>ffmpeg was not started</source>
+        <translation>ffmpeg ble ikke startet</translation>
+    </message>
+    <message id="textCannotCreateTheFolder1">
+        <source>cannot create the folder %1</source>
+        <translation>kan ikke lage mappen %1</translation>
+    </message>
+    <message id="textAFileNameHoldsALineBreak">
+        <source>a file name holds a line break</source>
+        <translation>et filnavn inneholder et linjeskift</translation>
+    </message>
+    <message id="textTheSpeechHasNoSampleRate">
+        <source>The speech has no sample rate.</source>
+        <translation>Talen har ingen samplingsfrekvens.</translation>
+    </message>
+    <message id="textTheSpeechCouldNotBeResampled">
+        <source>The speech could not be resampled.</source>
+        <translation>Talen kunne ikke samples om.</translation>
+    </message>
+    <message id="textNothingToSpeakTheSelectedRowsHoldNoText">
+        <source>Nothing to speak: the selected rows hold no text.</source>
+        <translation>Ingenting å lese opp: de valgte radene inneholder ingen tekst.</translation>
+    </message>
+    <message id="textSpeechGenerationSpeaksThroughEspeakNgWhichFo">
+        <source>Speech generation speaks through espeak-ng, which found no voice data here. Install the espeak-ng-data package (for example: sudo apt install espeak-ng-data).</source>
+        <translation>Talegenereringen snakker gjennom espeak-ng, som ikke fant noen stemmedata her. Installer pakken espeak-ng-data (for eksempel: sudo apt install espeak-ng-data).</translation>
+    </message>
+    <message id="textMissing1">
+        <source>missing: %1</source>
+        <translation>mangler: %1</translation>
+    </message>
+    <message id="textNotWritable1">
+        <source>not writable: %1</source>
+        <translation>ikke skrivbar: %1</translation>
+    </message>
+    <message id="textNotA16BitPCMWAV1">
+        <source>not a 16-bit PCM WAV: %1</source>
+        <translation>ikke en 16-bits PCM-WAV: %1</translation>
+    </message>
+    <message id="textTheWaveformLevelFileCannotBeRead1">
+        <source>The waveform level file cannot be read: %1</source>
+        <translation>Nivåfilen til bølgeformen kan ikke leses: %1</translation>
+    </message>
+    <message id="textTheAudioOfTheWaveformCannotBeRead1">
+        <source>The audio of the waveform cannot be read: %1</source>
+        <translation>Lyden til bølgeformen kan ikke leses: %1</translation>
+    </message>
+    <message id="textTheAudioOfTheWaveformIsNotAReadableWAVFile1">
+        <source>The audio of the waveform is not a readable WAV file: %1</source>
+        <translation>Lyden til bølgeformen er ikke en lesbar WAV-fil: %1</translation>
+    </message>
+    <message id="textTheAudioOfTheWaveformIsCutShort1">
+        <source>The audio of the waveform is cut short: %1</source>
+        <translation>Lyden til bølgeformen er avkortet: %1</translation>
+    </message>
+    <message id="textTheAudioOfTheWaveformCouldNotBeAnalysed">
+        <source>The audio of the waveform could not be analysed.</source>
+        <translation>Lyden til bølgeformen kunne ikke analyseres.</translation>
+    </message>
+    <message id="textTheFileIsTruncatedOrDamaged">
+        <source>the file is truncated or damaged</source>
+        <translation>filen er avkortet eller skadet</translation>
+    </message>
+    <message id="textTheWaveformImageCouldNotBeDrawn">
+        <source>The waveform image could not be drawn.</source>
+        <translation>Bildet av bølgeformen kunne ikke tegnes.</translation>
+    </message>
+    <message id="textTheWaveformWasCancelled">
+        <source>The waveform was cancelled.</source>
+        <translation>Bølgeformen ble avbrutt.</translation>
+    </message>
+    <message id="textFfmpegCouldNotBeStarted1">
+        <source>ffmpeg could not be started: %1</source>
+        <translation>ffmpeg kunne ikke startes: %1</translation>
+    </message>
+    <message id="textFfmpegCouldNotDecodeTheAudioForTheWaveformCo">
+        <source>ffmpeg could not decode the audio for the waveform (code %1)</source>
+        <translation>ffmpeg kunne ikke dekode lyden til bølgeformen (kode %1)</translation>
+    </message>
     <message id="textFileNameCannotBeReadNotValidUTF81">
         <source>File name cannot be read (not valid UTF-8): %1</source>
         <translation>Filnavnet kan ikke leses (ikke gyldig UTF-8): %1</translation>

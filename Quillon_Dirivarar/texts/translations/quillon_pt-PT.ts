@@ -8270,6 +8270,314 @@ Pretende substituí-los?</translation>
         <source>Track index out of range</source>
         <translation>Índice de faixa fora do intervalo</translation>
     </message>
+    <message id="textReadingWasCancelled">
+        <source>reading was cancelled</source>
+        <translation>a leitura foi cancelada</translation>
+    </message>
+    <message id="textNoAnswerFromTheFileWithin1S">
+        <source>no answer from the file within %1 s</source>
+        <translation>o ficheiro não respondeu em %1 s</translation>
+    </message>
+    <message id="textTheFFmpegLibrariesCouldNotBeLoaded1">
+        <source>the FFmpeg libraries could not be loaded: %1</source>
+        <translation>não foi possível carregar as bibliotecas FFmpeg: %1</translation>
+    </message>
+    <message id="textNotARegularFile">
+        <source>not a regular file</source>
+        <translation>não é um ficheiro normal</translation>
+    </message>
+    <message id="textCannotOpenTheMedia1">
+        <source>cannot open the media: %1</source>
+        <translation>não é possível abrir o suporte: %1</translation>
+    </message>
+    <message id="textCannotDecodeTheAudio">
+        <source>cannot decode the audio</source>
+        <translation>não é possível descodificar o áudio</translation>
+    </message>
+    <message id="textCannotConvertTheAudio">
+        <source>cannot convert the audio</source>
+        <translation>não é possível converter o áudio</translation>
+    </message>
+    <message id="textNoDecoderForTheAudio">
+        <source>no decoder for the audio</source>
+        <translation>sem descodificador para o áudio</translation>
+    </message>
+    <message id="textCannotOpenTheDecoder">
+        <source>cannot open the decoder</source>
+        <translation>não é possível abrir o descodificador</translation>
+    </message>
+    <message id="textCannotReadTheMedia">
+        <source>cannot read the media</source>
+        <translation>não é possível ler o suporte</translation>
+    </message>
+    <message id="textAPartHasNoPicture">
+        <source>a part has no picture</source>
+        <translation>uma parte não tem imagem</translation>
+    </message>
+    <message id="textCannotMakeTheFile">
+        <source>cannot make the file</source>
+        <translation>não é possível criar o ficheiro</translation>
+    </message>
+    <message id="textCannotDescribeThePicture">
+        <source>cannot describe the picture</source>
+        <translation>não é possível descrever a imagem</translation>
+    </message>
+    <message id="textCannotMakeTheParameterSetsFilter">
+        <source>cannot make the parameter sets&apos; filter</source>
+        <translation>não é possível criar o filtro dos conjuntos de parâmetros</translation>
+    </message>
+    <message id="textCannotDescribeTheSound">
+        <source>cannot describe the sound</source>
+        <translation>não é possível descrever o som</translation>
+    </message>
+    <message id="textCannotCopyTheChapters">
+        <source>cannot copy the chapters</source>
+        <translation>não é possível copiar os capítulos</translation>
+    </message>
+    <message id="textCannotWriteTheFile">
+        <source>cannot write the file</source>
+        <translation>não é possível escrever o ficheiro</translation>
+    </message>
+    <message id="textCannotPassOnThePictureSParameterSets">
+        <source>cannot pass on the picture&apos;s parameter sets</source>
+        <translation>não é possível passar os conjuntos de parâmetros da imagem</translation>
+    </message>
+    <message id="textCannotRead1">
+        <source>cannot read %1</source>
+        <translation>não é possível ler %1</translation>
+    </message>
+    <message id="textTheKeyFrameOfAPartWasNotFound">
+        <source>the key frame of a part was not found</source>
+        <translation>a imagem-chave de uma parte não foi encontrada</translation>
+    </message>
+    <message id="textThePartsUnitsDiffer">
+        <source>the parts&apos; units differ</source>
+        <translation>as unidades das partes diferem</translation>
+    </message>
+    <message id="textCannotSeekInTheSource">
+        <source>cannot seek in the source</source>
+        <translation>não é possível procurar na origem</translation>
+    </message>
+    <message id="textCannotReadTheSound">
+        <source>cannot read the sound</source>
+        <translation>não é possível ler o som</translation>
+    </message>
+    <message id="textNothingToJoin">
+        <source>nothing to join</source>
+        <translation>nada para juntar</translation>
+    </message>
+    <message id="textCannotMakeTheSoundSFile">
+        <source>cannot make the sound&apos;s file</source>
+        <translation>não é possível criar o ficheiro do som</translation>
+    </message>
+    <message id="textCannotCopyAStreamSDescription">
+        <source>cannot copy a stream&apos;s description</source>
+        <translation>não é possível copiar a descrição de um fluxo</translation>
+    </message>
+    <message id="textCannotWriteTheSoundSFile">
+        <source>cannot write the sound&apos;s file</source>
+        <translation>não é possível escrever o ficheiro do som</translation>
+    </message>
+    <message id="textCannotBeginTheSoundSFile">
+        <source>cannot begin the sound&apos;s file</source>
+        <translation>não é possível começar o ficheiro do som</translation>
+    </message>
+    <message id="textCannotReadTheSource">
+        <source>cannot read the source</source>
+        <translation>não é possível ler a origem</translation>
+    </message>
+    <message id="textCannotWriteTheSound">
+        <source>cannot write the sound</source>
+        <translation>não é possível escrever o som</translation>
+    </message>
+    <message id="textCannotCompleteTheSoundSFile">
+        <source>cannot complete the sound&apos;s file</source>
+        <translation>não é possível concluir o ficheiro do som</translation>
+    </message>
+    <message id="text1IsNotInstalled">
+        <source>%1 is not installed</source>
+        <translation>%1 não está instalado</translation>
+    </message>
+    <message id="textCannotMakeAnEncoder">
+        <source>cannot make an encoder</source>
+        <translation>não é possível criar um codificador</translation>
+    </message>
+    <message id="textCannotMakeTheEdgeSFile">
+        <source>cannot make the edge&apos;s file</source>
+        <translation>não é possível criar o ficheiro da margem</translation>
+    </message>
+    <message id="textTheEncoderRefusedTheEdgeSSettings">
+        <source>the encoder refused the edge&apos;s settings</source>
+        <translation>o codificador recusou as definições da margem</translation>
+    </message>
+    <message id="textCannotMakeTheEdgeSStream">
+        <source>cannot make the edge&apos;s stream</source>
+        <translation>não é possível criar o fluxo da margem</translation>
+    </message>
+    <message id="textCannotDescribeTheEdgeSStream">
+        <source>cannot describe the edge&apos;s stream</source>
+        <translation>não é possível descrever o fluxo da margem</translation>
+    </message>
+    <message id="textCannotWriteTheEdgeSFile">
+        <source>cannot write the edge&apos;s file</source>
+        <translation>não é possível escrever o ficheiro da margem</translation>
+    </message>
+    <message id="textCannotBeginTheEdgeSFile">
+        <source>cannot begin the edge&apos;s file</source>
+        <translation>não é possível começar o ficheiro da margem</translation>
+    </message>
+    <message id="textTheEdgeSEncoderRefusedAFrame">
+        <source>the edge&apos;s encoder refused a frame</source>
+        <translation>o codificador da margem recusou uma imagem</translation>
+    </message>
+    <message id="textTheEdgeSEncoderFailedAtItsEnd">
+        <source>the edge&apos;s encoder failed at its end</source>
+        <translation>o codificador da margem falhou no fim</translation>
+    </message>
+    <message id="textTheEdgeSEncoderFailed">
+        <source>the edge&apos;s encoder failed</source>
+        <translation>o codificador da margem falhou</translation>
+    </message>
+    <message id="textCannotWriteTheEdge">
+        <source>cannot write the edge</source>
+        <translation>não é possível escrever a margem</translation>
+    </message>
+    <message id="textCannotCompleteTheEdgeSFile">
+        <source>cannot complete the edge&apos;s file</source>
+        <translation>não é possível concluir o ficheiro da margem</translation>
+    </message>
+    <message id="textNoDecoderForTheSourceSPicture">
+        <source>no decoder for the source&apos;s picture</source>
+        <translation>sem descodificador para a imagem da origem</translation>
+    </message>
+    <message id="textCannotMakeADecoder">
+        <source>cannot make a decoder</source>
+        <translation>não é possível criar um descodificador</translation>
+    </message>
+    <message id="textCannotSeekToTheKeyFrame">
+        <source>cannot seek to the key frame</source>
+        <translation>não é possível ir para a imagem-chave</translation>
+    </message>
+    <message id="textCannotDecodeTheSource">
+        <source>cannot decode the source</source>
+        <translation>não é possível descodificar a origem</translation>
+    </message>
+    <message id="textTheKeyFrameWasNotFound">
+        <source>the key frame was not found</source>
+        <translation>a imagem-chave não foi encontrada</translation>
+    </message>
+    <message id="textTheEncodedPartHasNoPicture">
+        <source>the encoded part has no picture</source>
+        <translation>a parte codificada não tem imagem</translation>
+    </message>
+    <message id="textStreamId1">
+        <source>stream id %1</source>
+        <translation>ID do fluxo %1</translation>
+    </message>
+    <message id="textProfile1Level23x45">
+        <source>profile %1 level %2 %3x%4 %5</source>
+        <translation>perfil %1, nível %2, %3x%4, %5</translation>
+    </message>
+    <message id="textTheEncoderSPartDiffers1">
+        <source>the encoder&apos;s part differs: %1</source>
+        <translation>a parte do codificador difere: %1</translation>
+    </message>
+    <message id="textItsEdgeWasNotEncoded">
+        <source>its edge was not encoded</source>
+        <translation>a sua margem não foi codificada</translation>
+    </message>
+    <message id="textFfmpegFailed">
+        <source>ffmpeg failed</source>
+        <translation>o ffmpeg falhou</translation>
+    </message>
+    <message id="textSceneThresholdIsNotANumberFrom0To11">
+        <source>scene threshold is not a number from 0 to 1: %1</source>
+        <translation>o limiar de deteção de cenas não é um número de 0 a 1: %1</translation>
+    </message>
+    <message id="textNoStreams">
+        <source>no streams</source>
+        <translation>sem fluxos</translation>
+    </message>
+    <message id="textFfmpegWasNotStarted">
+        <source>ffmpeg was not started</source>
+        <translation>o ffmpeg não foi iniciado</translation>
+    </message>
+    <message id="textCannotCreateTheFolder1">
+        <source>cannot create the folder %1</source>
+        <translation>não é possível criar a pasta %1</translation>
+    </message>
+    <message id="textAFileNameHoldsALineBreak">
+        <source>a file name holds a line break</source>
+        <translation>um nome de ficheiro contém uma quebra de linha</translation>
+    </message>
+    <message id="textTheSpeechHasNoSampleRate">
+        <source>The speech has no sample rate.</source>
+        <translation>A voz não tem taxa de amostragem.</translation>
+    </message>
+    <message id="textTheSpeechCouldNotBeResampled">
+        <source>The speech could not be resampled.</source>
+        <translation>Não foi possível reamostrar a voz.</translation>
+    </message>
+    <message id="textNothingToSpeakTheSelectedRowsHoldNoText">
+        <source>Nothing to speak: the selected rows hold no text.</source>
+        <translation>Nada para dizer: as linhas selecionadas não têm texto.</translation>
+    </message>
+    <message id="textSpeechGenerationSpeaksThroughEspeakNgWhichFo">
+        <source>Speech generation speaks through espeak-ng, which found no voice data here. Install the espeak-ng-data package (for example: sudo apt install espeak-ng-data).</source>
+        <translation>A geração de voz fala através do espeak-ng, que não encontrou aqui dados de voz. Instale o pacote espeak-ng-data (por exemplo: sudo apt install espeak-ng-data).</translation>
+    </message>
+    <message id="textMissing1">
+        <source>missing: %1</source>
+        <translation>em falta: %1</translation>
+    </message>
+    <message id="textNotWritable1">
+        <source>not writable: %1</source>
+        <translation>sem permissão de escrita: %1</translation>
+    </message>
+    <message id="textNotA16BitPCMWAV1">
+        <source>not a 16-bit PCM WAV: %1</source>
+        <translation>não é um WAV PCM de 16 bits: %1</translation>
+    </message>
+    <message id="textTheWaveformLevelFileCannotBeRead1">
+        <source>The waveform level file cannot be read: %1</source>
+        <translation>Não é possível ler o ficheiro de níveis da forma de onda: %1</translation>
+    </message>
+    <message id="textTheAudioOfTheWaveformCannotBeRead1">
+        <source>The audio of the waveform cannot be read: %1</source>
+        <translation>Não é possível ler o áudio da forma de onda: %1</translation>
+    </message>
+    <message id="textTheAudioOfTheWaveformIsNotAReadableWAVFile1">
+        <source>The audio of the waveform is not a readable WAV file: %1</source>
+        <translation>O áudio da forma de onda não é um ficheiro WAV legível: %1</translation>
+    </message>
+    <message id="textTheAudioOfTheWaveformIsCutShort1">
+        <source>The audio of the waveform is cut short: %1</source>
+        <translation>O áudio da forma de onda está cortado: %1</translation>
+    </message>
+    <message id="textTheAudioOfTheWaveformCouldNotBeAnalysed">
+        <source>The audio of the waveform could not be analysed.</source>
+        <translation>Não foi possível analisar o áudio da forma de onda.</translation>
+    </message>
+    <message id="textTheFileIsTruncatedOrDamaged">
+        <source>the file is truncated or damaged</source>
+        <translation>o ficheiro está cortado ou danificado</translation>
+    </message>
+    <message id="textTheWaveformImageCouldNotBeDrawn">
+        <source>The waveform image could not be drawn.</source>
+        <translation>Não foi possível desenhar a imagem da forma de onda.</translation>
+    </message>
+    <message id="textTheWaveformWasCancelled">
+        <source>The waveform was cancelled.</source>
+        <translation>A forma de onda foi cancelada.</translation>
+    </message>
+    <message id="textFfmpegCouldNotBeStarted1">
+        <source>ffmpeg could not be started: %1</source>
+        <translation>Não foi possível iniciar o ffmpeg: %1</translation>
+    </message>
+    <message id="textFfmpegCouldNotDecodeTheAudioForTheWaveformCo">
+        <source>ffmpeg could not decode the audio for the waveform (code %1)</source>
+        <translation>O ffmpeg não conseguiu descodificar o áudio para a forma de onda (código %1)</translation>
+    </message>
     <message id="textFileNameCannotBeReadNotValidUTF81">
         <source>File name cannot be read (not valid UTF-8): %1</source>
         <translation>Não é possível ler o nome do ficheiro (UTF-8 inválido): %1</translation>

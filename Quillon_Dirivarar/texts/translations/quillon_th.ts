@@ -8270,6 +8270,314 @@ Do you want to replace them?</source>
         <source>Track index out of range</source>
         <translation>ดัชนีแทร็กอยู่นอกช่วง</translation>
     </message>
+    <message id="textReadingWasCancelled">
+        <source>reading was cancelled</source>
+        <translation>การอ่านถูกยกเลิก</translation>
+    </message>
+    <message id="textNoAnswerFromTheFileWithin1S">
+        <source>no answer from the file within %1 s</source>
+        <translation>ไฟล์ไม่ตอบสนองภายใน %1 วินาที</translation>
+    </message>
+    <message id="textTheFFmpegLibrariesCouldNotBeLoaded1">
+        <source>the FFmpeg libraries could not be loaded: %1</source>
+        <translation>โหลดไลบรารี FFmpeg ไม่ได้: %1</translation>
+    </message>
+    <message id="textNotARegularFile">
+        <source>not a regular file</source>
+        <translation>ไม่ใช่ไฟล์ปกติ</translation>
+    </message>
+    <message id="textCannotOpenTheMedia1">
+        <source>cannot open the media: %1</source>
+        <translation>เปิดสื่อไม่ได้: %1</translation>
+    </message>
+    <message id="textCannotDecodeTheAudio">
+        <source>cannot decode the audio</source>
+        <translation>ถอดรหัสเสียงไม่ได้</translation>
+    </message>
+    <message id="textCannotConvertTheAudio">
+        <source>cannot convert the audio</source>
+        <translation>แปลงเสียงไม่ได้</translation>
+    </message>
+    <message id="textNoDecoderForTheAudio">
+        <source>no decoder for the audio</source>
+        <translation>ไม่มีตัวถอดรหัสสำหรับเสียง</translation>
+    </message>
+    <message id="textCannotOpenTheDecoder">
+        <source>cannot open the decoder</source>
+        <translation>เปิดตัวถอดรหัสไม่ได้</translation>
+    </message>
+    <message id="textCannotReadTheMedia">
+        <source>cannot read the media</source>
+        <translation>อ่านสื่อไม่ได้</translation>
+    </message>
+    <message id="textAPartHasNoPicture">
+        <source>a part has no picture</source>
+        <translation>ส่วนหนึ่งไม่มีภาพ</translation>
+    </message>
+    <message id="textCannotMakeTheFile">
+        <source>cannot make the file</source>
+        <translation>สร้างไฟล์ไม่ได้</translation>
+    </message>
+    <message id="textCannotDescribeThePicture">
+        <source>cannot describe the picture</source>
+        <translation>อธิบายภาพไม่ได้</translation>
+    </message>
+    <message id="textCannotMakeTheParameterSetsFilter">
+        <source>cannot make the parameter sets&apos; filter</source>
+        <translation>สร้างตัวกรองของชุดพารามิเตอร์ไม่ได้</translation>
+    </message>
+    <message id="textCannotDescribeTheSound">
+        <source>cannot describe the sound</source>
+        <translation>อธิบายเสียงไม่ได้</translation>
+    </message>
+    <message id="textCannotCopyTheChapters">
+        <source>cannot copy the chapters</source>
+        <translation>คัดลอกบทไม่ได้</translation>
+    </message>
+    <message id="textCannotWriteTheFile">
+        <source>cannot write the file</source>
+        <translation>เขียนไฟล์ไม่ได้</translation>
+    </message>
+    <message id="textCannotPassOnThePictureSParameterSets">
+        <source>cannot pass on the picture&apos;s parameter sets</source>
+        <translation>ส่งต่อชุดพารามิเตอร์ของภาพไม่ได้</translation>
+    </message>
+    <message id="textCannotRead1">
+        <source>cannot read %1</source>
+        <translation>อ่าน %1 ไม่ได้</translation>
+    </message>
+    <message id="textTheKeyFrameOfAPartWasNotFound">
+        <source>the key frame of a part was not found</source>
+        <translation>ไม่พบคีย์เฟรมของส่วนหนึ่ง</translation>
+    </message>
+    <message id="textThePartsUnitsDiffer">
+        <source>the parts&apos; units differ</source>
+        <translation>หน่วยของส่วนต่าง ๆ ไม่ตรงกัน</translation>
+    </message>
+    <message id="textCannotSeekInTheSource">
+        <source>cannot seek in the source</source>
+        <translation>เลื่อนตำแหน่งในต้นฉบับไม่ได้</translation>
+    </message>
+    <message id="textCannotReadTheSound">
+        <source>cannot read the sound</source>
+        <translation>อ่านเสียงไม่ได้</translation>
+    </message>
+    <message id="textNothingToJoin">
+        <source>nothing to join</source>
+        <translation>ไม่มีอะไรให้รวม</translation>
+    </message>
+    <message id="textCannotMakeTheSoundSFile">
+        <source>cannot make the sound&apos;s file</source>
+        <translation>สร้างไฟล์เสียงไม่ได้</translation>
+    </message>
+    <message id="textCannotCopyAStreamSDescription">
+        <source>cannot copy a stream&apos;s description</source>
+        <translation>คัดลอกคำอธิบายของสตรีมไม่ได้</translation>
+    </message>
+    <message id="textCannotWriteTheSoundSFile">
+        <source>cannot write the sound&apos;s file</source>
+        <translation>เขียนไฟล์เสียงไม่ได้</translation>
+    </message>
+    <message id="textCannotBeginTheSoundSFile">
+        <source>cannot begin the sound&apos;s file</source>
+        <translation>เริ่มไฟล์เสียงไม่ได้</translation>
+    </message>
+    <message id="textCannotReadTheSource">
+        <source>cannot read the source</source>
+        <translation>อ่านต้นฉบับไม่ได้</translation>
+    </message>
+    <message id="textCannotWriteTheSound">
+        <source>cannot write the sound</source>
+        <translation>เขียนเสียงไม่ได้</translation>
+    </message>
+    <message id="textCannotCompleteTheSoundSFile">
+        <source>cannot complete the sound&apos;s file</source>
+        <translation>ทำไฟล์เสียงให้เสร็จไม่ได้</translation>
+    </message>
+    <message id="text1IsNotInstalled">
+        <source>%1 is not installed</source>
+        <translation>ไม่ได้ติดตั้ง %1</translation>
+    </message>
+    <message id="textCannotMakeAnEncoder">
+        <source>cannot make an encoder</source>
+        <translation>สร้างตัวเข้ารหัสไม่ได้</translation>
+    </message>
+    <message id="textCannotMakeTheEdgeSFile">
+        <source>cannot make the edge&apos;s file</source>
+        <translation>สร้างไฟล์ของส่วนขอบไม่ได้</translation>
+    </message>
+    <message id="textTheEncoderRefusedTheEdgeSSettings">
+        <source>the encoder refused the edge&apos;s settings</source>
+        <translation>ตัวเข้ารหัสปฏิเสธการตั้งค่าของส่วนขอบ</translation>
+    </message>
+    <message id="textCannotMakeTheEdgeSStream">
+        <source>cannot make the edge&apos;s stream</source>
+        <translation>สร้างสตรีมของส่วนขอบไม่ได้</translation>
+    </message>
+    <message id="textCannotDescribeTheEdgeSStream">
+        <source>cannot describe the edge&apos;s stream</source>
+        <translation>อธิบายสตรีมของส่วนขอบไม่ได้</translation>
+    </message>
+    <message id="textCannotWriteTheEdgeSFile">
+        <source>cannot write the edge&apos;s file</source>
+        <translation>เขียนไฟล์ของส่วนขอบไม่ได้</translation>
+    </message>
+    <message id="textCannotBeginTheEdgeSFile">
+        <source>cannot begin the edge&apos;s file</source>
+        <translation>เริ่มไฟล์ของส่วนขอบไม่ได้</translation>
+    </message>
+    <message id="textTheEdgeSEncoderRefusedAFrame">
+        <source>the edge&apos;s encoder refused a frame</source>
+        <translation>ตัวเข้ารหัสของส่วนขอบปฏิเสธเฟรมหนึ่ง</translation>
+    </message>
+    <message id="textTheEdgeSEncoderFailedAtItsEnd">
+        <source>the edge&apos;s encoder failed at its end</source>
+        <translation>ตัวเข้ารหัสของส่วนขอบล้มเหลวที่ตอนท้าย</translation>
+    </message>
+    <message id="textTheEdgeSEncoderFailed">
+        <source>the edge&apos;s encoder failed</source>
+        <translation>ตัวเข้ารหัสของส่วนขอบล้มเหลว</translation>
+    </message>
+    <message id="textCannotWriteTheEdge">
+        <source>cannot write the edge</source>
+        <translation>เขียนส่วนขอบไม่ได้</translation>
+    </message>
+    <message id="textCannotCompleteTheEdgeSFile">
+        <source>cannot complete the edge&apos;s file</source>
+        <translation>ทำไฟล์ของส่วนขอบให้เสร็จไม่ได้</translation>
+    </message>
+    <message id="textNoDecoderForTheSourceSPicture">
+        <source>no decoder for the source&apos;s picture</source>
+        <translation>ไม่มีตัวถอดรหัสสำหรับภาพของต้นฉบับ</translation>
+    </message>
+    <message id="textCannotMakeADecoder">
+        <source>cannot make a decoder</source>
+        <translation>สร้างตัวถอดรหัสไม่ได้</translation>
+    </message>
+    <message id="textCannotSeekToTheKeyFrame">
+        <source>cannot seek to the key frame</source>
+        <translation>เลื่อนไปยังคีย์เฟรมไม่ได้</translation>
+    </message>
+    <message id="textCannotDecodeTheSource">
+        <source>cannot decode the source</source>
+        <translation>ถอดรหัสต้นฉบับไม่ได้</translation>
+    </message>
+    <message id="textTheKeyFrameWasNotFound">
+        <source>the key frame was not found</source>
+        <translation>ไม่พบคีย์เฟรม</translation>
+    </message>
+    <message id="textTheEncodedPartHasNoPicture">
+        <source>the encoded part has no picture</source>
+        <translation>ส่วนที่เข้ารหัสแล้วไม่มีภาพ</translation>
+    </message>
+    <message id="textStreamId1">
+        <source>stream id %1</source>
+        <translation>รหัสสตรีม %1</translation>
+    </message>
+    <message id="textProfile1Level23x45">
+        <source>profile %1 level %2 %3x%4 %5</source>
+        <translation>โปรไฟล์ %1, ระดับ %2, %3x%4, %5</translation>
+    </message>
+    <message id="textTheEncoderSPartDiffers1">
+        <source>the encoder&apos;s part differs: %1</source>
+        <translation>ส่วนของตัวเข้ารหัสไม่ตรงกัน: %1</translation>
+    </message>
+    <message id="textItsEdgeWasNotEncoded">
+        <source>its edge was not encoded</source>
+        <translation>ส่วนขอบของมันไม่ได้ถูกเข้ารหัส</translation>
+    </message>
+    <message id="textFfmpegFailed">
+        <source>ffmpeg failed</source>
+        <translation>ffmpeg ล้มเหลว</translation>
+    </message>
+    <message id="textSceneThresholdIsNotANumberFrom0To11">
+        <source>scene threshold is not a number from 0 to 1: %1</source>
+        <translation>ค่าขีดแบ่งการตรวจจับฉากไม่ใช่ตัวเลขตั้งแต่ 0 ถึง 1: %1</translation>
+    </message>
+    <message id="textNoStreams">
+        <source>no streams</source>
+        <translation>ไม่มีสตรีม</translation>
+    </message>
+    <message id="textFfmpegWasNotStarted">
+        <source>ffmpeg was not started</source>
+        <translation>ffmpeg ไม่ได้เริ่มทำงาน</translation>
+    </message>
+    <message id="textCannotCreateTheFolder1">
+        <source>cannot create the folder %1</source>
+        <translation>สร้างโฟลเดอร์ %1 ไม่ได้</translation>
+    </message>
+    <message id="textAFileNameHoldsALineBreak">
+        <source>a file name holds a line break</source>
+        <translation>ชื่อไฟล์มีการขึ้นบรรทัดใหม่</translation>
+    </message>
+    <message id="textTheSpeechHasNoSampleRate">
+        <source>The speech has no sample rate.</source>
+        <translation>เสียงพูดไม่มีอัตราสุ่มตัวอย่าง</translation>
+    </message>
+    <message id="textTheSpeechCouldNotBeResampled">
+        <source>The speech could not be resampled.</source>
+        <translation>สุ่มตัวอย่างเสียงพูดใหม่ไม่ได้</translation>
+    </message>
+    <message id="textNothingToSpeakTheSelectedRowsHoldNoText">
+        <source>Nothing to speak: the selected rows hold no text.</source>
+        <translation>ไม่มีอะไรให้พูด: แถวที่เลือกไม่มีข้อความ</translation>
+    </message>
+    <message id="textSpeechGenerationSpeaksThroughEspeakNgWhichFo">
+        <source>Speech generation speaks through espeak-ng, which found no voice data here. Install the espeak-ng-data package (for example: sudo apt install espeak-ng-data).</source>
+        <translation>การสร้างเสียงพูดใช้ espeak-ng ซึ่งไม่พบข้อมูลเสียงในเครื่องนี้ โปรดติดตั้งแพ็กเกจ espeak-ng-data (ตัวอย่าง: sudo apt install espeak-ng-data)</translation>
+    </message>
+    <message id="textMissing1">
+        <source>missing: %1</source>
+        <translation>ไม่มี: %1</translation>
+    </message>
+    <message id="textNotWritable1">
+        <source>not writable: %1</source>
+        <translation>เขียนไม่ได้: %1</translation>
+    </message>
+    <message id="textNotA16BitPCMWAV1">
+        <source>not a 16-bit PCM WAV: %1</source>
+        <translation>ไม่ใช่ WAV แบบ PCM 16 บิต: %1</translation>
+    </message>
+    <message id="textTheWaveformLevelFileCannotBeRead1">
+        <source>The waveform level file cannot be read: %1</source>
+        <translation>อ่านไฟล์ระดับของรูปคลื่นไม่ได้: %1</translation>
+    </message>
+    <message id="textTheAudioOfTheWaveformCannotBeRead1">
+        <source>The audio of the waveform cannot be read: %1</source>
+        <translation>อ่านเสียงของรูปคลื่นไม่ได้: %1</translation>
+    </message>
+    <message id="textTheAudioOfTheWaveformIsNotAReadableWAVFile1">
+        <source>The audio of the waveform is not a readable WAV file: %1</source>
+        <translation>เสียงของรูปคลื่นไม่ใช่ไฟล์ WAV ที่อ่านได้: %1</translation>
+    </message>
+    <message id="textTheAudioOfTheWaveformIsCutShort1">
+        <source>The audio of the waveform is cut short: %1</source>
+        <translation>เสียงของรูปคลื่นถูกตัดสั้น: %1</translation>
+    </message>
+    <message id="textTheAudioOfTheWaveformCouldNotBeAnalysed">
+        <source>The audio of the waveform could not be analysed.</source>
+        <translation>วิเคราะห์เสียงของรูปคลื่นไม่ได้</translation>
+    </message>
+    <message id="textTheFileIsTruncatedOrDamaged">
+        <source>the file is truncated or damaged</source>
+        <translation>ไฟล์ถูกตัดหรือเสียหาย</translation>
+    </message>
+    <message id="textTheWaveformImageCouldNotBeDrawn">
+        <source>The waveform image could not be drawn.</source>
+        <translation>วาดภาพรูปคลื่นไม่ได้</translation>
+    </message>
+    <message id="textTheWaveformWasCancelled">
+        <source>The waveform was cancelled.</source>
+        <translation>รูปคลื่นถูกยกเลิก</translation>
+    </message>
+    <message id="textFfmpegCouldNotBeStarted1">
+        <source>ffmpeg could not be started: %1</source>
+        <translation>เริ่ม ffmpeg ไม่ได้: %1</translation>
+    </message>
+    <message id="textFfmpegCouldNotDecodeTheAudioForTheWaveformCo">
+        <source>ffmpeg could not decode the audio for the waveform (code %1)</source>
+        <translation>ffmpeg ถอดรหัสเสียงสำหรับรูปคลื่นไม่ได้ (รหัส %1)</translation>
+    </message>
     <message id="textFileNameCannotBeReadNotValidUTF81">
         <source>File name cannot be read (not valid UTF-8): %1</source>
         <translation>อ่านชื่อไฟล์ไม่ได้ (ไม่ใช่ UTF-8 ที่ถูกต้อง): %1</translation>

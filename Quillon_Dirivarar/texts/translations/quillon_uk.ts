@@ -8270,6 +8270,314 @@ Do you want to replace them?</source>
         <source>Track index out of range</source>
         <translation>Індекс доріжки поза межами</translation>
     </message>
+    <message id="textReadingWasCancelled">
+        <source>reading was cancelled</source>
+        <translation>читання скасовано</translation>
+    </message>
+    <message id="textNoAnswerFromTheFileWithin1S">
+        <source>no answer from the file within %1 s</source>
+        <translation>файл не відповів протягом %1 с</translation>
+    </message>
+    <message id="textTheFFmpegLibrariesCouldNotBeLoaded1">
+        <source>the FFmpeg libraries could not be loaded: %1</source>
+        <translation>не вдалося завантажити бібліотеки FFmpeg: %1</translation>
+    </message>
+    <message id="textNotARegularFile">
+        <source>not a regular file</source>
+        <translation>це не звичайний файл</translation>
+    </message>
+    <message id="textCannotOpenTheMedia1">
+        <source>cannot open the media: %1</source>
+        <translation>не вдається відкрити медіа: %1</translation>
+    </message>
+    <message id="textCannotDecodeTheAudio">
+        <source>cannot decode the audio</source>
+        <translation>не вдається декодувати звук</translation>
+    </message>
+    <message id="textCannotConvertTheAudio">
+        <source>cannot convert the audio</source>
+        <translation>не вдається перетворити звук</translation>
+    </message>
+    <message id="textNoDecoderForTheAudio">
+        <source>no decoder for the audio</source>
+        <translation>немає декодера для звуку</translation>
+    </message>
+    <message id="textCannotOpenTheDecoder">
+        <source>cannot open the decoder</source>
+        <translation>не вдається відкрити декодер</translation>
+    </message>
+    <message id="textCannotReadTheMedia">
+        <source>cannot read the media</source>
+        <translation>не вдається прочитати медіа</translation>
+    </message>
+    <message id="textAPartHasNoPicture">
+        <source>a part has no picture</source>
+        <translation>одна з частин не має зображення</translation>
+    </message>
+    <message id="textCannotMakeTheFile">
+        <source>cannot make the file</source>
+        <translation>не вдається створити файл</translation>
+    </message>
+    <message id="textCannotDescribeThePicture">
+        <source>cannot describe the picture</source>
+        <translation>не вдається описати зображення</translation>
+    </message>
+    <message id="textCannotMakeTheParameterSetsFilter">
+        <source>cannot make the parameter sets&apos; filter</source>
+        <translation>не вдається створити фільтр наборів параметрів</translation>
+    </message>
+    <message id="textCannotDescribeTheSound">
+        <source>cannot describe the sound</source>
+        <translation>не вдається описати звук</translation>
+    </message>
+    <message id="textCannotCopyTheChapters">
+        <source>cannot copy the chapters</source>
+        <translation>не вдається скопіювати розділи</translation>
+    </message>
+    <message id="textCannotWriteTheFile">
+        <source>cannot write the file</source>
+        <translation>не вдається записати файл</translation>
+    </message>
+    <message id="textCannotPassOnThePictureSParameterSets">
+        <source>cannot pass on the picture&apos;s parameter sets</source>
+        <translation>не вдається передати набори параметрів зображення</translation>
+    </message>
+    <message id="textCannotRead1">
+        <source>cannot read %1</source>
+        <translation>не вдається прочитати %1</translation>
+    </message>
+    <message id="textTheKeyFrameOfAPartWasNotFound">
+        <source>the key frame of a part was not found</source>
+        <translation>ключовий кадр частини не знайдено</translation>
+    </message>
+    <message id="textThePartsUnitsDiffer">
+        <source>the parts&apos; units differ</source>
+        <translation>одиниці частин різняться</translation>
+    </message>
+    <message id="textCannotSeekInTheSource">
+        <source>cannot seek in the source</source>
+        <translation>не вдається перейти в джерелі</translation>
+    </message>
+    <message id="textCannotReadTheSound">
+        <source>cannot read the sound</source>
+        <translation>не вдається прочитати звук</translation>
+    </message>
+    <message id="textNothingToJoin">
+        <source>nothing to join</source>
+        <translation>немає чого об’єднувати</translation>
+    </message>
+    <message id="textCannotMakeTheSoundSFile">
+        <source>cannot make the sound&apos;s file</source>
+        <translation>не вдається створити файл звуку</translation>
+    </message>
+    <message id="textCannotCopyAStreamSDescription">
+        <source>cannot copy a stream&apos;s description</source>
+        <translation>не вдається скопіювати опис потоку</translation>
+    </message>
+    <message id="textCannotWriteTheSoundSFile">
+        <source>cannot write the sound&apos;s file</source>
+        <translation>не вдається записати файл звуку</translation>
+    </message>
+    <message id="textCannotBeginTheSoundSFile">
+        <source>cannot begin the sound&apos;s file</source>
+        <translation>не вдається почати файл звуку</translation>
+    </message>
+    <message id="textCannotReadTheSource">
+        <source>cannot read the source</source>
+        <translation>не вдається прочитати джерело</translation>
+    </message>
+    <message id="textCannotWriteTheSound">
+        <source>cannot write the sound</source>
+        <translation>не вдається записати звук</translation>
+    </message>
+    <message id="textCannotCompleteTheSoundSFile">
+        <source>cannot complete the sound&apos;s file</source>
+        <translation>не вдається завершити файл звуку</translation>
+    </message>
+    <message id="text1IsNotInstalled">
+        <source>%1 is not installed</source>
+        <translation>%1 не встановлено</translation>
+    </message>
+    <message id="textCannotMakeAnEncoder">
+        <source>cannot make an encoder</source>
+        <translation>не вдається створити кодер</translation>
+    </message>
+    <message id="textCannotMakeTheEdgeSFile">
+        <source>cannot make the edge&apos;s file</source>
+        <translation>не вдається створити файл краю</translation>
+    </message>
+    <message id="textTheEncoderRefusedTheEdgeSSettings">
+        <source>the encoder refused the edge&apos;s settings</source>
+        <translation>кодер відхилив налаштування краю</translation>
+    </message>
+    <message id="textCannotMakeTheEdgeSStream">
+        <source>cannot make the edge&apos;s stream</source>
+        <translation>не вдається створити потік краю</translation>
+    </message>
+    <message id="textCannotDescribeTheEdgeSStream">
+        <source>cannot describe the edge&apos;s stream</source>
+        <translation>не вдається описати потік краю</translation>
+    </message>
+    <message id="textCannotWriteTheEdgeSFile">
+        <source>cannot write the edge&apos;s file</source>
+        <translation>не вдається записати файл краю</translation>
+    </message>
+    <message id="textCannotBeginTheEdgeSFile">
+        <source>cannot begin the edge&apos;s file</source>
+        <translation>не вдається почати файл краю</translation>
+    </message>
+    <message id="textTheEdgeSEncoderRefusedAFrame">
+        <source>the edge&apos;s encoder refused a frame</source>
+        <translation>кодер краю відхилив кадр</translation>
+    </message>
+    <message id="textTheEdgeSEncoderFailedAtItsEnd">
+        <source>the edge&apos;s encoder failed at its end</source>
+        <translation>кодер краю зазнав невдачі в кінці</translation>
+    </message>
+    <message id="textTheEdgeSEncoderFailed">
+        <source>the edge&apos;s encoder failed</source>
+        <translation>кодер краю зазнав невдачі</translation>
+    </message>
+    <message id="textCannotWriteTheEdge">
+        <source>cannot write the edge</source>
+        <translation>не вдається записати край</translation>
+    </message>
+    <message id="textCannotCompleteTheEdgeSFile">
+        <source>cannot complete the edge&apos;s file</source>
+        <translation>не вдається завершити файл краю</translation>
+    </message>
+    <message id="textNoDecoderForTheSourceSPicture">
+        <source>no decoder for the source&apos;s picture</source>
+        <translation>немає декодера для зображення джерела</translation>
+    </message>
+    <message id="textCannotMakeADecoder">
+        <source>cannot make a decoder</source>
+        <translation>не вдається створити декодер</translation>
+    </message>
+    <message id="textCannotSeekToTheKeyFrame">
+        <source>cannot seek to the key frame</source>
+        <translation>не вдається перейти до ключового кадру</translation>
+    </message>
+    <message id="textCannotDecodeTheSource">
+        <source>cannot decode the source</source>
+        <translation>не вдається декодувати джерело</translation>
+    </message>
+    <message id="textTheKeyFrameWasNotFound">
+        <source>the key frame was not found</source>
+        <translation>ключовий кадр не знайдено</translation>
+    </message>
+    <message id="textTheEncodedPartHasNoPicture">
+        <source>the encoded part has no picture</source>
+        <translation>закодована частина не має зображення</translation>
+    </message>
+    <message id="textStreamId1">
+        <source>stream id %1</source>
+        <translation>ідентифікатор потоку %1</translation>
+    </message>
+    <message id="textProfile1Level23x45">
+        <source>profile %1 level %2 %3x%4 %5</source>
+        <translation>профіль %1, рівень %2, %3x%4, %5</translation>
+    </message>
+    <message id="textTheEncoderSPartDiffers1">
+        <source>the encoder&apos;s part differs: %1</source>
+        <translation>частина кодера відрізняється: %1</translation>
+    </message>
+    <message id="textItsEdgeWasNotEncoded">
+        <source>its edge was not encoded</source>
+        <translation>її край не закодовано</translation>
+    </message>
+    <message id="textFfmpegFailed">
+        <source>ffmpeg failed</source>
+        <translation>ffmpeg зазнав невдачі</translation>
+    </message>
+    <message id="textSceneThresholdIsNotANumberFrom0To11">
+        <source>scene threshold is not a number from 0 to 1: %1</source>
+        <translation>поріг виявлення сцен не є числом від 0 до 1: %1</translation>
+    </message>
+    <message id="textNoStreams">
+        <source>no streams</source>
+        <translation>немає потоків</translation>
+    </message>
+    <message id="textFfmpegWasNotStarted">
+        <source>ffmpeg was not started</source>
+        <translation>ffmpeg не запущено</translation>
+    </message>
+    <message id="textCannotCreateTheFolder1">
+        <source>cannot create the folder %1</source>
+        <translation>не вдається створити теку %1</translation>
+    </message>
+    <message id="textAFileNameHoldsALineBreak">
+        <source>a file name holds a line break</source>
+        <translation>назва файлу містить розрив рядка</translation>
+    </message>
+    <message id="textTheSpeechHasNoSampleRate">
+        <source>The speech has no sample rate.</source>
+        <translation>Мовлення не має частоти дискретизації.</translation>
+    </message>
+    <message id="textTheSpeechCouldNotBeResampled">
+        <source>The speech could not be resampled.</source>
+        <translation>Не вдалося передискретизувати мовлення.</translation>
+    </message>
+    <message id="textNothingToSpeakTheSelectedRowsHoldNoText">
+        <source>Nothing to speak: the selected rows hold no text.</source>
+        <translation>Нічого озвучувати: вибрані рядки не містять тексту.</translation>
+    </message>
+    <message id="textSpeechGenerationSpeaksThroughEspeakNgWhichFo">
+        <source>Speech generation speaks through espeak-ng, which found no voice data here. Install the espeak-ng-data package (for example: sudo apt install espeak-ng-data).</source>
+        <translation>Генерування мовлення говорить через espeak-ng, який не знайшов тут голосових даних. Установіть пакет espeak-ng-data (наприклад: sudo apt install espeak-ng-data).</translation>
+    </message>
+    <message id="textMissing1">
+        <source>missing: %1</source>
+        <translation>відсутня: %1</translation>
+    </message>
+    <message id="textNotWritable1">
+        <source>not writable: %1</source>
+        <translation>немає дозволу на запис: %1</translation>
+    </message>
+    <message id="textNotA16BitPCMWAV1">
+        <source>not a 16-bit PCM WAV: %1</source>
+        <translation>це не 16-бітний WAV PCM: %1</translation>
+    </message>
+    <message id="textTheWaveformLevelFileCannotBeRead1">
+        <source>The waveform level file cannot be read: %1</source>
+        <translation>Не вдається прочитати файл рівнів форми хвилі: %1</translation>
+    </message>
+    <message id="textTheAudioOfTheWaveformCannotBeRead1">
+        <source>The audio of the waveform cannot be read: %1</source>
+        <translation>Не вдається прочитати звук форми хвилі: %1</translation>
+    </message>
+    <message id="textTheAudioOfTheWaveformIsNotAReadableWAVFile1">
+        <source>The audio of the waveform is not a readable WAV file: %1</source>
+        <translation>Звук форми хвилі не є придатним для читання файлом WAV: %1</translation>
+    </message>
+    <message id="textTheAudioOfTheWaveformIsCutShort1">
+        <source>The audio of the waveform is cut short: %1</source>
+        <translation>Звук форми хвилі обрізано: %1</translation>
+    </message>
+    <message id="textTheAudioOfTheWaveformCouldNotBeAnalysed">
+        <source>The audio of the waveform could not be analysed.</source>
+        <translation>Не вдалося проаналізувати звук форми хвилі.</translation>
+    </message>
+    <message id="textTheFileIsTruncatedOrDamaged">
+        <source>the file is truncated or damaged</source>
+        <translation>файл обрізаний або пошкоджений</translation>
+    </message>
+    <message id="textTheWaveformImageCouldNotBeDrawn">
+        <source>The waveform image could not be drawn.</source>
+        <translation>Не вдалося намалювати зображення форми хвилі.</translation>
+    </message>
+    <message id="textTheWaveformWasCancelled">
+        <source>The waveform was cancelled.</source>
+        <translation>Форму хвилі скасовано.</translation>
+    </message>
+    <message id="textFfmpegCouldNotBeStarted1">
+        <source>ffmpeg could not be started: %1</source>
+        <translation>Не вдалося запустити ffmpeg: %1</translation>
+    </message>
+    <message id="textFfmpegCouldNotDecodeTheAudioForTheWaveformCo">
+        <source>ffmpeg could not decode the audio for the waveform (code %1)</source>
+        <translation>ffmpeg не зміг декодувати звук для форми хвилі (код %1)</translation>
+    </message>
     <message id="textFileNameCannotBeReadNotValidUTF81">
         <source>File name cannot be read (not valid UTF-8): %1</source>
         <translation>Не вдається прочитати назву файлу (недійсний UTF-8): %1</translation>

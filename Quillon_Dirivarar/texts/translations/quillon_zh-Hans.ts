@@ -8270,6 +8270,314 @@ Do you want to replace them?</source>
         <source>Track index out of range</source>
         <translation>音轨索引超出范围</translation>
     </message>
+    <message id="textReadingWasCancelled">
+        <source>reading was cancelled</source>
+        <translation>读取已取消</translation>
+    </message>
+    <message id="textNoAnswerFromTheFileWithin1S">
+        <source>no answer from the file within %1 s</source>
+        <translation>文件在 %1 秒内没有响应</translation>
+    </message>
+    <message id="textTheFFmpegLibrariesCouldNotBeLoaded1">
+        <source>the FFmpeg libraries could not be loaded: %1</source>
+        <translation>无法加载 FFmpeg 库：%1</translation>
+    </message>
+    <message id="textNotARegularFile">
+        <source>not a regular file</source>
+        <translation>不是普通文件</translation>
+    </message>
+    <message id="textCannotOpenTheMedia1">
+        <source>cannot open the media: %1</source>
+        <translation>无法打开媒体：%1</translation>
+    </message>
+    <message id="textCannotDecodeTheAudio">
+        <source>cannot decode the audio</source>
+        <translation>无法解码音频</translation>
+    </message>
+    <message id="textCannotConvertTheAudio">
+        <source>cannot convert the audio</source>
+        <translation>无法转换音频</translation>
+    </message>
+    <message id="textNoDecoderForTheAudio">
+        <source>no decoder for the audio</source>
+        <translation>没有音频的解码器</translation>
+    </message>
+    <message id="textCannotOpenTheDecoder">
+        <source>cannot open the decoder</source>
+        <translation>无法打开解码器</translation>
+    </message>
+    <message id="textCannotReadTheMedia">
+        <source>cannot read the media</source>
+        <translation>无法读取媒体</translation>
+    </message>
+    <message id="textAPartHasNoPicture">
+        <source>a part has no picture</source>
+        <translation>有一个部分没有画面</translation>
+    </message>
+    <message id="textCannotMakeTheFile">
+        <source>cannot make the file</source>
+        <translation>无法创建文件</translation>
+    </message>
+    <message id="textCannotDescribeThePicture">
+        <source>cannot describe the picture</source>
+        <translation>无法描述画面</translation>
+    </message>
+    <message id="textCannotMakeTheParameterSetsFilter">
+        <source>cannot make the parameter sets&apos; filter</source>
+        <translation>无法创建参数集的过滤器</translation>
+    </message>
+    <message id="textCannotDescribeTheSound">
+        <source>cannot describe the sound</source>
+        <translation>无法描述声音</translation>
+    </message>
+    <message id="textCannotCopyTheChapters">
+        <source>cannot copy the chapters</source>
+        <translation>无法复制章节</translation>
+    </message>
+    <message id="textCannotWriteTheFile">
+        <source>cannot write the file</source>
+        <translation>无法写入文件</translation>
+    </message>
+    <message id="textCannotPassOnThePictureSParameterSets">
+        <source>cannot pass on the picture&apos;s parameter sets</source>
+        <translation>无法传递画面的参数集</translation>
+    </message>
+    <message id="textCannotRead1">
+        <source>cannot read %1</source>
+        <translation>无法读取 %1</translation>
+    </message>
+    <message id="textTheKeyFrameOfAPartWasNotFound">
+        <source>the key frame of a part was not found</source>
+        <translation>未找到某个部分的关键帧</translation>
+    </message>
+    <message id="textThePartsUnitsDiffer">
+        <source>the parts&apos; units differ</source>
+        <translation>各部分的单位不同</translation>
+    </message>
+    <message id="textCannotSeekInTheSource">
+        <source>cannot seek in the source</source>
+        <translation>无法在源文件中定位</translation>
+    </message>
+    <message id="textCannotReadTheSound">
+        <source>cannot read the sound</source>
+        <translation>无法读取声音</translation>
+    </message>
+    <message id="textNothingToJoin">
+        <source>nothing to join</source>
+        <translation>没有可合并的内容</translation>
+    </message>
+    <message id="textCannotMakeTheSoundSFile">
+        <source>cannot make the sound&apos;s file</source>
+        <translation>无法创建声音文件</translation>
+    </message>
+    <message id="textCannotCopyAStreamSDescription">
+        <source>cannot copy a stream&apos;s description</source>
+        <translation>无法复制流的描述</translation>
+    </message>
+    <message id="textCannotWriteTheSoundSFile">
+        <source>cannot write the sound&apos;s file</source>
+        <translation>无法写入声音文件</translation>
+    </message>
+    <message id="textCannotBeginTheSoundSFile">
+        <source>cannot begin the sound&apos;s file</source>
+        <translation>无法开始声音文件</translation>
+    </message>
+    <message id="textCannotReadTheSource">
+        <source>cannot read the source</source>
+        <translation>无法读取源文件</translation>
+    </message>
+    <message id="textCannotWriteTheSound">
+        <source>cannot write the sound</source>
+        <translation>无法写入声音</translation>
+    </message>
+    <message id="textCannotCompleteTheSoundSFile">
+        <source>cannot complete the sound&apos;s file</source>
+        <translation>无法完成声音文件</translation>
+    </message>
+    <message id="text1IsNotInstalled">
+        <source>%1 is not installed</source>
+        <translation>%1 未安装</translation>
+    </message>
+    <message id="textCannotMakeAnEncoder">
+        <source>cannot make an encoder</source>
+        <translation>无法创建编码器</translation>
+    </message>
+    <message id="textCannotMakeTheEdgeSFile">
+        <source>cannot make the edge&apos;s file</source>
+        <translation>无法创建边缘片段的文件</translation>
+    </message>
+    <message id="textTheEncoderRefusedTheEdgeSSettings">
+        <source>the encoder refused the edge&apos;s settings</source>
+        <translation>编码器拒绝了边缘片段的设置</translation>
+    </message>
+    <message id="textCannotMakeTheEdgeSStream">
+        <source>cannot make the edge&apos;s stream</source>
+        <translation>无法创建边缘片段的流</translation>
+    </message>
+    <message id="textCannotDescribeTheEdgeSStream">
+        <source>cannot describe the edge&apos;s stream</source>
+        <translation>无法描述边缘片段的流</translation>
+    </message>
+    <message id="textCannotWriteTheEdgeSFile">
+        <source>cannot write the edge&apos;s file</source>
+        <translation>无法写入边缘片段的文件</translation>
+    </message>
+    <message id="textCannotBeginTheEdgeSFile">
+        <source>cannot begin the edge&apos;s file</source>
+        <translation>无法开始边缘片段的文件</translation>
+    </message>
+    <message id="textTheEdgeSEncoderRefusedAFrame">
+        <source>the edge&apos;s encoder refused a frame</source>
+        <translation>边缘片段的编码器拒绝了一帧</translation>
+    </message>
+    <message id="textTheEdgeSEncoderFailedAtItsEnd">
+        <source>the edge&apos;s encoder failed at its end</source>
+        <translation>边缘片段的编码器在结尾处失败</translation>
+    </message>
+    <message id="textTheEdgeSEncoderFailed">
+        <source>the edge&apos;s encoder failed</source>
+        <translation>边缘片段的编码器失败</translation>
+    </message>
+    <message id="textCannotWriteTheEdge">
+        <source>cannot write the edge</source>
+        <translation>无法写入边缘片段</translation>
+    </message>
+    <message id="textCannotCompleteTheEdgeSFile">
+        <source>cannot complete the edge&apos;s file</source>
+        <translation>无法完成边缘片段的文件</translation>
+    </message>
+    <message id="textNoDecoderForTheSourceSPicture">
+        <source>no decoder for the source&apos;s picture</source>
+        <translation>没有源画面的解码器</translation>
+    </message>
+    <message id="textCannotMakeADecoder">
+        <source>cannot make a decoder</source>
+        <translation>无法创建解码器</translation>
+    </message>
+    <message id="textCannotSeekToTheKeyFrame">
+        <source>cannot seek to the key frame</source>
+        <translation>无法定位到关键帧</translation>
+    </message>
+    <message id="textCannotDecodeTheSource">
+        <source>cannot decode the source</source>
+        <translation>无法解码源文件</translation>
+    </message>
+    <message id="textTheKeyFrameWasNotFound">
+        <source>the key frame was not found</source>
+        <translation>未找到关键帧</translation>
+    </message>
+    <message id="textTheEncodedPartHasNoPicture">
+        <source>the encoded part has no picture</source>
+        <translation>编码后的部分没有画面</translation>
+    </message>
+    <message id="textStreamId1">
+        <source>stream id %1</source>
+        <translation>流 ID %1</translation>
+    </message>
+    <message id="textProfile1Level23x45">
+        <source>profile %1 level %2 %3x%4 %5</source>
+        <translation>配置 %1，级别 %2，%3x%4，%5</translation>
+    </message>
+    <message id="textTheEncoderSPartDiffers1">
+        <source>the encoder&apos;s part differs: %1</source>
+        <translation>编码器的部分不同：%1</translation>
+    </message>
+    <message id="textItsEdgeWasNotEncoded">
+        <source>its edge was not encoded</source>
+        <translation>其边缘片段未编码</translation>
+    </message>
+    <message id="textFfmpegFailed">
+        <source>ffmpeg failed</source>
+        <translation>ffmpeg 失败</translation>
+    </message>
+    <message id="textSceneThresholdIsNotANumberFrom0To11">
+        <source>scene threshold is not a number from 0 to 1: %1</source>
+        <translation>场景检测阈值不是 0 到 1 之间的数字：%1</translation>
+    </message>
+    <message id="textNoStreams">
+        <source>no streams</source>
+        <translation>没有流</translation>
+    </message>
+    <message id="textFfmpegWasNotStarted">
+        <source>ffmpeg was not started</source>
+        <translation>ffmpeg 未启动</translation>
+    </message>
+    <message id="textCannotCreateTheFolder1">
+        <source>cannot create the folder %1</source>
+        <translation>无法创建文件夹 %1</translation>
+    </message>
+    <message id="textAFileNameHoldsALineBreak">
+        <source>a file name holds a line break</source>
+        <translation>文件名中含有换行符</translation>
+    </message>
+    <message id="textTheSpeechHasNoSampleRate">
+        <source>The speech has no sample rate.</source>
+        <translation>语音没有采样率。</translation>
+    </message>
+    <message id="textTheSpeechCouldNotBeResampled">
+        <source>The speech could not be resampled.</source>
+        <translation>无法对语音重新采样。</translation>
+    </message>
+    <message id="textNothingToSpeakTheSelectedRowsHoldNoText">
+        <source>Nothing to speak: the selected rows hold no text.</source>
+        <translation>没有可朗读的内容：所选行不含文本。</translation>
+    </message>
+    <message id="textSpeechGenerationSpeaksThroughEspeakNgWhichFo">
+        <source>Speech generation speaks through espeak-ng, which found no voice data here. Install the espeak-ng-data package (for example: sudo apt install espeak-ng-data).</source>
+        <translation>语音生成通过 espeak-ng 朗读，但 espeak-ng 在此处找不到语音数据。请安装 espeak-ng-data 软件包（例如：sudo apt install espeak-ng-data）。</translation>
+    </message>
+    <message id="textMissing1">
+        <source>missing: %1</source>
+        <translation>缺失：%1</translation>
+    </message>
+    <message id="textNotWritable1">
+        <source>not writable: %1</source>
+        <translation>不可写入：%1</translation>
+    </message>
+    <message id="textNotA16BitPCMWAV1">
+        <source>not a 16-bit PCM WAV: %1</source>
+        <translation>不是 16 位 PCM WAV：%1</translation>
+    </message>
+    <message id="textTheWaveformLevelFileCannotBeRead1">
+        <source>The waveform level file cannot be read: %1</source>
+        <translation>无法读取波形的电平文件：%1</translation>
+    </message>
+    <message id="textTheAudioOfTheWaveformCannotBeRead1">
+        <source>The audio of the waveform cannot be read: %1</source>
+        <translation>无法读取波形的音频：%1</translation>
+    </message>
+    <message id="textTheAudioOfTheWaveformIsNotAReadableWAVFile1">
+        <source>The audio of the waveform is not a readable WAV file: %1</source>
+        <translation>波形的音频不是可读取的 WAV 文件：%1</translation>
+    </message>
+    <message id="textTheAudioOfTheWaveformIsCutShort1">
+        <source>The audio of the waveform is cut short: %1</source>
+        <translation>波形的音频被截断：%1</translation>
+    </message>
+    <message id="textTheAudioOfTheWaveformCouldNotBeAnalysed">
+        <source>The audio of the waveform could not be analysed.</source>
+        <translation>无法分析波形的音频。</translation>
+    </message>
+    <message id="textTheFileIsTruncatedOrDamaged">
+        <source>the file is truncated or damaged</source>
+        <translation>文件被截断或已损坏</translation>
+    </message>
+    <message id="textTheWaveformImageCouldNotBeDrawn">
+        <source>The waveform image could not be drawn.</source>
+        <translation>无法绘制波形图像。</translation>
+    </message>
+    <message id="textTheWaveformWasCancelled">
+        <source>The waveform was cancelled.</source>
+        <translation>波形已取消。</translation>
+    </message>
+    <message id="textFfmpegCouldNotBeStarted1">
+        <source>ffmpeg could not be started: %1</source>
+        <translation>无法启动 ffmpeg：%1</translation>
+    </message>
+    <message id="textFfmpegCouldNotDecodeTheAudioForTheWaveformCo">
+        <source>ffmpeg could not decode the audio for the waveform (code %1)</source>
+        <translation>ffmpeg 无法为波形解码音频（代码 %1）</translation>
+    </message>
     <message id="textFileNameCannotBeReadNotValidUTF81">
         <source>File name cannot be read (not valid UTF-8): %1</source>
         <translation>无法读取文件名（不是有效的 UTF-8）：%1</translation>

@@ -223,7 +223,7 @@ void WaveformCanvasPainter::drawSceneCuts(QPainter& p, const WaveformCanvasScene
         return;
     const double bps = barsPerSecond;
     const double top = s.height() - imageHeight;
-    const QString failure = QStringLiteral("Failed to load scene screenshot: ");
+    const QString logPrefix = QStringLiteral("Failed to load scene screenshot: ");
     const QDir folder(s.sceneFolder);
     double iw = 0;
     for (qsizetype m = 0; m < s.scenes.size(); ++m) {
@@ -237,7 +237,7 @@ void WaveformCanvasPainter::drawSceneCuts(QPainter& p, const WaveformCanvasScene
         p.setPen(QPen(c.orange, 2));
         p.drawLine(QPointF(x, top), QPointF(x, s.height()));
         const QString path = folder.filePath(QString::number(m) + QStringLiteral(".png"));
-        const QImage* image = m_images.image(path, failure);
+        const QImage* image = m_images.image(path, logPrefix);
         if (!image)
             continue;
         if (iw == 0)
@@ -252,13 +252,13 @@ void WaveformCanvasPainter::drawRowThumbnails(QPainter& p, const WaveformCanvasS
         return;
     const QList<ThumbnailSlot> places = thumbnailSlots(*s.rows, r, s.values->size());
     const double top = s.height() - imageHeight;
-    const QString failure = QStringLiteral("Failed to load subtitle thumbnail: ");
+    const QString logPrefix = QStringLiteral("Failed to load subtitle thumbnail: ");
     const QDir folder(s.thumbnailsFolder);
     double iw = 0;
     for (const ThumbnailSlot& slot : places) {
         const RSubtitle& row = s.rows->at(slot.row);
         const QString path = folder.filePath(row.thumbnailFileName());
-        const QImage* image = m_images.image(path, failure);
+        const QImage* image = m_images.image(path, logPrefix);
         if (!image)
             continue;
         if (iw == 0)

@@ -100,5 +100,7 @@ void WaveformView::render() {
 }
 
 void WaveformViewPreview::renderFailed(const DomainError& error) {
-    LogMan::app().warn(error.localizedDescription());
+    // The log names the error's domain beside its text in the interface language.
+    LogMan::app().warn(
+        QStringLiteral("%1 %2: %3").arg(error.domain()).arg(error.code()).arg(error.localizedDescription()));
 }

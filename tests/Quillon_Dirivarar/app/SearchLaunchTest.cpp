@@ -309,7 +309,8 @@ TEST_F(SearchLaunchTest, TheEditorsSearchConfigWindowBringsAnAppliedKeyIntoItsSe
                 return action;
         return nullptr;
     };
-    QAction* config = entry(QStringLiteral("Config Search  Replace"));
+    // The entry as the menu names it in the interface language.
+    QAction* config = entry(QString(Texts::textConfigSearchReplace()).remove(u'&').trimmed());
     ASSERT_TRUE(config) << [&] {
         QStringList all;
         for (QAction* a : menuButton->menu()->actions())

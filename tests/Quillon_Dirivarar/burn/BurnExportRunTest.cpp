@@ -14,6 +14,7 @@
 #include "settings/SettingsKeys_Export.h"
 #include "shared/MErr.h"
 #include "support/TestWork.h"
+#include "texts/Texts.h"
 #include "velkkit/DomainError.h"
 #include "velkkit/MText.h"
 
@@ -347,6 +348,55 @@ QStringList alertsOfJob(const std::function<void(const BurnJobs::Environment&)>&
     MErr::setAlertPresenter({});
     EXPECT_TRUE(ended);
     return alerts;
+}
+
+// A source the export cannot read is told by why, in the person's words: a
+// file that is there but may not be read is no missing file. Both exports
+// give the reason through the job's alert, and nothing is written.
+TEST_F(BurnExportRunTest, ASourceThatCannotBeReadIsToldByWhy) {
+    const QString locked = m_media.path("l'été source.mp4");
+    ASSERT_TRUE(QFile::copy(m_clip, locked));
+    ASSERT_TRUE(QFile::setPermissions(locked, {}));
+    ASSERT_TRUE(QDir().mkpath(m_media.path("a folder.mp4")));
+    const struct {
+        QString source;
+        QString reason;
+    } cases[] = {
+        {locked, Texts::textCannotAccessFile1NoPermissionToReadIt().arg(QStringLiteral("l'été source.mp4"))},
+        {m_media.path("gone été.mp4"), Texts::textFileNotFound1().arg(QStringLiteral("gone été.mp4"))},
+        {m_media.path("a folder.mp4"), Texts::textNotARegularFile1().arg(QStringLiteral("a folder.mp4"))},
+    };
+    ASSERT_TRUE(QDir().mkpath(m_media.path("out")));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source.toStdString());
+        updateProject([&c](RProject& p) { p.fileUrl = QUrl::fromLocalFile(c.source).toString(); });
+        for (bool soft : {false, true}) {
+            auto vm = std::make_shared<BurnViewModel>();
+            vm->setAudioLen(2000);
+            // The job's threads start under it, as a person's program runs without root's rights.
+            const WithoutPermissionOverride asAUser;
+            const QStringList alerts = alertsOfJob(
+                [&](const BurnJobs::Environment& env) {
+                    if (soft)
+                        BurnJobs::exportSoftTracks(env, vm, project.projectId);
+                    else
+                        BurnJobs::startHardBurn(env, vm, project.projectId);
+                },
+                m_media.path(soft ? "out/locked.mkv" : "out/locked.mp4"));
+            EXPECT_EQ(vm->state(), HardExportState::error) << soft;
+            ASSERT_EQ(alerts.size(), 1) << alerts.join(u'|').toStdString();
+            EXPECT_TRUE(
+                alerts.first().contains(Texts::textCantAccessMediaFile() + QStringLiteral(" [") + c.reason + u']'))
+                << alerts.first().toStdString();
+            if (c.source == locked) {
+                EXPECT_FALSE(alerts.first().contains(Texts::textFileNotFound1().arg(QString()).trimmed()))
+                    << alerts.first().toStdString();
+            }
+            EXPECT_TRUE(folderEntries(m_media.path("out")).isEmpty())
+                << folderEntries(m_media.path("out")).join(u' ').toStdString();
+        }
+    }
+    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 // A disk that fills up during the export (ffmpeg 5.1 may even exit with 0

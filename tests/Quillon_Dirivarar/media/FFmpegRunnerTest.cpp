@@ -4,6 +4,7 @@
 #include "media/FFmpegSession.h"
 #include "media/MediaKit.h"
 
+#include "texts/Texts.h"
 #include "velkkit/MText.h"
 
 #include <QFile>
@@ -86,9 +87,9 @@ TEST(FFmpegRunnerTest, FailuresNeverCountAsSuccess) {
     const auto notStarted = MediaKit::runFFmpegKeepingError({"-version"}, errorText, lastMs);
     FFmpegSession::setProgramPaths("ffmpeg", "ffprobe");
     EXPECT_EQ(notStarted, 1);
-    EXPECT_EQ(errorText, "Unknown error (no return code)");
+    EXPECT_EQ(errorText, Texts::textUnknownErrorNoReturnCode());
     EXPECT_EQ(MediaKit::resumeKeepingError(nullptr, errorText), 1);
-    EXPECT_EQ(errorText, "FFmpeg session is nil");
+    EXPECT_EQ(errorText, Texts::textFfmpegWasNotStarted());
 }
 
 // ffmpeg 5.1 exits with 0 when only the end of its output could not be

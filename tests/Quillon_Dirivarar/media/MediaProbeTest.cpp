@@ -5,6 +5,7 @@
 #include "media/LibavProbe.h"
 #include "media/MediaInput.h"
 #include "media/MediaKit.h"
+#include "texts/Texts.h"
 #include "velkkit/DomainError.h"
 
 #include <nlohmann/json.hpp>
@@ -198,7 +199,7 @@ TEST(MediaReadGuardTest, ReadingStopsOnCancelAndAfterTheTimeLimit) {
         FAIL() << "the decoding ran to the end";
     } catch (const DomainError& e) {
         EXPECT_EQ(e.code(), AVERROR_EXIT);
-        EXPECT_TRUE(e.localizedDescription().endsWith("reading was cancelled"));
+        EXPECT_TRUE(e.localizedDescription().endsWith(Texts::textReadingWasCancelled()));
     }
     EXPECT_LT(decoded, 30 * 16000 / 2);
 
@@ -207,7 +208,7 @@ TEST(MediaReadGuardTest, ReadingStopsOnCancelAndAfterTheTimeLimit) {
     MediaReadGuard::setTimeLimit(std::chrono::seconds(30));
     EXPECT_FALSE(late.input);
     EXPECT_EQ(late.stop, ReadStop::timedOut);
-    EXPECT_EQ(late.error, "no answer from the file within 0 s");
+    EXPECT_EQ(late.error, Texts::textNoAnswerFromTheFileWithin1S().arg(0));
 }
 
 } // namespace

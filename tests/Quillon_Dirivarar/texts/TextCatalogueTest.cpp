@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <map>
 
@@ -375,26 +376,92 @@ QString singular(const QString& english) {
 // labels whose English differs may not share a translation there. The labels
 // are the texts of up to three English words that a file names through the
 // catalogues' constants.
-// A failure the media kit, QuickCut and the speech kit tell (a thrown error,
-// a failure's reason, a failed mark, an error text, a "[cancelled]" after a
-// sentence) is worded through the catalogue: an English sentence written in
-// the code would reach a German, French or Japanese alert as English. The
-// libraries' own lower-case details that follow a worded sentence are left.
+// The texts of the code that reach a person as a failure: a thrown error, a
+// failure's reason returned or handed on, an error text, a failed mark, a
+// "[cancelled]" after a sentence. A text is English words written in the code:
+// a sentence ("Cannot write the file"), a lower-case detail after a worded
+// sentence ("cannot open the media: ", " - not a 16-bit PCM WAV: ") or a lone
+// word handed on as the reason ("cancelled"). Lines for the log are told apart
+// by where they go (the log, a breadcrumb, a crash report, the console) and
+// may stay English; so may names ("Motion JPEG") and style sheets.
+QStringList failuresWrittenInEnglish(const QString& source) {
+    static const QRegularExpression shown(QStringLiteral(
+        R"((?:(?:\bthrow\b|\berror\(\w+,|DomainError(?:::text)?\(|\b(?:fail|failed|failure|keepOriginal)\()"
+        R"(|\w+Failed\(|\bthrow(?:Libav|Read)Error\(|\b(?:error|errorText|failed|why|reason|failure|m_error)\s*=(?!=)))"
+        R"([^;{}]*?|\breturn\s+(?:QStringLiteral|QLatin1String)\())"
+        R"(("[\s\[\-]*(?:[a-z][A-Za-z']*:?\s+[A-Za-z%('])"
+        R"(|[A-Z][A-Za-z']*:?\s+[a-z%(])[^"]*"))"
+        R"(|(?:\b(?:fail|failure)\(|\berror\s*=[^;{}]*?\?\s*)((?:QStringLiteral|QLatin1String)\("[a-z]+"\)))"
+        R"(|(QStringLiteral\(" \[[a-z]+\]"\)))"));
+    static const QRegularExpression logged(QStringLiteral(
+        R"(\b(?:LogMan|breadcrumb|print|crashMessage|analyticsEvent|addBreadcrumb|captureError|qDebug|qWarning|qInfo|PlayerConsole)\b)"));
+    static const QRegularExpression styleSheet(QStringLiteral(R"(^"[a-z-]+:\s[^"]*;"$)"));
+    QStringList found;
+    for (auto it = shown.globalMatch(source); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        QString text;
+        for (int group = 1; group <= 3 && text.isEmpty(); ++group)
+            text = match.captured(group);
+        qsizetype begin = 0;
+        for (const QChar end : {u';', u'{', u'}'})
+            begin = std::max(begin, source.lastIndexOf(end, match.capturedStart()) + 1);
+        if (logged.match(source.mid(begin, match.capturedEnd() - begin)).hasMatch() ||
+            styleSheet.match(text).hasMatch())
+            continue;
+        found << text;
+    }
+    return found;
+}
+
+// The rule on planted lines: what reaches a person is found, what goes to the
+// log, a name or a value is not.
+TEST(TextCatalogue, AFailureWrittenInEnglishIsFoundByWhereItGoes) {
+    const struct {
+        const char* line;
+        bool found;
+    } cases[] = {
+        {R"(throw error(cutFailed, QStringLiteral("Invalid time range"));)", true},
+        {R"(return fail(QStringLiteral("cancelled"));)", true},
+        {R"(outcome.error = cancel.isCancelled() ? QStringLiteral("cancelled") : Texts::textCutAudioFail();)", true},
+        {R"(throw DomainError(QStringLiteral("libav"), code, QStringLiteral("cannot open the media: ") + why);)", true},
+        {R"(return failed("cannot write the edge", written);)", true},
+        {R"(throwLibavError(rc, "no decoder");)", true},
+        {R"(errorText = QStringLiteral("FFmpeg session is nil");)", true},
+        {R"(return QStringLiteral("no answer from the file within %1 s").arg(seconds);)", true},
+        {R"(throw error(4, Texts::textExtractMediaToWavFail() + QStringLiteral(" - not a 16-bit PCM WAV: ") + name);)",
+         true},
+        {R"(throw error(wavConversionFailed, Texts::textExtractMediaToWavFail() + QStringLiteral(" [cancelled]"));)",
+         true},
+        {R"(run.target.markAudioExtractFailed(QStringLiteral("Audio channel is 0"));)", true},
+        {R"(LogMan::app().error(QStringLiteral("cannot read the source: ") + why);)", false},
+        {R"(detail::breadcrumb(QStringLiteral("extractWav failed: ") + cause);)", false},
+        {R"(throw DomainError(QStringLiteral("libav"), code, Texts::textCannotOpenTheMedia1().arg(why));)", false},
+        {R"(return fail(Texts::textCancelled());)", false},
+        {R"(return QStringLiteral("Motion JPEG");)", false},
+        {R"(return QStringLiteral("color: %1;").arg(name);)", false},
+        {R"(const QString reason = probe.error.isEmpty() ? QStringLiteral("mkv") : probe.error;)", false},
+        {R"(if (error == QStringLiteral("moov atom not found")) return;)", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(!failuresWrittenInEnglish(QString::fromUtf8(c.line)).isEmpty(), c.found) << c.line;
+}
+
+// A failure the media kit, QuickCut, the speech kit, the burn-in and the
+// waveform tell is worded through the catalogue: English written in the code
+// would reach a German, French or Japanese alert as English. The libraries'
+// own details (libav's, ffmpeg's log) that follow a worded text are left.
 TEST(TextCatalogue, FailuresOfTheMediaKitAndQuickCutAreWordedThroughTheCatalogue) {
     const QString root = QStringLiteral(QUILLON_SOURCE_DIR "/Quillon_Dirivarar/");
-    static const QRegularExpression english(QStringLiteral(
-        R"((\berror\(\w+,\s*|DomainError\([^;]*?|\bfail\([^;]*?|Failed\(|errorText = [^;]*?)QStringLiteral\("[A-Z][a-z]+ [a-z]|QStringLiteral\(" \[[a-z]+\]"\))"));
     int read = 0;
     QStringList found;
-    for (const char* folder : {"media", "quickcut", "quickcutwin", "speech"}) {
+    for (const char* folder : {"media", "quickcut", "quickcutwin", "speech", "burn", "waveform"}) {
         QDirIterator it(root + QLatin1String(folder), {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             QFile file(it.next());
             ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
             ++read;
-            const QString source = QString::fromUtf8(file.readAll());
-            for (auto match = english.globalMatch(source); match.hasNext();)
-                found << file.fileName().mid(root.size()) + QStringLiteral(": ") + match.next().captured(0);
+            for (const QString& text : failuresWrittenInEnglish(QString::fromUtf8(file.readAll())))
+                found << file.fileName().mid(root.size()) + QStringLiteral(": ") + text;
         }
     }
     EXPECT_GT(read, 50);
