@@ -8,8 +8,9 @@
 // with --session-delay MS it reports the session that much later;
 // with --drop-after K it drops the connection once, right after answer K;
 // with --answers "a|BLANK|EMPTY|LONG:26000|b" the audio answers are those
-// texts in turn (a blank text, an empty one, 26,000 letters). It
-// stops by itself after --seconds (600 at most), or when it is ended.
+// texts in turn (a blank text, an empty one, 26,000 letters); with --flood N
+// it sends N answers at once after the fifth audio append. It stops by itself after --seconds (600 at most), or when it
+// is ended.
 #include "support/RealtimeStubServer.h"
 
 #include <QCommandLineParser>
@@ -46,6 +47,10 @@ int main(int argc, char** argv) {
                                          QStringLiteral("The audio answers' texts in turn, separated by |."),
                                          QStringLiteral("texts"));
     parser.addOption(answerTexts);
+    const QCommandLineOption flood(QStringLiteral("flood"),
+                                   QStringLiteral("Send n answers at once after the fifth audio append."),
+                                   QStringLiteral("n"), QStringLiteral("0"));
+    parser.addOption(flood);
     parser.process(app);
 
     RealtimeStubServer stub;
@@ -102,6 +107,20 @@ int main(int argc, char** argv) {
         out << Qt::endl;
     };
     QObject::connect(&stub, &RealtimeStubServer::messageReceived, &app, print);
+    const int floodCount = parser.value(flood).toInt();
+    auto appends = std::make_shared<int>(0);
+    QObject::connect(
+        &stub, &RealtimeStubServer::messageReceived, &app,
+        [&stub, floodCount, appends](const QJsonObject& message, const QByteArray&) {
+            if (floodCount <= 0 ||
+                message.value(QStringLiteral("type")).toString() != QLatin1String("input_audio_buffer.append") ||
+                ++*appends != 5)
+                return;
+            for (int i = 1; i <= floodCount; ++i)
+                for (const QString& line : RealtimeStubServer::assistantText(QStringLiteral("f%1").arg(i),
+                                                                             QStringLiteral("Answer %1").arg(i)))
+                    stub.send(line);
+        });
     QObject::connect(&stub, &RealtimeStubServer::clientDisconnected, &app,
                      [&out, &stub](int) { out << "closed " << stub.lastCloseCode() << Qt::endl; });
     out << "listening on " << stub.url().toString() << Qt::endl;
