@@ -92,7 +92,10 @@ void cutChunks(benchmark::State& state, const CutBenchMedia& media, CurrentQCAct
     session.selectCacheFolder(cache);
     QStringList revealed;
     QuickCutViewModel::ExportPort port;
-    port.reveal = [&revealed](const QStringList& files) { revealed = files; };
+    port.reveal = [&revealed](const QStringList& files) {
+        revealed = files;
+        return true;
+    };
     // Each round writes over the chunks of the one before, as the copies do.
     port.confirmReplace = [](const QString&) { return true; };
     session.setExportPort(port);
@@ -211,7 +214,7 @@ void wholeEncodingEstimate(benchmark::State& state, const EstimateCase& cut, int
     QuickCutViewModel session{WorkRunner(pool, synchronizer)};
     session.selectCacheFolder(cache);
     QuickCutViewModel::ExportPort port;
-    port.reveal = [](const QStringList&) {};
+    port.reveal = [](const QStringList&) { return true; };
     port.confirmReplace = [](const QString&) { return true; };
     session.setExportPort(port);
     if (!session.addMedia({cut.file})) {
