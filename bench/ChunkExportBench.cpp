@@ -92,7 +92,10 @@ void cutChunks(benchmark::State& state, const CutBenchMedia& media, CurrentQCAct
     session.selectCacheFolder(cache);
     QStringList revealed;
     QuickCutViewModel::ExportPort port;
-    port.reveal = [&revealed](const QStringList& files) { revealed = files; };
+    port.reveal = [&revealed](const QStringList& files) {
+        revealed = files;
+        return true;
+    };
     // Each round writes over the chunks of the one before, as the copies do.
     port.confirmReplace = [](const QString&) { return true; };
     session.setExportPort(port);
@@ -197,11 +200,12 @@ struct EstimateCase {
 // A chunk of each case's file, encoded whole, exported through the session:
 // what its notice says about the time the encoding takes against the time it
 // took, on idle processors and with busy loops on them. Each round prints the
-// first estimate (told before the start, from the processors' count), the
+// first estimate (told before the start, from the cost of a frame measured on
+// the source and the share of the processors left free), the
 // last one shown (elapsed plus the time left it said), the time taken and
 // their ratios, and the worst of the measured ones (from the first measured
-// notice on, while more than 2 s are left); the target is the latter within
-// 1.5x.
+// notice on, while more than 2 s are left); the target is the first estimate
+// and the latter within 1.5x.
 void wholeEncodingEstimate(benchmark::State& state, const EstimateCase& cut, int busy) {
     static int runs = 0;
     const QString cache = path(QStringLiteral("estimate%1").arg(++runs));
@@ -211,7 +215,7 @@ void wholeEncodingEstimate(benchmark::State& state, const EstimateCase& cut, int
     QuickCutViewModel session{WorkRunner(pool, synchronizer)};
     session.selectCacheFolder(cache);
     QuickCutViewModel::ExportPort port;
-    port.reveal = [](const QStringList&) {};
+    port.reveal = [](const QStringList&) { return true; };
     port.confirmReplace = [](const QString&) { return true; };
     session.setExportPort(port);
     if (!session.addMedia({cut.file})) {

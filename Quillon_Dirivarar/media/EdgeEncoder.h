@@ -64,13 +64,31 @@ struct EdgeGroup {
     int cost() const;
 };
 
+// Where the processor time of encodeEdges goes once it has settled: from the
+// `settled`th frame handed to an encoder to the last (before the encoders
+// drain), the frames decoded (those left out not counted) and handed on, the
+// calling thread's processor time, of which the encoders' calls took
+// encodingNs (with threads 1 the decoder runs on that thread alone; an
+// encoder may have threads of its own), and the whole process's. The first
+// frames cost more than the rest: the decoder's and encoder's buffers are
+// made and the encoder's look-ahead filled.
+struct EdgeTiming {
+    int settled = 0;
+    int decoded = 0;
+    int encoded = 0;
+    qint64 threadNs = 0;
+    qint64 encodingNs = 0;
+    qint64 processNs = 0;
+};
+
 // Decodes the group's source from its key frame (a frame no other refers to
 // and shown before the first edge frame is not decoded at all) and encodes
 // every edge, each checked to hold exactly its frames. threads is what the
-// decoder and each encoder may use. progress gets the frames encoded so far.
-// Returns why it failed, nothing on success; a failed or cancelled edge leaves
-// no file.
+// decoder and each encoder may use. progress gets the frames encoded so far;
+// timing, when given, where the time went once settled. Returns why it failed, nothing on
+// success; a failed or cancelled edge leaves no file.
 std::optional<QString> encodeEdges(const EdgeGroup& group, const EdgeEncoding& encoding, int threads,
-                                   const CancelToken& cancel, const std::function<void(int frames)>& progress = {});
+                                   const CancelToken& cancel, const std::function<void(int frames)>& progress = {},
+                                   EdgeTiming* timing = nullptr);
 
 } // namespace MediaKit::detail

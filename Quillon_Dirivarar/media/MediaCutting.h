@@ -185,6 +185,11 @@ struct SecondsRange {
 // too short to hold a key frame is encoded whole in a moment and not told.
 std::optional<WholeEncodingAhead> wholeEncodingAhead(const QString& mediaPath, const QList<SecondsRange>& ranges,
                                                      const QString& outputPath, const CancelToken& cancel = {});
+// The same as the machine is now: the time on idle processors divided by the
+// share of them that the encoding, started now, would get beside the other
+// programs running on them (ProcessorSet::freeShare, measured over a quarter
+// of a second), so a busy machine is told the longer wait it takes.
+WholeEncodingAhead underCurrentLoad(WholeEncodingAhead ahead, const CancelToken& cancel = {});
 // What the person is told of it before the cut: "This video must be encoded
 // whole (HEVC video): that takes about 3 min."
 QString wholeEncodingNotice(const WholeEncodingAhead& ahead);

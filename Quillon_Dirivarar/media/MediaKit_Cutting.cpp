@@ -3,6 +3,7 @@
 #include "media/MediaCutting.h"
 #include "media/MediaJoin.h"
 #include "media/MediaKit_p.h"
+#include "media/ProcessorSet.h"
 #include "media/WavExtraction.h"
 #include "texts/Texts.h"
 
@@ -234,6 +235,16 @@ qint64 steadyMs() {
 }
 
 } // namespace
+
+WholeEncodingAhead underCurrentLoad(WholeEncodingAhead ahead, const CancelToken& cancel) {
+    const double share = ProcessorSet::freeShare(250, [&cancel] { return cancel.isCancelled(); });
+    if (share > 0)
+        ahead.expectedSeconds /= share;
+    LogMan::app().info(QStringLiteral("the processors are free for %1 % of the encoding: about %2 s")
+                           .arg(share * 100, 0, 'f', 0)
+                           .arg(ahead.expectedSeconds, 0, 'f', 1));
+    return ahead;
+}
 
 QString wholeEncodingNotice(const WholeEncodingAhead& ahead) {
     return Texts::textThisVideoMustBeEncodedWhole1Expect2().arg(wholeEncodingReason(ahead),

@@ -49,10 +49,13 @@ using LibavPointers::Frame;
 using LibavPointers::Packet;
 
 // Nanoseconds of processor time the calling thread has used.
-qint64 threadProcessorNs() {
+qint64 processorNs(clockid_t clock) {
     timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    clock_gettime(clock, &now);
     return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+qint64 threadProcessorNs() {
+    return processorNs(CLOCK_THREAD_CPUTIME_ID);
 }
 
 QString failed(const QString& what, int code) {
@@ -263,7 +266,8 @@ void EdgeWriter::close(bool keep) {
 } // namespace
 
 std::optional<QString> encodeEdges(const EdgeGroup& group, const EdgeEncoding& encoding, int threads,
-                                   const CancelToken& cancel, const std::function<void(int frames)>& progress) {
+                                   const CancelToken& cancel, const std::function<void(int frames)>& progress,
+                                   EdgeTiming* timing) {
     QList<std::shared_ptr<EdgeWriter>> writers;
     qint64 needFrom = -1, needTo = -1;
     for (const Edge& edge : group.edges) {
@@ -322,6 +326,9 @@ std::optional<QString> encodeEdges(const EdgeGroup& group, const EdgeEncoding& e
     qint64 encodingNs = 0;
     bool started = false;
     bool flushed = false;
+    EdgeTiming settledAt;
+    if (timing)
+        *timing = {timing->settled};
     const auto allDone = [&] {
         return std::all_of(writers.begin(), writers.end(), [](const auto& w) { return w->done(); });
     };
@@ -341,8 +348,21 @@ std::optional<QString> encodeEdges(const EdgeGroup& group, const EdgeEncoding& e
                 if (auto failure = writer->encode(frame.get(), pts))
                     return failure;
                 encodingNs += threadProcessorNs() - before;
+                ++encoded;
+                if (timing && encoded >= timing->settled) {
+                    const EdgeTiming now{
+                        0, decoded, encoded, threadProcessorNs(), encodingNs, processorNs(CLOCK_PROCESS_CPUTIME_ID)};
+                    if (encoded == timing->settled)
+                        settledAt = now;
+                    *timing = {timing->settled,
+                               now.decoded - settledAt.decoded,
+                               now.encoded - settledAt.encoded,
+                               now.threadNs - settledAt.threadNs,
+                               now.encodingNs - settledAt.encodingNs,
+                               now.processNs - settledAt.processNs};
+                }
                 if (progress)
-                    progress(++encoded);
+                    progress(encoded);
                 if (writer->missing() == 0)
                     if (auto failure = writer->finish())
                         return failure;

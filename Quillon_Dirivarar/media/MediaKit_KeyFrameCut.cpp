@@ -26,6 +26,7 @@
 #include "velkkit/MText.h"
 #include "velkkit/WorkRunner.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -44,6 +45,8 @@
 #include <limits>
 #include <mutex>
 #include <numeric>
+
+#include <time.h>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -1289,7 +1292,8 @@ QString codecName(AVCodecID codec) {
 }
 
 // Pixels a second one processor encodes (a source of that codec decoded
-// beside it) with the settings of wholeEncoding and exactVideoCutEncoding:
+// beside it) with the settings of wholeEncoding and exactVideoCutEncoding,
+// for a road whose cost is not measured on the source (see frameCost):
 // 20 s of 1080p at 29.97 fps, testsrc2 as the cutting benchmarks make it (HEVC
 // from libx265, else H.264 from libx264 medium), encoded by the ffmpeg program
 // on four processors of a 2026 server (AVX2) with nothing else running, divided by four.
@@ -1302,6 +1306,141 @@ double pixelsPerSecond(const QString& encoder) {
     };
     // The codecs of old encode each frame on its own: MPEG-4 at its best quantizer makes 59.9e6.
     return measured.value(encoder, 59.9e6);
+}
+
+// The ffmpeg program's encoding of a range encoded whole
+// (exactVideoCutEncoding's encoder and settings) as the edge encoder makes
+// it, for a sample of its cost.
+std::optional<detail::EdgeEncoding> programEncoding(const VideoFacts& facts, bool webm) {
+    detail::EdgeEncoding e = pictureOf(facts);
+    if (webm) {
+        e.encoder = QStringLiteral("libvpx-vp9");
+        e.options = {{"deadline", "realtime"}, {"cpu-used", "8"}, {"row-mt", "1"}, {"crf", "30"}, {"b", "0"}};
+    } else {
+        e.encoder = QStringLiteral("libx264");
+        e.options = {{"preset", "veryfast"}, {"crf", "18"}};
+    }
+    if (!avcodec_find_encoder_by_name(e.encoder.toLatin1().constData()))
+        return std::nullopt;
+    return e;
+}
+
+// One range's picture as the whole encoding meets it: decoded from the last
+// key frame shown at or before its first frame (as planWhole plans it), the
+// frames shown from that key frame up to the range decoded only (up to a
+// group of pictures), and the first frames shown from the key frame on,
+// which sample what a frame costs.
+struct RangeFrames {
+    Packet key;
+    qint64 lead = 0;
+    qint64 frame = 0;
+    QList<qint64> sample;
+};
+
+// The frames a cost is sampled on, and of them the first, which cost more
+// (see detail::EdgeTiming), left out: a second of a 30 fps picture timed.
+constexpr qsizetype kSampleFrames = 40;
+constexpr int kSettledFrames = 10;
+
+// Reads the packets around the range's start (none is decoded); absent when they cannot be read.
+std::optional<RangeFrames> rangeFrames(MediaInput& input, const VideoFacts& facts, double from) {
+    const AVRational tb = facts.timeBase;
+    const auto ticks = [&](double seconds) { return facts.startRaw + qint64(std::llround(seconds * tb.den / tb.num)); };
+    const qint64 slack = std::max<qint64>(1, ticks(0.0001) - facts.startRaw);
+    const qint64 start = ticks(std::max(0.0, from));
+    const qint64 second = ticks(1.0) - facts.startRaw;
+    QList<Packet> packets;
+    // (A second early, so that a seek by decoding time still lands on a key
+    // frame shown before the start, and two past it for the sample.)
+    if (!readPackets(
+            input, 0, start - second, [&](const Packet& p) { return p.dts > start + 2 * second; }, packets) ||
+        packets.isEmpty() || !packets.first().key)
+        return std::nullopt;
+    const QList<qint64> shown = showingTimes(packets);
+    const auto first = std::find_if(shown.begin(), shown.end(), [&](qint64 pts) { return pts >= start - slack; });
+    if (first == shown.end())
+        return std::nullopt;
+    RangeFrames range;
+    for (const Packet& p : std::as_const(packets))
+        if (p.key && p.pts <= *first && (!range.key.key || p.pts > range.key.pts))
+            range.key = p;
+    range.frame = frameDuration(shown);
+    if (!range.key.key || range.frame <= 0)
+        return std::nullopt;
+    for (qint64 pts : shown) {
+        if (pts >= range.key.pts && pts < *first)
+            ++range.lead;
+        if (pts >= range.key.pts && range.sample.size() < kSampleFrames)
+            range.sample << pts;
+    }
+    return range;
+}
+
+// The processor seconds a frame of the source takes here: read and decoded,
+// and encoded with the whole encoding's settings.
+struct FrameCost {
+    double decoding = 0;
+    double encoding = 0;
+};
+
+// Measured on the range's sample frames, decoded from its key frame and
+// encoded (into a file of the output's type that is then removed) as the
+// whole encoding does it, on one thread (an encoder's own threads counted
+// in), which is what its processor time then is, busy machine or idle: a
+// picture's cost per frame hangs on its content, size and codec and on the
+// encoder's settings, which no table of pixels a second knows. Kept for the
+// source's file as it is and the encoding (a second cut of it costs what the
+// first did); absent when the sample cannot be encoded.
+std::optional<FrameCost> frameCost(const QString& mediaPath, const VideoFacts& facts, const RangeFrames& range,
+                                   const detail::EdgeEncoding& encoding, const QString& ext,
+                                   const CancelToken& cancel) {
+    static std::mutex mutex;
+    static QHash<QString, FrameCost> measured;
+    const QFileInfo file(mediaPath);
+    QString key = file.absoluteFilePath() + u'\n' + QString::number(file.size()) + u'\n' +
+                  QString::number(file.lastModified().toMSecsSinceEpoch()) + u'\n' + encoding.encoder;
+    for (const auto& [name, value] : encoding.options)
+        key += u'\n' + QString::fromLatin1(name + '=' + value);
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (const auto known = measured.constFind(key); known != measured.constEnd())
+            return *known;
+    }
+    QTemporaryDir dir;
+    if (!dir.isValid() || range.sample.size() < 2)
+        return std::nullopt;
+    detail::EdgeGroup group;
+    group.mediaPath = mediaPath;
+    group.timeBaseNum = facts.timeBase.num;
+    group.timeBaseDen = facts.timeBase.den;
+    group.keyPts = range.key.pts;
+    group.keyDts = range.key.dts;
+    group.frame = range.frame;
+    group.streamId = facts.streamId;
+    group.skipUnreferenced = facts.codec == AV_CODEC_ID_H264;
+    group.edges.append({range.sample, dir.filePath(QStringLiteral("sample.") + ext)});
+    detail::EdgeTiming timing;
+    timing.settled = kSettledFrames;
+    if (const auto failure = detail::encodeEdges(group, encoding, 1, cancel, {}, &timing)) {
+        LogMan::app().info(QStringLiteral("the cost of encoding %1 whole was not measured: ").arg(mediaPath) +
+                           *failure);
+        return std::nullopt;
+    }
+    if (timing.encoded <= 0)
+        return std::nullopt;
+    const qint64 decodingNs = std::max<qint64>(0, timing.threadNs - timing.encodingNs);
+    FrameCost cost;
+    cost.decoding = double(decodingNs) / 1e9 / std::max(1, timing.decoded);
+    cost.encoding = double(std::max<qint64>(0, timing.processNs - decodingNs)) / 1e9 / timing.encoded;
+    LogMan::app().info(QStringLiteral("a frame of %1 takes %2 ms to decode and %3 ms to encode by %4 (%5 frames)")
+                           .arg(mediaPath)
+                           .arg(cost.decoding * 1000, 0, 'f', 2)
+                           .arg(cost.encoding * 1000, 0, 'f', 2)
+                           .arg(encoding.encoder)
+                           .arg(timing.encoded));
+    std::lock_guard<std::mutex> lock(mutex);
+    measured.insert(key, cost);
+    return cost;
 }
 
 } // namespace
@@ -1331,9 +1470,14 @@ std::optional<WholeEncodingAhead> wholeEncodingAhead(const QString& mediaPath, c
         return std::max(0.0, to - std::max(0.0, range.from));
     };
     double seconds = 0;
+    // The ranges encoded whole.
+    QList<SecondsRange> encodedWhole;
     if (refusal) {
         for (const SecondsRange& range : ranges)
-            seconds += lengthOf(range);
+            if (lengthOf(range) > 0) {
+                seconds += lengthOf(range);
+                encodedWhole << range;
+            }
     } else {
         // A source the cut takes: a range is encoded whole when its first key
         // frame has leading pictures, as the cut's own plan finds (one too
@@ -1341,8 +1485,11 @@ std::optional<WholeEncodingAhead> wholeEncodingAhead(const QString& mediaPath, c
         for (const SecondsRange& range : ranges) {
             const char* why = nullptr;
             if (!cancel.isCancelled() &&
-                !planCut(mediaPath, range.from, range.to, cancel, &why, &opened.input, &facts) && why == openGop)
+                !planCut(mediaPath, range.from, range.to, cancel, &why, &opened.input, &facts) && why == openGop &&
+                lengthOf(range) > 0) {
                 seconds += lengthOf(range);
+                encodedWhole << range;
+            }
         }
         refusal = Refusal{WholeEncodingReason::openGop, openGop};
     }
@@ -1360,8 +1507,35 @@ std::optional<WholeEncodingAhead> wholeEncodingAhead(const QString& mediaPath, c
     ahead.encoder = inProcess ? inProcess->encoder : webm ? QStringLiteral("libvpx-vp9") : QStringLiteral("libx264");
     ahead.pictureSeconds = seconds;
     const double rate = facts.frameRate.num > 0 && facts.frameRate.den > 0 ? av_q2d(facts.frameRate) : 30.0;
-    const double pixels = seconds * rate * std::max(1, facts.width) * std::max(1, facts.height);
-    ahead.expectedSeconds = pixels / (pixelsPerSecond(ahead.encoder) * processors());
+    // The time of the frames decoded and encoded at the cost a frame of this
+    // source is measured to take, on every processor; the ffmpeg program's
+    // encoding sampled as the edge encoder makes it (exactVideoCutEncoding's
+    // encoder and settings, into Matroska, which takes either).
+    const auto sampled = inProcess ? inProcess : programEncoding(facts, webm);
+    if (sampled && !cancel.isCancelled()) {
+        double frames = 0;
+        double decodedOnly = 0;
+        std::optional<FrameCost> cost;
+        for (const SecondsRange& range : encodedWhole) {
+            const auto around = rangeFrames(opened.input, facts, range.from);
+            if (!around) {
+                cost.reset();
+                break;
+            }
+            if (!cost && !(cost = frameCost(mediaPath, facts, *around, *sampled,
+                                            inProcess ? ext : QStringLiteral("mkv"), cancel)))
+                break;
+            frames += lengthOf(range) * rate;
+            decodedOnly += double(around->lead);
+        }
+        if (cost)
+            ahead.expectedSeconds =
+                (frames * (cost->decoding + cost->encoding) + decodedOnly * cost->decoding) / processors();
+    }
+    if (!(ahead.expectedSeconds > 0)) {
+        const double pixels = seconds * rate * std::max(1, facts.width) * std::max(1, facts.height);
+        ahead.expectedSeconds = pixels / (pixelsPerSecond(ahead.encoder) * processors());
+    }
     LogMan::app().info(QStringLiteral("cut of %1 encoded whole (%2): %3 s of picture by %4, about %5 s")
                            .arg(mediaPath, QString::fromLatin1(refusal->why))
                            .arg(seconds)

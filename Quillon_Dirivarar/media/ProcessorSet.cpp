@@ -3,14 +3,87 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QThread>
 
 #include <sched.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <map>
 
 namespace ProcessorSet {
+
+namespace {
+
+// Each processor's ticks so far from /proc/stat: all of them and the idle ones.
+struct Ticks {
+    quint64 all = 0;
+    quint64 idle = 0;
+};
+std::map<int, Ticks> processorTicks() {
+    std::map<int, Ticks> ticks;
+    QFile stat(QStringLiteral("/proc/stat"));
+    if (!stat.open(QIODevice::ReadOnly))
+        return ticks;
+    for (const QByteArray& line : stat.readAll().split('\n')) {
+        // "cpu3 user nice system idle iowait irq softirq steal ..."
+        if (!line.startsWith("cpu") || line.size() < 4 || line[3] < '0' || line[3] > '9')
+            continue;
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() < 6)
+            continue;
+        Ticks t;
+        for (qsizetype i = 1; i < fields.size() && i <= 8; ++i)
+            t.all += fields[i].toULongLong();
+        t.idle = fields[4].toULongLong() + fields[5].toULongLong();
+        ticks[fields[0].mid(3).toInt()] = t;
+    }
+    return ticks;
+}
+
+qint64 processProcessorNs() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+} // namespace
+
+double freeShare(int windowMs, const std::function<bool()>& cancelled) {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (::sched_getaffinity(0, sizeof(set), &set) != 0)
+        return 1;
+    const std::map<int, Ticks> before = processorTicks();
+    const qint64 ownBefore = processProcessorNs();
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < windowMs && !(cancelled && cancelled()))
+        QThread::msleep(std::min<qint64>(20, windowMs - clock.elapsed() + 1));
+    const std::map<int, Ticks> after = processorTicks();
+    const double ownSeconds = double(processProcessorNs() - ownBefore) / 1e9;
+    const double seconds = double(clock.nsecsElapsed()) / 1e9;
+    // The busy share of each processor this process may use.
+    std::vector<double> busy;
+    for (const auto& [cpu, t] : after) {
+        const auto was = before.find(cpu);
+        if (!CPU_ISSET(cpu, &set) || was == before.end() || t.all <= was->second.all)
+            continue;
+        const double all = double(t.all - was->second.all);
+        const double idle = double(std::min(t.idle - was->second.idle, t.all - was->second.all));
+        busy.push_back(1 - idle / all);
+    }
+    if (busy.empty() || !(seconds > 0))
+        return 1;
+    // This process's own time, spread over them, is not another program's.
+    const double own = ownSeconds / seconds / double(busy.size());
+    double free = 0;
+    for (double b : busy)
+        free += 1 - std::clamp(b - own, 0.0, 0.5);
+    return free / double(busy.size());
+}
 
 int allowed() {
     cpu_set_t set;

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -14,6 +15,14 @@ namespace ProcessorSet {
 int allowed();
 // Whether that is fewer than the machine has online.
 bool isRestricted();
+
+// The share of the processors this process may run on that work started
+// now would get, from 1 (nothing else runs on them) down to 0.5: each one's
+// time over windowMs that other programs took (this process's own left out),
+// a processor kept busy by another program being shared with it half each,
+// as the system's scheduler shares one between two that want it all. 1 where
+// the processors' times cannot be read; cancelled() ends the wait early.
+double freeShare(int windowMs, const std::function<bool()>& cancelled = {});
 
 // libx265's parameters ("log-level=error") for an encoder of this process.
 // x265 moves the workers of its thread pools onto every processor of their

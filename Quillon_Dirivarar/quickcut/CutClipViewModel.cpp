@@ -198,7 +198,7 @@ void CutClipViewModel::runJob(const RProject& project, const QString& output, co
             // Started here: the encoding follows at once.
             QMetaObject::invokeMethod(
                 this,
-                [this, clock = MediaKit::WholeEncodingClock(*ahead)] {
+                [this, clock = MediaKit::WholeEncodingClock(MediaKit::underCurrentLoad(*ahead, cancel))] {
                     if (m_state != State::exporting)
                         return;
                     m_wholeEncoding = clock;

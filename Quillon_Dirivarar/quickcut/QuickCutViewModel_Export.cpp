@@ -330,7 +330,7 @@ void QuickCutViewModel::tellWholeEncoding(const QString& media, const QList<QCCh
     if (!ahead)
         return;
     // Started here: the encoding follows at once.
-    postToMain([this, clock = MediaKit::WholeEncodingClock(*ahead)] {
+    postToMain([this, clock = MediaKit::WholeEncodingClock(MediaKit::underCurrentLoad(*ahead, cancel))] {
         if (m_actionState != ActionState::running)
             return;
         m_wholeEncoding = clock;

@@ -314,6 +314,31 @@ TEST(MediaCuttingTest, AWholeEncodingIsForeseenWithItsReason) {
     EXPECT_FALSE(MediaKit::wholeEncodingAhead(media.path("missing.mp4"), {{0, 2}}, media.path("out.mp4")));
 }
 
+// The wait foreseen for a whole encoding is measured on the source's own
+// frames, not reckoned from its pixels alone: of two open-GOP videos of one
+// size, rate and length, the grainy one, whose frames cost the encoder many
+// times what flat ones do, is told the longer wait.
+TEST(MediaCuttingTest, AWholeEncodingsWaitFollowsWhatItsFramesCost) {
+    MediaFixtures media;
+    // B-frames in every group, so each key frame after the first has leading pictures.
+    const QStringList openGop{"-c:v",     "libx264",      "-bf",
+                              "3",        "-x264-params", "open-gop=1:keyint=30:min-keyint=30:scenecut=0:b-adapt=0",
+                              "-pix_fmt", "yuv420p"};
+    const QString flat =
+        media.make("flat picture.mp4", QStringList{"-f", "lavfi", "-i", "color=c=gray:s=320x240:r=30:d=8"} + openGop);
+    const QString grainy =
+        media.make("grainy picture.mp4",
+                   QStringList{"-f", "lavfi", "-i", "testsrc2=s=320x240:r=30:d=8,noise=alls=100:allf=t+u"} + openGop);
+    const auto calm = MediaKit::wholeEncodingAhead(flat, {{1.5, 6.5}}, media.path("out.mp4"));
+    const auto costly = MediaKit::wholeEncodingAhead(grainy, {{1.5, 6.5}}, media.path("out.mp4"));
+    ASSERT_TRUE(calm && costly);
+    EXPECT_EQ(calm->reason, MediaKit::WholeEncodingReason::openGop);
+    EXPECT_EQ(costly->reason, MediaKit::WholeEncodingReason::openGop);
+    EXPECT_NEAR(calm->pictureSeconds, costly->pictureSeconds, 0.001);
+    EXPECT_GT(costly->expectedSeconds, 3 * calm->expectedSeconds)
+        << costly->expectedSeconds << " s against " << calm->expectedSeconds << " s";
+}
+
 TEST(MediaCuttingTest, TheWholeEncodingsNoticeInPlainWords) {
     const struct {
         double seconds;
