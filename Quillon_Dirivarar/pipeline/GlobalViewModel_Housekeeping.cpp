@@ -230,8 +230,8 @@ void GlobalViewModel::runOverProjects(BulkWork work, const QList<RProject>& list
     std::shared_ptr<WorkProgress> progress;
     if (sliced)
         progress = m_services.port.showWorkProgress(title(work), list.size(), [run] {
-            if (const auto work = run->lock())
-                work->cancel();
+            if (const auto running = run->lock())
+                running->cancel();
         });
     SlicedWork::Plan plan{
         list.size(), [list, step, kept](qsizetype i) { return kept([&] { step(list.at(i)); }); },
