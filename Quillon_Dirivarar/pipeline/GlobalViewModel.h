@@ -165,17 +165,26 @@ public:
     // Asks once, then deletes each project in order and clears the selection.
     // Many go as runOverProjects() says.
     void deleteProjects(const QList<RProject>& list);
+    // The work over many selected projects the list offers, each under its
+    // own title.
+    enum class BulkWork { deleting, resetting, moving, queuing };
+    Q_ENUM(BulkWork)
+    static QString title(BulkWork work);
     // Work on each project of the list, then the list read again and
-    // finished. Up to kProjectsAtOnce at once; more a slice at a time
-    // (SlicedWork), shown with their progress and a Cancel, the call
-    // returning before they are done. Steps that only write the store may
+    // finished, with the number of projects whose step was kept (in list
+    // order: the first so many). Up to kProjectsAtOnce in the calling turn;
+    // more a slice at a time (SlicedWork), shown with their progress and a
+    // Cancel, the call returning before they are done. Either way the same
+    // steps and the same finish: a write a step makes that the store refuses
+    // (a full disk) is told, leaves that project as it was and ends the
+    // work, and the finish still runs. Steps that only write the store may
     // say so (oneWritePerSlice): the steps of a slice then share one write
     // transaction, so the views hear of a slice once and not of each
-    // project, and a refused write leaves that slice's projects untouched,
-    // is told and ends the work.
+    // project, and a refused write leaves all that slice's projects as they
+    // were.
     enum class Writes { ownWrites, oneWritePerSlice };
-    void runOverProjects(const QString& title, const QList<RProject>& list, std::function<void(const RProject&)> step,
-                         std::function<void()> finished, Writes writes = Writes::ownWrites);
+    void runOverProjects(BulkWork work, const QList<RProject>& list, std::function<void(const RProject&)> step,
+                         std::function<void(qsizetype kept)> finished, Writes writes = Writes::ownWrites);
     static constexpr qsizetype kProjectsAtOnce = 4;
     // Marks the project and everything of it deleted, removes its folder and
     // drops its file's bookmark when no other project uses the file; the list

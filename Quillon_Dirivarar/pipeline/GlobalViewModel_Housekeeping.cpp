@@ -185,8 +185,8 @@ void GlobalViewModel::deleteProjects(const QList<RProject>& list) {
     if (!m_services.port.confirmWarning(message, Texts::textOK()))
         return;
     runOverProjects(
-        Texts::textDeletingProjects(), list, [this](const RProject& p) { deleteProject(p, false); },
-        [this] {
+        BulkWork::deleting, list, [this](const RProject& p) { deleteProject(p, false); },
+        [this](qsizetype) {
             QTimer::singleShot(0, this, [this] {
                 selection.clear();
                 emit changed();
@@ -194,72 +194,72 @@ void GlobalViewModel::deleteProjects(const QList<RProject>& list) {
         });
 }
 
-void GlobalViewModel::runOverProjects(const QString& title, const QList<RProject>& list,
-                                      std::function<void(const RProject&)> step, std::function<void()> finished,
-                                      Writes writes) {
+QString GlobalViewModel::title(BulkWork work) {
+    switch (work) {
+    case BulkWork::deleting:
+        return Texts::textDeletingProjects();
+    case BulkWork::resetting:
+        return Texts::textResettingProjects();
+    case BulkWork::moving:
+        return Texts::textMovingProjects();
+    case BulkWork::queuing:
+        return Texts::textQueuingProjects();
+    }
+    return {};
+}
+
+void GlobalViewModel::runOverProjects(BulkWork work, const QList<RProject>& list,
+                                      std::function<void(const RProject&)> step,
+                                      std::function<void(qsizetype kept)> finished, Writes writes) {
     // A refused write is told; what it was to keep is left as it was.
-    const auto inOneWrite = [](const std::function<void()>& steps) {
+    const auto kept = [](const std::function<void()>& write) {
         try {
-            ObjectStore::write([&](WriteTxn&) { steps(); });
+            write();
             return true;
         } catch (const ObjectStoreError& error) {
             StoreFailure::tell(error);
             return false;
         }
     };
-    // The finish runs also after a refused write, when the store may still
-    // refuse what it writes (a count, a start).
-    finished = [finished = std::move(finished)] {
-        if (!finished)
-            return;
-        try {
-            finished();
-        } catch (const ObjectStoreError& error) {
-            StoreFailure::tell(error);
-        }
-    };
-    if (list.size() <= kProjectsAtOnce) {
-        const auto all = [&] {
-            for (const RProject& p : list)
-                step(p);
-        };
-        if (writes == Writes::oneWritePerSlice) {
-            if (!inOneWrite(all)) {
-                reloadProjects();
-                return;
-            }
-        } else {
-            all();
-        }
-        reloadProjects();
-        if (finished)
-            finished();
-        return;
-    }
     // Many go a slice at a time, with their progress and a Cancel that
     // works: the window stays live, the list is read again once a slice, and
-    // what was done before a cancel stays done.
+    // what was done before a cancel stays done. A few go at once, through
+    // the same steps and the same finish.
+    const bool sliced = list.size() > kProjectsAtOnce;
     auto run = std::make_shared<std::weak_ptr<SlicedWork>>();
-    std::shared_ptr<WorkProgress> progress = m_services.port.showWorkProgress(title, list.size(), [run] {
-        if (const auto work = run->lock())
-            work->cancel();
-    });
-    m_bulkWork = SlicedWork::start(
-        this,
-        {list.size(), [list, step](qsizetype i) { step(list.at(i)); },
-         [this, progress](qsizetype done) {
-             reloadProjects();
-             if (progress)
-                 progress->update(done);
-         },
-         [this, progress, finished](qsizetype, bool) mutable {
-             progress.reset();
-             m_bulkWork.reset();
-             reloadProjects();
-             if (finished)
-                 finished();
-         },
-         writes == Writes::oneWritePerSlice ? std::function<bool(const std::function<void()>&)>(inOneWrite) : nullptr});
+    std::shared_ptr<WorkProgress> progress;
+    if (sliced)
+        progress = m_services.port.showWorkProgress(title(work), list.size(), [run] {
+            if (const auto running = run->lock())
+                running->cancel();
+        });
+    SlicedWork::Plan plan{
+        list.size(), [list, step, kept](qsizetype i) { return kept([&] { step(list.at(i)); }); },
+        [this, progress](qsizetype done) {
+            reloadProjects();
+            if (progress)
+                progress->update(done);
+        },
+        // The finish runs also after a refused write, when the store may
+        // still refuse what it writes (a count, a start).
+        [this, progress, finished, run, kept](qsizetype done, bool) mutable {
+            progress.reset();
+            if (m_bulkWork && m_bulkWork == run->lock())
+                m_bulkWork.reset();
+            reloadProjects();
+            if (finished)
+                kept([&] { finished(done); });
+        },
+        writes == Writes::oneWritePerSlice
+            ? std::function<bool(const std::function<void()>&)>([kept](const std::function<void()>& steps) {
+                  return kept([&] { ObjectStore::write([&](WriteTxn&) { steps(); }); });
+              })
+            : nullptr};
+    if (!sliced) {
+        SlicedWork::runNow(std::move(plan));
+        return;
+    }
+    m_bulkWork = SlicedWork::start(this, std::move(plan));
     *run = m_bulkWork;
 }
 

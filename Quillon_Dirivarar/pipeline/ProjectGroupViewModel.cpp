@@ -297,14 +297,15 @@ void ProjectGroupViewModel::moveSelectedProjects(const RProjectGroup& target) {
     // Many move a slice at a time, each slice in one write; the groups are
     // counted once at the end.
     m_global.runOverProjects(
-        Texts::textMovingProjects(), chosen,
+        GlobalViewModel::BulkWork::moving, chosen,
         [groupId](const RProject& p) {
             ObjectStore::write([&](WriteTxn& t) {
                 t.modify<RProject>(p.projectId, [&](RProject& stored) { stored.group = Link<RProjectGroup>(groupId); });
             });
         },
-        [self = QPointer<ProjectGroupViewModel>(this), groupId] {
-            if (!self)
+        // Nothing moved (the first write refused): the groups stay as counted.
+        [self = QPointer<ProjectGroupViewModel>(this), groupId](qsizetype moved) {
+            if (!self || moved == 0)
                 return;
             ObjectStore::write([&](WriteTxn& t) { self->recountProjects(t); });
             self->reloadGroups();

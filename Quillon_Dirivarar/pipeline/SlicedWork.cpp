@@ -19,18 +19,24 @@ void SlicedWork::schedule(void (SlicedWork::*next)()) {
     QTimer::singleShot(0, m_context.data(), [self = shared_from_this(), next] { (self.get()->*next)(); });
 }
 
-void SlicedWork::runSlice() {
-    if (m_ended)
-        return;
-    if (m_cancelled)
-        return end(true);
+void SlicedWork::runNow(Plan plan) {
+    SlicedWork work(nullptr, std::move(plan));
+    work.runSteps(false);
+    work.end(work.m_cancelled);
+}
+
+void SlicedWork::runSteps(bool timed) {
     QElapsedTimer slice;
     slice.start();
     const qsizetype first = m_next;
     const auto steps = [&] {
         while (m_next < m_plan.count && !m_cancelled) {
-            m_plan.step(m_next++);
-            if (slice.elapsed() >= kSliceMs)
+            if (!m_plan.step(m_next)) {
+                m_cancelled = true;
+                break;
+            }
+            ++m_next;
+            if (timed && slice.elapsed() >= kSliceMs)
                 break;
         }
     };
@@ -40,6 +46,14 @@ void SlicedWork::runSlice() {
         m_next = first;
         m_cancelled = true;
     }
+}
+
+void SlicedWork::runSlice() {
+    if (m_ended)
+        return;
+    if (m_cancelled)
+        return end(true);
+    runSteps(true);
     // The progress (the list read again, say) takes a turn of its own, so a
     // turn holds the steps of a slice or their showing, not both.
     schedule(&SlicedWork::showProgress);

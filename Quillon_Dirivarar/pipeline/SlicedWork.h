@@ -17,8 +17,10 @@ class SlicedWork : public std::enable_shared_from_this<SlicedWork> {
 public:
     struct Plan {
         qsizetype count = 0;
-        // The step of the item at that index.
-        std::function<void(qsizetype index)> step;
+        // The step of the item at that index; false when it was not done
+        // (its write refused, say): the work then ends there as after a
+        // cancel, that step not counted as done.
+        std::function<bool(qsizetype index)> step;
         // After each slice, with the number of steps done so far.
         std::function<void(qsizetype done)> progress;
         // Once, after the last step or a cancel, with the steps done.
@@ -36,6 +38,10 @@ public:
     // The first slice runs at the event loop's next turn; the work ends when
     // context goes. Main thread.
     static std::shared_ptr<SlicedWork> start(QObject* context, Plan plan);
+    // The same work in the calling turn, as one slice however long it takes,
+    // and then its finish: for work too short to show its progress. No
+    // progress is told. Main thread.
+    static void runNow(Plan plan);
     // No step begins after this; the finish follows at the next turn.
     void cancel() { m_cancelled = true; }
     bool isRunning() const { return !m_ended; }
@@ -44,6 +50,9 @@ private:
     SlicedWork(QObject* context, Plan plan);
     // The next turn runs next.
     void schedule(void (SlicedWork::*next)());
+    // Steps until the work is done or stopped; timed: only until kSliceMs
+    // have passed.
+    void runSteps(bool timed);
     void runSlice();
     void showProgress();
     void end(bool cancelled);

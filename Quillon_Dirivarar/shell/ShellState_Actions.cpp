@@ -208,9 +208,9 @@ void ShellState::batchStart() {
     std::stable_sort(eligible.begin(), eligible.end(),
                      [](const RProject& a, const RProject& b) { return a.priority > b.priority; });
     // Many are queued a slice at a time, each slice in one write; the first
-    // starts once all are.
+    // starts once all are, unless its own queuing was refused.
     m_global.runOverProjects(
-        Texts::textQueuingProjects(), eligible,
+        GlobalViewModel::BulkWork::queuing, eligible,
         [](const RProject& p) {
             ObjectStore::write([&](WriteTxn& t) {
                 t.modify<RProject>(p.projectId, [](RProject& stored) {
@@ -218,8 +218,8 @@ void ShellState::batchStart() {
                 });
             });
         },
-        [self = QPointer<ShellState>(this), first = eligible.first()] {
-            if (self && self->m_global.runningProjectMap.isEmpty())
+        [self = QPointer<ShellState>(this), first = eligible.first()](qsizetype queued) {
+            if (queued > 0 && self && self->m_global.runningProjectMap.isEmpty())
                 self->m_global.startProject(first, true);
         },
         GlobalViewModel::Writes::oneWritePerSlice);

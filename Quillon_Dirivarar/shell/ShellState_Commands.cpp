@@ -77,7 +77,7 @@ void ShellState::resetNow(const QList<RProject>& projects) {
     // The media of the projects reset (all, unless the person cancelled) are read again.
     auto media = std::make_shared<QList<RProject>>();
     m_global.runOverProjects(
-        Texts::textResettingProjects(), projects,
+        GlobalViewModel::BulkWork::resetting, projects,
         [this, media](const RProject& p) {
             if (m_hooks.resetProjectForRerun)
                 m_hooks.resetProjectForRerun(p);
@@ -86,7 +86,7 @@ void ShellState::resetNow(const QList<RProject>& projects) {
             if (p.fileKind == ProjectFileKind::file)
                 media->append(ObjectStore::object<RProject>(p.projectId).value_or(p));
         },
-        [this, media] {
+        [this, media](qsizetype) {
             if (!media->isEmpty() && m_global.services().prepareAddedProjects)
                 m_global.services().prepareAddedProjects(
                     *media, [] { LogMan::app().trace(QStringLiteral("reset project finish")); });

@@ -165,22 +165,6 @@ std::optional<std::pair<qint64, qint64>> tokenSpan(qsizetype from, qsizetype to,
     return std::pair(*start, end);
 }
 
-Outcome makeParakeetRows(const RProject& project, const RTask& task, const ParakeetResult& result) {
-    Outcome outcome;
-    const QStringList lines = breakIntoSentenceLines(task.transcription);
-    // One sentence is still a row: only a text with no sentence at all has none.
-    if (lines.isEmpty()) {
-        outcome.toast = QStringLiteral(u"⚠️ ") + Texts::textTableViewIsNotAvailableInParakeetMode();
-        return outcome;
-    }
-    if (project.audioLen < 1)
-        return outcome;
-    ParakeetRows::Stretch whole{0, project.audioLen, 0, 0};
-    outcome.rows = result.tokenTimings ? byTokens(project, task, task.transcription, lines, *result.tokenTimings, whole)
-                                       : byTextWeight(project, task, lines, whole);
-    return outcome;
-}
-
 QList<RSubtitle> makeStretchRows(const RProject& project, const RTask& task, const ParakeetResult& result,
                                  Stretch& stretch) {
     const QStringList lines = breakIntoSentenceLines(result.text);

@@ -14,17 +14,11 @@
 #include <utility>
 #include <vector>
 
-// The subtitle rows of a Parakeet run, made at once from the whole text: one
-// row per sentence line, timed by the tokens that cover it when the engine
-// gave token timings, else by each line's share of the text's weight.
+// The subtitle rows of a Parakeet run, made a stretch of the audio at a
+// time from the text heard in it: one row per sentence line, timed by the
+// tokens that cover it when the engine gave token timings, else by each
+// line's share of the text's weight.
 namespace ParakeetRows {
-
-struct Outcome {
-    // The rows inserted, in line order.
-    QList<RSubtitle> rows;
-    // The editor's toast when there was no sentence to make a row of.
-    std::optional<QString> toast;
-};
 
 // Each sentence on its own line: line breaks become spaces, runs of blanks
 // one, and the blanks after . ! ? 。 ！ ？ a line break; lines trimmed, empty
@@ -52,16 +46,12 @@ struct Stretch {
     qint64 previousEnd = 0;
 };
 
-// Inserts the rows of the task's stored transcription in one write. A single
-// sentence gives a single row over its tokens (or the whole audio); no text
-// gives no rows and the toast; an audio length below 1 ms gives no rows.
-Outcome makeParakeetRows(const RProject& project, const RTask& task, const ParakeetResult& result);
-
 // Inserts the rows of one stretch's text in one write, the tokens timed in
 // seconds of the task's audio; the rows' order follows the rows before, and a
-// line no token covers takes its share of the stretch. No sentence gives no
-// rows and no toast. The stretch's rows before and their end move past the
-// rows made, ready for the next stretch.
+// line no token covers takes its share of the stretch. A single sentence
+// gives a single row over its tokens (or the whole stretch); no sentence, or
+// a stretch shorter than 1 ms, gives no rows. The stretch's rows before and
+// their end move past the rows made, ready for the next stretch.
 QList<RSubtitle> makeStretchRows(const RProject& project, const RTask& task, const ParakeetResult& result,
                                  Stretch& stretch);
 

@@ -2,7 +2,8 @@
 // Work on many projects at once, as the launch wires it: deleting,
 // resetting, moving to a group and the batch start of 600 selected projects
 // go a slice at a time with their progress shown, the window turning
-// meanwhile, and Cancel stops them where they are.
+// meanwhile, and Cancel stops them where they are; each such work, over a
+// few projects or many, ends whole where the store refuses its write.
 #include "Quillon_Dirivarar/app/AppSessionFixture.h"
 
 #include "app/AppPipeline.h"
@@ -13,16 +14,21 @@
 #include "pipeline/GlobalViewModel.h"
 #include "pipeline/ProjectGroupViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
+#include "projectlist/ProjectMenuCommands.h"
+#include "projectlist/views/ProjectListView.h"
 #include "shared/StoreFailure.h"
 #include "shell/ShellState.h"
 #include "texts/Texts.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMetaEnum>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+#include <map>
 
 namespace {
 
@@ -74,6 +80,10 @@ qsizetype bulkDeletedAmong(const QList<RProject>& projects) {
     return deleted;
 }
 
+RProject stored(const RProject& p) {
+    return ObjectStore::object<RProject>(p.projectId).value_or(RProject());
+}
+
 QProgressDialog* shownWorkProgress() {
     for (QWidget* widget : QApplication::topLevelWidgets())
         if (auto* dialog = qobject_cast<QProgressDialog*>(widget); dialog && dialog->isVisible())
@@ -81,7 +91,18 @@ QProgressDialog* shownWorkProgress() {
     return nullptr;
 }
 
-using BulkProjectsLaunchTest = WindowManagerSessionTest;
+class BulkProjectsLaunchTest : public WindowManagerSessionTest {
+protected:
+    // A group to move projects to, in the groups' list.
+    static RProjectGroup addTargetGroup(const QString& id, const QString& name) {
+        RProjectGroup target;
+        target.groupId = id;
+        target.groupName = name;
+        ObjectStore::write([&](WriteTxn& t) { t.put(target); });
+        session().pipeline().groups().reloadGroups();
+        return target;
+    }
+};
 
 // The person's Delete over 3,000 projects (600 can go by before the progress
 // window's first 0.3 s): asked once; then the window keeps turning (a timer
@@ -155,14 +176,7 @@ TEST_F(BulkProjectsLaunchTest, DeletingThousandsOfProjectsShowsProgressAndCancel
 TEST_F(BulkProjectsLaunchTest, ResetMoveAndBatchStartOfManyShowProgressAndCancel) {
     ASSERT_TRUE(waitUntilTheRunQueueRests());
     GlobalViewModel& global = session().pipeline().global();
-    RProjectGroup target;
-    target.groupId = QStringLiteral("bulk-target-group");
-    target.groupName = QStringLiteral("Moved here");
-    ObjectStore::write([&](WriteTxn& t) { t.put(target); });
-    session().pipeline().groups().reloadGroups();
-    const auto stored = [](const RProject& p) {
-        return ObjectStore::object<RProject>(p.projectId).value_or(RProject());
-    };
+    const RProjectGroup target = addTargetGroup(QStringLiteral("bulk-target-group"), QStringLiteral("Moved here"));
     const struct {
         const char* name;
         ProjectState made;
@@ -270,14 +284,7 @@ TEST_F(BulkProjectsLaunchTest, ResetMoveAndBatchStartOfManyShowProgressAndCancel
 TEST_F(BulkProjectsLaunchTest, MoveAndBatchStartOfManyEndAtARefusedWriteAndFinishLater) {
     ASSERT_TRUE(waitUntilTheRunQueueRests());
     GlobalViewModel& global = session().pipeline().global();
-    RProjectGroup target;
-    target.groupId = QStringLiteral("refused-target-group");
-    target.groupName = QStringLiteral("Moved d'été");
-    ObjectStore::write([&](WriteTxn& t) { t.put(target); });
-    session().pipeline().groups().reloadGroups();
-    const auto stored = [](const RProject& p) {
-        return ObjectStore::object<RProject>(p.projectId).value_or(RProject());
-    };
+    const RProjectGroup target = addTargetGroup(QStringLiteral("refused-target-group"), QStringLiteral("Moved d'été"));
     const QString refused = StoreFailure::sentence(
         ObjectStoreError(ObjectStoreError::Kind::sqlFailed, QString(), ObjectStoreError::Cause::diskFull));
     const struct {
@@ -378,6 +385,182 @@ TEST_F(BulkProjectsLaunchTest, MoveAndBatchStartOfManyEndAtARefusedWriteAndFinis
         });
         global.reloadProjects();
         ASSERT_TRUE(waitUntilTheRunQueueRests());
+    }
+}
+
+// Every work over selected projects (from the code's own list of them), over
+// a few projects, done at once, and over more than that, done in slices, each
+// chosen from the project list's menu on a store that refuses every write
+// (the disk full): the person reads why, once; the work ends, its finish done
+// (no progress window left, nothing of the selection starting, no question
+// asked), and each project is wholly as it was, the list showing it as
+// stored. With room again the same entry does it all.
+TEST_F(BulkProjectsLaunchTest, EveryBulkWorkOfAFewOrManyEndsWholeAtARefusedWriteAndFinishesLater) {
+    ASSERT_TRUE(waitUntilTheRunQueueRests());
+    GlobalViewModel& global = session().pipeline().global();
+    ProjectMenuCommands& menu = session().projectArea()->listView()->commands();
+    const RProjectGroup target = addTargetGroup(QStringLiteral("few-refused-target"), QStringLiteral("Gärten d'été"));
+    const auto storedTask = [](const RProject& p) {
+        return ObjectStore::object<RTask>(p.projectId + QStringLiteral("-task")).value_or(RTask());
+    };
+    const QString refused = StoreFailure::sentence(
+        ObjectStoreError(ObjectStoreError::Kind::sqlFailed, QString(), ObjectStoreError::Cause::diskFull));
+    using A = ProjectMenuAction;
+    using Work = GlobalViewModel::BulkWork;
+    struct Case {
+        ProjectState made;
+        // The menu's entry that does the work, and the start of the question
+        // it asks first (none: it asks nothing).
+        ProjectMenuAction action;
+        QString groupId;
+        QString asks;
+        // Its finish lets go of the selection (its projects are gone).
+        bool dropsSelection;
+        std::function<bool(const RProject&)> done;
+        std::function<bool(const RProject&)> untouched;
+    };
+    const std::map<Work, Case> cases = {
+        {Work::deleting,
+         {ProjectState::finished, A::remove, QString(), Texts::textConfirmToDeleteTheTrans(), true,
+          [&](const RProject& p) { return stored(p).state == ProjectState::deleted; },
+          [&](const RProject& p) {
+              return stored(p).state == ProjectState::finished && storedTask(p).state == TaskState::finished &&
+                     ObjectStore::count<RSubtitle>(Query()
+                                                       .where(QStringLiteral("projectId"), p.projectId)
+                                                       .where(QStringLiteral("state"), SubtitleState::normal)) == 5;
+          }}},
+        {Work::resetting,
+         {ProjectState::finished, A::reset, QString(), Texts::textResetTheMediaToInitStat(), false,
+          [&](const RProject& p) {
+              return stored(p).state != ProjectState::finished && !stored(p).latestTask.key() &&
+                     storedTask(p).state == TaskState::deleted;
+          },
+          [&](const RProject& p) {
+              return stored(p).state == ProjectState::finished && stored(p).latestTask.key() &&
+                     storedTask(p).state == TaskState::finished;
+          }}},
+        {Work::moving,
+         {ProjectState::finished, A::moveToGroup, target.groupId, QString(), false,
+          [&](const RProject& p) { return stored(p).group.key() == target.groupId; },
+          [&](const RProject& p) { return stored(p).group.key() == p.group.key(); }}},
+        {Work::queuing,
+         {ProjectState::waitExec, A::batchStart, QString(), QString(), false,
+          [&](const RProject& p) {
+              return stored(p).state == ProjectState::queued || global.runningProjectMap.contains(p.projectId) ||
+                     stored(p).state == ProjectState::finished;
+          },
+          [&](const RProject& p) {
+              return stored(p).state == ProjectState::waitExec && !global.runningProjectMap.contains(p.projectId);
+          }}},
+    };
+    const auto entry = [&](const Case& c) -> std::optional<ProjectMenuEntry> {
+        std::function<std::optional<ProjectMenuEntry>(const QList<ProjectMenuEntry>&)> find =
+            [&](const QList<ProjectMenuEntry>& entries) -> std::optional<ProjectMenuEntry> {
+            for (const ProjectMenuEntry& e : entries) {
+                if (e.kind == ProjectMenuEntry::Kind::item && e.action == c.action && e.groupId == c.groupId)
+                    return e;
+                if (const auto inner = find(e.children))
+                    return inner;
+            }
+            return std::nullopt;
+        };
+        return find(menu.plan());
+    };
+    const QMetaEnum works = QMetaEnum::fromType<Work>();
+    ASSERT_GT(works.keyCount(), 0);
+    for (int k = 0; k < works.keyCount(); ++k) {
+        const auto work = Work(works.value(k));
+        const auto found = cases.find(work);
+        if (found == cases.end()) {
+            ADD_FAILURE() << "no case for the bulk work " << works.key(k) << ": add one";
+            continue;
+        }
+        const Case& c = found->second;
+        for (const qsizetype count : {qsizetype(3), GlobalViewModel::kProjectsAtOnce + 3}) {
+            SCOPED_TRACE(std::string(works.key(k)) + " of " + std::to_string(count));
+            const QString prefix = QStringLiteral("few-%1-%2-").arg(QLatin1String(works.key(k))).arg(count);
+            const QList<RProject> projects =
+                addBulkProjects(prefix, session().pipeline().groups().selectedGroup, c.made, int(count));
+            const auto select = [&](const QList<RProject>& chosen) {
+                global.reloadProjects();
+                QSet<QString> ids;
+                for (const RProject& p : chosen)
+                    ids.insert(p.projectId);
+                session().shell().setSelection(ids);
+            };
+            select(projects);
+            const auto chosen = entry(c);
+            ASSERT_TRUE(chosen) << "the menu has no entry for it";
+
+            {
+                // The question before a deletion or a reset is answered.
+                ModalCloser closer(true);
+                ObjectStore::refuseCommits(ObjectStoreError::Cause::diskFull);
+                // Chosen from the event loop, as a click on the menu is.
+                bool ran = false;
+                QTimer::singleShot(0, &global, [&, entry = *chosen] {
+                    menu.run(entry);
+                    ran = true;
+                });
+                const bool ended = QTest::qWaitFor([&] { return ran && !global.isBulkWorkRunning(); }, 30000);
+                // The alert comes a turn after the refusal.
+                const bool told = QTest::qWaitFor([&] { return closer.alertTexts().contains(refused); }, 15000);
+                ObjectStore::refuseCommits(std::nullopt);
+                ASSERT_TRUE(ended) << "the work did not end at its refused write, or its command broke off";
+                EXPECT_TRUE(told) << closer.alertTexts().join(u'|').toStdString();
+                EXPECT_LE(closer.alertTexts().count(refused), 2) << closer.alertTexts().join(u'|').toStdString();
+                // Nothing else: no start of a project whose queuing was
+                // refused asked about its model, say (a question is asked
+                // in the finish's own turn).
+                for (qsizetype i = 0; i < closer.alertTexts().size(); ++i) {
+                    const QString details = closer.alertDetails().value(i);
+                    EXPECT_TRUE(closer.alertTexts().at(i) == refused ||
+                                (!c.asks.isEmpty() && details.startsWith(c.asks)))
+                        << closer.alertTexts().at(i).toStdString() << ": " << details.toStdString();
+                }
+                EXPECT_TRUE(QTest::qWaitFor([] { return shownWorkProgress() == nullptr; }, 15000));
+                if (c.dropsSelection) {
+                    EXPECT_TRUE(QTest::qWaitFor([&] { return global.selection.isEmpty(); }, 15000))
+                        << "the work's finish did not run";
+                }
+                qsizetype untouched = 0;
+                for (const RProject& p : projects)
+                    if (c.untouched(p))
+                        ++untouched;
+                EXPECT_EQ(untouched, count) << "projects changed by a work whose write was refused";
+                global.reloadProjects();
+                for (const RProject& p : global.projects)
+                    if (p.projectId.startsWith(prefix)) {
+                        EXPECT_EQ(p.state, stored(p).state) << p.projectId.toStdString();
+                    }
+            }
+
+            // With room again the same entry does the whole work (what the
+            // finish left for the next turn, a deletion's clearing of the
+            // selection, done first).
+            bool turned = false;
+            QTimer::singleShot(0, [&] { turned = true; });
+            ASSERT_TRUE(QTest::qWaitFor([&] { return turned; }, 15000));
+            ModalCloser closer(true);
+            select(projects);
+            const auto again = entry(c);
+            ASSERT_TRUE(again);
+            menu.run(*again);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !global.isBulkWorkRunning(); }, 60000));
+            qsizetype done = 0;
+            for (const RProject& p : projects)
+                if (c.done(p))
+                    ++done;
+            // The batch start sets off its first project: that one may have failed at once.
+            EXPECT_GE(done, count - (c.made == ProjectState::waitExec ? 1 : 0));
+
+            ObjectStore::write([&](WriteTxn& t) {
+                for (const RProject& p : projects)
+                    t.modify<RProject>(p.projectId, [](RProject& r) { r.state = ProjectState::deleted; });
+            });
+            global.reloadProjects();
+            ASSERT_TRUE(waitUntilTheRunQueueRests());
+        }
     }
 }
 

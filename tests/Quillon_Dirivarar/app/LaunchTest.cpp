@@ -2,19 +2,27 @@
 #include "Quillon_Dirivarar/app/LaunchedProgram.h"
 #include "Quillon_Dirivarar/media/MediaFixtures.h"
 
+#include "engines/coreml/ParakeetEngine.h"
+#include "engines/coreml/ParakeetRun.h"
 #include "subtitles/DocxWriter.h"
 #include "support/DatabaseContents.h"
 #include "velkkit/TextCatalogue.h"
+#include "vocab/PersistedEnums.h"
 
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTest>
+#include <QVariant>
 
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
 #include <sqlite3.h>
+
+#include <functional>
+#include <map>
 
 namespace {
 
@@ -236,9 +244,10 @@ TEST(Launch, ADamagedDatabaseIsKeptAndTheUserToldWhereItIs) {
 }
 
 // About a minute and a half of speech, in sentences with pauses between
-// them, as a person's recording: AAC at 48 kHz in stereo, in a file whose
-// name has a blank, an apostrophe and a letter beyond ASCII.
-QString spokenRecording(const MediaFixtures& media) {
+// them, spoken so many times over, as a person's recording: AAC at 48 kHz in
+// stereo, in a file whose name has a blank, an apostrophe and a letter beyond
+// ASCII.
+QString spokenRecording(const MediaFixtures& media, int times = 1) {
     const QString spoken = media.path(QStringLiteral("spoken.wav"));
     QProcess espeak;
     espeak.start(
@@ -256,9 +265,16 @@ QString spokenRecording(const MediaFixtures& media) {
                         "meeting is closed, and the coffee is ready in the kitchen.")});
     if (!espeak.waitForFinished(60000) || espeak.exitCode() != 0)
         return {};
-    return media.make(QStringLiteral("Lena's Treffen über Gärten.m4a"),
-                      {QStringLiteral("-i"), spoken, QStringLiteral("-ar"), QStringLiteral("48000"),
-                       QStringLiteral("-ac"), QStringLiteral("2"), QStringLiteral("-c:a"), QStringLiteral("aac")});
+    const QString name = QStringLiteral("Lena's Treffen über Gärten.m4a");
+    const QString once =
+        media.make(times == 1 ? name : QStringLiteral("spoken once.m4a"),
+                   {QStringLiteral("-i"), spoken, QStringLiteral("-ar"), QStringLiteral("48000"), QStringLiteral("-ac"),
+                    QStringLiteral("2"), QStringLiteral("-c:a"), QStringLiteral("aac")});
+    if (times == 1 || once.isEmpty())
+        return once;
+    // The encoded speech over and over, copied: encoding half an hour anew takes minutes on a busy machine.
+    return media.make(name, {QStringLiteral("-stream_loop"), QString::number(times - 1), QStringLiteral("-i"), once,
+                             QStringLiteral("-c"), QStringLiteral("copy")});
 }
 
 // The project made of the recording, its latest task and that task's rows
@@ -310,25 +326,84 @@ TEST(Launch, AKilledRunIsRecordedAsACrashAndTheDesktopEntryIsWrittenOnce) {
 }
 
 // A transcription that the program's end cuts off half-way (killed outright
-// while the system recognizer works through a spoken recording) has stored
-// the rows it made so far: they are in the database when the program dies,
-// the next launch keeps every one of them, pauses the task, and says once,
-// on the project's row, that they are kept and that starting it goes on from
-// where it stopped.
-TEST(Launch, ARunKilledHalfWayKeepsItsRowsAndTheNextLaunchSaysSo) {
+// while the engine works through a spoken recording) has stored the rows it
+// made so far: they are in the database when the program dies, the next
+// launch keeps every one of them, pauses the task, and says once, on the
+// project's row, that they are kept and that starting it goes on from where
+// it stopped. One test for each engine of the code's list: those that cannot
+// run a file here say why.
+class KilledRunLaunch : public testing::TestWithParam<StoredEnumEntry<TranscribeEngine, qint64>> {};
+
+TEST_P(KilledRunLaunch, ARunKilledHalfWayKeepsItsRowsAndTheNextLaunchSaysSo) {
+    struct Runs {
+        // The settings that send new files to it (started at once).
+        QList<QPair<QString, QVariant>> settings;
+        // Puts its model into the home; false when the build could not make one.
+        std::function<bool(const Program&)> prepare;
+        // The recording spoken so many times over: long enough that the run
+        // is still at work once it has stored rows.
+        int times;
+    };
+    const QString parakeetModel = QStringLiteral("parakeet-tdt-0.6b-v3-coreml");
+    const std::map<TranscribeEngine, Runs> runs = {
+        // The system recognizer, on Debian's English model.
+        {TranscribeEngine::apple,
+         {{{QStringLiteral("latest_engine"), 6}, {QStringLiteral("latest_use_model_apple"), QStringLiteral("en_US")}},
+          [](const Program&) { return true; },
+          1}},
+        // Parakeet on the generated model that hears a letter every 80 ms: a
+        // row for each piece of at most a minute, a piece in well under a
+        // second on one thread (more threads wait on each other over the
+        // model's tiny steps), so half an hour of speech.
+        {TranscribeEngine::parakeet,
+         {{{QStringLiteral("latest_engine"), 8},
+           {QStringLiteral("latest_use_model_parakeet"), parakeetModel},
+           {QStringLiteral("latest_threads"), 1}},
+          [&](const Program& program) {
+#ifdef QUILLON_PARAKEET_SPEAKING_MODEL
+              // The program's own models folder, under its home's data folder.
+              const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+              const QString folder =
+                  QDir(program.home() + QStringLiteral("/data"))
+                      .filePath(QDir(dataHome).relativeFilePath(*ParakeetRun::modelFolderPath(parakeetModel)));
+              return QDir().mkpath(folder) && QFile::copy(QStringLiteral(QUILLON_PARAKEET_SPEAKING_MODEL),
+                                                          QDir(folder).filePath(ParakeetEngine::kModelFileName));
+#else
+              Q_UNUSED(program);
+              return false;
+#endif
+          },
+          20}},
+    };
+    const std::map<TranscribeEngine, const char*> cannot = {
+        {TranscribeEngine::localWhisper, "no weights can be had here, and whisper.cpp's weightless test model hears "
+                                         "nothing: a run of it has no rows to keep"},
+        {TranscribeEngine::whisperkit, "it runs whisper.cpp's weightless test model here, which hears nothing"},
+        {TranscribeEngine::deepgram, "a service reached over HTTPS alone, whose one reply holds all the rows"},
+        {TranscribeEngine::openAIRealtimeAPI, "a live engine: it transcribes what is recorded, not a file"},
+        {TranscribeEngine::importFromMedia, "it takes the subtitle streams a file holds: no recognition runs"},
+    };
+    const auto& entry = GetParam();
+    if (const auto reason = cannot.find(entry.value); reason != cannot.end())
+        GTEST_SKIP() << entry.name << " cannot run here: " << reason->second;
+    const auto found = runs.find(entry.value);
+    ASSERT_NE(found, runs.end()) << "the engine " << entry.name
+                                 << " has no case: run it, or say why it cannot run here";
+    const Runs& c = found->second;
     MediaFixtures media;
-    const QString recording = spokenRecording(media);
-    ASSERT_FALSE(recording.isEmpty()) << "espeak-ng and ffmpeg make the recording";
     Program program;
     program.launchAndQuit();
     const QString database = program.database();
     ASSERT_FALSE(database.isEmpty());
+    if (!c.prepare(program))
+        GTEST_SKIP() << "no test model of " << entry.name << " could be made here: install python3-numpy and rebuild";
+    const QString recording = spokenRecording(media, c.times);
+    ASSERT_FALSE(recording.isEmpty()) << "espeak-ng and ffmpeg make the recording";
     {
-        // New files go to the system recognizer in English and start at once.
         QSettings settings(program.home() + QStringLiteral("/config/Quillon/Quillon.conf"), QSettings::IniFormat);
         settings.setValue(QStringLiteral("auto_start_transcribe"), true);
-        settings.setValue(QStringLiteral("latest_engine"), 6);
-        settings.setValue(QStringLiteral("latest_use_model_apple"), QStringLiteral("en_US"));
+        for (const auto& [key, value] : c.settings)
+            settings.setValue(key, value);
         settings.sync();
         ASSERT_EQ(settings.status(), QSettings::NoError);
     }
@@ -367,6 +442,13 @@ TEST(Launch, ARunKilledHalfWayKeepsItsRowsAndTheNextLaunchSaysSo) {
               QStringLiteral("The last run was cut off when the program ended; the rows it had stored are kept. "
                              "Start it to go on from where it stopped."));
 }
+
+void PrintTo(const StoredEnumEntry<TranscribeEngine, qint64>& entry, std::ostream* out) {
+    *out << entry.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryEngine, KilledRunLaunch, testing::ValuesIn(StoredEnumTables::TranscribeEngine::entries),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Launch, ATerminationRequestQuitsCleanlyAndIsNoCrash) {
     Program program;

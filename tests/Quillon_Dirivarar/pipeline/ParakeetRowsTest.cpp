@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The rows of a Parakeet run, made from its text and token timings, and the
-// pieces a long file is recognised in.
+// The rows of a Parakeet run, made a stretch of the audio at a time from the
+// text and token timings heard in it, and the pieces a long file is
+// recognised in.
 #include "PipelineFixture.h"
 
 #include "engines/coreml/ParakeetRows.h"
 #include "engines/coreml/ParakeetRun.h"
 #include "platform/objectstore/ObjectStore.h"
-#include "texts/Texts.h"
 
 namespace {
 
@@ -28,6 +28,13 @@ protected:
         p.audioLen = audioLen;
         return p;
     }
+    // The rows of the task's text heard over the whole audio, as one stretch.
+    QList<RSubtitle> wholeRows(const RTask& task, qint64 audioLen,
+                               std::optional<std::vector<ParakeetTokenTiming>> tokens = std::nullopt) {
+        ParakeetRows::Stretch whole{0, audioLen, 0, 0};
+        return ParakeetRows::makeStretchRows(projectOf(audioLen), task,
+                                             ParakeetResult{task.transcription, std::move(tokens)}, whole);
+    }
     static ParakeetTokenTiming token(const char* text, double start, double end) {
         return {QString::fromUtf8(text), start, end};
     }
@@ -44,16 +51,16 @@ TEST_F(ParakeetRowsTest, SentencesBreakIntoLines) {
 
 TEST_F(ParakeetRowsTest, TextWeightSharesTheAudioAndTheLastRowEndsAtItsEnd) {
     const RTask t = storedTask(QString::fromUtf8("ab. 中文。"), RTaskType::range, 5000);
-    const auto outcome = ParakeetRows::makeParakeetRows(projectOf(9000), t, ParakeetResult{t.transcription, {}});
-    ASSERT_EQ(outcome.rows.size(), 2);
+    const QList<RSubtitle> made = wholeRows(t, 9000);
+    ASSERT_EQ(made.size(), 2);
     // Weights 3 and 6; a range task is not shifted in this strategy.
-    EXPECT_EQ(outcome.rows[0].t0, 0);
-    EXPECT_EQ(outcome.rows[0].t1, 3000);
-    EXPECT_EQ(outcome.rows[1].t0, 3000);
-    EXPECT_EQ(outcome.rows[1].t1, 9000);
-    EXPECT_DOUBLE_EQ(outcome.rows[1].oid, 2.0);
-    EXPECT_GT(outcome.rows[1].id, outcome.rows[0].id);
-    EXPECT_EQ(outcome.rows[0].projectName, QStringLiteral("talk"));
+    EXPECT_EQ(made[0].t0, 0);
+    EXPECT_EQ(made[0].t1, 3000);
+    EXPECT_EQ(made[1].t0, 3000);
+    EXPECT_EQ(made[1].t1, 9000);
+    EXPECT_DOUBLE_EQ(made[1].oid, 2.0);
+    EXPECT_GT(made[1].id, made[0].id);
+    EXPECT_EQ(made[0].projectName, QStringLiteral("talk"));
     EXPECT_EQ(rows(t.taskId).size(), 2);
 }
 
@@ -109,30 +116,25 @@ TEST_F(ParakeetRowsTest, TokenTimingsTimeEachLine) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const RTask t = storedTask(QString::fromUtf8(c.text), c.type, c.shift);
-        const auto outcome =
-            ParakeetRows::makeParakeetRows(projectOf(9000), t, ParakeetResult{t.transcription, c.tokens});
-        EXPECT_FALSE(outcome.toast.has_value());
-        ASSERT_EQ(size_t(outcome.rows.size()), c.times.size());
+        const QList<RSubtitle> made = wholeRows(t, 9000, c.tokens);
+        ASSERT_EQ(size_t(made.size()), c.times.size());
         for (size_t i = 0; i < c.times.size(); ++i) {
             SCOPED_TRACE(i);
-            EXPECT_EQ(outcome.rows[qsizetype(i)].t0, c.times[i].first);
-            EXPECT_EQ(outcome.rows[qsizetype(i)].t1, c.times[i].second);
-            EXPECT_EQ(outcome.rows[qsizetype(i)].tlen, c.times[i].second - c.times[i].first);
-            EXPECT_EQ(outcome.rows[qsizetype(i)].warn, c.warned[i]);
+            EXPECT_EQ(made[qsizetype(i)].t0, c.times[i].first);
+            EXPECT_EQ(made[qsizetype(i)].t1, c.times[i].second);
+            EXPECT_EQ(made[qsizetype(i)].tlen, c.times[i].second - c.times[i].first);
+            EXPECT_EQ(made[qsizetype(i)].warn, c.warned[i]);
         }
     }
 }
 
 TEST_F(ParakeetRowsTest, NoTextOrNoAudioMakesNoRows) {
     const RTask empty = storedTask(QString());
-    const auto none = ParakeetRows::makeParakeetRows(projectOf(9000), empty, ParakeetResult{});
-    EXPECT_TRUE(none.rows.isEmpty());
-    EXPECT_EQ(none.toast, QStringLiteral(u"⚠️ ") + Texts::textTableViewIsNotAvailableInParakeetMode());
+    EXPECT_TRUE(wholeRows(empty, 9000).isEmpty());
+    EXPECT_TRUE(rows(empty.taskId).isEmpty());
 
     const RTask text = storedTask(QStringLiteral("One. Two."));
-    const auto silent = ParakeetRows::makeParakeetRows(projectOf(0), text, ParakeetResult{text.transcription, {}});
-    EXPECT_TRUE(silent.rows.isEmpty());
-    EXPECT_FALSE(silent.toast.has_value());
+    EXPECT_TRUE(wholeRows(text, 0).isEmpty());
     EXPECT_TRUE(rows(text.taskId).isEmpty());
 }
 
