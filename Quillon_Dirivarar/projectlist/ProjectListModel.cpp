@@ -100,19 +100,27 @@ void ProjectListModel::rebuildFrom(const QList<RProject>& source) {
     // A row changed since the list was read is read again: a new list is not
     // always a newer one (a non-const use of the global list copies it as it
     // was read, and that copy arrives here as a new list).
-    // They are read in one go: a slice of a bulk action changes hundreds.
+    // One the new list holds as it was read after the change needs no
+    // reading; the others are read in one go (a slice of a bulk action
+    // changes hundreds).
     QStringList stale;
-    for (const RProject& p : std::as_const(m_source))
-        if (previousFresh.contains(p.projectId))
+    QHash<QString, std::shared_ptr<RProject>> current;
+    for (const RProject& p : std::as_const(m_source)) {
+        const auto fresh = previousFresh.constFind(p.projectId);
+        if (fresh == previousFresh.constEnd())
+            continue;
+        if (**fresh == p)
+            current.insert(p.projectId, *fresh);
+        else
             stale.append(p.projectId);
-    QHash<QString, std::shared_ptr<RProject>> reread;
+    }
     if (!stale.isEmpty())
         for (RProject& fresh : ObjectStore::objectsWithKeys<RProject>(stale)) {
             const QString id = fresh.projectId;
-            reread.insert(id, std::make_shared<RProject>(std::move(fresh)));
+            current.insert(id, std::make_shared<RProject>(std::move(fresh)));
         }
     for (const RProject& p : std::as_const(m_source)) {
-        if (const auto slot = reread.value(p.projectId)) {
+        if (const auto slot = current.value(p.projectId)) {
             m_fresh.insert(p.projectId, slot);
             records.append(slot.get());
             continue;
