@@ -8,6 +8,7 @@
 #include "pipeline/ProjectViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/objectstore/ObjectStoreError.h"
+#include "platform/objectstore/ObjectsWithKeys.h"
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_Automation.h"
 #include "settings/SettingsKeys_General.h"
@@ -136,9 +137,9 @@ QList<RProject> GlobalViewModel::addProjects(const QList<QUrl>& urls, const QLis
             // A refused subtitle file's project is gone by now and is not
             // chosen; when nothing of the files is left, the choice stays.
             QSet<QString> live;
-            for (const QString& id : ids)
-                if (const auto p = ObjectStore::object<RProject>(id); p && p->state != ProjectState::deleted)
-                    live.insert(id);
+            for (const RProject& p : ObjectStore::objectsWithKeys<RProject>(ids))
+                if (p.state != ProjectState::deleted)
+                    live.insert(p.projectId);
             if (live.isEmpty())
                 return;
             selection = live;
@@ -149,8 +150,14 @@ QList<RProject> GlobalViewModel::addProjects(const QList<QUrl>& urls, const QLis
     m_services.addedFiles.begin(ids);
     auto start = [this, added, appendParam, ids] {
         QList<RProject> current;
+        // As stored now, read in one go (a drop may add thousands).
+        QHash<QString, RProject> stored;
+        for (RProject& p : ObjectStore::objectsWithKeys<RProject>(ids)) {
+            const QString id = p.projectId;
+            stored.insert(id, std::move(p));
+        }
         for (const RProject& p : added) {
-            const RProject now = ObjectStore::object<RProject>(p.projectId).value_or(p);
+            const RProject now = stored.value(p.projectId, p);
             // A refused subtitle file has been told to the user: its project,
             // which has nothing to show, goes again.
             if (ProjectViewModel::isRefusedSubtitleImport(now)) {
