@@ -467,7 +467,7 @@ bool ProjectListModel::dropMimeData(const QMimeData* data, Qt::DropAction, int, 
             return;
         if (drop.directories.isEmpty()) {
             if (!drop.files.isEmpty())
-                shell->global().addProjects(drop.files);
+                shell->global().addProjectsInSlices(drop.files);
             return;
         }
         shell->addFileProjects(collectImportableFiles(drop.files + drop.directories, supportedImportContentTypes()));
