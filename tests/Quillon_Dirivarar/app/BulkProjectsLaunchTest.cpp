@@ -152,30 +152,6 @@ TEST_F(BulkProjectsLaunchTest, DeletingThousandsOfProjectsShowsProgressAndCancel
               0);
 }
 
-// Half a tenth of a second of 16 kHz mono silence, as a WAV file.
-void writeShortWav(const QString& path) {
-    const quint32 data = 1600 * 2;
-    QByteArray wav;
-    const auto u32 = [&](quint32 v) { wav.append(reinterpret_cast<const char*>(&v), 4); };
-    const auto u16 = [&](quint16 v) { wav.append(reinterpret_cast<const char*>(&v), 2); };
-    wav.append("RIFF");
-    u32(36 + data);
-    wav.append("WAVEfmt ");
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(16000);
-    u32(32000);
-    u16(2);
-    u16(16);
-    wav.append("data");
-    u32(data);
-    wav.append(QByteArray(int(data), '\0'));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(wav);
-}
-
 // Thousands of sound files dropped on the project list become projects a
 // slice at a time: the progress window names the work and counts up while
 // the event loop turns, and its Cancel stops between two files. Each file
@@ -188,10 +164,11 @@ TEST_F(BulkProjectsLaunchTest, FilesHandedOverInThousandsShowProgressAndCancel) 
     const QTemporaryDir media;
     const QDir folder(media.filePath(QStringLiteral("handed över d'été")));
     ASSERT_TRUE(folder.mkpath(QStringLiteral(".")));
+    const QString tone = makeTone(QStringLiteral("handed over.wav"), 0.1);
     QList<QUrl> urls;
     for (int i = 0; i < kFiles; ++i) {
         const QString path = folder.filePath(QStringLiteral("clip %1.wav").arg(i, 4, 10, QLatin1Char('0')));
-        writeShortWav(path);
+        ASSERT_TRUE(QFile::copy(tone, path));
         urls.append(QUrl::fromLocalFile(path));
     }
     const QString prefix = QStringLiteral("clip ");
