@@ -46,6 +46,32 @@
 //   queue stopped 206 ms  7 %   -> 160-368 ms  0-12 %
 //   batch export   96 ms  0 %   ->  94-152 ms  0 %
 // (the spread is the machine's: two runs of the same build differ as much).
+// Later still, on cores 11 and 12 under Xvfb with openbox, the same home and
+// release build, beside builds and others' benchmarks: before (one run, load
+// 3 to 13) -> after (two runs, load 8 to 11) the slice and its showing took
+// turns of their own (posted calls chained into one turn), the project list
+// read a commit's projects in one go, sorted once a turn by collation keys
+// and read again on a new list only what differed, leaving the run queue
+// read and wrote only the state, a group counted the projects of a turn in
+// one write, Batch Export read its projects and tasks a few hundred to a
+// query, and a drop made its projects a slice at a time:
+//   delete        112 ms  0 %    ->  42-51 ms  0 %
+//   reset         155 ms  9 %    ->  70-100 ms 0 %
+//   move          (its line was not kept) -> 58-60 ms 0 %
+//   hand-over     192 ms  0.1 %  ->  55-57 ms  0 %
+//   batch start   101 ms  0 %    ->  85-89 ms  0 %
+//   queue stopped 137 ms  0 %    ->  58-60 ms  0 %
+//   batch export   91 ms  0 %    ->  98-104 ms 0 %
+// (between, under load 16 to 25, a run gave delete 40-44, reset 61-72, move
+// 60-62, batch start 64-74, queue stopped 51-60, export 85-87 ms, and the
+// hand-over 132-143 ms before its slicing). The queue's stop is chosen as
+// the person chooses it: the selection of the 1,000 is one event of the
+// window and Exit from run queue the next; the bench ran both in one turn,
+// the selection's reading of 1,000 projects counted into the stop (55 of its
+// 137 ms). The export's longest turn left is not the export's: it is the
+// first opening of the folder panel (the widget file dialog looking its
+// icons up in the theme folders), some 70-100 ms; the export's own turn
+// before its run is 48 ms.
 // The move held the window for its whole time: each project's write made the
 // engine selector of the batch panel rebuild, every rebuilt body's panels
 // re-read their project on every later write. The batch start likewise; the
@@ -53,7 +79,7 @@
 // (two million lookups) before its run began. Still over 100 ms: the turn
 // that reads a list of 1,000 projects again after a slice (and, for delete
 // and reset, the per-project writes' notices), and the drop's turn that
-// makes 1,000 projects at once.
+// makes 1,000 projects at once (both since cut, above).
 
 #include "app/AppPipeline.h"
 #include "app/AppSession.h"
@@ -482,12 +508,15 @@ void BM_BatchStart(benchmark::State& state) {
         const Outcome stopped = probe(
             [&] {
                 // The run queue selects the project it starts: the person
-                // chooses the 1,000 again.
+                // chooses the 1,000 again, and then Exit from run queue, two
+                // events of the window, each a turn of its own.
                 QSet<QString> ids;
                 for (const RProject& p : projects)
                     ids.insert(p.projectId);
                 g_session->shell().setSelection(ids);
-                g_session->shell().leaveRunQueue(global().selectedProjects());
+                QMetaObject::invokeMethod(
+                    &g_session->shell(), [] { g_session->shell().leaveRunQueue(global().selectedProjects()); },
+                    Qt::QueuedConnection);
             },
             [&] { return storedWith(prefix, inQueue) == 0 && runQueueRests(); });
         tell(state, "queue stopped", stopped);

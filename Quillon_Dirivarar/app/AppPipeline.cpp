@@ -430,9 +430,7 @@ AppPipeline::AppPipeline(AppServices& services, WorkRunner runner, NetworkAccess
     m_neighbours.setRunner(runner);
     m_services.newProjects.selectedGroup = [this] { return m_groups.selectedGroup; };
     m_services.newProjects.noteProjectAdded = [this](const QString&, const QString& groupId) {
-        m_groups.reloadGroups();
-        if (const auto group = m_groups.group(groupId))
-            m_groups.projectAdded(*group);
+        m_groups.noteProjectAdded(groupId);
     };
     m_groups.initSystemGroups();
     m_services.prepareAddedProjects = [this](const QList<RProject>& projects, std::function<void()> then) {

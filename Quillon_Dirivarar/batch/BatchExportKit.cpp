@@ -4,6 +4,7 @@
 #include "editor/EditorRows.h"
 #include "editor/kits/ExportKit_Editor.h"
 #include "platform/objectstore/ObjectStore.h"
+#include "platform/objectstore/ObjectsWithKeys.h"
 #include "texts/Texts.h"
 #include "tools/TemplateKit.h"
 #include "velkkit/DomainError.h"
@@ -298,6 +299,47 @@ bool hasTranscript(const RProject& project) {
     const auto taskId = stored.latestTask.key();
     return taskId && ObjectStore::object<RTask>(*taskId);
 }
+
+// The projects as stored now, in their order; one no longer stored stays as
+// given. Read some hundred to a query, not one each: a batch holds thousands.
+QList<RProject> storedNow(const QList<RProject>& projects) {
+    QStringList ids;
+    ids.reserve(projects.size());
+    for (const RProject& p : projects)
+        ids.append(p.projectId);
+    QHash<QString, RProject> stored;
+    for (RProject& p : ObjectStore::objectsWithKeys<RProject>(ids)) {
+        const QString id = p.projectId;
+        stored.insert(id, std::move(p));
+    }
+    QList<RProject> now;
+    now.reserve(projects.size());
+    for (const RProject& p : projects)
+        now.append(stored.value(p.projectId, p));
+    return now;
+}
+
+// Of the projects as stored now, those whose latest task is stored (as
+// hasTranscript() tells of each), by their ids; the tasks are read by their
+// keys only, some hundred to a query.
+QSet<QString> withTranscript(const QList<RProject>& stored) {
+    constexpr qsizetype kKeysAtOnce = 500;
+    QStringList taskIds;
+    for (const RProject& p : stored)
+        if (const auto taskId = p.latestTask.key<RTask>())
+            taskIds.append(*taskId);
+    QSet<QString> tasks;
+    const QString key = QString::fromLatin1(RTask::primaryKeyName);
+    for (qsizetype at = 0; at < taskIds.size(); at += kKeysAtOnce)
+        for (const RTask& t : ObjectStore::objectsWithFields<RTask>(
+                 {key}, Query().where(key, Query::Op::in, taskIds.mid(at, kKeysAtOnce))))
+            tasks.insert(t.taskId);
+    QSet<QString> ids;
+    for (const RProject& p : stored)
+        if (const auto taskId = p.latestTask.key<RTask>(); taskId && tasks.contains(*taskId))
+            ids.insert(p.projectId);
+    return ids;
+}
 } // namespace
 
 Operation dispatch(BatchExportStrategy strategy, BatchExportTo kind, bool hasTemplate) {
@@ -502,8 +544,9 @@ QStringList plannedTargets(const Job& job) {
     const QString extension = extensionFor(kindOf(job.operation), job.tmpl);
     QSet<QString> taken;
     QStringList paths;
+    const QSet<QString> transcribed = withTranscript(storedNow(job.projects));
     for (const RProject& project : job.projects) {
-        if (!hasTranscript(project))
+        if (!transcribed.contains(project.projectId))
             continue;
         const QString base = cleanFileNameComponent(String::deletingPathExtension(project.fileName));
         const QString path = outputPathInFolder(job.target, base, extension, taken);
@@ -521,8 +564,8 @@ bool anyTranscript(const QList<RProject>& projects) {
 
 QStringList mediaOf(const QList<RProject>& projects) {
     QStringList media;
-    for (const RProject& project : projects)
-        media << ObjectStore::object<RProject>(project.projectId).value_or(project).mediaFiles();
+    for (const RProject& project : storedNow(projects))
+        media << project.mediaFiles();
     return media;
 }
 

@@ -17,9 +17,13 @@ BatchSelectionKind BatchSelectionKind::of(const QList<RProject>& projects) {
     bool anyUndownloaded = false;
     for (const RProject& p : projects) {
         const bool subtitleFile = p.fileKind == ProjectFileKind::srt || p.fileKind == ProjectFileKind::fcpxml;
-        const auto imported = ObjectStore::resolve(p.latestImportedSubTask);
-        if (!subtitleFile || !imported || imported->engine != TranscribeEngine::importFromMedia)
-            kind.isAllImportMedia = false;
+        // The task is read only while the answer is still open: a thousand
+        // projects would read a thousand.
+        if (kind.isAllImportMedia) {
+            const auto imported = subtitleFile ? ObjectStore::resolve(p.latestImportedSubTask) : std::nullopt;
+            if (!imported || imported->engine != TranscribeEngine::importFromMedia)
+                kind.isAllImportMedia = false;
+        }
         if (p.fileKind != ProjectFileKind::url)
             kind.isAllUrls = false;
         if (p.urlState != URLProjectState::downloaded)

@@ -6,8 +6,10 @@
 #include "pipeline/PipelinePort.h"
 #include "pipeline/ProjectSettingsCopy.h"
 #include "pipeline/ProjectViewModel.h"
+#include "pipeline/SlicedWork.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/objectstore/ObjectStoreError.h"
+#include "platform/objectstore/ObjectsWithKeys.h"
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_Automation.h"
 #include "settings/SettingsKeys_General.h"
@@ -103,31 +105,84 @@ bool GlobalViewModel::checkAddedFile(const QUrl& url) {
     return true;
 }
 
-QList<RProject> GlobalViewModel::addProjects(const QList<QUrl>& urls, const QList<RProject>& sources,
-                                             const std::optional<RProjectApppendParam>& appendParam) {
+bool GlobalViewModel::mayAddProjects(const QList<QUrl>& urls) {
     // Once the program quits nothing new is made (a watched folder's file, a
     // drop, a later launch's files): its work would be cut off at once.
     if (ProgramQuit::hasBegun()) {
         if (!urls.isEmpty())
             LogMan::app().info(QStringLiteral("no project added, quitting: %1 files").arg(urls.size()));
-        return {};
+        return false;
     }
     for (const QUrl& url : urls)
         if (!checkAddedFile(url))
-            return {};
+            return false;
+    return true;
+}
+
+RProject GlobalViewModel::makeAddedProject(const QUrl& url, const std::optional<RProject>& source,
+                                           const std::optional<RProjectApppendParam>& appendParam) {
+    LogMan::app().info(QStringLiteral("add project ") + url.toString());
+    return adopt(ProjectViewModel::make(m_services, url, appendParam, source))->project;
+}
+
+QList<RProject> GlobalViewModel::addProjects(const QList<QUrl>& urls, const QList<RProject>& sources,
+                                             const std::optional<RProjectApppendParam>& appendParam) {
+    if (!mayAddProjects(urls))
+        return {};
+    const bool unasked = m_keepSelection > 0 || (appendParam && appendParam->isFromMonitor.value_or(false));
     QList<RProject> added;
-    for (qsizetype i = 0; i < urls.size(); ++i) {
-        LogMan::app().info(QStringLiteral("add project ") + urls.at(i).toString());
-        const std::optional<RProject> source =
-            i < sources.size() ? std::optional<RProject>(sources.at(i)) : std::nullopt;
-        const auto vm = adopt(ProjectViewModel::make(m_services, urls.at(i), appendParam, source));
-        added.append(vm->project);
+    for (qsizetype i = 0; i < urls.size(); ++i)
+        added.append(makeAddedProject(
+            urls.at(i), i < sources.size() ? std::optional<RProject>(sources.at(i)) : std::nullopt, appendParam));
+    projectsAdded(added, appendParam, unasked);
+    return added;
+}
+
+void GlobalViewModel::addProjectsInSlices(const QList<QUrl>& urls) {
+    if (urls.size() <= kProjectsAtOnce) {
+        addProjects(urls);
+        return;
     }
+    if (!mayAddProjects(urls))
+        return;
+    const bool unasked = m_keepSelection > 0;
+    auto added = std::make_shared<QList<RProject>>();
+    auto run = std::make_shared<std::weak_ptr<SlicedWork>>();
+    std::shared_ptr<WorkProgress> progress =
+        m_services.port.showWorkProgress(Texts::textAddingProjects(), urls.size(), [run] {
+            if (const auto work = run->lock())
+                work->cancel();
+        });
+    m_bulkWork = SlicedWork::start(this, {urls.size(),
+                                          [this, urls, added, run](qsizetype i) {
+                                              // What is made stays; nothing more once the program quits.
+                                              if (ProgramQuit::hasBegun()) {
+                                                  if (const auto work = run->lock())
+                                                      work->cancel();
+                                                  return;
+                                              }
+                                              added->append(makeAddedProject(urls.at(i), std::nullopt, std::nullopt));
+                                          },
+                                          [this, progress](qsizetype done) {
+                                              reloadProjects();
+                                              if (progress)
+                                                  progress->update(done);
+                                          },
+                                          [this, progress, added, unasked](qsizetype, bool) mutable {
+                                              progress.reset();
+                                              m_bulkWork.reset();
+                                              projectsAdded(*added, std::nullopt, unasked);
+                                          },
+                                          nullptr});
+    *run = m_bulkWork;
+}
+
+void GlobalViewModel::projectsAdded(const QList<RProject>& added,
+                                    const std::optional<RProjectApppendParam>& appendParam, bool unasked) {
     reloadProjects();
     QStringList ids;
     for (const RProject& p : added)
         ids.append(p.projectId);
-    const bool unasked = m_keepSelection > 0 || (appendParam && appendParam->isFromMonitor.value_or(false));
     if (unasked) {
         for (const QString& id : std::as_const(ids))
             m_arrivedUnasked.insert(id);
@@ -136,9 +191,9 @@ QList<RProject> GlobalViewModel::addProjects(const QList<QUrl>& urls, const QLis
             // A refused subtitle file's project is gone by now and is not
             // chosen; when nothing of the files is left, the choice stays.
             QSet<QString> live;
-            for (const QString& id : ids)
-                if (const auto p = ObjectStore::object<RProject>(id); p && p->state != ProjectState::deleted)
-                    live.insert(id);
+            for (const RProject& p : ObjectStore::objectsWithKeys<RProject>(ids))
+                if (p.state != ProjectState::deleted)
+                    live.insert(p.projectId);
             if (live.isEmpty())
                 return;
             selection = live;
@@ -149,8 +204,14 @@ QList<RProject> GlobalViewModel::addProjects(const QList<QUrl>& urls, const QLis
     m_services.addedFiles.begin(ids);
     auto start = [this, added, appendParam, ids] {
         QList<RProject> current;
+        // As stored now, read in one go (a drop may add thousands).
+        QHash<QString, RProject> stored;
+        for (RProject& p : ObjectStore::objectsWithKeys<RProject>(ids)) {
+            const QString id = p.projectId;
+            stored.insert(id, std::move(p));
+        }
         for (const RProject& p : added) {
-            const RProject now = ObjectStore::object<RProject>(p.projectId).value_or(p);
+            const RProject now = stored.value(p.projectId, p);
             // A refused subtitle file has been told to the user: its project,
             // which has nothing to show, goes again.
             if (ProjectViewModel::isRefusedSubtitleImport(now)) {
@@ -166,7 +227,6 @@ QList<RProject> GlobalViewModel::addProjects(const QList<QUrl>& urls, const QLis
         m_services.prepareAddedProjects(added, std::move(start));
     else
         m_services.clock.after(0, this, std::move(start));
-    return added;
 }
 
 // A refused import leaves nothing: no record (not even one marked deleted),

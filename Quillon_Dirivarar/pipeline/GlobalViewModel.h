@@ -68,6 +68,11 @@ public:
     // the run queue starts it.
     QList<RProject> addProjects(const QList<QUrl>& urls, const QList<RProject>& sources = {},
                                 const std::optional<RProjectApppendParam>& appendParam = std::nullopt);
+    // The same for files the person hands over in their hundreds: over
+    // kProjectsAtOnce are made a slice at a time, as runOverProjects() goes,
+    // with their progress and a Cancel (what is made stays, and goes on as
+    // the added files of addProjects() do); the call returns before.
+    void addProjectsInSlices(const QList<QUrl>& urls);
     // While one lives, projects added leave the selection as it is (files a
     // later launch hands over).
     class KeepSelection {
@@ -232,6 +237,15 @@ private:
     // The project names no model of its engine.
     void refuseForModelChoice(const RProject& project);
     bool checkAddedFile(const QUrl& url);
+    // Whether files may become projects: the program does not quit and each
+    // file can be used (the person is told of the first that cannot).
+    bool mayAddProjects(const QList<QUrl>& urls);
+    RProject makeAddedProject(const QUrl& url, const std::optional<RProject>& source,
+                              const std::optional<RProjectApppendParam>& appendParam);
+    // The list, the choice and the start of projects just added (unasked:
+    // they arrived by themselves and leave the selection alone).
+    void projectsAdded(const QList<RProject>& added, const std::optional<RProjectApppendParam>& appendParam,
+                       bool unasked);
     void interruptRun(const QString& projectId);
     void forgetRefusedImport(const RProject& project);
     void cutClipAndOffer(const RSubtitle& row);

@@ -334,12 +334,31 @@ void ProjectGroupViewModel::endEditing() {
     reloadGroups();
 }
 
-void ProjectGroupViewModel::projectAdded(const RProjectGroup& g) {
-    ObjectStore::write([&](WriteTxn& t) {
-        t.modify<RProjectGroup>(g.groupId, [](RProjectGroup& stored) { ++stored.kProjectCount; });
+void ProjectGroupViewModel::noteProjectAdded(const QString& groupId) {
+    const bool scheduled = !m_uncountedGroups.isEmpty();
+    m_uncountedGroups.removeOne(groupId);
+    m_uncountedGroups.append(groupId);
+    ++m_uncounted[groupId];
+    if (scheduled)
+        return;
+    QTimer::singleShot(0, this, [this] {
+        const QStringList groups = std::exchange(m_uncountedGroups, {});
+        const QHash<QString, int> counts = std::exchange(m_uncounted, {});
+        reloadGroups();
+        QList<RProjectGroup> live;
+        for (const QString& id : groups)
+            if (const auto g = group(id))
+                live.append(*g);
+        if (live.isEmpty())
+            return;
+        ObjectStore::write([&](WriteTxn& t) {
+            for (const RProjectGroup& g : std::as_const(live))
+                t.modify<RProjectGroup>(
+                    g.groupId, [n = counts.value(g.groupId)](RProjectGroup& stored) { stored.kProjectCount += n; });
+        });
+        SettingsStore::write(SettingsKey::projectgroup_hightlight_groupid, std::optional(live.last().groupId));
+        reloadGroups();
     });
-    SettingsStore::write(SettingsKey::projectgroup_hightlight_groupid, std::optional(g.groupId));
-    reloadGroups();
 }
 
 void ProjectGroupViewModel::projectRemoved(const RProject& project) {

@@ -4,6 +4,7 @@
 #include "data/RProject.h"
 #include "data/RProjectGroup.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -60,7 +61,11 @@ public:
     // Inside a write: every listed group counts its projects that are not deleted.
     void recountProjects(WriteTxn& txn);
     void endEditing();
-    void projectAdded(const RProjectGroup& group);
+    // A project stored in the group: it is counted at the next turn, with
+    // the others stored meanwhile, in one write (a drop of a thousand files
+    // stores a thousand, and each count read the groups twice), and the last
+    // group noted is the one highlighted.
+    void noteProjectAdded(const QString& groupId);
     void projectRemoved(const RProject& project);
 
     // The random source of names and ids; tests fix it.
@@ -77,4 +82,7 @@ private:
 
     GlobalViewModel& m_global;
     PipelinePort& m_port;
+    // Groups with projects added and not yet counted, in the order noted, and how many.
+    QStringList m_uncountedGroups;
+    QHash<QString, int> m_uncounted;
 };

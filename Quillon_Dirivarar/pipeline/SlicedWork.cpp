@@ -15,8 +15,19 @@ std::shared_ptr<SlicedWork> SlicedWork::start(QObject* context, Plan plan) {
 void SlicedWork::schedule(void (SlicedWork::*next)()) {
     if (!m_context)
         return;
-    // The run keeps itself alive until its end.
-    QTimer::singleShot(0, m_context.data(), [self = shared_from_this(), next] { (self.get()->*next)(); });
+    // A timer, not a posted call: the event loop delivers the calls posted
+    // while it delivers posted calls in the same go, so a showing and the
+    // slice it posts would hold one turn together, with the window's input,
+    // painting and timers waiting behind both. The run keeps itself alive
+    // until its end.
+    auto* timer = new QTimer(m_context.data());
+    timer->setSingleShot(true);
+    QObject::connect(timer, &QTimer::timeout, timer, [self = shared_from_this(), next, timer] {
+        timer->deleteLater();
+        const std::shared_ptr<SlicedWork> run = self;
+        (run.get()->*next)();
+    });
+    timer->start(0);
 }
 
 void SlicedWork::runNow(Plan plan) {

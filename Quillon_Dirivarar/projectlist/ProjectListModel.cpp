@@ -4,6 +4,7 @@
 #include "data/RModel.h"
 #include "pipeline/GlobalViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
+#include "platform/objectstore/ObjectsWithKeys.h"
 #include "platform/settings/SettingsStore.h"
 #include "projectlist/ProjectDrops.h"
 #include "projectlist/ProjectOrder.h"
@@ -99,14 +100,31 @@ void ProjectListModel::rebuildFrom(const QList<RProject>& source) {
     // A row changed since the list was read is read again: a new list is not
     // always a newer one (a non-const use of the global list copies it as it
     // was read, and that copy arrives here as a new list).
+    // One the new list holds as it was read after the change needs no
+    // reading; the others are read in one go (a slice of a bulk action
+    // changes hundreds).
+    QStringList stale;
+    QHash<QString, std::shared_ptr<RProject>> current;
     for (const RProject& p : std::as_const(m_source)) {
-        if (previousFresh.contains(p.projectId))
-            if (const auto fresh = ObjectStore::object<RProject>(p.projectId)) {
-                const auto slot = std::make_shared<RProject>(*fresh);
-                m_fresh.insert(p.projectId, slot);
-                records.append(slot.get());
-                continue;
-            }
+        const auto fresh = previousFresh.constFind(p.projectId);
+        if (fresh == previousFresh.constEnd())
+            continue;
+        if (**fresh == p)
+            current.insert(p.projectId, *fresh);
+        else
+            stale.append(p.projectId);
+    }
+    if (!stale.isEmpty())
+        for (RProject& fresh : ObjectStore::objectsWithKeys<RProject>(stale)) {
+            const QString id = fresh.projectId;
+            current.insert(id, std::make_shared<RProject>(std::move(fresh)));
+        }
+    for (const RProject& p : std::as_const(m_source)) {
+        if (const auto slot = current.value(p.projectId)) {
+            m_fresh.insert(p.projectId, slot);
+            records.append(slot.get());
+            continue;
+        }
         records.append(&p);
     }
     const QList<qsizetype> order = projectDisplayOrder(records, m_order);
@@ -225,36 +243,49 @@ void ProjectListModel::recordsChanged(const RecordChange& change) {
 }
 
 void ProjectListModel::refreshProjects(const QVariantList& keys) {
+    // The shown ones among them, read in one go (a commit may change hundreds).
+    QStringList shownIds;
+    for (const QVariant& key : keys)
+        if (const QString id = key.toString(); rowOf(id) >= 0)
+            shownIds.append(id);
+    if (shownIds.isEmpty())
+        return;
     bool reorder = false;
-    for (const QVariant& key : keys) {
-        const QString id = key.toString();
+    for (const RProject& fresh : ObjectStore::objectsWithKeys<RProject>(shownIds)) {
+        const QString& id = fresh.projectId;
         const int row = rowOf(id);
         if (row < 0)
             continue;
-        const auto fresh = ObjectStore::object<RProject>(id);
-        if (!fresh)
-            continue;
         const RProject& shown = *m_rows.at(row);
-        reorder = reorder || changesDisplayPlace(shown, *fresh, m_order);
-        if (shown.latestTask != fresh->latestTask) {
+        reorder = reorder || changesDisplayPlace(shown, fresh, m_order);
+        if (shown.latestTask != fresh.latestTask) {
             if (const auto old = shown.latestTask.key<RTask>()) {
                 m_projectOfTask.remove(*old);
                 m_tasks.remove(*old);
             }
-            if (const auto now = fresh->latestTask.key<RTask>())
+            if (const auto now = fresh.latestTask.key<RTask>())
                 m_projectOfTask.insert(*now, id);
         }
         m_modelCells.remove(id);
         std::shared_ptr<RProject>& slot = m_fresh[id];
         if (slot)
-            *slot = *fresh; // the row points at it already
+            *slot = fresh; // the row points at it already
         else
-            slot = std::make_shared<RProject>(*fresh);
+            slot = std::make_shared<RProject>(fresh);
         m_rows[row] = slot.get();
         repaintRow(row);
     }
     if (reorder)
+        resortSoon();
+}
+
+void ProjectListModel::resortSoon() {
+    if (std::exchange(m_resortPending, true))
+        return;
+    QTimer::singleShot(0, this, [this] {
+        m_resortPending = false;
         resort();
+    });
 }
 
 void ProjectListModel::refreshTasks(const QVariantList& keys) {
@@ -452,7 +483,7 @@ bool ProjectListModel::dropMimeData(const QMimeData* data, Qt::DropAction, int, 
             return;
         if (drop.directories.isEmpty()) {
             if (!drop.files.isEmpty())
-                shell->global().addProjects(drop.files);
+                shell->global().addProjectsInSlices(drop.files);
             return;
         }
         shell->addFileProjects(collectImportableFiles(drop.files + drop.directories, supportedImportContentTypes()));

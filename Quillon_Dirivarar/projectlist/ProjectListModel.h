@@ -79,6 +79,9 @@ private:
     void rebuildFrom(const QList<RProject>& source);
     void moveRows(const QList<const RProject*>& next, const QList<int>& newRowOfOld);
     void resort();
+    // A resort at the next turn: the commits of one slice of a bulk action
+    // arrive together, and each may move its row; the list sorts once.
+    void resortSoon();
     void reindex();
     void refreshProjects(const QVariantList& keys);
     void refreshTasks(const QVariantList& keys);
@@ -106,4 +109,5 @@ private:
     mutable QHash<QString, QList<ModelCellPiece>> m_modelCells;
     bool m_syncing = false;
     bool m_syncAgain = false;
+    bool m_resortPending = false;
 };

@@ -2,6 +2,8 @@
 #include "projectlist/ProjectOrder.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -48,13 +50,26 @@ QList<qsizetype> projectDisplayOrder(const QList<const RProject*>& projects, con
         for (qsizetype i = 0; i < n; ++i)
             keys[size_t(c)][size_t(i)] = *numericKey(*projects.at(i), order.at(c).field);
     }
+    // Names by their collation keys, made the first time a name is compared
+    // (a sort of a thousand names compares each a dozen times, and a
+    // collator's comparison costs far more than the keys').
+    std::vector<std::optional<QCollatorSortKey>> names(static_cast<size_t>(n));
+    const auto nameKey = [&](qsizetype i) -> const QCollatorSortKey& {
+        std::optional<QCollatorSortKey>& key = names[size_t(i)];
+        if (!key)
+            key.emplace(projectNameSortKey(projects.at(i)->fileName));
+        return *key;
+    };
     // Positions move, never the records (they are large).
     std::stable_sort(positions.begin(), positions.end(), [&](qsizetype a, qsizetype b) {
         for (qsizetype c = 0; c < order.size(); ++c) {
             const ProjectComparator& column = order.at(c);
             int r = 0;
             if (keys[size_t(c)].empty()) {
-                r = column.compare(*projects.at(a), *projects.at(b));
+                r = nameKey(a).compare(nameKey(b));
+                r = (r > 0) - (r < 0);
+                if (column.reverse)
+                    r = -r;
             } else {
                 const qint64 ka = keys[size_t(c)][size_t(a)];
                 const qint64 kb = keys[size_t(c)][size_t(b)];

@@ -14,7 +14,7 @@ template <class T> int threeWay(const T& a, const T& b) {
 }
 
 // File names compare as people read them: case-blind, numbers by value.
-int compareNames(const QString& a, const QString& b) {
+const QCollator& nameCollator() {
     static thread_local const QCollator collator = [] {
         // The C locale has no collation rules (and no numeric mode).
         const QLocale system = QLocale::system();
@@ -23,11 +23,19 @@ int compareNames(const QString& a, const QString& b) {
         c.setCaseSensitivity(Qt::CaseInsensitive);
         return c;
     }();
-    const int c = collator.compare(a, b);
+    return collator;
+}
+
+int compareNames(const QString& a, const QString& b) {
+    const int c = nameCollator().compare(a, b);
     return (c > 0) - (c < 0);
 }
 
 } // namespace
+
+QCollatorSortKey projectNameSortKey(const QString& fileName) {
+    return nameCollator().sortKey(fileName);
+}
 
 int ProjectComparator::compare(const RProject& a, const RProject& b) const {
     int result = 0;

@@ -3,6 +3,7 @@
 
 #include "data/RProject.h"
 
+#include <QCollatorSortKey>
 #include <QList>
 
 #include <functional>
@@ -19,6 +20,10 @@ struct ProjectComparator {
 };
 
 using ProjectSortOrder = QList<ProjectComparator>;
+
+// A file name's key under the fileName column's comparison: two keys compare
+// as their names do, and far faster, for sorts that compare each name often.
+QCollatorSortKey projectNameSortKey(const QString& fileName);
 
 // The table's first sort: creation time (newest first when tb_order_createtime
 // is on), then audio length descending, file name, model size descending and

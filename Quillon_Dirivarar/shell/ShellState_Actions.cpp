@@ -256,16 +256,28 @@ void ShellState::leaveRunQueue(const QList<RProject>& projects) {
         else
             others.append(p.projectId);
     }
-    // As stored now, read some hundred to a query: a selection can hold thousands.
-    for (const RProject& stored : ObjectStore::objectsWithKeys<RProject>(others))
-        if (stored.state == ProjectState::queued)
-            waiting.append(stored.projectId);
-    if (!waiting.isEmpty()) {
+    // The queued ones as stored now, some hundred to a query (a selection
+    // can hold thousands), with only their state read: leaving changes
+    // nothing else, and only what it changes is written.
+    constexpr qsizetype kKeysAtOnce = 500;
+    QList<RProject> queued;
+    for (qsizetype at = 0; at < others.size(); at += kKeysAtOnce)
+        queued += ObjectStore::objectsWithFields<RProject>(
+            {QStringLiteral("state")},
+            Query()
+                .where(QStringLiteral("projectId"), Query::Op::in, others.mid(at, kKeysAtOnce))
+                .where(QStringLiteral("state"), ProjectState::queued));
+    for (const RProject& p : std::as_const(queued))
+        waiting.append(p.projectId);
+    if (!queued.isEmpty()) {
         try {
             // All in one commit: one announcement to the views however many.
             ObjectStore::write([&](WriteTxn& t) {
-                for (const QString& id : waiting)
-                    t.modify<RProject>(id, markProjectWaitExec);
+                for (const RProject& stored : std::as_const(queued)) {
+                    RProject left = stored;
+                    markProjectWaitExec(left);
+                    t.updateChanged(stored, left);
+                }
             });
         } catch (const ObjectStoreError& error) {
             StoreFailure::tell(error);

@@ -7796,6 +7796,10 @@ Möchten Sie sie ersetzen?</translation>
         <source>Queuing projects…</source>
         <translation>Projekte werden in die Warteschlange gestellt…</translation>
     </message>
+    <message id="textAddingProjects">
+        <source>Adding projects…</source>
+        <translation>Projekte werden hinzugefügt…</translation>
+    </message>
     <message id="textTheFolder1IsReadOnlyNothingCanBeWrittenInIt">
         <source>The folder “%1” is read-only: nothing can be written in it.</source>
         <translation>Der Ordner „%1“ ist schreibgeschützt: Darin kann nichts geschrieben werden.</translation>

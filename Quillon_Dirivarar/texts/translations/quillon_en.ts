@@ -7795,6 +7795,10 @@ Do you want to replace them?</translation>
         <source>Queuing projects…</source>
         <translation>Queuing projects…</translation>
     </message>
+    <message id="textAddingProjects">
+        <source>Adding projects…</source>
+        <translation>Adding projects…</translation>
+    </message>
     <message id="textTheFolder1IsReadOnlyNothingCanBeWrittenInIt">
         <source>The folder “%1” is read-only: nothing can be written in it.</source>
         <translation>The folder “%1” is read-only: nothing can be written in it.</translation>

@@ -7796,6 +7796,10 @@ Do you want to replace them?</source>
         <source>Queuing projects…</source>
         <translation>Añadiendo proyectos a la cola…</translation>
     </message>
+    <message id="textAddingProjects">
+        <source>Adding projects…</source>
+        <translation>Añadiendo proyectos…</translation>
+    </message>
     <message id="textTheFolder1IsReadOnlyNothingCanBeWrittenInIt">
         <source>The folder “%1” is read-only: nothing can be written in it.</source>
         <translation>La carpeta «%1» es de solo lectura: no se puede escribir nada en ella.</translation>

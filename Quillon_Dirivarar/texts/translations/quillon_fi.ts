@@ -7796,6 +7796,10 @@ Haluatko korvata ne?</translation>
         <source>Queuing projects…</source>
         <translation>Lisätään projekteja jonoon…</translation>
     </message>
+    <message id="textAddingProjects">
+        <source>Adding projects…</source>
+        <translation>Lisätään projekteja…</translation>
+    </message>
     <message id="textTheFolder1IsReadOnlyNothingCanBeWrittenInIt">
         <source>The folder “%1” is read-only: nothing can be written in it.</source>
         <translation>Kansio ”%1” on vain luku -tilassa: siihen ei voi kirjoittaa mitään.</translation>

@@ -7796,6 +7796,10 @@ Voulez-vous les remplacer ?</translation>
         <source>Queuing projects…</source>
         <translation>Mise en file d&apos;attente des projets…</translation>
     </message>
+    <message id="textAddingProjects">
+        <source>Adding projects…</source>
+        <translation>Ajout des projets…</translation>
+    </message>
     <message id="textTheFolder1IsReadOnlyNothingCanBeWrittenInIt">
         <source>The folder “%1” is read-only: nothing can be written in it.</source>
         <translation>Le dossier « %1 » est en lecture seule : rien ne peut y être écrit.</translation>

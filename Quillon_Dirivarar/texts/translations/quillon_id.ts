@@ -7796,6 +7796,10 @@ Apakah Anda ingin menggantinya?</translation>
         <source>Queuing projects…</source>
         <translation>Memasukkan proyek ke antrean…</translation>
     </message>
+    <message id="textAddingProjects">
+        <source>Adding projects…</source>
+        <translation>Menambahkan proyek…</translation>
+    </message>
     <message id="textTheFolder1IsReadOnlyNothingCanBeWrittenInIt">
         <source>The folder “%1” is read-only: nothing can be written in it.</source>
         <translation>Folder “%1” hanya-baca: tidak ada yang dapat ditulis di dalamnya.</translation>

@@ -7796,6 +7796,10 @@ Vuoi sostituirli?</translation>
         <source>Queuing projects…</source>
         <translation>Accodamento dei progetti…</translation>
     </message>
+    <message id="textAddingProjects">
+        <source>Adding projects…</source>
+        <translation>Aggiunta dei progetti…</translation>
+    </message>
     <message id="textTheFolder1IsReadOnlyNothingCanBeWrittenInIt">
         <source>The folder “%1” is read-only: nothing can be written in it.</source>
         <translation>La cartella «%1» è di sola lettura: non vi si può scrivere nulla.</translation>

@@ -7796,6 +7796,10 @@ Do you want to replace them?</source>
         <source>Queuing projects…</source>
         <translation>プロジェクトを待ち行列に入れています…</translation>
     </message>
+    <message id="textAddingProjects">
+        <source>Adding projects…</source>
+        <translation>プロジェクトを追加しています…</translation>
+    </message>
     <message id="textTheFolder1IsReadOnlyNothingCanBeWrittenInIt">
         <source>The folder “%1” is read-only: nothing can be written in it.</source>
         <translation>フォルダー「%1」は読み取り専用のため、書き込めません。</translation>

@@ -7796,6 +7796,10 @@ Do you want to replace them?</source>
         <source>Queuing projects…</source>
         <translation>프로젝트를 대기열에 추가하는 중…</translation>
     </message>
+    <message id="textAddingProjects">
+        <source>Adding projects…</source>
+        <translation>프로젝트를 추가하는 중…</translation>
+    </message>
     <message id="textTheFolder1IsReadOnlyNothingCanBeWrittenInIt">
         <source>The folder “%1” is read-only: nothing can be written in it.</source>
         <translation>폴더 “%1”은(는) 읽기 전용이므로 아무것도 쓸 수 없습니다.</translation>

@@ -7796,6 +7796,10 @@ Vil du erstatte dem?</translation>
         <source>Queuing projects…</source>
         <translation>Setter prosjekter i kø…</translation>
     </message>
+    <message id="textAddingProjects">
+        <source>Adding projects…</source>
+        <translation>Legger til prosjekter…</translation>
+    </message>
     <message id="textTheFolder1IsReadOnlyNothingCanBeWrittenInIt">
         <source>The folder “%1” is read-only: nothing can be written in it.</source>
         <translation>Mappen «%1» er skrivebeskyttet: ingenting kan skrives i den.</translation>

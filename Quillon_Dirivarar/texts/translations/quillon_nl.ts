@@ -7796,6 +7796,10 @@ Wilt u ze vervangen?</translation>
         <source>Queuing projects…</source>
         <translation>Projecten in de wachtrij plaatsen…</translation>
     </message>
+    <message id="textAddingProjects">
+        <source>Adding projects…</source>
+        <translation>Projecten toevoegen…</translation>
+    </message>
     <message id="textTheFolder1IsReadOnlyNothingCanBeWrittenInIt">
         <source>The folder “%1” is read-only: nothing can be written in it.</source>
         <translation>De map ‘%1’ is alleen-lezen: er kan niets in worden geschreven.</translation>

@@ -7796,6 +7796,10 @@ Czy chcesz je zastąpić?</translation>
         <source>Queuing projects…</source>
         <translation>Dodawanie projektów do kolejki…</translation>
     </message>
+    <message id="textAddingProjects">
+        <source>Adding projects…</source>
+        <translation>Dodawanie projektów…</translation>
+    </message>
     <message id="textTheFolder1IsReadOnlyNothingCanBeWrittenInIt">
         <source>The folder “%1” is read-only: nothing can be written in it.</source>
         <translation>Folder „%1” jest tylko do odczytu: nie można w nim nic zapisać.</translation>

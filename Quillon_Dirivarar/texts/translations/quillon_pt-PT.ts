@@ -7796,6 +7796,10 @@ Pretende substituí-los?</translation>
         <source>Queuing projects…</source>
         <translation>A colocar projetos na fila…</translation>
     </message>
+    <message id="textAddingProjects">
+        <source>Adding projects…</source>
+        <translation>A adicionar projetos…</translation>
+    </message>
     <message id="textTheFolder1IsReadOnlyNothingCanBeWrittenInIt">
         <source>The folder “%1” is read-only: nothing can be written in it.</source>
         <translation>A pasta «%1» é só de leitura: não é possível escrever nada nela.</translation>

@@ -7796,6 +7796,10 @@ Vill du ersätta dem?</translation>
         <source>Queuing projects…</source>
         <translation>Köar projekt…</translation>
     </message>
+    <message id="textAddingProjects">
+        <source>Adding projects…</source>
+        <translation>Lägger till projekt…</translation>
+    </message>
     <message id="textTheFolder1IsReadOnlyNothingCanBeWrittenInIt">
         <source>The folder “%1” is read-only: nothing can be written in it.</source>
         <translation>Mappen ”%1” är skrivskyddad: ingenting kan skrivas i den.</translation>

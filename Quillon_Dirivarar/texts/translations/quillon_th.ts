@@ -7796,6 +7796,10 @@ Do you want to replace them?</source>
         <source>Queuing projects…</source>
         <translation>กำลังเพิ่มโปรเจกต์เข้าคิว…</translation>
     </message>
+    <message id="textAddingProjects">
+        <source>Adding projects…</source>
+        <translation>กำลังเพิ่มโปรเจกต์…</translation>
+    </message>
     <message id="textTheFolder1IsReadOnlyNothingCanBeWrittenInIt">
         <source>The folder “%1” is read-only: nothing can be written in it.</source>
         <translation>โฟลเดอร์ &quot;%1&quot; เป็นแบบอ่านอย่างเดียว: เขียนสิ่งใดลงไปไม่ได้</translation>

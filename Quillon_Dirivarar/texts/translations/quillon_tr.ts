@@ -7796,6 +7796,10 @@ Değiştirmek istiyor musunuz?</translation>
         <source>Queuing projects…</source>
         <translation>Projeler kuyruğa alınıyor…</translation>
     </message>
+    <message id="textAddingProjects">
+        <source>Adding projects…</source>
+        <translation>Projeler ekleniyor…</translation>
+    </message>
     <message id="textTheFolder1IsReadOnlyNothingCanBeWrittenInIt">
         <source>The folder “%1” is read-only: nothing can be written in it.</source>
         <translation>“%1” klasörü salt okunur: içine hiçbir şey yazılamaz.</translation>

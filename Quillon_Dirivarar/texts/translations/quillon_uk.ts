@@ -7796,6 +7796,10 @@ Do you want to replace them?</source>
         <source>Queuing projects…</source>
         <translation>Додавання проєктів до черги…</translation>
     </message>
+    <message id="textAddingProjects">
+        <source>Adding projects…</source>
+        <translation>Додавання проєктів…</translation>
+    </message>
     <message id="textTheFolder1IsReadOnlyNothingCanBeWrittenInIt">
         <source>The folder “%1” is read-only: nothing can be written in it.</source>
         <translation>Тека «%1» лише для читання: у неї нічого не можна записати.</translation>

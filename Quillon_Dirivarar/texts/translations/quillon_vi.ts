@@ -7796,6 +7796,10 @@ Bạn có muốn thay thế chúng không?</translation>
         <source>Queuing projects…</source>
         <translation>Đang đưa dự án vào hàng đợi…</translation>
     </message>
+    <message id="textAddingProjects">
+        <source>Adding projects…</source>
+        <translation>Đang thêm dự án…</translation>
+    </message>
     <message id="textTheFolder1IsReadOnlyNothingCanBeWrittenInIt">
         <source>The folder “%1” is read-only: nothing can be written in it.</source>
         <translation>Thư mục “%1” chỉ đọc: không thể ghi gì vào đó.</translation>

@@ -7796,6 +7796,10 @@ Do you want to replace them?</source>
         <source>Queuing projects…</source>
         <translation>正在將專案加入佇列…</translation>
     </message>
+    <message id="textAddingProjects">
+        <source>Adding projects…</source>
+        <translation>正在新增專案…</translation>
+    </message>
     <message id="textTheFolder1IsReadOnlyNothingCanBeWrittenInIt">
         <source>The folder “%1” is read-only: nothing can be written in it.</source>
         <translation>資料夾「%1」為唯讀：無法在其中寫入任何內容。</translation>

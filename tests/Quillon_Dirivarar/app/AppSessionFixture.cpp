@@ -36,6 +36,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
@@ -329,7 +330,7 @@ void ModalCloser::closeOpenModal() {
         return;
     }
     QWidget* modal = QApplication::activeModalWidget();
-    if (!modal)
+    if (!modal || (m_leaveProgress && qobject_cast<QProgressDialog*>(modal)))
         return;
     if (m_inspect)
         m_inspect(modal);

@@ -126,6 +126,8 @@ public:
     const QStringList& alertDetails() const { return m_alertDetails; }
     // Called with each modal window and popup before it is closed.
     void setInspector(std::function<void(QWidget*)> inspect) { m_inspect = std::move(inspect); }
+    // Progress windows stay open (closing one cancels its work).
+    void leaveProgressWindows() { m_leaveProgress = true; }
     // From now on: how to answer, and a fresh list of what was seen.
     void restart(bool accept) {
         m_accept = accept;
@@ -138,6 +140,7 @@ private:
     void closeOpenModal();
 
     bool m_accept;
+    bool m_leaveProgress = false;
     QStringList m_seen;
     QStringList m_alertTexts;
     QStringList m_alertDetails;

@@ -14,17 +14,23 @@
 #include "pipeline/GlobalViewModel.h"
 #include "pipeline/ProjectGroupViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
+#include "projectlist/ProjectListModel.h"
 #include "projectlist/ProjectMenuCommands.h"
+#include "projectlist/views/ProjectArea.h"
 #include "projectlist/views/ProjectListView.h"
 #include "shared/StoreFailure.h"
 #include "shell/ShellState.h"
 #include "texts/Texts.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QMetaEnum>
+#include <QMimeData>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -164,6 +170,82 @@ TEST_F(BulkProjectsLaunchTest, DeletingThousandsOfProjectsShowsProgressAndCancel
                                                 .where(QStringLiteral("projectId"), QStringLiteral("bulk-1"))
                                                 .where(QStringLiteral("state"), SubtitleState::normal)),
               0);
+}
+
+// Thousands of sound files dropped on the project list become projects a
+// slice at a time: the progress window names the work and counts up while
+// the event loop turns, and its Cancel stops between two files. Each file
+// is then a whole project, listed, or none at all; the rest dropped again
+// become the others.
+TEST_F(BulkProjectsLaunchTest, FilesHandedOverInThousandsShowProgressAndCancel) {
+    ASSERT_TRUE(waitUntilTheRunQueueRests());
+    GlobalViewModel& global = session().pipeline().global();
+    constexpr int kFiles = 3000;
+    const QTemporaryDir media;
+    const QDir folder(media.filePath(QStringLiteral("handed över d'été")));
+    ASSERT_TRUE(folder.mkpath(QStringLiteral(".")));
+    const QString tone = makeTone(QStringLiteral("handed over.wav"), 0.1);
+    QList<QUrl> urls;
+    for (int i = 0; i < kFiles; ++i) {
+        const QString path = folder.filePath(QStringLiteral("clip %1.wav").arg(i, 4, 10, QLatin1Char('0')));
+        ASSERT_TRUE(QFile::copy(tone, path));
+        urls.append(QUrl::fromLocalFile(path));
+    }
+    const QString prefix = QStringLiteral("clip ");
+    const auto stored = [&] {
+        return ObjectStore::count<RProject>(Query().where(QStringLiteral("fileName"), Query::Op::startsWith, prefix));
+    };
+    const auto listed = [&] {
+        return std::count_if(global.projects.cbegin(), global.projects.cend(),
+                             [&](const RProject& p) { return p.fileName.startsWith(prefix); });
+    };
+    qsizetype turns = 0;
+    QTimer turning;
+    QObject::connect(&turning, &QTimer::timeout, [&] { ++turns; });
+    turning.start(10);
+    // The alerts that follow the files are answered; the progress window is the person's.
+    ModalCloser closer(true);
+    closer.leaveProgressWindows();
+    const auto drop = [&](const QList<QUrl>& files) {
+        QMimeData data;
+        data.setUrls(files);
+        return session().projectArea()->listView()->model()->dropMimeData(&data, Qt::CopyAction, -1, -1, {});
+    };
+    ASSERT_TRUE(drop(urls));
+    QProgressDialog* progress = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (progress = shownWorkProgress()) != nullptr; }, 30000))
+        << "no progress window; " << stored() << " made";
+    EXPECT_EQ(progress->labelText(), Texts::textAddingProjects());
+    EXPECT_EQ(progress->maximum(), kFiles);
+    const qsizetype turnsBefore = turns;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return progress->value() > 0 && turns > turnsBefore; }, 30000))
+        << "the event loop did not turn while the files were handed over";
+    ASSERT_TRUE(global.isBulkWorkRunning()) << "all were made before Cancel could be pressed";
+    QPushButton* cancel = progress->findChild<QPushButton*>();
+    ASSERT_TRUE(cancel);
+    cancel->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !global.isBulkWorkRunning(); }, 15000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return shownWorkProgress() == nullptr; }, 15000));
+    const qsizetype made = stored();
+    EXPECT_GT(made, 0);
+    EXPECT_LT(made, kFiles);
+    EXPECT_EQ(listed(), made);
+
+    // The files not made, dropped again, make the rest: none twice.
+    QSet<QString> madeNames;
+    for (const RProject& p :
+         ObjectStore::objects<RProject>(Query().where(QStringLiteral("fileName"), Query::Op::startsWith, prefix)))
+        madeNames.insert(p.fileName);
+    EXPECT_EQ(madeNames.size(), made);
+    QList<QUrl> rest;
+    for (const QUrl& url : urls)
+        if (!madeNames.contains(url.fileName()))
+            rest.append(url);
+    EXPECT_EQ(rest.size(), kFiles - made);
+    ASSERT_TRUE(drop(rest));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stored() == kFiles && !global.isBulkWorkRunning(); }, 120000))
+        << stored() << " made";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return listed() == kFiles; }, 15000));
 }
 
 // Reset, Move to a group and Batch Start over many selected projects (enough
