@@ -35,6 +35,9 @@ void applyAlertAppearance(QWidget* alert);
 // With an empty title and a key window the message shows as a sheet on it;
 // one titled with the kit's "Error" carries the critical icon.
 void showAlert(const QString& title, const QString& message);
+// The same for a failure (something asked for did not happen, was refused,
+// lost, or could not be read or written): shown alike, under the error icon.
+void showFailure(const QString& title, const QString& message);
 void sheetAlert(const QString& text, std::function<void(int)> completion);
 // The same for a failure: the critical icon, read as "Error".
 void sheetFailure(const QString& text, std::function<void(int)> completion);

@@ -153,6 +153,20 @@ void showAlert(const QString& title, const QString& message) {
         onMainQueue(present);
 }
 
+void showFailure(const QString& title, const QString& message) {
+    auto present = [title, message] {
+        if (QWidget* window = keyWindow(); window && title.isEmpty()) {
+            sheetFailure(message, [](int) {});
+            return;
+        }
+        runModal(AlertStyle::critical, title, message, {MText::sysOK()});
+    };
+    if (isMainThread())
+        present();
+    else
+        onMainQueue(present);
+}
+
 void sheetAlert(const QString& text, std::function<void(int)> completion) {
     // Without a window in front (a panel that never takes the keys asked,
     // or the asking window has closed) the alert stands alone: what the

@@ -148,7 +148,7 @@ std::optional<QString> securityScopedURL(const QString& path) {
         return resolved;
     const QString message = MText::sysCantAccessFile() + QLatin1Char(' ') + text;
     QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [message] { MacOSKit::showAlert(QString(), message); }, Qt::QueuedConnection);
+        QCoreApplication::instance(), [message] { MacOSKit::showFailure(QString(), message); }, Qt::QueuedConnection);
     return std::nullopt;
 }
 

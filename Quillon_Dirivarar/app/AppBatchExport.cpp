@@ -23,6 +23,7 @@ public:
         return MacOSKit::chooseSaveFile(QApplication::activeWindow(), QString(), proposedName);
     }
     void showAlert(const QString& message) override { MacOSKit::showAlert(QString(), message); }
+    void showFailure(const QString& message) override { MacOSKit::showFailure(QString(), message); }
     bool confirmReplace(const QString& question) override {
         return MacOSKit::confirmReplace(question, Texts::textReplace());
     }

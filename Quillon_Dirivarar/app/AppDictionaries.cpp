@@ -40,9 +40,9 @@ void redoEditedRows(const QHash<qint64, std::pair<QString, QString>>& readTexts,
         again.applyAll(*mainItems);
         outcome.outcome = std::move(again);
     }
-    outcomes.erase(std::remove_if(outcomes.begin(), outcomes.end(),
-                                  [](const DictRowOutcome& o) { return !o.outcome.changed(); }),
-                   outcomes.end());
+    outcomes.erase(
+        std::remove_if(outcomes.begin(), outcomes.end(), [](const DictRowOutcome& o) { return !o.outcome.changed(); }),
+        outcomes.end());
 }
 
 } // namespace
@@ -199,7 +199,7 @@ void AppEditorNeighbours::endDictPass(const std::shared_ptr<DictPass>& pass) {
         editor->services().port.trackEvent(QStringLiteral("Dict Editor Replace"), false);
         // One message for the whole pass: what failed, else the entries skipped and on how many rows.
         if (!pass->error.isEmpty())
-            editor->services().port.showAlert(QString(), pass->error);
+            editor->services().port.showFailure(QString(), pass->error);
         else if (!pass->skipped.isEmpty())
             editor->services().port.showAlert(QString(), pass->skipped.message());
     });

@@ -38,7 +38,9 @@ AppDownloadViews::AppDownloadViews(ShellState& shell, GlobalViewModel& global, P
                                    QNetworkAccessManager& network)
     : playlistOrigin(playlistSiteOrigin()), m_shell(shell), m_global(global), m_groups(groups),
       m_urlProjects(urlProjects), m_prefs(prefs), m_network(network) {
-    PrefDownloadViewModel::shared().showAlert = [](const QString& message) { MacOSKit::showAlert(QString(), message); };
+    PrefDownloadViewModel::shared().showAlert = [](const QString& message) {
+        MacOSKit::showFailure(QString(), message);
+    };
 }
 
 void AppDownloadViews::attach(ProjectArea& area) {
@@ -121,7 +123,7 @@ YTPlaylistWin* AppDownloadViews::openPlaylistWindow(const QUrl& address) {
     hooks.addURLProjects = [this](const QList<QUrl>& addresses, const QStringList& titles, const QString& prefix) {
         m_urlProjects.addURLProjects(addresses, titles, prefix);
     };
-    hooks.showAlert = [](const QString& message) { MacOSKit::showAlert(QString(), message); };
+    hooks.showAlert = [](const QString& message) { MacOSKit::showFailure(QString(), message); };
     hooks.copyToClipboard = [](const QString& text) { TextKit::copyToClipboardQueued(text); };
     hooks.openUrl = [](const QUrl& url) { MacOSKit::openURL(url.toString(QUrl::FullyEncoded)); };
     auto* window = new YTPlaylistWin(address.toString(), std::move(hooks));

@@ -204,7 +204,7 @@ void AppEditorNeighbours::thumbnailBatchEnded(TaskEditorViewModel& editor, const
             return;
         const QString reason = result.error ? result.error->localizedDescription() : QString();
         LogMan::app().error(QStringLiteral("Thumbnail generation error: ") + reason);
-        editor.services().port.showAlert(QString(), Texts::textGenerateThumbnailFail());
+        editor.services().port.showFailure(QString(), Texts::textGenerateThumbnailFail());
         return;
     }
     // Every shown row whose image is there now, not only the batch's: rows
@@ -278,7 +278,7 @@ void AppEditorNeighbours::saveSubtitleAudioClips(TaskEditorViewModel& editor, co
     try {
         sources = clipSources(rows);
     } catch (const DomainError& error) {
-        port.showAlert(Texts::textCutAudioFail(), error.localizedDescription());
+        port.showFailure(Texts::textCutAudioFail(), error.localizedDescription());
         return;
     }
     const RProject project = editor.project();
@@ -300,7 +300,7 @@ void AppEditorNeighbours::saveSubtitleAudioClips(TaskEditorViewModel& editor, co
                 return;
             if (result.error) {
                 LogMan::app().error(QStringLiteral("saving row clips failed: ") + result.error->localizedDescription());
-                port.showAlert(Texts::textCutAudioFail(), result.error->localizedDescription());
+                port.showFailure(Texts::textCutAudioFail(), result.error->localizedDescription());
                 return;
             }
             port.revealFile(target);

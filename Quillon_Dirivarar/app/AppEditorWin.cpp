@@ -304,6 +304,10 @@ void AppEditorWin::showAlert(const QString& title, const QString& message) {
     MacOSKit::showAlert(title, message);
 }
 
+void AppEditorWin::showFailure(const QString& title, const QString& message) {
+    MacOSKit::showFailure(title, message);
+}
+
 void AppEditorWin::alertThen(const QString& message, std::function<void()> then) {
     // Modal, so that what follows comes once the alert is dismissed, also
     // when no window of ours is active to carry a sheet.

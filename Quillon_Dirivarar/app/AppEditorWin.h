@@ -48,6 +48,7 @@ public:
     }
     bool confirmDelete(const QString& message) override;
     void showAlert(const QString& title, const QString& message) override;
+    void showFailure(const QString& title, const QString& message) override;
     std::optional<QString> promptText(const QString& title, const QString& message, const QString& text) override;
     void copyToClipboard(const QString& text) override;
     void trackEvent(const QString& event, bool once) override;

@@ -45,6 +45,10 @@ void AppPipelinePort::showAlert(const QString& title, const QString& message) {
     MacOSKit::showAlert(title, message);
 }
 
+void AppPipelinePort::showFailure(const QString& title, const QString& message) {
+    MacOSKit::showFailure(title, message);
+}
+
 void AppPipelinePort::sheetAlert(const QString& message, std::function<void()> onDismiss) {
     // With no window of ours in front (the program behind another while a
     // watched folder adds files) the kit's sheet stands on its own.

@@ -28,6 +28,7 @@ struct AppServices;
 class AppPipelinePort : public PipelinePort {
 public:
     void showAlert(const QString& title, const QString& message) override;
+    void showFailure(const QString& title, const QString& message) override;
     void sheetAlert(const QString& message, std::function<void()> onDismiss) override;
     void sheetFailure(const QString& message, std::function<void()> onDismiss) override;
     bool confirmWarning(const QString& message, const QString& confirmTitle) override;

@@ -27,7 +27,8 @@ void lendPlayerControls(AppEditorWin& editors, ShellState& shell, const FilePerm
     services.repairFiles = [&permissions, &fileBook](const QList<FixFileItem>& items) {
         FilePermissionFixWin::showOver(items, permissions, fileBook);
     };
-    services.showAlert = [](const QString& title, const QString& message) { MacOSKit::showAlert(title, message); };
+    // The player tells only what failed: under the error icon.
+    services.showAlert = [](const QString& title, const QString& message) { MacOSKit::showFailure(title, message); };
     services.trackEvent = [&editors](const QString& event) { editors.trackEvent(event, false); };
 
     EditorWinHooks& hooks = editors.hooks();

@@ -45,7 +45,7 @@ void AppPresetViews::attach(MWinKit& windows, PrefPaneRegistry& panes) {
     m_panes = &panes;
     panes.add(PrefPaneId::presets, [this](QWidget* parent) {
         PresetListView::Hooks hooks;
-        hooks.showAlert = [](const QString& message) { MacOSKit::showAlert(QString(), message); };
+        hooks.showAlert = [](const QString& message) { MacOSKit::showFailure(QString(), message); };
         hooks.makeSelector = [this](const QString& projectId, QWidget* selectorParent) {
             return makeEditorSelector(projectId, selectorParent);
         };

@@ -22,8 +22,8 @@
 #include "shell/ShellPort.h"
 #include "shell/ShellState.h"
 #include "shell/SubtitleSizes.h"
-#include "shell/views/MWinKit.h"
 #include "shell/views/EditorTabHost.h"
+#include "shell/views/MWinKit.h"
 #include "texts/Texts.h"
 #include "velkkit/MacOSKit.h"
 
@@ -85,9 +85,9 @@ public:
         if (rows.isEmpty())
             return;
         const RSubtitle& first = rows.first();
-        MacOSKit::showAlert(Texts::textCutAudioFail(),
-                            Texts::textSubtitleAudioClipNotExi() + u' ' +
-                                first.clipAudioPath().value_or(projectFolderPath(first.projectId)));
+        MacOSKit::showFailure(Texts::textCutAudioFail(),
+                              Texts::textSubtitleAudioClipNotExi() + u' ' +
+                                  first.clipAudioPath().value_or(projectFolderPath(first.projectId)));
     }
 
     void playCueAudioClip(const RSubtitle& row, PlayClipViewModel& clip) override {

@@ -707,7 +707,7 @@ OnlineMedia::URLProjectsPort AppSession::urlProjectsPort() {
     ShellState& shell = *m_shell;
     OnlineMedia::URLProjectsPort port;
     port.showToast = [&shell](const QString& text) { shell.showToast(text); };
-    port.showAlert = [](const QString& message) { MacOSKit::showAlert(QString(), message); };
+    port.showAlert = [](const QString& message) { MacOSKit::showFailure(QString(), message); };
     port.sortedProjects = [&global] { return global.sortedProjects(); };
     port.selection = [&global] { return global.selection; };
     port.setSelection = [&shell](const QSet<QString>& ids) { shell.setSelection(ids); };

@@ -22,6 +22,10 @@ void AppShellPort::showAlert(const QString& title, const QString& message) {
     MacOSKit::showAlert(title, message);
 }
 
+void AppShellPort::showFailure(const QString& title, const QString& message) {
+    MacOSKit::showFailure(title, message);
+}
+
 void AppShellPort::showErrorAlert(const QString& message) {
     MacOSKit::showError(message);
 }

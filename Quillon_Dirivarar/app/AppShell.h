@@ -29,6 +29,7 @@ public:
     void setBatchExportOpener(BatchExportOpener opener) { m_openBatchExport = std::move(opener); }
 
     void showAlert(const QString& title, const QString& message) override;
+    void showFailure(const QString& title, const QString& message) override;
     void showErrorAlert(const QString& message) override;
     bool confirmWarning(const QString& message, const QString& confirmTitle) override;
     bool confirmReplace(const QString& question) override;

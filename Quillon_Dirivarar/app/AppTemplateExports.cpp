@@ -192,7 +192,7 @@ void AppEditorNeighbours::exportThumbnailHTML(TaskEditorViewModel& editor) {
     try {
         TemplateExport::exportThumbnailHTML(editor.project(), rowsOf(editor).all, port);
     } catch (const DomainError& error) {
-        port.showAlert(error.localizedDescription());
+        port.showError(error.localizedDescription());
     }
 }
 

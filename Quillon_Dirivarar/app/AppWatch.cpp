@@ -25,6 +25,7 @@ AppWatch::AppWatch(const MFileBook& fileBook, GlobalViewModel& global, AppExchan
     MonitorFolderPort port;
     port.chooseFolder = [] { return FileKit::openFolderPanel(std::nullopt); };
     port.showAlert = [](const QString& message) { MacOSKit::showAlert(QString(), message); };
+    port.showFailure = [](const QString& message) { MacOSKit::showFailure(QString(), message); };
     port.confirmDelete = [](const QString& message) { return MacOSKit::confirmDelete(message); };
     port.postNotification = [&exchange](const QString& title) { exchange.notifications().post(title, QString()); };
     port.openFolder = [](const QString& path) { URL::openFolderAsked(path); };

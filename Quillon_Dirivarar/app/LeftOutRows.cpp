@@ -177,10 +177,11 @@ void flush() {
     QWidget* window = windowToTellOver();
     for (auto alert = alerts.crbegin(); alert != alerts.crend(); ++alert) {
         const QString text = alert->join(QLatin1Char('\n'));
+        // Rows that could not be read are a failure, told under the error icon.
         if (window)
-            MacOSKit::showInfoSheet(QString(), text, window);
+            MacOSKit::showCriticalSheet(QString(), text, window, [](int) {});
         else
-            MacOSKit::showAlert(QString(), text);
+            MacOSKit::showFailure(QString(), text);
     }
 }
 

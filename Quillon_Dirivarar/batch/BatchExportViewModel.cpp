@@ -103,7 +103,7 @@ void BatchExportViewModel::exportProjects() {
     BatchExportStrategy strategy = SettingsStore::read(SettingsKey::batch_export_strategy);
     // Choices that cannot write anything are refused before any panel opens.
     if (const std::optional<QString> reason = refusal(strategy, kind, tmpl)) {
-        m_port.showAlert(*reason);
+        m_port.showFailure(*reason);
         return;
     }
     if (!anyTranscript(m_projects)) {
@@ -121,7 +121,7 @@ void BatchExportViewModel::exportProjects() {
     tmpl = kind == BatchExportTo::template_ ? chosenTemplate() : std::nullopt;
 
     if (const std::optional<QString> reason = refusal(strategy, kind, tmpl)) {
-        m_port.showAlert(*reason);
+        m_port.showFailure(*reason);
         return;
     }
     Job job;
@@ -133,7 +133,7 @@ void BatchExportViewModel::exportProjects() {
     job.showSpeaker = !SettingsStore::read(SettingsKey::subtitle_hide_speaker);
     job.target = *target;
     // Each name the run takes is put to the check before the first file is written.
-    const OutputTarget::Asking asking{[this](const QString& refusal) { m_port.showAlert(refusal); },
+    const OutputTarget::Asking asking{[this](const QString& refusal) { m_port.showFailure(refusal); },
                                       [this](const QString& question) { return m_port.confirmReplace(question); }};
     if (!OutputTarget::approve(plannedTargets(job), mediaOf(job.projects), asking))
         return;
@@ -151,7 +151,7 @@ void BatchExportViewModel::exportProjects() {
             if (done.value)
                 report(*done.value);
             else if (done.error)
-                m_port.showAlert(done.error->localizedDescription());
+                m_port.showFailure(done.error->localizedDescription());
         }),
         [this](double value) {
             m_progress = value;
@@ -172,7 +172,7 @@ void BatchExportViewModel::report(const BatchExport::Result& result) {
     switch (result.outcome) {
     case Outcome::written:
         if (!result.errors.isEmpty())
-            m_port.showAlert(result.errors.join(QStringLiteral("\n")));
+            m_port.showFailure(result.errors.join(QStringLiteral("\n")));
         else if (result.written.size() == 1 && result.written.first() == result.target)
             m_port.revealFile(result.target);
         else
@@ -186,7 +186,7 @@ void BatchExportViewModel::report(const BatchExport::Result& result) {
                          Texts::textTheProjectCurrentlyHasNoTranscriptionDataPle());
         break;
     case Outcome::failed:
-        m_port.showAlert(result.errors.join(QStringLiteral("\n")));
+        m_port.showFailure(result.errors.join(QStringLiteral("\n")));
         break;
     case Outcome::nothing:
         break;

@@ -22,6 +22,8 @@ public:
     // The save panel, its name field preset (empty for none).
     virtual std::optional<QString> chooseSaveFile(const QString& proposedName) = 0;
     virtual void showAlert(const QString& message) = 0;
+    // The same for a failure, under the error icon.
+    virtual void showFailure(const QString& message) { showAlert(message); }
     // The target check's question before files are replaced; true for Replace.
     virtual bool confirmReplace(const QString& question) = 0;
     // Opens the folder and selects the files in the file manager.

@@ -422,7 +422,7 @@ void DictConfViewModel::toggleWordOfSelected() {
 
 void DictConfViewModel::renameActiveGroup() {
     if (m_activeGroup < 1) {
-        m_port.showAlert(Texts::textDefaultGroupCantChangeName());
+        m_port.showError(Texts::textDefaultGroupCantChangeName());
         return;
     }
     const std::optional<QString> name =

@@ -47,7 +47,7 @@ void SnapshotViewModel::loadSnapshots() {
 
 void SnapshotViewModel::showError(const QString& message) {
     if (m_editor)
-        m_editor->services().port.showAlert(Texts::textSnapshot(), message);
+        m_editor->services().port.showFailure(Texts::textSnapshot(), message);
 }
 
 std::optional<RTask> SnapshotViewModel::createSnapshot() {

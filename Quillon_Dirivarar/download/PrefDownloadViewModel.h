@@ -44,7 +44,7 @@ public:
     DownFFmpagePlace downFullPackPlace() const { return m_packPlace; }
     // Starts the pack download for the surface (callers ask only while none runs).
     void startFullPackDownload(DownFFmpagePlace place);
-    // Where a failed pack download is reported (an alert without title).
+    // Where a failed pack download is reported (an error alert without title).
     std::function<void(const QString& message)> showAlert;
 
     PrefDownloadViewModel();

@@ -25,6 +25,7 @@ namespace OnlineMedia {
 // member left empty does nothing.
 struct URLProjectsPort {
     std::function<void(const QString& text)> showToast;
+    // Why a download or a translation failed, under the error icon.
     std::function<void(const QString& message)> showAlert;
     // The project list in display order, its selection (by projectId) and a reload.
     std::function<QList<RProject>()> sortedProjects;

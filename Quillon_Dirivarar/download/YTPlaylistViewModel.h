@@ -33,6 +33,7 @@ public:
         // The picked videos become URL projects: addresses, titles, format-name prefix.
         std::function<void(const QList<QUrl>& addresses, const QStringList& titles, const QString& prefix)>
             addURLProjects;
+        // Why the playlist could not be read, under the error icon.
         std::function<void(const QString& message)> showAlert;
         std::function<void(const QString& text)> copyToClipboard;
         std::function<void(const QUrl& url)> openUrl;

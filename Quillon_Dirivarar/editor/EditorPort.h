@@ -29,6 +29,8 @@ public:
     virtual bool confirmReplace(const QString& question) { return confirmAreYouSure(question, QString()); }
     // An empty title shows the message as a sheet on the editor's window.
     virtual void showAlert(const QString& title, const QString& message) = 0;
+    // The same for a failure, under the error icon.
+    virtual void showFailure(const QString& title, const QString& message) { showAlert(title, message); }
     // The entered text on OK, none on Cancel.
     virtual std::optional<QString> promptText(const QString& title, const QString& message, const QString& text) = 0;
     virtual void copyToClipboard(const QString& text) = 0;

@@ -78,7 +78,7 @@ void TaskEditorViewModel::tellPreviewWriteFailure(const DomainError& error) {
             LogMan::app().warn(QStringLiteral("player's subtitles not written; told as the write refused"));
             return;
         }
-        m_services.port.showAlert(QString(), text);
+        m_services.port.showFailure(QString(), text);
     });
 }
 
@@ -145,7 +145,7 @@ MediaKit::AudioMp4Finished reportFailedAudioMp4(TaskEditorViewModel& editor) {
 } // namespace
 
 OutputTarget::Asking TaskEditorViewModel::targetAsking() {
-    return {[this](const QString& refusal) { m_services.port.showAlert(QString(), refusal); },
+    return {[this](const QString& refusal) { m_services.port.showFailure(QString(), refusal); },
             [this](const QString& question) { return m_services.port.confirmReplace(question); }};
 }
 
@@ -153,7 +153,7 @@ void TaskEditorViewModel::exportAudioMp4(const WorkRunner& runner, const QString
     try {
         MediaKit::exportAudioMP4(runner, m_project, m_task, folder, targetAsking(), reportFailedAudioMp4(*this));
     } catch (const DomainError& refusal) {
-        m_services.port.showAlert(QString(), refusal.localizedDescription());
+        m_services.port.showFailure(QString(), refusal.localizedDescription());
     }
 }
 
@@ -162,7 +162,7 @@ void TaskEditorViewModel::exportAudioMp4ToLatestFolder(const WorkRunner& runner,
         MediaKit::exportAudioMP4ToLatestFolder(runner, book, m_project, m_task, targetAsking(),
                                                reportFailedAudioMp4(*this));
     } catch (const DomainError& refusal) {
-        m_services.port.showAlert(QString(), refusal.localizedDescription());
+        m_services.port.showFailure(QString(), refusal.localizedDescription());
     }
 }
 

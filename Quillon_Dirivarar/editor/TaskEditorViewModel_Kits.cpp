@@ -43,7 +43,7 @@ QList<RSubtitle> TaskEditorViewModel::distributeTextOverRows(const QList<RSubtit
             });
         });
     } catch (const DomainError& error) {
-        m_services.port.showAlert(QString(), error.localizedDescription());
+        m_services.port.showFailure(QString(), error.localizedDescription());
         return {};
     }
     if (markAndSelect)
@@ -63,7 +63,7 @@ void TaskEditorViewModel::splitRowByLines(const RSubtitle& row, const QString& t
             });
         });
     } catch (const DomainError& error) {
-        m_services.port.showAlert(QString(), error.localizedDescription());
+        m_services.port.showFailure(QString(), error.localizedDescription());
         return;
     }
     // One line only replaces the text: times and selection stay.
@@ -128,7 +128,7 @@ void TaskEditorViewModel::parseSubtitleSpeakers(const QList<RSubtitle>& rows) {
             });
         });
     } catch (const DomainError& error) {
-        m_services.port.showAlert(QString(), error.localizedDescription());
+        m_services.port.showFailure(QString(), error.localizedDescription());
         return;
     }
     LogMan::app().info(QStringLiteral("split rows by speaker tags: %1 rows, speakers %2")

@@ -22,6 +22,7 @@ class EditorMergePort final : public PipelinePort {
 public:
     explicit EditorMergePort(EditorPort& port) : m_port(port) {}
     void showAlert(const QString& title, const QString& message) override { m_port.showAlert(title, message); }
+    void showFailure(const QString& title, const QString& message) override { m_port.showFailure(title, message); }
     void sheetAlert(const QString& message, std::function<void()> onDismiss) override {
         m_port.showAlert(QString(), message);
         if (onDismiss)

@@ -186,7 +186,7 @@ void TaskEditorViewModel::pasteSrtAsSnapshot() {
             storeSrtSnapshot(m_project, *text, MText::sysClipboard() + QStringLiteral("-") + DateKit::nowStamp());
     } catch (const DomainError& error) {
         // Text that looks like SRT but does not read: say why, store nothing.
-        m_services.port.showAlert(Texts::textClipboardContentIsNotAValidSrtFormat(), error.localizedDescription());
+        m_services.port.showFailure(Texts::textClipboardContentIsNotAValidSrtFormat(), error.localizedDescription());
         return;
     }
     refreshSnapshots();
@@ -266,19 +266,19 @@ void TaskEditorViewModel::pasteFromClipboard() {
             });
         } catch (const DomainError& error) {
             LogMan::app().warning(QStringLiteral("pasted diarization not applied: ") + error.localizedDescription());
-            m_services.port.showAlert(Texts::textSpeakerDiarization(), error.localizedDescription());
+            m_services.port.showFailure(Texts::textSpeakerDiarization(), error.localizedDescription());
             return;
         }
         if (names.isEmpty()) {
-            m_services.port.showAlert(Texts::textSpeakerDiarization(),
-                                      Texts::textTheDiarizationResultGaveNoRowASpeakerTheSpea());
+            m_services.port.showFailure(Texts::textSpeakerDiarization(),
+                                        Texts::textTheDiarizationResultGaveNoRowASpeakerTheSpea());
             return;
         }
         raiseToast(QStringLiteral("🎉 ") + Texts::textPyannotResultReplaceDone());
         if (SettingsStore::read(SettingsKey::enable_analytics))
             m_services.port.trackEvent(QStringLiteral("Pyannote Clipboard"), false);
     } else if (decodeError) {
-        m_services.port.showAlert(Texts::textClipboardContentIsNotAValidSrtFormat(), *decodeError);
+        m_services.port.showFailure(Texts::textClipboardContentIsNotAValidSrtFormat(), *decodeError);
     } else if (!isSrtText(*text)) {
         // File locations or web addresses, one per line, as a file manager or
         // a browser copies them: projects are made of them.
@@ -323,12 +323,12 @@ void TaskEditorViewModel::importDroppedFiles(const QList<QUrl>& files) {
             continue;
         std::optional<QString> text = FileKit::readText(path);
         if (!text) {
-            m_services.port.showAlert(MText::sysCantReadContentOfFile(), QFileInfo(path).fileName());
+            m_services.port.showFailure(MText::sysCantReadContentOfFile(), QFileInfo(path).fileName());
             continue;
         }
         // An empty file would make an empty snapshot in silence.
         if (text->trimmed().isEmpty()) {
-            m_services.port.showAlert(QFileInfo(path).fileName(), Texts::textTheFileIsEmptyItHoldsNoSubtitles());
+            m_services.port.showFailure(QFileInfo(path).fileName(), Texts::textTheFileIsEmptyItHoldsNoSubtitles());
             continue;
         }
         std::vector<qint64> skipped;
@@ -340,13 +340,13 @@ void TaskEditorViewModel::importDroppedFiles(const QList<QUrl>& files) {
             last = storeSrtSnapshot(m_project, *text, QFileInfo(path).completeBaseName());
         } catch (const DomainError& error) {
             LogMan::app().error(error.localizedDescription());
-            m_services.port.showAlert(QFileInfo(path).fileName(), error.localizedDescription());
+            m_services.port.showFailure(QFileInfo(path).fileName(), error.localizedDescription());
             continue;
         }
         // Cues the reader had to leave out are told, not lost in silence.
         if (!skipped.empty()) {
             LogMan::app().warning(Subtitles::Coder::VTT::skippedCuesLogLine(skipped));
-            m_services.port.showAlert(QFileInfo(path).fileName(), skippedCuesWarning(skipped));
+            m_services.port.showFailure(QFileInfo(path).fileName(), skippedCuesWarning(skipped));
         }
     }
     refreshSnapshots();

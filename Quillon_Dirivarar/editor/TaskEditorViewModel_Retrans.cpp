@@ -120,12 +120,12 @@ bool TaskEditorViewModel::backfillRangeTask() {
     const QList<RSubtitle> rows = sortedRows();
     if (rows.isEmpty()) {
         // Replacing the locked rows by nothing would take the stretch out of the transcript.
-        m_services.port.showAlert(QString(),
-                                  Texts::textBackfill() + QStringLiteral(": ") + Texts::textResponseResultIsEmpty());
+        m_services.port.showFailure(QString(),
+                                    Texts::textBackfill() + QStringLiteral(": ") + Texts::textResponseResultIsEmpty());
         return false;
     }
     if (ProjectKit::refillRows(m_task, rows) == ProjectKit::RefillOutcome::noSourceRows)
-        m_services.port.showAlert(QString(), Texts::textSourceSubtitlesCantLoadDidY());
+        m_services.port.showFailure(QString(), Texts::textSourceSubtitlesCantLoadDidY());
     returnToRefilledTask();
     closeRetransBar();
     ++exportSubSRTMark;
@@ -159,7 +159,7 @@ QList<RSubtitle> TaskEditorViewModel::applyLinesToRows(const QList<RSubtitle>& r
                 [&](WriteTxn&) { return RowTextKit::distributeTextOverRows(rows, text, markAdded); });
         });
     } catch (const DomainError& error) {
-        m_services.port.showAlert(QString(), error.localizedDescription());
+        m_services.port.showFailure(QString(), error.localizedDescription());
         return {};
     }
     if (markAdded)

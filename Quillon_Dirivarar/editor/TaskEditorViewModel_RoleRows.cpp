@@ -34,7 +34,7 @@ void TaskEditorViewModel::setSpeakerForSelectedRows(const QString& name) {
         });
     } catch (const ObjectStoreError& error) {
         LogMan::app().error(QStringLiteral("set speaker failed: ") + error.message());
-        m_services.port.showAlert(QString(), StoreFailure::sentence(error));
+        m_services.port.showFailure(QString(), StoreFailure::sentence(error));
     }
 }
 

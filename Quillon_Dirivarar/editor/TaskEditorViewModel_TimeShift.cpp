@@ -81,8 +81,8 @@ bool TaskEditorViewModel::batchModifyTimeRange(qint64 startVal, qint64 endVal) {
                                     Texts::textSubtitleTimeFormatError());
             LogMan::app().warning(
                 QStringLiteral("batch modify time range refused: row %1 would end before it starts").arg(row.id));
-            m_services.port.showAlert(QString(), error.localizedDescription() + QStringLiteral("\n") + row.tft +
-                                                     QStringLiteral(" ") + row.text);
+            m_services.port.showFailure(QString(), error.localizedDescription() + QStringLiteral("\n") + row.tft +
+                                                       QStringLiteral(" ") + row.text);
             return false;
         }
     }

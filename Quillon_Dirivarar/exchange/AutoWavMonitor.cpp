@@ -92,9 +92,8 @@ void AutoWavMonitor::startAutoWavFolderMonitor(bool isOn) {
                        QStringLiteral(" -> ") + resolved->toString());
     m_monitor = std::make_unique<FolderMonitor>(resolved->toLocalFile());
     connect(m_monitor.get(), &FolderMonitor::folderDidChange, this, [this] { autoWavFolderDidChange(); });
-    connect(m_monitor.get(), &FolderMonitor::pollingStarted, this, [](const QString& reason) {
-        LogMan::app().warn(QStringLiteral("auto wav folder is polled: ") + reason);
-    });
+    connect(m_monitor.get(), &FolderMonitor::pollingStarted, this,
+            [](const QString& reason) { LogMan::app().warn(QStringLiteral("auto wav folder is polled: ") + reason); });
     connect(m_monitor.get(), &FolderMonitor::rootUnavailable, this,
             [] { LogMan::app().warn(QStringLiteral("auto wav folder cannot be watched: gone or unreadable")); });
     m_monitor->startMonitoring();
@@ -105,7 +104,7 @@ bool AutoWavMonitor::selectFolder(const QUrl& folder) {
     if (saved)
         SettingsStore::write(SettingsKey::auto_wav_folder, std::optional<QUrl>(folder));
     else
-        m_port.showAlert(Texts::textCantGetFileAccessPermission());
+        m_port.showErrorAlert(Texts::textCantGetFileAccessPermission());
     if (SettingsStore::read(SettingsKey::auto_wav_monitor_active))
         startAutoWavFolderMonitor(true);
     return saved;

@@ -92,7 +92,7 @@ bool GlobalViewModel::checkAddedFile(const QUrl& url) {
     const QString path = url.isLocalFile() ? url.toLocalFile() : url.toString();
     const auto refuse = [this, &path](const QString& reason, const QString& alone) {
         if (!m_services.addedFiles.gatherFile(QFileInfo(path).fileName(), {reason}, alone))
-            m_services.port.showAlert(QString(), alone);
+            m_services.port.showFailure(QString(), alone);
         return false;
     };
     if (!QFileInfo::exists(path))

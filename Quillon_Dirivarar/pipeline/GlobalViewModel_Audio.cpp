@@ -173,11 +173,11 @@ void GlobalViewModel::exportExtractedAudioAsMp3() {
 
 void GlobalViewModel::exportExtractedAudioAsMp3(const RProject& p) {
     if (p.fileKind == ProjectFileKind::stream) {
-        m_services.port.showAlert(QString(), Texts::textStreamProjectHasNoExtra());
+        m_services.port.showFailure(QString(), Texts::textStreamProjectHasNoExtra());
         return;
     }
     if (p.fileKind == ProjectFileKind::srt || p.fileKind == ProjectFileKind::fcpxml) {
-        m_services.port.showAlert(QString(), Texts::textAudioFilesThatCannotBeExtractedFromTextBased());
+        m_services.port.showFailure(QString(), Texts::textAudioFilesThatCannotBeExtractedFromTextBased());
         return;
     }
     const auto source = p.audioWavPath();

@@ -32,6 +32,8 @@ public:
 
     // A message in a modal alert with a title, or in a sheet when the title is empty.
     virtual void showAlert(const QString& title, const QString& message) = 0;
+    // The same for a failure, under the error icon.
+    virtual void showFailure(const QString& title, const QString& message) { showAlert(title, message); }
     // An informational sheet; onDismiss runs when the user closes it.
     virtual void sheetAlert(const QString& message, std::function<void()> onDismiss) = 0;
     // Why something failed, in a sheet under the error icon; onDismiss runs

@@ -127,7 +127,7 @@ void ProjectKit::translateOnFinish(const RProject& project, ProjectViewModel& vm
         });
     } catch (const DomainError& error) {
         finished();
-        services.port.showAlert(QString(), error.localizedDescription());
+        services.port.showFailure(QString(), error.localizedDescription());
         next();
     }
 }

@@ -184,7 +184,7 @@ void ProjectKit::retransRange(ProjectViewModel& vm, const RProject& project, qin
 void ProjectKit::refillRangeRows(const RTask& rangeTask, const std::optional<QList<RSubtitle>>& newRows,
                                  PipelinePort& port, qint64 shift) {
     if (refillRows(rangeTask, newRows, shift) == RefillOutcome::noSourceRows)
-        port.showAlert(QString(), Texts::textSourceSubtitlesCantLoadDidY());
+        port.showFailure(QString(), Texts::textSourceSubtitlesCantLoadDidY());
 }
 
 ProjectKit::RefillOutcome ProjectKit::refillRows(const RTask& rangeTask, const std::optional<QList<RSubtitle>>& newRows,

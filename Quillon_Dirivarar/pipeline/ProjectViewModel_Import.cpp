@@ -69,7 +69,7 @@ void ProjectViewModel::importSubtitleContent(const QUrl& url, ProjectFileKind ki
         takeProject(freshProject());
         emit changed();
         if (!m_services.addedFiles.gather(projectId, QFileInfo(path).fileName(), {failure}))
-            m_services.port.showAlert(QString(), message);
+            m_services.port.showFailure(QString(), message);
         return;
     }
     ObjectStore::write([&](WriteTxn& t) {

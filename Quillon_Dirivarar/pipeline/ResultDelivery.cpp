@@ -56,7 +56,7 @@ std::optional<QString> exportFolder(const RProject& p, const MFileBook& fileBook
 
 // The one target check's refusal and question, through the pipeline's port.
 OutputTarget::Asking targetAsking(PipelinePort& port) {
-    return {[&port](const QString& refusal) { port.showAlert(QString(), refusal); },
+    return {[&port](const QString& refusal) { port.showFailure(QString(), refusal); },
             [&port](const QString& question) { return port.confirmReplace(question); }};
 }
 
@@ -121,7 +121,7 @@ void exportPieces(const std::shared_ptr<AutoExport>& run) {
                                          SettingsStore::read(SettingsKey::preview_srt_translate_first),
                                          SubtitleExportTarget::file);
             } catch (const DomainError& error) {
-                services.port.showAlert(QString(), error.localizedDescription());
+                services.port.showFailure(QString(), error.localizedDescription());
                 continue;
             }
             vm->autoExportResultURL = QUrl::fromLocalFile(destination);
@@ -137,7 +137,7 @@ void exportPieces(const std::shared_ptr<AutoExport>& run) {
                     const QString text = QStringLiteral("Failed to export template ") + piece + QStringLiteral(": ") +
                                          outcome.error->localizedDescription();
                     LogMan::app().error(text);
-                    vm->services().port.showAlert(QString(), text);
+                    vm->services().port.showFailure(QString(), text);
                 } else if (!outcome.file) {
                     LogMan::app().info(QStringLiteral("auto export fail ") +
                                        QUrl::fromLocalFile(run->target).toString());
@@ -170,16 +170,15 @@ void ResultDelivery::autoExportResults(ProjectViewModel& vm, std::function<void(
     PipelinePort& port = vm.services().port;
     if (p.autoExportTemplate.isEmpty()) {
         LogMan::app().error(QStringLiteral("export template id is empty"));
-        port.showAlert(QString(), Texts::textTheAutomaticExportOf1DidNotRunChooseWhatToEx().arg(p.fileName));
+        port.showFailure(QString(), Texts::textTheAutomaticExportOf1DidNotRunChooseWhatToEx().arg(p.fileName));
         return finish();
     }
     const auto folder = exportFolder(p, vm.services().fileBook, true);
     if (!folder) {
         const auto chosen = String::storedUrl(p.autoExportFolder);
-        port.showAlert(QString(),
-                       chosen ? Texts::textTheAutomaticExportOf1DidNotRunItsExportFolde().arg(
-                                    p.fileName, chosen->toDisplayString(QUrl::PreferLocalFile))
-                              : Texts::textTheAutomaticExportOf1DidNotRunChooseAnExport().arg(p.fileName));
+        port.showFailure(QString(), chosen ? Texts::textTheAutomaticExportOf1DidNotRunItsExportFolde().arg(
+                                                 p.fileName, chosen->toDisplayString(QUrl::PreferLocalFile))
+                                           : Texts::textTheAutomaticExportOf1DidNotRunChooseAnExport().arg(p.fileName));
         return finish();
     }
     if (folder->isEmpty())
@@ -206,7 +205,7 @@ void ResultDelivery::autoExportResults(ProjectViewModel& vm, std::function<void(
             if (OutputTarget::approve(copy, p.mediaFiles(), targetAsking(port))) {
                 if (const auto failure = FileWrite::copy(*wav, copy)) {
                     LogMan::app().error(failure->text());
-                    port.showAlert(QString(), failure->text());
+                    port.showFailure(QString(), failure->text());
                 }
             }
         }

@@ -53,7 +53,8 @@ public:
         }
     }
     void noteRefused(qint64 count, const QString& reason) override { m_session.noteRefusedLiveResults(count, reason); }
-    void showAlert(const QString& message) override { m_port.showAlert(message); }
+    // What the service refused or why it stopped: a failure each time.
+    void showAlert(const QString& message) override { m_port.showError(message); }
 
 private:
     RecordViewModel& m_session;

@@ -44,7 +44,8 @@ public:
             m_session->stopRecording();
     }
     void showAlert(const QString& title, const QString& message) override {
-        m_port.showAlert(title.isEmpty()     ? message
+        // The stream tells only why it failed.
+        m_port.showError(title.isEmpty()     ? message
                          : message.isEmpty() ? title
                                              : title + QStringLiteral("\n\n") + message);
     }

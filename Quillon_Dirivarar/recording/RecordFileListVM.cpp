@@ -175,7 +175,7 @@ bool RecordFileListVM::isBeingWritten(const RFile& file) {
 bool RecordFileListVM::refuseWhileWritten(const QList<RFile>& files) {
     if (std::none_of(files.begin(), files.end(), [](const RFile& file) { return isBeingWritten(file); }))
         return false;
-    m_session.services().port.showAlert(Texts::textTheFileIsStillBeingWrittenStopItsRecordingFi());
+    m_session.services().port.showError(Texts::textTheFileIsStillBeingWrittenStopItsRecordingFi());
     return true;
 }
 
@@ -490,7 +490,7 @@ bool RecordFileListVM::mergeSelectedFiles() {
         return false;
     const auto videos = std::count_if(files.begin(), files.end(), [](const RFile& f) { return f.video; });
     if (videos > 0 && videos < files.size()) {
-        m_session.services().port.showAlert(Texts::textMergeFilesMustBeAllVideosOr());
+        m_session.services().port.showError(Texts::textMergeFilesMustBeAllVideosOr());
         return false;
     }
     // Every input is looked at before the output's row exists.

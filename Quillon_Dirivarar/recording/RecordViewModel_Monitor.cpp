@@ -80,7 +80,10 @@ void RecordViewModel::sendMonitorMail(const QString& recipients, const QString& 
                                                : Texts::textPleaseEnterAnMailToAddress();
         LogMan::app().warn(QStringLiteral("match word mail not sent: ") + reason);
         finishMonitorTest();
-        if (test)
+        // An address that cannot be used is a failure; a missing one is asked for.
+        if (test && checked.refused)
+            m_services.port.showError(reason);
+        else if (test)
             m_services.port.showAlert(reason);
         return;
     }
@@ -98,7 +101,7 @@ void RecordViewModel::monitorMailDidFinish(RSendMailState state, const std::opti
         finishMonitorTest();
         // A test that ends says when its mail did not go out.
         if (test && state == RSendMailState::error)
-            m_services.port.showAlert(Texts::textTheKeywordAlertEMailCouldNo().arg(error.value_or(QString())));
+            m_services.port.showError(Texts::textTheKeywordAlertEMailCouldNo().arg(error.value_or(QString())));
     });
 }
 
@@ -153,7 +156,7 @@ void RecordViewModel::testRowMonitor(TaskEditorViewModel* editor) {
     if (p.recordMonitorMail) {
         const RecordMonitor::Recipients checked = RecordMonitor::recipients(p.recordMonitorMailTo);
         if (checked.refused) {
-            m_services.port.showAlert(Texts::textThisIsNotAUsableEMailAddres().arg(*checked.refused));
+            m_services.port.showError(Texts::textThisIsNotAUsableEMailAddres().arg(*checked.refused));
             return;
         }
         if (checked.addresses.isEmpty()) {

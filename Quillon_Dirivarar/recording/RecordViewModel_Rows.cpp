@@ -153,7 +153,7 @@ void RecordViewModel::tellRefusedLiveResults() {
     m_liveRefused = 0;
     m_liveRefusedReason.clear();
     m_liveLeft.clear();
-    m_services.port.showAlert(message);
+    m_services.port.showError(message);
 }
 
 void RecordViewModel::handleAddedRow(const RSubtitle& row) {

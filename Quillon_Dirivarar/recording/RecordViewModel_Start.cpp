@@ -175,8 +175,13 @@ void RecordViewModel::continueStart() {
 
 void RecordViewModel::checkCanStart(std::function<void(bool)> answer) {
     RecordPort& port = m_services.port;
+    // What is still to be chosen is asked for; an engine that cannot run fails.
     const auto refuse = [&](const QString& message) {
         port.showAlert(message);
+        answer(false);
+    };
+    const auto fail = [&](const QString& message) {
+        port.showError(message);
         answer(false);
     };
     // What the engine lacks is named with the row of the live options' Transcription section that chooses it.
@@ -236,11 +241,11 @@ void RecordViewModel::checkCanStart(std::function<void(bool)> answer) {
             QString message = Texts::textLiveTranscriptionWith1IsNotAvailableOnThisCo().arg(label(engine));
             if (!reason->isEmpty())
                 message += QLatin1Char('\n') + *reason;
-            return refuse(message);
+            return fail(message);
         }
         if (live)
             if (const std::optional<QString> problem = live->startProblem(*this))
-                return refuse(*problem);
+                return fail(*problem);
     }
     if (SettingsStore::read(SettingsKey::editor_edit_mode)) {
         SettingsStore::write(SettingsKey::editor_edit_mode, false);

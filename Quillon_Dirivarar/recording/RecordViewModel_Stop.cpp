@@ -176,7 +176,7 @@ void RecordViewModel::storeFinishedFile(std::shared_ptr<RecordWriter> writer, bo
     if (failure && isDiskFullFailure(*failure) && folder)
         m_services.port.showError(Texts::textTheDiskIsFullSoTheRecordingStoppedWhatWasRec().arg(*folder));
     else if (empty)
-        m_services.port.showAlert(Texts::textTheRecordingWasTooShortToHoldAnySoundNoFileW());
+        m_services.port.showError(Texts::textTheRecordingWasTooShortToHoldAnySoundNoFileW());
     else if (failure)
         m_services.port.showError(Texts::textTheRecordingFileCouldNotBeWritten1().arg(*failure));
 }

@@ -166,7 +166,7 @@ QString replaceQuestion(const QStringList& existing) {
 }
 
 Asking desktopAsking() {
-    return {[](const QString& refusal) { MacOSKit::showAlert(QString(), refusal); },
+    return {[](const QString& refusal) { MacOSKit::showFailure(QString(), refusal); },
             [](const QString& question) { return MacOSKit::confirmReplace(question, Texts::textReplace()); }};
 }
 

@@ -22,6 +22,8 @@ public:
 
     // An informational alert; with an empty title a sheet on the key window.
     virtual void showAlert(const QString& title, const QString& message) = 0;
+    // The same for a failure, under the error icon.
+    virtual void showFailure(const QString& title, const QString& message) { showAlert(title, message); }
     // A critical alert, shown later on the main thread.
     virtual void showErrorAlert(const QString& message) = 0;
     // A warning with a confirm button and Cancel; true unless Cancel.

@@ -90,7 +90,7 @@ namespace {
 bool canOpenWithEmptyTask(const RProject& project, ShellPort& port) {
     if (project.fileKind != ProjectFileKind::stream && project.state != ProjectState::waitExec &&
         project.state != ProjectState::audioExtractFail) {
-        port.showAlert(QString(), Texts::textCurrentProjectStatusCan());
+        port.showFailure(QString(), Texts::textCurrentProjectStatusCan());
         return false;
     }
     if (!ProjectViewModel::hasModelChoice(project)) {

@@ -59,7 +59,7 @@ bool ShellState::refuseUnreadable(const QList<QUrl>& files) {
         if (info.exists() && !info.isReadable()) {
             const QString alone = MText::sysCantAccessFile() + QLatin1Char(' ') + url.toString();
             if (!m_global.services().addedFiles.gatherFile(info.fileName(), {MText::sysCantAccessFile()}, alone))
-                m_port.showAlert(QString(), alone);
+                m_port.showFailure(QString(), alone);
             return true;
         }
     }
@@ -89,8 +89,8 @@ void ShellState::addWebAddresses(const QList<QUrl>& addresses) {
     for (const QUrl& address : addresses)
         shown.append(address.toDisplayString(QUrl::RemoveUserInfo));
     LogMan::app().info(QStringLiteral("web addresses refused, no downloader: %1").arg(shown.size()));
-    m_port.showAlert(QString(), Texts::textWebAddressesCannotBeAddedYetDownloadingMedia() + QStringLiteral("\n\n") +
-                                    shown.join(QLatin1Char('\n')));
+    m_port.showFailure(QString(), Texts::textWebAddressesCannotBeAddedYetDownloadingMedia() + QStringLiteral("\n\n") +
+                                      shown.join(QLatin1Char('\n')));
 }
 
 void ShellState::tellPassedOver(const QList<QUrl>& passedOver) {
@@ -100,8 +100,8 @@ void ShellState::tellPassedOver(const QList<QUrl>& passedOver) {
     for (const QUrl& url : passedOver)
         shown.append(url.isLocalFile() ? url.toLocalFile() : url.toDisplayString(QUrl::RemoveUserInfo));
     LogMan::app().info(QStringLiteral("not added: ") + shown.join(QStringLiteral(", ")));
-    m_port.showAlert(QString(), Texts::textNotAddedAsAProjectIsMadeOnlyFromAudioAndVide() + QStringLiteral("\n\n") +
-                                    shown.join(QLatin1Char('\n')));
+    m_port.showFailure(QString(), Texts::textNotAddedAsAProjectIsMadeOnlyFromAudioAndVide() + QStringLiteral("\n\n") +
+                                      shown.join(QLatin1Char('\n')));
 }
 
 void ShellState::addFileProjects(const CollectedSelection& selection) {

@@ -106,7 +106,7 @@ void ShellState::showSelectedProjectsInFinder() {
             const auto restored = book.restoreURL(p.fileUrl);
             if (!restored) {
                 if (p.fileKind == ProjectFileKind::url && p.urlState != URLProjectState::downloaded)
-                    m_port.showAlert(QString(), Texts::textUrlProjectsMediaNotDown());
+                    m_port.showFailure(QString(), Texts::textUrlProjectsMediaNotDown());
                 continue;
             }
             paths.append(restored->toLocalFile());
@@ -366,7 +366,7 @@ void ShellState::exportSelectedPyannoteWavs() {
         m_port.showErrorAlert(Texts::textCouldNotWriteTheDiarizationWavOf() + QLatin1Char('\n') +
                               failed.join(QLatin1Char('\n')));
     else if (exported.isEmpty())
-        m_port.showAlert(QString(), Texts::textAudioFileNotExtract());
+        m_port.showFailure(QString(), Texts::textAudioFileNotExtract());
     if (!exported.isEmpty())
         m_port.revealSavedFiles(exported);
 }

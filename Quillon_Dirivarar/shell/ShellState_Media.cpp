@@ -170,7 +170,7 @@ void ShellState::playCueAudioClip(const RSubtitle& row, PlayClipViewModel& clip)
         clip.setState(PlayClipState::error);
         const auto project = ObjectStore::object<RProject>(row.projectId);
         const QString name = project ? project->fileName : row.projectName.value_or(row.projectId);
-        m_port.showAlert(QString(), Texts::textTheProject1HasNoMediaToPlayThisRowFrom().arg(name));
+        m_port.showFailure(QString(), Texts::textTheProject1HasNoMediaToPlayThisRowFrom().arg(name));
     };
     const auto clipPath = row.clipAudioPath();
     if (!clipPath) {
@@ -324,11 +324,11 @@ std::optional<RProject> ShellState::firstProjectWithExtractedAudio() {
 
 std::optional<RProject> ShellState::withExtractedAudio(const RProject& p) {
     if (p.fileKind == ProjectFileKind::stream) {
-        m_port.showAlert(QString(), Texts::textStreamProjectHasNoExtra());
+        m_port.showFailure(QString(), Texts::textStreamProjectHasNoExtra());
         return std::nullopt;
     }
     if (p.fileKind == ProjectFileKind::srt || p.fileKind == ProjectFileKind::fcpxml) {
-        m_port.showAlert(QString(), Texts::textAudioFilesThatCannotBeExtractedFromTextBased());
+        m_port.showFailure(QString(), Texts::textAudioFilesThatCannotBeExtractedFromTextBased());
         return std::nullopt;
     }
     if (!p.audioWavPath())

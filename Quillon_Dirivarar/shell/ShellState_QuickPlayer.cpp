@@ -26,7 +26,7 @@ void ShellState::quickPlayProjectVideo(const RProject& project) {
     }
     const auto stored = ObjectStore::object<RProject>(project.projectId);
     if (!stored) {
-        m_port.showAlert(QString(), Texts::textProjectNotExist());
+        m_port.showFailure(QString(), Texts::textProjectNotExist());
         return;
     }
     const std::optional<QString> mediaChange = takeChangedMedia(*stored);
@@ -39,7 +39,7 @@ void ShellState::quickPlayProjectVideo(const RProject& project) {
     } catch (const DomainError& error) {
         // An empty text: the reason has been told already.
         if (!error.localizedDescription().isEmpty())
-            m_port.showAlert(QString(), error.localizedDescription());
+            m_port.showFailure(QString(), error.localizedDescription());
         return;
     }
     if (!m_quickPlayer)

@@ -86,8 +86,8 @@ std::optional<QString> MonitorFolderGlobalViewModel::chooseBookmarkedFolder() {
         return std::nullopt;
     const QUrl url = QUrl::fromLocalFile(QFileInfo(*chosen).absoluteFilePath());
     if (!m_fileBook.saveURL(url, QStringLiteral("selectMonitorFolder"))) {
-        if (m_port.showAlert)
-            m_port.showAlert(Texts::textCantGetFileAccessPermission());
+        if (m_port.showFailure)
+            m_port.showFailure(Texts::textCantGetFileAccessPermission());
         return std::nullopt;
     }
     return url.toString(QUrl::FullyEncoded);
@@ -285,8 +285,8 @@ void MonitorFolderGlobalViewModel::openMonitorFolder(const QString& folderId) {
     }
     const auto resolved = m_fileBook.restoreURL(QUrl::fromLocalFile(path), false);
     if (!resolved || !SecurityScopedAccess::start(*resolved)) {
-        if (m_port.showAlert)
-            m_port.showAlert(Texts::textCantGetFileAccessPermission());
+        if (m_port.showFailure)
+            m_port.showFailure(Texts::textCantGetFileAccessPermission());
         return;
     }
     if (m_port.openFolder)
@@ -457,7 +457,7 @@ void MonitorFolderGlobalViewModel::keepWaitingForStore(Batch& batch, const QList
         }
     if (!newlyWaiting.isEmpty() && m_port.showAlert)
         m_port.showAlert(Texts::textKeptWaitingNotAddedYet12TheyAreAddedAsSoonAs().arg(StoreFailure::reason(error),
-                                                                                   newlyWaiting.join(u", ")));
+                                                                                       newlyWaiting.join(u", ")));
     m_waitingForStore = true;
     QTimer::singleShot(storeRetryMs, this, [this] { scheduleHandOver(); });
 }

@@ -27,6 +27,8 @@ struct MonitorFolderPort {
     // A folder chosen in the folder dialog; none when cancelled.
     std::function<std::optional<QString>()> chooseFolder;
     std::function<void(const QString& message)> showAlert;
+    // The same for a failure, under the error icon.
+    std::function<void(const QString& message)> showFailure;
     // Asks before deleting; true to go ahead.
     std::function<bool(const QString& message)> confirmDelete;
     std::function<void(const QString& title)> postNotification;

@@ -215,7 +215,7 @@ void EditorWaveform::writeStretch(const RSubtitle& row, qint64 t0, qint64 t1) {
         });
     } catch (const ObjectStoreError& error) {
         LogMan::app().error(QStringLiteral("stretching a row failed: ") + error.message());
-        m_editor.services().port.showAlert(QString(), StoreFailure::sentence(error));
+        m_editor.services().port.showFailure(QString(), StoreFailure::sentence(error));
     }
 }
 

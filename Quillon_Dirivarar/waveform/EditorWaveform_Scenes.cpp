@@ -54,7 +54,7 @@ std::optional<double> EditorWaveform::dropEdge(qint64 rowId, bool isStart, qint6
         });
     } catch (const ObjectStoreError& error) {
         LogMan::app().error(QStringLiteral("writing a dragged row edge failed: ") + error.message());
-        m_editor.services().port.showAlert(QString(), StoreFailure::sentence(error));
+        m_editor.services().port.showFailure(QString(), StoreFailure::sentence(error));
         return std::nullopt;
     }
     if (!written) {
@@ -170,7 +170,7 @@ void EditorWaveform::applySceneCuts(const QList<double>& scenes, const QString& 
         });
     } catch (const ObjectStoreError& error) {
         LogMan::app().error(QStringLiteral("storing the scene cuts failed: ") + error.message());
-        m_editor.services().port.showAlert(QString(), StoreFailure::sentence(error));
+        m_editor.services().port.showFailure(QString(), StoreFailure::sentence(error));
     }
     m_editor.reloadRecords();
     emit m_editor.changed();
@@ -189,6 +189,6 @@ void EditorWaveform::failSceneCuts(const QString& error) {
         LogMan::app().error(QStringLiteral("clearing the project's state failed: ") + writeError.message());
     }
     m_editor.reloadRecords();
-    m_editor.services().port.showAlert(QString(), error);
+    m_editor.services().port.showFailure(QString(), error);
     emit m_editor.changed();
 }

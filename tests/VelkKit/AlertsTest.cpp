@@ -176,36 +176,52 @@ TEST_F(KeyWindowTest, DeleteQuestionAsksWithTheDeleteText) {
     EXPECT_EQ(seen.owner, &window);
 }
 
+// A notice and a failure are shown alike, a sheet only with an empty title,
+// each under its own icon: the failure's is the error icon.
 TEST_F(KeyWindowTest, AlertIsASheetOnlyWithAnEmptyTitle) {
-    Seen sheet;
-    answer(sheet, 0);
-    MacOSKit::showAlert(QString(), QStringLiteral("Saved"));
-    waitUntil([&sheet] { return !sheet.buttons.isEmpty(); });
-    EXPECT_TRUE(sheet.sheet);
-    EXPECT_EQ(sheet.informative, QStringLiteral("Saved"));
+    const struct {
+        const char* name;
+        void (*show)(const QString&, const QString&);
+        AlertStyle style;
+    } kinds[] = {{"notice", MacOSKit::showAlert, AlertStyle::informational},
+                 {"failure", MacOSKit::showFailure, AlertStyle::critical}};
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        activate();
+        Seen sheet;
+        answer(sheet, 0);
+        kind.show(QString(), QStringLiteral("Saved"));
+        waitUntil([&sheet] { return !sheet.buttons.isEmpty(); });
+        EXPECT_TRUE(sheet.sheet);
+        EXPECT_EQ(sheet.informative, QStringLiteral("Saved"));
+        EXPECT_EQ(sheet.style, kind.style);
 
-    activate();
-    Seen modal;
-    answer(modal, 0);
-    MacOSKit::showAlert(QStringLiteral("Title"), QStringLiteral("Body"));
-    // On the main thread with a title the call returns only once answered.
-    EXPECT_EQ(modal.message, QStringLiteral("Title"));
-    EXPECT_FALSE(modal.sheet);
-    // It belongs to the window that asked, so it stands above it.
-    EXPECT_EQ(modal.owner, &window);
-    EXPECT_EQ(modal.style, AlertStyle::informational);
+        activate();
+        Seen modal;
+        answer(modal, 0);
+        kind.show(QStringLiteral("Title"), QStringLiteral("Body"));
+        // On the main thread with a title the call returns only once answered.
+        EXPECT_EQ(modal.message, QStringLiteral("Title"));
+        EXPECT_FALSE(modal.sheet);
+        // It belongs to the window that asked, so it stands above it.
+        EXPECT_EQ(modal.owner, &window);
+        EXPECT_EQ(modal.style, kind.style);
+    }
 }
 
 TEST(Alerts, AlertFromAnotherThreadIsQueued) {
-    Seen seen;
-    answer(seen, 0);
-    QThread* worker = QThread::create([] { MacOSKit::showAlert(QStringLiteral("From worker"), QString()); });
-    worker->start();
-    worker->wait();
-    EXPECT_TRUE(seen.message.isEmpty());
-    waitUntil([&seen] { return !seen.message.isEmpty(); });
-    EXPECT_EQ(seen.message, QStringLiteral("From worker"));
-    delete worker;
+    for (const auto show : {MacOSKit::showAlert, MacOSKit::showFailure}) {
+        Seen seen;
+        answer(seen, 0);
+        QThread* worker = QThread::create([show] { show(QStringLiteral("From worker"), QString()); });
+        worker->start();
+        worker->wait();
+        EXPECT_TRUE(seen.message.isEmpty());
+        waitUntil([&seen] { return !seen.message.isEmpty(); });
+        EXPECT_EQ(seen.message, QStringLiteral("From worker"));
+        EXPECT_EQ(seen.style, show == MacOSKit::showFailure ? AlertStyle::critical : AlertStyle::informational);
+        delete worker;
+    }
 }
 
 TEST(Alerts, ErrorsAreQueuedAndShowTheirDescription) {

@@ -32,6 +32,7 @@ public:
     }
     bool confirmDelete(const QString& message) override { return m_inner.confirmDelete(message); }
     void showAlert(const QString& title, const QString& message) override { m_inner.showAlert(title, message); }
+    void showFailure(const QString& title, const QString& message) override { m_inner.showFailure(title, message); }
     std::optional<QString> promptText(const QString& title, const QString& message, const QString& text) override {
         return m_inner.promptText(title, message, text);
     }

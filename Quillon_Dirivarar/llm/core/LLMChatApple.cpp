@@ -52,7 +52,7 @@ void LLMChatApple::sendChat(ServiceCallFrom from, qint64 chatId, LLMChatCompleti
     const auto channel = stored ? LLMDBHelper::channelOf(*stored) : std::nullopt;
     if (!channel) {
         const QString text = Texts::textFailedToInitializeTheOllamaClient();
-        m_global.port().showAlert(QString(), text);
+        m_global.port().showError(text);
         LLMMain::post(this, [completion, text] { completion(std::nullopt, DomainError::text(text)); });
         return;
     }

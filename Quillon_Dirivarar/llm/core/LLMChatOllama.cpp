@@ -117,7 +117,7 @@ std::function<void()> LLMChatOllama::sendChat(ServiceCallFrom from, qint64 chatI
     const auto channel = stored ? LLMDBHelper::channelOf(*stored) : std::nullopt;
     if (!m_client || !channel) {
         const QString text = Texts::textFailedToInitializeTheOllamaClient();
-        m_global.port().showAlert(QString(), text);
+        m_global.port().showError(text);
         LLMMain::post(this, [completion, text] { completion(std::nullopt, DomainError::text(text)); });
         return [] {};
     }

@@ -301,7 +301,7 @@ void LLMChatViewModel::clearChat() {
         const QString text = QString::fromUtf8(e.what());
         LogMan::app().error(QStringLiteral("failed to clean chat messages: ") + text);
         LLMPort& port = m_services.global.port();
-        LLMMain::post(this, [&port, text] { port.showAlert(QString(), text); });
+        LLMMain::post(this, [&port, text] { port.showError(text); });
         return;
     }
     LogMan::app().info(QStringLiteral("successfully soft deleted all %1 chat messages").arg(ids.size()));

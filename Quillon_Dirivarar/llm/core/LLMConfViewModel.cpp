@@ -226,7 +226,7 @@ void LLMConfViewModel::testConnection(const RLLMConnect& connect) {
         m_services.ollama.makeClient(connect);
         if (!m_services.ollama.client()) {
             clearTesting();
-            port.showAlert(QString(), Texts::textFailedToInitializeTheOllamaClient());
+            port.showError(Texts::textFailedToInitializeTheOllamaClient());
             return;
         }
         m_endTest = m_services.ollama.testConnect(connect, m_services.ollama.client(), finished);
@@ -240,7 +240,7 @@ void LLMConfViewModel::testConnection(const RLLMConnect& connect) {
             }
         } catch (const DomainError& unavailable) {
             clearTesting();
-            port.showAlert(QString(), unavailable.localizedDescription());
+            port.showError(unavailable.localizedDescription());
             return;
         }
         m_services.apple.testConnect(connect, finished);
@@ -293,12 +293,15 @@ void LLMConfViewModel::connectionTestFinished(bool success, const std::optional<
                                     QString::fromUtf8(e.what()));
             }
             loadConnections();
-            m_services.global.port().showAlert(QString(), *problem);
+            m_services.global.port().showError(*problem);
             return;
         }
     loadConnections();
-    if (message)
+    // A failed test tells its reason as a failure, a passed one as a notice.
+    if (message && success)
         m_services.global.port().showAlert(QString(), *message);
+    else if (message)
+        m_services.global.port().showError(*message);
 }
 
 // ---- roles
@@ -321,7 +324,7 @@ void LLMConfViewModel::editRole(const QString& roleKey) {
 void LLMConfViewModel::importRoles(const QString& path) {
     const auto imported = LLMRoleFile::importFile(path);
     if (!imported) {
-        m_services.global.port().showAlert(QString(), MText::sysNotAValidJsonFile());
+        m_services.global.port().showError(MText::sysNotAValidJsonFile());
         return;
     }
     loadRoles();

@@ -180,7 +180,7 @@ void LLMGlobalVM::installBuiltInRoles() {
             if (path.isEmpty())
                 continue;
             if (!LLMRoleFile::importFile(path))
-                m_port.showAlert(QString(), MText::sysNotAValidJsonFile());
+                m_port.showError(MText::sysNotAValidJsonFile());
         }
         SettingsStore::write(SettingsKey::llm_examples_imported, true);
     }

@@ -107,7 +107,7 @@ void LLMGlobalVM::runRole(const RLLMRole& role, const RProject& project, const R
         break;
     }
     if (message.isEmpty()) {
-        m_port.showAlert(QString(), Texts::textMessageTemplateResultIsEmpt());
+        m_port.showError(Texts::textMessageTemplateResultIsEmpt());
         finish();
         return;
     }

@@ -362,7 +362,7 @@ void ModelEngineAudioView::chooseDenoise(RDenoise denoise) {
 void ModelEngineAudioView::playAudio() {
     const auto path = project().audioWavPath();
     if (!path || !QFileInfo(*path).isFile()) {
-        MacOSKit::showAlert(QString(), Texts::textAudioFileNotExtract());
+        MacOSKit::showFailure(QString(), Texts::textAudioFileNotExtract());
         return;
     }
     if (m_hooks.play)

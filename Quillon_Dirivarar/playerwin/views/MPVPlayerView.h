@@ -38,7 +38,7 @@ struct VideoAreaServices {
     std::function<void(const QString& projectId)> cancelMaskVideo;
     // Opens the file-permission repair window over the items, in front.
     std::function<void(const QList<FixFileItem>& items)> repairFiles;
-    // An informational message (title may be empty).
+    // Why something failed (title may be empty), under the error icon.
     std::function<void(const QString& title, const QString& message)> showAlert;
     // A usage event, sent only while analytics is on.
     std::function<void(const QString& event)> trackEvent;

@@ -30,7 +30,7 @@ class PresetListView : public QWidget {
     Q_OBJECT
 public:
     struct Hooks {
-        // An untitled notice (the refusal to disable or delete a system preset).
+        // An untitled failure (the refusal to disable or delete a system preset).
         std::function<void(const QString& message)> showAlert;
         // The engine and model selector of the editor.
         ModelLangPickerPopViewPreset::SelectorFactory makeSelector;

@@ -69,8 +69,9 @@ void showSending(QPushButton* button, bool sending) {
     button->findChild<QProgressBar*>(QStringLiteral("demoSpinner"))->setVisible(sending);
 }
 
+// What the test could not send, or that the connection ended: a failure.
 void alert(const QString& message) {
-    MacOSKit::showAlert(QString(), message);
+    MacOSKit::showFailure(QString(), message);
 }
 
 // Return in the message field sends it and goes no further while there is a

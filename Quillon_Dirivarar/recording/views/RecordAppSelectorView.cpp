@@ -198,7 +198,7 @@ void RecordAppSelectorView::launchRememberedApp() {
     const auto stored = ObjectStore::object<RProject>(m_projectId);
     const QString id = stored ? stored->recordAppId : QString();
     if (const std::optional<QString> failure = launchDesktopApp(id)) {
-        MacOSKit::showAlert(QString(), Texts::textTheProgramCouldNotBeStarted().arg(*failure));
+        MacOSKit::sheetFailure(Texts::textTheProgramCouldNotBeStarted().arg(*failure), [](int) {});
         return;
     }
     QPointer<RecordAppSelectorView> self(this);

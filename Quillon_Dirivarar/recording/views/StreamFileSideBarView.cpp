@@ -172,7 +172,7 @@ void StreamFileSideBarView::fitToWidth() {
 
 void StreamFileSideBarView::click() {
     if (m_file.state != RFileState::inited) {
-        m_files.session().services().port.showAlert(Texts::textTheCurrentStateFileCannotBeOpened());
+        m_files.session().services().port.showError(Texts::textTheCurrentStateFileCannotBeOpened());
         return;
     }
     const std::optional<QString> path = RecordFileListVM::filePath(m_file);

@@ -189,7 +189,7 @@ void StreamStartStopButtonView::build() {
     UiColors::setThemedTextColor(m_screenPrompt, [] { return UiColors::systemRed(); });
     MenuBarButton2DModifier{false, 24, 20}.apply(m_screenPrompt);
     connect(m_screenPrompt, &QPushButton::clicked, this,
-            [] { MacOSKit::showAlert(QString(), Texts::textTheDesktopsScreenCaptureServiceRefusedToShar()); });
+            [] { MacOSKit::sheetFailure(Texts::textTheDesktopsScreenCaptureServiceRefusedToShar(), [](int) {}); });
     m_screenTip = MIcons::infoIcon(m_groupB);
     m_screenTip->setObjectName(QStringLiteral("streamScreenPermissionTip"));
     tooltipOnClick(m_screenTip, Texts::textTheDesktopsScreenCaptureServiceRefusedToShar(), 300);
@@ -420,7 +420,7 @@ void StreamStartStopButtonView::requestMicrophone() {
         emit vm->changed();
         // No privacy pane can grant what a sound server that is not running lacks.
         if (!reachable)
-            MacOSKit::showAlert(QString(), Texts::textTheSoundServerPulseAudioOrPipeWireCannotBeRe());
+            MacOSKit::sheetFailure(Texts::textTheSoundServerPulseAudioOrPipeWireCannotBeRe(), [](int) {});
     };
     if (m_services.askSoundServer)
         m_services.askSoundServer(answer);

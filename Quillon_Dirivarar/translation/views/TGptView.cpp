@@ -643,7 +643,7 @@ void TGptView::stopTest() {
 void TGptView::finishRequest(const TranslateOutcome& outcome, bool templateTest) {
     m_cancel = {};
     if (const auto* failure = std::get_if<TranslateFailure>(&outcome)) {
-        m_hooks.showAlert(failure->message);
+        m_hooks.showError(failure->message);
     } else if (const QString& reply = std::get<QString>(outcome); reply.trimmed().isEmpty()) {
         m_hooks.showError(TranslateServicePane::emptyMessage());
     } else if (const auto problem = templateTest ? std::nullopt : TranslateServicePane::testAnswerProblem(reply)) {

@@ -63,9 +63,8 @@ void showText(QLineEdit* field, const QString& text) {
 
 } // namespace
 
-TranslateServicePane::TranslateServicePane(const QString& testText, FailureAlert failureAlert, TranslatePaneHooks hooks,
-                                           QWidget* parent)
-    : QWidget(parent), m_testText(testText), m_failureAlert(failureAlert), m_hooks(hooks.completed()) {
+TranslateServicePane::TranslateServicePane(const QString& testText, TranslatePaneHooks hooks, QWidget* parent)
+    : QWidget(parent), m_testText(testText), m_hooks(hooks.completed()) {
     m_column = new QVBoxLayout(this);
     m_column->setContentsMargins(0, 0, 0, 0);
     m_column->setSpacing(20);
@@ -263,10 +262,7 @@ void TranslateServicePane::finish(const TranslateOutcome& outcome) {
     m_testing = false;
     showBusy();
     if (const auto* failure = std::get_if<TranslateFailure>(&outcome)) {
-        if (m_failureAlert == FailureAlert::error)
-            m_hooks.showError(failure->message);
-        else
-            m_hooks.showAlert(failure->message);
+        m_hooks.showError(failure->message);
     } else if (const QString& text = std::get<QString>(outcome); text.trimmed().isEmpty()) {
         m_hooks.showError(emptyMessage());
     } else if (const auto problem = testAnswerProblem(text)) {

@@ -81,9 +81,8 @@ signals:
     void testFinished();
 
 protected:
-    enum class FailureAlert { informational, error };
-
-    TranslateServicePane(const QString& testText, FailureAlert failureAlert, TranslatePaneHooks hooks, QWidget* parent);
+    // A failed test is told under the error icon, in every pane alike.
+    TranslateServicePane(const QString& testText, TranslatePaneHooks hooks, QWidget* parent);
 
     // The column the pane's own rows go into, above the threads and test rows.
     QVBoxLayout* fields() const { return m_fields; }
@@ -109,7 +108,6 @@ private:
     void showBusy();
 
     QString m_testText;
-    FailureAlert m_failureAlert;
     TranslatePaneHooks m_hooks;
     QVBoxLayout* m_column = nullptr;
     QVBoxLayout* m_fields = nullptr;

@@ -22,7 +22,7 @@
 // ---- DeepL ---------------------------------------------------------------------------------------
 
 TDeeplView::TDeeplView(TranslatePaneHooks hooks, QWidget* parent)
-    : TranslateServicePane(Texts::textTestDeepl(), FailureAlert::informational, std::move(hooks), parent) {
+    : TranslateServicePane(Texts::textTestDeepl(), std::move(hooks), parent) {
     setObjectName(QStringLiteral("TDeeplView"));
     using namespace SettingsKey;
     auto* hostRow = new QHBoxLayout;
@@ -133,8 +133,7 @@ CancelRequest TDeeplView::sendTest(TranslateReply reply) {
 // ---- Microsoft -----------------------------------------------------------------------------------
 
 TMicrosoftView::TMicrosoftView(TranslatePaneHooks hooks, QWidget* parent)
-    : TranslateServicePane(Texts::textTestMicrosoftTranslator(), FailureAlert::informational, std::move(hooks),
-                           parent) {
+    : TranslateServicePane(Texts::textTestMicrosoftTranslator(), std::move(hooks), parent) {
     setObjectName(QStringLiteral("TMicrosoftView"));
     using namespace SettingsKey;
     addTextRow(Texts::textEndPoint(), microsoft_translate_endpoint);
@@ -159,7 +158,7 @@ CancelRequest TMicrosoftView::sendTest(TranslateReply reply) {
 // ---- Google API ----------------------------------------------------------------------------------
 
 TGoogleView::TGoogleView(TranslatePaneHooks hooks, QWidget* parent)
-    : TranslateServicePane(Texts::textTestGoogleTranslate(), FailureAlert::error, std::move(hooks), parent) {
+    : TranslateServicePane(Texts::textTestGoogleTranslate(), std::move(hooks), parent) {
     setObjectName(QStringLiteral("TGoogleView"));
     using namespace SettingsKey;
     addKeyRow(MText::sysApiKey(), google_translate_apikey);
@@ -185,7 +184,7 @@ CancelRequest TGoogleView::sendTest(TranslateReply reply) {
 // ---- Google web ----------------------------------------------------------------------------------
 
 TGoogleFreeView::TGoogleFreeView(TranslatePaneHooks hooks, QWidget* parent)
-    : TranslateServicePane(Texts::textTestGoogleTranslate(), FailureAlert::error, std::move(hooks), parent) {
+    : TranslateServicePane(Texts::textTestGoogleTranslate(), std::move(hooks), parent) {
     setObjectName(QStringLiteral("TGoogleFreeView"));
     addThreads(SettingsKey::google_threads_web, SettingsKey::google_threads_sleep_web,
                Texts::textMoreThreadsWillUpSpeedI());
@@ -200,8 +199,7 @@ CancelRequest TGoogleFreeView::sendTest(TranslateReply reply) {
 // ---- LibreTranslate ------------------------------------------------------------------------------
 
 TLibreView::TLibreView(TranslatePaneHooks hooks, QWidget* parent)
-    : TranslateServicePane(MText::sysTest() + QStringLiteral(" LibreTranslate"), FailureAlert::informational,
-                           std::move(hooks), parent) {
+    : TranslateServicePane(MText::sysTest() + QStringLiteral(" LibreTranslate"), std::move(hooks), parent) {
     setObjectName(QStringLiteral("TLibreView"));
     using namespace SettingsKey;
     addTextRow(Texts::textHost(), libretranslate_host);

@@ -321,6 +321,14 @@ ModalCloser::ModalCloser(bool accept) : m_accept(accept), m_timer(std::make_uniq
 
 ModalCloser::~ModalCloser() = default;
 
+QStringList ModalCloser::alertsNotTellingAFailure() const {
+    QStringList texts;
+    for (qsizetype i = 0; i < m_alertStyles.size(); ++i)
+        if (m_alertStyles.at(i) != AlertStyle::critical)
+            texts << m_alertTexts.value(i);
+    return texts;
+}
+
 void ModalCloser::closeOpenModal() {
     if (QWidget* popup = QApplication::activePopupWidget()) {
         if (m_inspect)
@@ -339,6 +347,7 @@ void ModalCloser::closeOpenModal() {
     if (const auto* alert = qobject_cast<VelkAlert*>(modal)) {
         m_alertTexts << (alert->messageText().isEmpty() ? alert->informativeText() : alert->messageText());
         m_alertDetails << alert->informativeText();
+        m_alertStyles << alert->alertStyle();
     }
     auto* dialog = qobject_cast<QDialog*>(modal);
     if (m_accept) {

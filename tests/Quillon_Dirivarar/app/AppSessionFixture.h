@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/AppSession.h"
+#include "velkkit/VelkAlert.h"
 
 #include <QPointer>
 #include <QSet>
@@ -124,6 +125,11 @@ public:
     const QStringList& alertTexts() const { return m_alertTexts; }
     // The informative text of each alert among them (empty when it has none).
     const QStringList& alertDetails() const { return m_alertDetails; }
+    // The kind (the icon) of each alert among them.
+    const QList<AlertStyle>& alertStyles() const { return m_alertStyles; }
+    // The texts of the alerts shown under another icon than the error one:
+    // empty when every alert seen told a failure as one.
+    QStringList alertsNotTellingAFailure() const;
     // Called with each modal window and popup before it is closed.
     void setInspector(std::function<void(QWidget*)> inspect) { m_inspect = std::move(inspect); }
     // Progress windows stay open (closing one cancels its work).
@@ -134,6 +140,7 @@ public:
         m_seen.clear();
         m_alertTexts.clear();
         m_alertDetails.clear();
+        m_alertStyles.clear();
     }
 
 private:
@@ -144,6 +151,7 @@ private:
     QStringList m_seen;
     QStringList m_alertTexts;
     QStringList m_alertDetails;
+    QList<AlertStyle> m_alertStyles;
     std::unique_ptr<class QTimer> m_timer;
     std::function<void(QWidget*)> m_inspect;
 };

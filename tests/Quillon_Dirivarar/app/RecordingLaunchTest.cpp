@@ -263,6 +263,8 @@ TEST_F(AppSessionTest, ANewLiveProjectGetsItsSessionFromTheLaunch) {
         EXPECT_EQ(closer.alertTexts().first(),
                   Texts::textTheRecordingCouldNotStart1().arg(
                       Texts::textNoSoundServerAnswered1().arg(QStringLiteral("Connection refused"))));
+        EXPECT_TRUE(closer.alertsNotTellingAFailure().isEmpty())
+            << closer.alertsNotTellingAFailure().join(u'|').toStdString();
     }
     EXPECT_EQ(vm->streamState(), StreamState::finished);
     EXPECT_EQ(session().services().sleepPrevention.unSleepActivityCount(), 0);
@@ -284,6 +286,8 @@ TEST_F(AppSessionTest, ANewLiveProjectGetsItsSessionFromTheLaunch) {
             closer.alertTexts().first(),
             Texts::textTheRecordingCouldNotStart1().arg(
                 QStringLiteral("the folder “%1” cannot be written (%2)").arg(folder, MText::sysReasonReadOnly())));
+        EXPECT_TRUE(closer.alertsNotTellingAFailure().isEmpty())
+            << closer.alertsNotTellingAFailure().join(u'|').toStdString();
         EXPECT_EQ(vm->streamState(), StreamState::finished);
         EXPECT_TRUE(readOnly.entries().isEmpty());
     }
@@ -407,6 +411,8 @@ TEST_F(AppSessionTest, TheLaunchRecordsTheMicrophoneFollowsTheDefaultAndSaysWhen
     ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.alertTexts().isEmpty(); }, 30000));
     EXPECT_EQ(closer.alertTexts().first(),
               Texts::textTheRecordingStopped1().arg(Texts::textTheInputDevice1WentAway().arg("Desk Microphone")));
+    EXPECT_TRUE(closer.alertsNotTellingAFailure().isEmpty())
+        << closer.alertsNotTellingAFailure().join(u'|').toStdString();
     ASSERT_TRUE(QTest::qWaitFor([&] { return vm->streamState() == StreamState::finished; }, 30000));
     const QList<RFile> files = ObjectStore::objects<RFile>(Query().where(QStringLiteral("projectId"), projectId));
     ASSERT_EQ(files.size(), 1);
@@ -593,6 +599,8 @@ TEST_F(AppSessionTest, ARealtimeStartConnectsFirstAndThenAsksForCapture) {
     EXPECT_EQ(closer.alertTexts().first(),
               Texts::textTheRecordingCouldNotStart1().arg(
                   Texts::textNoSoundServerAnswered1().arg(QStringLiteral("Connection refused"))));
+    EXPECT_TRUE(closer.alertsNotTellingAFailure().isEmpty())
+        << closer.alertsNotTellingAFailure().join(u'|').toStdString();
     EXPECT_EQ(vm->streamState(), StreamState::finished);
     // The stop closed the conversation.
     ASSERT_TRUE(QTest::qWaitFor([&] { return stub.lastCloseCode() == 1001; }, 30000));
@@ -748,6 +756,9 @@ TEST_F(AppSessionTest, ARealtimeRecordingWritesNoRowForAnEmptyBlankOrAbsurdAnswe
     EXPECT_TRUE(told.startsWith(Texts::counted("textNLiveResultsWereNotWritten1", 1).arg(QString())))
         << told.toStdString();
     EXPECT_TRUE(told.contains(QLocale().toString(26000))) << told.toStdString();
+    EXPECT_TRUE(closer.alertsNotTellingAFailure().isEmpty())
+        << closer.alertsNotTellingAFailure().join(u'|').toStdString()
+        << "refused results are told under the error icon";
     for (const QString& text : rowTexts(taskId))
         EXPECT_LT(text.size(), 100) << "an absurd answer reached a row";
 }
@@ -827,6 +838,8 @@ TEST_F(AppSessionTest, ARealtimeStartThatLosesTheServiceStopsAndSaysWhy) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.alertTexts().isEmpty(); }, 30000));
         EXPECT_EQ(closer.alertTexts(), QStringList{Texts::textTheRecordingStopped1().arg(
                                            "The connection to the realtime service failed: Connection refused")});
+        EXPECT_TRUE(closer.alertsNotTellingAFailure().isEmpty())
+            << closer.alertsNotTellingAFailure().join(u'|').toStdString() << "a stop by the service is a failure";
         EXPECT_EQ(vm->streamState(), StreamState::finished);
     }
     {
@@ -841,6 +854,8 @@ TEST_F(AppSessionTest, ARealtimeStartThatLosesTheServiceStopsAndSaysWhy) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.alertTexts().isEmpty(); }, 30000));
         EXPECT_EQ(closer.alertTexts(), QStringList{Texts::textTheRecordingStopped1().arg(
                                            Texts::textTheRealtimeServiceClosedTheConnection())});
+        EXPECT_TRUE(closer.alertsNotTellingAFailure().isEmpty())
+            << closer.alertsNotTellingAFailure().join(u'|').toStdString() << "a stop by the service is a failure";
         EXPECT_EQ(vm->streamState(), StreamState::finished);
     }
 }
@@ -887,6 +902,8 @@ TEST_F(AppSessionTest, ARealtimeStartSentOnElsewhereIsRefusedAndNamesTheAddress)
                   Texts::textTheRecordingStopped1()
                       .arg(Texts::textTheRealtimeServiceRefusedTheConnection1().arg(reason))
                       .toStdString());
+        EXPECT_TRUE(closer.alertsNotTellingAFailure().isEmpty())
+            << closer.alertsNotTellingAFailure().join(u'|').toStdString() << "a refused connection is a failure";
         EXPECT_EQ(vm->streamState(), StreamState::finished);
         // The upgrade and the one question of where, which carried no key.
         ASSERT_EQ(moved.requests().size(), 2);
@@ -1310,6 +1327,8 @@ TEST_F(AppSessionTest, ALiveStartOnADamagedModelFolderSaysSoAndTheProgramGoesOn)
         EXPECT_EQ(closer.alertTexts().first(),
                   Texts::textTheLiveModelCouldNotBeLoaded1().arg(
                       Texts::textTheModelFile1In2IsMissingOrDamaged().arg(c.file, acoustic)));
+        EXPECT_TRUE(closer.alertsNotTellingAFailure().isEmpty())
+            << closer.alertsNotTellingAFailure().join(u'|').toStdString();
         EXPECT_NE(vm->streamState(), StreamState::capturing);
         EXPECT_FALSE(vm->recording());
         EXPECT_TRUE(recordFiles(vm->project.projectId).isEmpty());
@@ -1464,6 +1483,8 @@ TEST_F(AppSessionTest, TheFilesListLeavesTheFileBeingRecordedAloneAndSaysWhy) {
         if (refused.value(name)) {
             ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.alertTexts().isEmpty(); }, 10000));
             EXPECT_EQ(closer.alertTexts(), QStringList{Texts::textTheFileIsStillBeingWrittenStopItsRecordingFi()});
+            EXPECT_TRUE(closer.alertsNotTellingAFailure().isEmpty())
+                << closer.alertsNotTellingAFailure().join(u'|').toStdString() << "a refusal carries the error icon";
         } else {
             QTest::qWait(200); // its queued turn
             EXPECT_TRUE(closer.alertTexts().isEmpty()) << closer.alertTexts().join("|").toStdString();
@@ -1660,6 +1681,8 @@ TEST_F(AppSessionTest, ARecordingTooShortToHoldSoundIsNotListedAndTheUserIsTold)
         if (listed.isEmpty()) {
             ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.alertTexts().isEmpty(); }, 10000));
             EXPECT_EQ(closer.alertTexts(), QStringList{Texts::textTheRecordingWasTooShortToHoldAnySoundNoFileW()});
+            EXPECT_TRUE(closer.alertsNotTellingAFailure().isEmpty())
+                << closer.alertsNotTellingAFailure().join(u'|').toStdString() << "no file written is a failure";
             EXPECT_TRUE(QDir(vm->project.makeProjectFolder()).entryList({"stream_*"}, QDir::Files).isEmpty());
         } else {
             ASSERT_EQ(listed.size(), 1);
@@ -1896,7 +1919,7 @@ TEST_F(AppSessionTest, AStopThePersonAsksForEndsInNoAlertOnAnyLiveEngine) {
         EXPECT_EQ(vm->streamState(), StreamState::finished);
         EXPECT_FALSE(vm->recording());
         // A stop at once may leave a file without sound, which is not kept
-        // and said so: a notice of what was recorded, not a failure.
+        // and said so: what the stop asked for, not a fault of the engine.
         QStringList alerts = closer.alertTexts();
         if (c.moment == Moment::atOnce)
             alerts.removeAll(Texts::textTheRecordingWasTooShortToHoldAnySoundNoFileW());

@@ -19,6 +19,7 @@
 #include "pipeline/GlobalViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "shared/ui/AlertToast.h"
+#include "shell/ShellState.h"
 #include "texts/Texts.h"
 
 #include <QApplication>
@@ -29,6 +30,8 @@
 #include <QTest>
 #include <QToolButton>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace {
 
@@ -59,7 +62,8 @@ QStringList shownToasts() {
 }
 
 std::optional<RProject> projectOf(const QString& path) {
-    return ObjectStore::first<RProject>(Query().where(QStringLiteral("fileUrl"), QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded)));
+    return ObjectStore::first<RProject>(
+        Query().where(QStringLiteral("fileUrl"), QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded)));
 }
 
 class ShownFailuresLaunchTest : public AppSessionTest {
@@ -133,6 +137,67 @@ TEST_F(ShownFailuresLaunchTest, HandedFilesThatCannotBecomeProjectsAreToldWithTh
         EXPECT_EQ(together[1], QStringLiteral("cut.mp4: ") + *cutProject->errMsg);
     }
     EXPECT_EQ(session().pipeline().global().sortedProjects().size(), before + 1);
+    EXPECT_TRUE(closer.alertsNotTellingAFailure().isEmpty())
+        << closer.alertsNotTellingAFailure().join(u'|').toStdString() << "files not added are failures";
+}
+
+// What the person asked for and did not get is told under the error icon,
+// whichever part of the program tells it: the shell, the project list, the
+// editor, each through the port the launch lends it.
+TEST_F(ShownFailuresLaunchTest, FailuresToldThroughTheLaunchCarryTheErrorIcon) {
+    const QString projectId = addTranscribedProject(QStringLiteral("icons"));
+    const QString liveId = addTranscribedProject(QStringLiteral("icons-live"));
+    ObjectStore::write(
+        [&](WriteTxn& t) { t.modify<RProject>(liveId, [](RProject& p) { p.fileKind = ProjectFileKind::stream; }); });
+    const auto listed = [&] {
+        const QList<RProject>& projects = session().pipeline().global().projects;
+        return std::any_of(projects.begin(), projects.end(), [&](const RProject& p) { return p.projectId == liveId; });
+    };
+    ASSERT_TRUE(QTest::qWaitFor(listed, 15000));
+    TaskEditorViewModel& editor = openEditor(projectId);
+    editor.reloadRecords();
+    ASSERT_FALSE(editor.sortedRows().isEmpty());
+    const auto starts = [&] {
+        QList<qint64> t0s;
+        for (const RSubtitle& row : editor.subtitles())
+            t0s << row.t0;
+        return t0s;
+    };
+    const QList<qint64> before = starts();
+    struct Case {
+        const char* name;
+        std::function<void()> provoke;
+        QString told; // the alert's text begins so
+    };
+    const QList<Case> cases{
+        {"the preview of a project that is gone",
+         [&] {
+             RProject gone;
+             gone.projectId = QStringLiteral("gone");
+             session().shell().quickPlayProjectVideo(gone);
+         },
+         Texts::textProjectNotExist()},
+        {"the audio of a live project",
+         [&] {
+             session().pipeline().global().selection = {liveId};
+             session().shell().saveExtractedAudioAsWav();
+         },
+         Texts::textStreamProjectHasNoExtra()},
+        {"a time shift that ends a row before it starts", [&] { editor.batchModifyTimeRange(1000000, 0); },
+         Texts::textSubtitleTimeFormatError()},
+    };
+    ModalCloser closer(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        closer.restart(true);
+        c.provoke();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.alertTexts().isEmpty(); }, 15000));
+        EXPECT_TRUE(closer.alertTexts().first().startsWith(c.told)) << closer.alertTexts().join(u'|').toStdString();
+        EXPECT_TRUE(closer.alertsNotTellingAFailure().isEmpty())
+            << closer.alertsNotTellingAFailure().join(u'|').toStdString();
+    }
+    editor.reloadRecords();
+    EXPECT_EQ(starts(), before) << "the refused shift changed no row";
 }
 
 // Select All and Delete over 5,000 rows: the question lists the first rows

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "dict/DictConfViewModel.h"
+#include "Quillon_Dirivarar/dict/RecordingDictPort.h"
 #include "data/MDBHelper.h"
 #include "data/RDict.h"
 #include "data/RSubtitle.h"
-#include "dict/DictConfViewModel.h"
 #include "dict/DictManager.h"
-#include "Quillon_Dirivarar/dict/RecordingDictPort.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
 #include "settings/ServiceSettings.h"
@@ -226,7 +226,8 @@ TEST_F(DictConfViewModelTest, DeleteAsksFirstAndRenameGuardsTheDefaultGroup) {
         model().setActiveGroup(group);
         model().renameActiveGroup();
     }
-    EXPECT_EQ(m_port.alerts, QStringList(2, Texts::textDefaultGroupCantChangeName()));
+    EXPECT_EQ(m_port.errors, QStringList(2, Texts::textDefaultGroupCantChangeName())) << "a refusal is a failure";
+    EXPECT_TRUE(m_port.alerts.isEmpty());
     EXPECT_TRUE(m_port.prompts.isEmpty());
 
     model().setActiveGroup(2);

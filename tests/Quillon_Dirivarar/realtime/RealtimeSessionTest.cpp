@@ -94,8 +94,8 @@ TEST_F(RealtimeSessionTest, AMicrophoneSourceIsRefusedAtTheStartWithTheReason) {
     });
     const auto vm = session(p);
     vm->startStream();
-    WAIT_UNTIL(!recordPort.alerts.isEmpty());
-    EXPECT_EQ(recordPort.alerts.last(), Texts::textTheRealtimeServiceHearsTheSoundOfApplication());
+    WAIT_UNTIL(!recordPort.errors.isEmpty());
+    EXPECT_EQ(recordPort.errors.last(), Texts::textTheRealtimeServiceHearsTheSoundOfApplication());
     EXPECT_NE(vm->streamState(), StreamState::realtimeAPIConnecting);
     EXPECT_FALSE(vm->recording());
     QTest::qWait(200);
@@ -125,8 +125,8 @@ TEST_F(RealtimeSessionTest, AServiceThatKeepsDroppingIsNamedAndTheSessionStops) 
             WAIT_UNTIL(stub.handshakes().size() == 2);
         }
     }
-    WAIT_UNTIL(!recordPort.alerts.isEmpty());
-    EXPECT_EQ(recordPort.alerts.last(), Texts::textTheRecordingStoppedTheRealtimeServiceEndedTh());
+    WAIT_UNTIL(!recordPort.errors.isEmpty());
+    EXPECT_EQ(recordPort.errors.last(), Texts::textTheRecordingStoppedTheRealtimeServiceEndedTh());
     QTest::qWait(500);
     EXPECT_EQ(stub.handshakes().size(), 2) << "no third connection";
     EXPECT_NE(vm->streamState(), StreamState::capturing);

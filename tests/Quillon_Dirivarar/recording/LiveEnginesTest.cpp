@@ -281,8 +281,10 @@ TEST_F(LiveEnginesTest, TheSystemRecognizerEndsALongUtteranceWithoutAPause) {
 TEST_F(LiveEnginesTest, ALanguageWithoutAModelIsRefusedByTheStartCheck) {
     const auto vm = started(liveProject("fr", TranscribeEngine::apple, [](RProject& r) { r.modelApple = "xx_XX"; }));
     EXPECT_EQ(vm->streamState(), StreamState::modelNotInited);
-    ASSERT_EQ(recordPort.alerts.size(), 1);
-    EXPECT_EQ(recordPort.alerts[0], localeProblem(PocketsphinxModels(), "xx_XX").value_or("none"));
+    // The engine cannot run: a failure, under the error icon.
+    EXPECT_TRUE(recordPort.alerts.isEmpty()) << recordPort.alerts.join("|").toStdString();
+    ASSERT_EQ(recordPort.errors.size(), 1);
+    EXPECT_EQ(recordPort.errors[0], localeProblem(PocketsphinxModels(), "xx_XX").value_or("none"));
     EXPECT_TRUE(files(vm->project.projectId).isEmpty());
 }
 
@@ -497,7 +499,9 @@ TEST_F(LiveEnginesTest, AMissingOrForeignModelIsShownAndTheSessionCanStartAgain)
     const auto wk = started(
         liveProject("wk-missing", TranscribeEngine::whisperkit, [](RProject& r) { r.modelWK = "not-downloaded"; }));
     EXPECT_EQ(wk->streamState(), StreamState::modelNotInited);
-    EXPECT_EQ(recordPort.alerts, QStringList{Texts::textModelFileCanNotBeAccessed()});
+    EXPECT_EQ(recordPort.errors, QStringList{Texts::textModelFileCanNotBeAccessed()}) << "told as a failure";
+    EXPECT_TRUE(recordPort.alerts.isEmpty()) << recordPort.alerts.join("|").toStdString();
+    recordPort.errors.clear();
 
     const QString folder = *ParakeetRun::modelFolderPath("foreign");
     ASSERT_TRUE(QDir().mkpath(folder));
@@ -615,11 +619,13 @@ TEST_F(LiveEnginesTest, DeepgramResultsThatAreNoTranscriptNeverReachARowAndAPers
     play(0.5); // sound for the file: one without is not kept
     vm->stopRecording();
     ASSERT_TRUE(waitState(*vm, StreamState::finished));
-    ASSERT_EQ(recordPort.alerts.size(), 1) << recordPort.alerts.join("|").toStdString();
+    // The refused results are a failure, told under the error icon.
+    EXPECT_TRUE(recordPort.alerts.isEmpty()) << recordPort.alerts.join("|").toStdString();
+    ASSERT_EQ(recordPort.errors.size(), 1) << recordPort.errors.join("|").toStdString();
     EXPECT_TRUE(
-        recordPort.alerts.first().startsWith(Texts::counted("textNLiveResultsWereNotWritten1", 2).arg(QString())))
-        << recordPort.alerts.first().toStdString();
-    EXPECT_TRUE(recordPort.alerts.first().contains(QLocale().toString(26000)))
-        << recordPort.alerts.first().toStdString();
+        recordPort.errors.first().startsWith(Texts::counted("textNLiveResultsWereNotWritten1", 2).arg(QString())))
+        << recordPort.errors.first().toStdString();
+    EXPECT_TRUE(recordPort.errors.first().contains(QLocale().toString(26000)))
+        << recordPort.errors.first().toStdString();
     SettingsStore::write(SettingsKey::deepgram_api_token, QString());
 }

@@ -205,7 +205,8 @@ TEST_F(RecordFilesTest, MixedAudioAndVideoAreRefusedWithoutARow) {
     addFile(2, media.userVideo(QStringLiteral("v.mp4"), 2), 2000, true);
     list->setSelection({1, 2});
     EXPECT_FALSE(list->mergeSelectedFiles());
-    EXPECT_EQ(recordPort.alerts, QStringList{Texts::textMergeFilesMustBeAllVideosOr()});
+    EXPECT_EQ(recordPort.errors, QStringList{Texts::textMergeFilesMustBeAllVideosOr()});
+    EXPECT_TRUE(recordPort.alerts.isEmpty()) << "a refused merge is told as a failure";
     EXPECT_EQ(files(live.projectId).size(), 2);
     EXPECT_FALSE(list->isMergingAudioFiles());
 }
@@ -563,7 +564,8 @@ TEST_F(RecordFilesTest, FileRowRefusesAFileStillRecording) {
         items << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
     EXPECT_EQ(items, (QStringList{"fileViewText", "fileMark", "-"}));
     row.click();
-    EXPECT_EQ(recordPort.alerts, QStringList{Texts::textTheCurrentStateFileCannotBeOpened()});
+    EXPECT_EQ(recordPort.errors, QStringList{Texts::textTheCurrentStateFileCannotBeOpened()});
+    EXPECT_TRUE(recordPort.alerts.isEmpty()) << "a file that cannot be opened is told as a failure";
 }
 
 TEST_F(RecordFilesTest, FileRowOfAFinishedRecording) {

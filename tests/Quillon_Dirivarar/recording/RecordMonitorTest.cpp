@@ -173,6 +173,7 @@ TEST_F(RecordMonitorTest, TheTestRefusesInItsOrderAndNeverMarks) {
         std::function<void(RProject&)> edit;
         std::optional<RSubtitle> selected;
         QString shown;
+        bool failure = false; // told under the error icon, else asked for
     };
     const QList<Step> steps{
         {[](RProject&) {}, std::nullopt, Texts::textPleaseSelectOneRowInEditorT()},
@@ -181,13 +182,15 @@ TEST_F(RecordMonitorTest, TheTestRefusesInItsOrderAndNeverMarks) {
         {[](RProject& r) { r.recordMonitorKeys = "hello"; }, row, Texts::textPleaseEnterAnMailToAddress()},
         {[](RProject& r) { r.recordMonitorMailTo = " ; "; }, row, Texts::textPleaseEnterAnMailToAddress()},
         {[](RProject& r) { r.recordMonitorMailTo = "me@example.org\nBcc: x@example.org"; }, row,
-         Texts::textThisIsNotAUsableEMailAddres().arg("me@example.org\nBcc: x@example.org")},
+         Texts::textThisIsNotAUsableEMailAddres().arg("me@example.org\nBcc: x@example.org"), true},
     };
     for (const Step& s : steps) {
         recordPort.alerts.clear();
+        recordPort.errors.clear();
         change("refusals", s.edit);
         testOn(*vm, s.selected);
-        EXPECT_EQ(recordPort.alerts, QStringList{s.shown});
+        EXPECT_EQ(s.failure ? recordPort.errors : recordPort.alerts, QStringList{s.shown});
+        EXPECT_TRUE((s.failure ? recordPort.alerts : recordPort.errors).isEmpty()) << s.shown.toStdString();
         EXPECT_FALSE(vm->isMonitorTesting);
     }
     EXPECT_TRUE(monitorAlerts.mails.isEmpty()) << "no address with a line break reaches the mail";
@@ -232,7 +235,7 @@ TEST_F(RecordMonitorTest, ATestWithoutMatchTellsEachWatchedTextAndAFailedMailSay
     monitorAlerts.mailError = "Connection refused";
     testOn(*vm, row);
     EXPECT_FALSE(vm->isMonitorTesting);
-    EXPECT_EQ(recordPort.alerts, QStringList{Texts::textTheKeywordAlertEMailCouldNo().arg("Connection refused")});
+    EXPECT_EQ(recordPort.errors, QStringList{Texts::textTheKeywordAlertEMailCouldNo().arg("Connection refused")});
     EXPECT_FALSE(stored(row).match);
 }
 
@@ -416,9 +419,9 @@ TEST_F(RecordMonitorDeliveryTest, FailingServicesAreToldInATestAndTheLiveRowIsSt
     ASSERT_TRUE(QTest::qWaitFor([&] { return !vm->isMonitorTesting; }, 20000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !exchangePort.errorAlerts.isEmpty(); }));
     EXPECT_EQ(exchangePort.errorAlerts, QStringList{QStringLiteral(u"❗") + MText::sysTestFail()});
-    ASSERT_EQ(recordPort.alerts.size(), 1);
-    EXPECT_TRUE(recordPort.alerts.first().startsWith(Texts::textTheKeywordAlertEMailCouldNo().arg("")))
-        << recordPort.alerts.first().toStdString();
+    ASSERT_EQ(recordPort.errors.size(), 1);
+    EXPECT_TRUE(recordPort.errors.first().startsWith(Texts::textTheKeywordAlertEMailCouldNo().arg("")))
+        << recordPort.errors.first().toStdString();
     EXPECT_FALSE(stored(row).match);
 
     // Live, the same failures leave the row marked and show the session nothing.

@@ -212,13 +212,17 @@ TEST_F(RecordSessionTest, EngineChecksNameWhatIsMissing) {
         const auto vm = session(p);
         vm->selectedMic = InputDevice{"m", "Mic"};
         recordPort.alerts.clear();
+        recordPort.errors.clear();
         std::optional<bool> answer;
         vm->engine = c.engine;
         vm->checkCanStart([&](bool ok) { answer = ok; });
         ASSERT_TRUE(answer.has_value());
         EXPECT_EQ(*answer, c.alert.isEmpty()) << n;
-        EXPECT_EQ(recordPort.alerts.value(0), c.alert) << n;
-        EXPECT_LE(recordPort.alerts.size(), 1);
+        // What is still to be chosen is asked for; an engine that cannot run is a failure.
+        const bool failure = c.alert == unavailable;
+        const QStringList& told = failure ? recordPort.errors : recordPort.alerts;
+        EXPECT_EQ(told.value(0), c.alert) << n;
+        EXPECT_LE(recordPort.alerts.size() + recordPort.errors.size(), 1) << n;
     }
 }
 
@@ -788,8 +792,9 @@ TEST_F(RecordSessionTest, ARecordingStoppedBeforeAnySoundIsNotListedAndSaysWhy) 
         EXPECT_TRUE(files(p.projectId).isEmpty());
         EXPECT_TRUE(project(p.projectId).streams.keys<RFile>().isEmpty());
         EXPECT_FALSE(QFileInfo::exists(path));
-        EXPECT_EQ(recordPort.alerts, QStringList{Texts::textTheRecordingWasTooShortToHoldAnySoundNoFileW()});
-        EXPECT_TRUE(recordPort.errors.isEmpty()) << recordPort.errors.join("|").toStdString();
+        // No file was written: a failure, under the error icon.
+        EXPECT_EQ(recordPort.errors, QStringList{Texts::textTheRecordingWasTooShortToHoldAnySoundNoFileW()});
+        EXPECT_TRUE(recordPort.alerts.isEmpty()) << recordPort.alerts.join("|").toStdString();
 
         recordPort.alerts.clear();
         vm->startStream();

@@ -168,7 +168,8 @@ TEST_F(ConfModelTest, ConnectionTests) {
     conf->testConnection(refused);
     ASSERT_TRUE(spinUntil([&] { return !conf->isTesting(); }));
     EXPECT_FALSE(ObjectStore::object<RLLMConnect>(QStringLiteral("f"))->validated);
-    EXPECT_EQ(port.alerts.size(), 1);
+    EXPECT_TRUE(port.alerts.isEmpty()) << "a refused test is a failure";
+    EXPECT_EQ(port.errors.size(), 1);
 }
 
 // A test's answer is judged as the translation slots' Test judges its own:
@@ -196,17 +197,17 @@ TEST_F(ConfModelTest, AConnectionTestRefusesAnAbsurdAnswer) {
             port.errors.clear();
             conf->testConnection(connect);
             ASSERT_TRUE(spinUntil([&] { return !conf->isTesting(); }, 15000));
-            EXPECT_EQ(port.alerts, QStringList{u'|' + told}) << port.alerts.join(u'|').left(200).toStdString();
-            EXPECT_TRUE(port.errors.isEmpty());
+            EXPECT_EQ(port.errors, QStringList{told}) << port.errors.join(u'|').left(200).toStdString();
+            EXPECT_TRUE(port.alerts.isEmpty()) << port.alerts.join(u'|').left(200).toStdString();
             EXPECT_FALSE(ObjectStore::object<RLLMConnect>(key)->validated);
         }
     }
 }
 
 // Every way a Test of the window can fail ends in one alert of one kind: the
-// informational alert with its empty title and the reason, whatever the
-// server did (a refusal, a limit, a redirect, a hang-up, an absurd answer) or
-// the connection lacked; only a host that is no address is the error alert.
+// error alert with the reason, whatever the server did (a refusal, a limit,
+// a redirect, a hang-up, an absurd answer) or the connection lacked; only a
+// host still to be entered is asked for in the informational alert.
 // Nothing fails in silence or in the other kind, and no failed
 // OpenAI-compatible connection stays taken as working.
 TEST_F(ConfModelTest, EveryFailedConnectionTestShowsItsReasonInTheAlertOfItsKind) {
@@ -248,12 +249,11 @@ TEST_F(ConfModelTest, EveryFailedConnectionTestShowsItsReasonInTheAlertOfItsKind
             port.errors.clear();
             conf->testConnection(connect);
             ASSERT_TRUE(spinUntil([&] { return !conf->isTesting(); }, 15000));
-            ASSERT_EQ(port.alerts.size(), 1) << port.alerts.join(u'\n').left(300).toStdString();
-            EXPECT_TRUE(port.alerts[0].startsWith(u'|'));
-            EXPECT_GT(port.alerts[0].size(), 1);
-            EXPECT_FALSE(port.alerts[0].contains(QStringLiteral("Connect success")));
-            EXPECT_LT(port.alerts[0].size(), 2000);
-            EXPECT_TRUE(port.errors.isEmpty()) << port.errors.join(u'\n').left(300).toStdString();
+            ASSERT_EQ(port.errors.size(), 1) << port.errors.join(u'\n').left(300).toStdString();
+            EXPECT_FALSE(port.errors[0].isEmpty());
+            EXPECT_FALSE(port.errors[0].contains(QStringLiteral("Connect success")));
+            EXPECT_LT(port.errors[0].size(), 2000);
+            EXPECT_TRUE(port.alerts.isEmpty()) << port.alerts.join(u'\n').left(300).toStdString();
             if (proto == RLLMAPIProtocol::chatgpt) {
                 EXPECT_FALSE(ObjectStore::object<RLLMConnect>(key)->validated);
             }
@@ -273,7 +273,7 @@ TEST_F(ConfModelTest, EveryFailedConnectionTestShowsItsReasonInTheAlertOfItsKind
     } early[] = {
         {noHost, {u'|' + Texts::textHostCantBeEmpty()}, {}},
         {badHost, {}, {Texts::textHostIsInvalidate()}},
-        {badOllama, {u'|' + Texts::textFailedToInitializeTheOllamaClient()}, {}},
+        {badOllama, {}, {Texts::textFailedToInitializeTheOllamaClient()}},
     };
     for (const auto& e : early) {
         SCOPED_TRACE(e.connect.connectKey.toStdString());

@@ -292,10 +292,12 @@ TEST_F(RoleEditTest, RoleFilesThroughTheConfigurationModel) {
     };
     for (const Case& c : cases) {
         port.alerts.clear();
+        port.errors.clear();
         const qint64 before = ObjectStore::count<RLLMRole>();
         writeFile(folder + u'/' + c.file, c.text);
         conf->importRoles(folder + u'/' + c.file);
-        EXPECT_EQ(port.alerts, c.refused ? QStringList{u'|' + MText::sysNotAValidJsonFile()} : QStringList())
+        EXPECT_TRUE(port.alerts.isEmpty()) << c.file.toStdString();
+        EXPECT_EQ(port.errors, c.refused ? QStringList{MText::sysNotAValidJsonFile()} : QStringList())
             << c.file.toStdString();
         EXPECT_EQ(ObjectStore::count<RLLMRole>(), before + c.names.size()) << c.file.toStdString();
         QStringList selected;

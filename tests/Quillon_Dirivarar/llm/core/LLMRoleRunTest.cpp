@@ -159,7 +159,8 @@ TEST_F(RoleRunTest, EmptyRunsAndEmptyMessages) {
                     [&] { done = true; });
     EXPECT_TRUE(done);
     EXPECT_FALSE(global->isBatchRunning());
-    EXPECT_EQ(port.alerts, QStringList{u'|' + Texts::textMessageTemplateResultIsEmpt()});
+    EXPECT_EQ(port.errors, QStringList{Texts::textMessageTemplateResultIsEmpt()});
+    EXPECT_TRUE(port.alerts.isEmpty()) << port.alerts.join(u'\n').toStdString();
     EXPECT_EQ(ObjectStore::count<RLLMChat>(), 0);
 }
 

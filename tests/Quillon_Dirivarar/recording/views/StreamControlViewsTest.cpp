@@ -375,6 +375,7 @@ TEST_F(StreamControlViewsTest, TheMicrophonePromptAsksTheSoundServerAndSaysWhenI
     auto* alert = window.findChild<VelkAlert*>();
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->informativeText(), Texts::textTheSoundServerPulseAudioOrPipeWireCannotBeRe());
+    EXPECT_EQ(alert->alertStyle(), AlertStyle::critical) << "a sound server that cannot be reached is a failure";
     alert->close();
     EXPECT_EQ(shownParts(*r), QStringList{"streamMicPermission"});
 

@@ -191,7 +191,6 @@ TEST_F(TranslationPanesTest, ServiceTestsReportEachOutcomeAndEndIdle) {
         QByteArray empty;                                 // a 200 without a translation
         QByteArray refusal;                               // what a refusing service answers, with status 403
         std::function<void(const QString& base)> pointAt; // the pane's address
-        bool errorAlert;                                  // failures as error alerts
     };
     QList<Service> services{
         {"DeepL", [this] { return std::make_unique<TDeeplView>(hooks()); }, "/v2/translate",
@@ -200,24 +199,22 @@ TEST_F(TranslationPanesTest, ServiceTestsReportEachOutcomeAndEndIdle) {
              SettingsStore::write(SettingsKey::deepl_key, kKey);
              SettingsStore::write(SettingsKey::deepl_host_type, DeepLHostType::custom);
              SettingsStore::write(SettingsKey::deepl_host_custom, base + "/v2/translate");
-         },
-         false},
+         }},
         {"Microsoft", [this] { return std::make_unique<TMicrosoftView>(hooks()); }, "/translate",
          R"([{"translations":[{"text":"","to":"de"}]}])", R"({"error":{"code":401000,"message":"Bad key"}})",
          [](const QString& base) {
              SettingsStore::write(SettingsKey::microsoft_translate_key, kKey);
              SettingsStore::write(SettingsKey::microsoft_translate_endpoint, base + "/translate?api-version=3.0");
-         },
-         false},
+         }},
         {"Google API", [this] { return std::make_unique<TGoogleView>(hooks()); }, "/language/translate/v2",
          R"({"data":{"translations":[{"translatedText":""}]}})",
          R"({"error":{"code":403,"message":"API key not valid"}})",
-         [](const QString&) { SettingsStore::write(SettingsKey::google_translate_apikey, kKey); }, true},
+         [](const QString&) { SettingsStore::write(SettingsKey::google_translate_apikey, kKey); }},
         {"Google web", [this] { return std::make_unique<TGoogleFreeView>(hooks()); }, "/m",
-         "<html><body>nothing here</body></html>", "<html>Forbidden</html>", [](const QString&) {}, true},
+         "<html><body>nothing here</body></html>", "<html>Forbidden</html>", [](const QString&) {}},
         {"Libre", [this] { return std::make_unique<TLibreView>(hooks()); }, "/translate", R"({"translatedText":""})",
          R"({"error":"Invalid API key"})",
-         [](const QString& base) { SettingsStore::write(SettingsKey::libretranslate_host, base); }, false},
+         [](const QString& base) { SettingsStore::write(SettingsKey::libretranslate_host, base); }},
     };
     for (const Service& service : services) {
         SCOPED_TRACE(service.name);
@@ -274,8 +271,10 @@ TEST_F(TranslationPanesTest, ServiceTestsReportEachOutcomeAndEndIdle) {
         own.setRoute(service.path, LoopbackHttpServer::json(service.refusal, 403));
         clearOutcomes();
         press(*mine, mine->testButton());
-        ASSERT_EQ((service.errorAlert ? errors : alerts).size(), 1) << alerts.join('|').toStdString();
-        const QString refusal = (service.errorAlert ? errors : alerts)[0];
+        // A refused test is a failure in every pane, under the error icon.
+        EXPECT_TRUE(alerts.isEmpty()) << alerts.join('|').toStdString();
+        ASSERT_EQ(errors.size(), 1) << alerts.join('|').toStdString();
+        const QString refusal = errors[0];
         EXPECT_FALSE(refusal.startsWith(TranslateServicePane::successMessage(QString())));
         if (n == "Google API") {
             EXPECT_TRUE(refusal.contains("403")) << refusal.toStdString();
@@ -308,8 +307,8 @@ TEST_F(TranslationPanesTest, ServiceTestsReportEachOutcomeAndEndIdle) {
             gone = std::make_unique<TLibreView>(deadHooks);
         clearOutcomes();
         press(*gone, gone->testButton());
-        ASSERT_EQ((service.errorAlert ? errors : alerts).size(), 1);
-        EXPECT_FALSE((service.errorAlert ? errors : alerts)[0].isEmpty());
+        ASSERT_EQ(errors.size(), 1);
+        EXPECT_FALSE(errors[0].isEmpty());
         EXPECT_TRUE(gone->testButton()->isEnabled());
     }
 }
@@ -333,6 +332,7 @@ TEST_F(TranslationPanesTest, KeysAreNotSentInTheClearToAnotherComputer) {
         clearOutcomes();
         pane->runTest();
         ASSERT_TRUE(waitFor([&] { return !pane->isTesting(); }));
+        EXPECT_TRUE(alerts.isEmpty()) << alerts.join('|').toStdString();
         const QStringList shown = alerts + errors;
         ASSERT_EQ(shown.size(), 1);
         EXPECT_TRUE(shown[0].contains("https")) << shown[0].toStdString();
@@ -345,8 +345,10 @@ TEST_F(TranslationPanesTest, KeysAreNotSentInTheClearToAnotherComputer) {
     clearOutcomes();
     slot.runHelloWorldTest();
     ASSERT_TRUE(waitFor([&] { return !slot.isTesting(); }));
-    ASSERT_EQ(alerts.size(), 1);
-    EXPECT_TRUE(alerts[0].contains("https")) << alerts[0].toStdString();
+    // The refusal is a failure, told under the error icon as every pane's.
+    EXPECT_TRUE(alerts.isEmpty()) << alerts.join('|').toStdString();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains("https")) << errors[0].toStdString();
     EXPECT_FALSE(global.isLogEnable());
     EXPECT_TRUE(server.requests().isEmpty());
 }
@@ -530,13 +532,14 @@ TEST_F(TranslationPanesTest, QuickTestReportsEachOutcomeAndSwitchesTheLogOff) {
     struct Case {
         QString host;
         QString model;
-        QString alertPart; // in the informational alert
+        QString alertPart; // in the alert
+        bool failure;      // told under the error icon
     };
     const QList<Case> cases{
-        {server.baseUrl().toString(), QStringLiteral("m"), QStringLiteral(": Hello world -> ")},
-        {server.baseUrl().toString(), QStringLiteral("fail-401"), QStringLiteral("LLM")},
-        {server.baseUrl().toString(), QStringLiteral("no-choices"), QStringLiteral("LLM")},
-        {deadAddress(), QStringLiteral("m"), QStringLiteral("LLM")},
+        {server.baseUrl().toString(), QStringLiteral("m"), QStringLiteral(": Hello world -> "), false},
+        {server.baseUrl().toString(), QStringLiteral("fail-401"), QStringLiteral("LLM"), true},
+        {server.baseUrl().toString(), QStringLiteral("no-choices"), QStringLiteral("LLM"), true},
+        {deadAddress(), QStringLiteral("m"), QStringLiteral("LLM"), true},
     };
     TGptView pane(TransEngine::gpt, hooks());
     for (const Case& c : cases) {
@@ -549,8 +552,10 @@ TEST_F(TranslationPanesTest, QuickTestReportsEachOutcomeAndSwitchesTheLogOff) {
         EXPECT_TRUE(global.isLogEnable());
         EXPECT_FALSE(pane.helloWorldButton()->isVisibleTo(&pane));
         ASSERT_TRUE(waitFor([&] { return !pane.isTesting(); }, 30000));
-        ASSERT_EQ(alerts.size(), 1) << errors.join('|').toStdString();
-        EXPECT_TRUE(alerts[0].contains(c.alertPart)) << alerts[0].toStdString();
+        const QStringList& told = c.failure ? errors : alerts;
+        EXPECT_TRUE((c.failure ? alerts : errors).isEmpty()) << (alerts + errors).join('|').toStdString();
+        ASSERT_EQ(told.size(), 1) << (alerts + errors).join('|').toStdString();
+        EXPECT_TRUE(told[0].contains(c.alertPart)) << told[0].toStdString();
         EXPECT_FALSE(global.isLogEnable());
         EXPECT_TRUE(pane.helloWorldButton()->isVisibleTo(&pane));
     }
