@@ -153,27 +153,32 @@ void GlobalViewModel::addProjectsInSlices(const QList<QUrl>& urls) {
             if (const auto work = run->lock())
                 work->cancel();
         });
-    m_bulkWork = SlicedWork::start(this, {urls.size(),
-                                          [this, urls, added, run](qsizetype i) {
-                                              // What is made stays; nothing more once the program quits.
-                                              if (ProgramQuit::hasBegun()) {
-                                                  if (const auto work = run->lock())
-                                                      work->cancel();
-                                                  return;
-                                              }
-                                              added->append(makeAddedProject(urls.at(i), std::nullopt, std::nullopt));
-                                          },
-                                          [this, progress](qsizetype done) {
-                                              reloadProjects();
-                                              if (progress)
-                                                  progress->update(done);
-                                          },
-                                          [this, progress, added, unasked](qsizetype, bool) mutable {
-                                              progress.reset();
-                                              m_bulkWork.reset();
-                                              projectsAdded(*added, std::nullopt, unasked);
-                                          },
-                                          nullptr});
+    m_bulkWork =
+        SlicedWork::start(this, {urls.size(),
+                                 [this, urls, added](qsizetype i) {
+                                     // What is made stays; nothing more once the program quits.
+                                     if (ProgramQuit::hasBegun())
+                                         return false;
+                                     try {
+                                         added->append(makeAddedProject(urls.at(i), std::nullopt, std::nullopt));
+                                     } catch (const ObjectStoreError& error) {
+                                         // The file stays no project; the work ends here.
+                                         StoreFailure::tell(error);
+                                         return false;
+                                     }
+                                     return true;
+                                 },
+                                 [this, progress](qsizetype done) {
+                                     reloadProjects();
+                                     if (progress)
+                                         progress->update(done);
+                                 },
+                                 [this, progress, added, unasked](qsizetype, bool) mutable {
+                                     progress.reset();
+                                     m_bulkWork.reset();
+                                     projectsAdded(*added, std::nullopt, unasked);
+                                 },
+                                 nullptr});
     *run = m_bulkWork;
 }
 
