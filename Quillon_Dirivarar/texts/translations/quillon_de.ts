@@ -8658,5 +8658,85 @@ Möchten Sie sie ersetzen?</translation>
         <source>Playlist address</source>
         <translation>Playlist-Adresse</translation>
     </message>
+    <message id="textUnknown1">
+        <source>Unknown (%1)</source>
+        <translation>Unbekannt (%1)</translation>
+    </message>
+    <message id="textNoInstalledProgramHasTheEntry1">
+        <source>No installed program has the entry &quot;%1&quot;.</source>
+        <translation>Kein installiertes Programm hat den Eintrag „%1“.</translation>
+    </message>
+    <message id="textTheFileHoldsNoTrack">
+        <source>the file holds no track</source>
+        <translation>die Datei enthält keine Spur</translation>
+    </message>
+    <message id="textNoMemoryForATrack">
+        <source>no memory for a track</source>
+        <translation>kein Speicher für eine Spur</translation>
+    </message>
+    <message id="textTheFileHoldsNoMedia">
+        <source>the file holds no media</source>
+        <translation>die Datei enthält keine Medien</translation>
+    </message>
+    <message id="textNoAACEncoder">
+        <source>no AAC encoder</source>
+        <translation>kein AAC-Encoder</translation>
+    </message>
+    <message id="textNoPCMEncoder">
+        <source>no PCM encoder</source>
+        <translation>kein PCM-Encoder</translation>
+    </message>
+    <message id="textNoMainLoop">
+        <source>no main loop</source>
+        <translation>keine Hauptschleife</translation>
+    </message>
+    <message id="textNoAnswerInTime">
+        <source>no answer in time</source>
+        <translation>keine Antwort in der vorgesehenen Zeit</translation>
+    </message>
+    <message id="textNoPrivateTemporaryFolder">
+        <source>no private temporary folder</source>
+        <translation>kein privater temporärer Ordner</translation>
+    </message>
+    <message id="textTheFileExistsAlready1">
+        <source>the file exists already: %1</source>
+        <translation>die Datei gibt es schon: %1</translation>
+    </message>
+    <message id="textTheCopyCouldNotBePutInPlace1">
+        <source>the copy could not be put in place: %1</source>
+        <translation>die Kopie konnte nicht an ihren Platz gelegt werden: %1</translation>
+    </message>
+    <message id="textNoVideoEncoder1">
+        <source>no video encoder %1</source>
+        <translation>kein Video-Encoder %1</translation>
+    </message>
+    <message id="textNoPictureMemory">
+        <source>no picture memory</source>
+        <translation>kein Speicher für das Bild</translation>
+    </message>
+    <message id="textNoAudioEncoder1">
+        <source>no audio encoder %1</source>
+        <translation>kein Audio-Encoder %1</translation>
+    </message>
+    <message id="textTheFrameCannotBeScaled">
+        <source>the frame cannot be scaled</source>
+        <translation>das Bild kann nicht skaliert werden</translation>
+    </message>
+    <message id="textTheMixedFileHolds1SoundTracks">
+        <source>the mixed file holds %1 sound tracks</source>
+        <translation>die gemischte Datei enthält %1 Tonspuren</translation>
+    </message>
+    <message id="textTheMixedFileHasNoPicture">
+        <source>the mixed file has no picture</source>
+        <translation>die gemischte Datei hat kein Bild</translation>
+    </message>
+    <message id="textTheMixedFileLasts1SInsteadOf2S">
+        <source>the mixed file lasts %1 s instead of %2 s</source>
+        <translation>die gemischte Datei dauert %1 s statt %2 s</translation>
+    </message>
+    <message id="textNotA16BitOrFloatWAVFile">
+        <source>not a 16-bit or float WAV file</source>
+        <translation>keine 16-Bit- oder Gleitkomma-WAV-Datei</translation>
+    </message>
 </context>
 </TS>

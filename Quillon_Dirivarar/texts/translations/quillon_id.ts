@@ -8658,5 +8658,85 @@ Apakah Anda ingin menggantinya?</translation>
         <source>Playlist address</source>
         <translation>Alamat daftar putar</translation>
     </message>
+    <message id="textUnknown1">
+        <source>Unknown (%1)</source>
+        <translation>Tidak dikenal (%1)</translation>
+    </message>
+    <message id="textNoInstalledProgramHasTheEntry1">
+        <source>No installed program has the entry &quot;%1&quot;.</source>
+        <translation>Tidak ada program terpasang yang memiliki entri &quot;%1&quot;.</translation>
+    </message>
+    <message id="textTheFileHoldsNoTrack">
+        <source>the file holds no track</source>
+        <translation>berkas tidak berisi trek</translation>
+    </message>
+    <message id="textNoMemoryForATrack">
+        <source>no memory for a track</source>
+        <translation>tidak ada memori untuk trek</translation>
+    </message>
+    <message id="textTheFileHoldsNoMedia">
+        <source>the file holds no media</source>
+        <translation>berkas tidak berisi media</translation>
+    </message>
+    <message id="textNoAACEncoder">
+        <source>no AAC encoder</source>
+        <translation>tidak ada encoder AAC</translation>
+    </message>
+    <message id="textNoPCMEncoder">
+        <source>no PCM encoder</source>
+        <translation>tidak ada encoder PCM</translation>
+    </message>
+    <message id="textNoMainLoop">
+        <source>no main loop</source>
+        <translation>tidak ada loop utama</translation>
+    </message>
+    <message id="textNoAnswerInTime">
+        <source>no answer in time</source>
+        <translation>tidak ada jawaban tepat waktu</translation>
+    </message>
+    <message id="textNoPrivateTemporaryFolder">
+        <source>no private temporary folder</source>
+        <translation>tidak ada folder sementara pribadi</translation>
+    </message>
+    <message id="textTheFileExistsAlready1">
+        <source>the file exists already: %1</source>
+        <translation>berkas sudah ada: %1</translation>
+    </message>
+    <message id="textTheCopyCouldNotBePutInPlace1">
+        <source>the copy could not be put in place: %1</source>
+        <translation>salinan tidak dapat ditempatkan: %1</translation>
+    </message>
+    <message id="textNoVideoEncoder1">
+        <source>no video encoder %1</source>
+        <translation>tidak ada encoder video %1</translation>
+    </message>
+    <message id="textNoPictureMemory">
+        <source>no picture memory</source>
+        <translation>tidak ada memori untuk gambar</translation>
+    </message>
+    <message id="textNoAudioEncoder1">
+        <source>no audio encoder %1</source>
+        <translation>tidak ada encoder audio %1</translation>
+    </message>
+    <message id="textTheFrameCannotBeScaled">
+        <source>the frame cannot be scaled</source>
+        <translation>bingkai tidak dapat diskalakan</translation>
+    </message>
+    <message id="textTheMixedFileHolds1SoundTracks">
+        <source>the mixed file holds %1 sound tracks</source>
+        <translation>berkas campuran berisi %1 trek suara</translation>
+    </message>
+    <message id="textTheMixedFileHasNoPicture">
+        <source>the mixed file has no picture</source>
+        <translation>berkas campuran tidak memiliki gambar</translation>
+    </message>
+    <message id="textTheMixedFileLasts1SInsteadOf2S">
+        <source>the mixed file lasts %1 s instead of %2 s</source>
+        <translation>berkas campuran berdurasi %1 dtk, bukan %2 dtk</translation>
+    </message>
+    <message id="textNotA16BitOrFloatWAVFile">
+        <source>not a 16-bit or float WAV file</source>
+        <translation>bukan berkas WAV 16-bit atau float</translation>
+    </message>
 </context>
 </TS>

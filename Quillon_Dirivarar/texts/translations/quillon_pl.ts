@@ -8658,5 +8658,85 @@ Czy chcesz je zastąpić?</translation>
         <source>Playlist address</source>
         <translation>Adres playlisty</translation>
     </message>
+    <message id="textUnknown1">
+        <source>Unknown (%1)</source>
+        <translation>Nieznany (%1)</translation>
+    </message>
+    <message id="textNoInstalledProgramHasTheEntry1">
+        <source>No installed program has the entry &quot;%1&quot;.</source>
+        <translation>Żaden zainstalowany program nie ma wpisu „%1”.</translation>
+    </message>
+    <message id="textTheFileHoldsNoTrack">
+        <source>the file holds no track</source>
+        <translation>plik nie zawiera żadnej ścieżki</translation>
+    </message>
+    <message id="textNoMemoryForATrack">
+        <source>no memory for a track</source>
+        <translation>brak pamięci na ścieżkę</translation>
+    </message>
+    <message id="textTheFileHoldsNoMedia">
+        <source>the file holds no media</source>
+        <translation>plik nie zawiera multimediów</translation>
+    </message>
+    <message id="textNoAACEncoder">
+        <source>no AAC encoder</source>
+        <translation>brak kodera AAC</translation>
+    </message>
+    <message id="textNoPCMEncoder">
+        <source>no PCM encoder</source>
+        <translation>brak kodera PCM</translation>
+    </message>
+    <message id="textNoMainLoop">
+        <source>no main loop</source>
+        <translation>brak pętli głównej</translation>
+    </message>
+    <message id="textNoAnswerInTime">
+        <source>no answer in time</source>
+        <translation>brak odpowiedzi na czas</translation>
+    </message>
+    <message id="textNoPrivateTemporaryFolder">
+        <source>no private temporary folder</source>
+        <translation>brak prywatnego folderu tymczasowego</translation>
+    </message>
+    <message id="textTheFileExistsAlready1">
+        <source>the file exists already: %1</source>
+        <translation>plik już istnieje: %1</translation>
+    </message>
+    <message id="textTheCopyCouldNotBePutInPlace1">
+        <source>the copy could not be put in place: %1</source>
+        <translation>nie udało się umieścić kopii na miejscu: %1</translation>
+    </message>
+    <message id="textNoVideoEncoder1">
+        <source>no video encoder %1</source>
+        <translation>brak kodera wideo %1</translation>
+    </message>
+    <message id="textNoPictureMemory">
+        <source>no picture memory</source>
+        <translation>brak pamięci na obraz</translation>
+    </message>
+    <message id="textNoAudioEncoder1">
+        <source>no audio encoder %1</source>
+        <translation>brak kodera audio %1</translation>
+    </message>
+    <message id="textTheFrameCannotBeScaled">
+        <source>the frame cannot be scaled</source>
+        <translation>nie można przeskalować klatki</translation>
+    </message>
+    <message id="textTheMixedFileHolds1SoundTracks">
+        <source>the mixed file holds %1 sound tracks</source>
+        <translation>zmiksowany plik zawiera ścieżki dźwiękowe: %1</translation>
+    </message>
+    <message id="textTheMixedFileHasNoPicture">
+        <source>the mixed file has no picture</source>
+        <translation>zmiksowany plik nie ma obrazu</translation>
+    </message>
+    <message id="textTheMixedFileLasts1SInsteadOf2S">
+        <source>the mixed file lasts %1 s instead of %2 s</source>
+        <translation>zmiksowany plik trwa %1 s zamiast %2 s</translation>
+    </message>
+    <message id="textNotA16BitOrFloatWAVFile">
+        <source>not a 16-bit or float WAV file</source>
+        <translation>to nie jest plik WAV 16-bitowy ani zmiennoprzecinkowy</translation>
+    </message>
 </context>
 </TS>

@@ -8658,5 +8658,85 @@ Do you want to replace them?</source>
         <source>Playlist address</source>
         <translation>ที่อยู่เพลย์ลิสต์</translation>
     </message>
+    <message id="textUnknown1">
+        <source>Unknown (%1)</source>
+        <translation>ไม่ทราบ (%1)</translation>
+    </message>
+    <message id="textNoInstalledProgramHasTheEntry1">
+        <source>No installed program has the entry &quot;%1&quot;.</source>
+        <translation>ไม่มีโปรแกรมที่ติดตั้งซึ่งมีรายการ &quot;%1&quot;</translation>
+    </message>
+    <message id="textTheFileHoldsNoTrack">
+        <source>the file holds no track</source>
+        <translation>ไฟล์ไม่มีแทร็ก</translation>
+    </message>
+    <message id="textNoMemoryForATrack">
+        <source>no memory for a track</source>
+        <translation>ไม่มีหน่วยความจำสำหรับแทร็ก</translation>
+    </message>
+    <message id="textTheFileHoldsNoMedia">
+        <source>the file holds no media</source>
+        <translation>ไฟล์ไม่มีสื่อ</translation>
+    </message>
+    <message id="textNoAACEncoder">
+        <source>no AAC encoder</source>
+        <translation>ไม่มีตัวเข้ารหัส AAC</translation>
+    </message>
+    <message id="textNoPCMEncoder">
+        <source>no PCM encoder</source>
+        <translation>ไม่มีตัวเข้ารหัส PCM</translation>
+    </message>
+    <message id="textNoMainLoop">
+        <source>no main loop</source>
+        <translation>ไม่มีลูปหลัก</translation>
+    </message>
+    <message id="textNoAnswerInTime">
+        <source>no answer in time</source>
+        <translation>ไม่มีการตอบกลับทันเวลา</translation>
+    </message>
+    <message id="textNoPrivateTemporaryFolder">
+        <source>no private temporary folder</source>
+        <translation>ไม่มีโฟลเดอร์ชั่วคราวส่วนตัว</translation>
+    </message>
+    <message id="textTheFileExistsAlready1">
+        <source>the file exists already: %1</source>
+        <translation>มีไฟล์นี้อยู่แล้ว: %1</translation>
+    </message>
+    <message id="textTheCopyCouldNotBePutInPlace1">
+        <source>the copy could not be put in place: %1</source>
+        <translation>ไม่สามารถวางสำเนาไว้ที่ตำแหน่งได้: %1</translation>
+    </message>
+    <message id="textNoVideoEncoder1">
+        <source>no video encoder %1</source>
+        <translation>ไม่มีตัวเข้ารหัสวิดีโอ %1</translation>
+    </message>
+    <message id="textNoPictureMemory">
+        <source>no picture memory</source>
+        <translation>ไม่มีหน่วยความจำสำหรับภาพ</translation>
+    </message>
+    <message id="textNoAudioEncoder1">
+        <source>no audio encoder %1</source>
+        <translation>ไม่มีตัวเข้ารหัสเสียง %1</translation>
+    </message>
+    <message id="textTheFrameCannotBeScaled">
+        <source>the frame cannot be scaled</source>
+        <translation>ไม่สามารถปรับขนาดเฟรมได้</translation>
+    </message>
+    <message id="textTheMixedFileHolds1SoundTracks">
+        <source>the mixed file holds %1 sound tracks</source>
+        <translation>ไฟล์ที่ผสมแล้วมีแทร็กเสียง %1 แทร็ก</translation>
+    </message>
+    <message id="textTheMixedFileHasNoPicture">
+        <source>the mixed file has no picture</source>
+        <translation>ไฟล์ที่ผสมแล้วไม่มีภาพ</translation>
+    </message>
+    <message id="textTheMixedFileLasts1SInsteadOf2S">
+        <source>the mixed file lasts %1 s instead of %2 s</source>
+        <translation>ไฟล์ที่ผสมแล้วยาว %1 วินาทีแทนที่จะเป็น %2 วินาที</translation>
+    </message>
+    <message id="textNotA16BitOrFloatWAVFile">
+        <source>not a 16-bit or float WAV file</source>
+        <translation>ไม่ใช่ไฟล์ WAV แบบ 16 บิตหรือทศนิยม</translation>
+    </message>
 </context>
 </TS>

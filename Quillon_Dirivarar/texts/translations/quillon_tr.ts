@@ -8658,5 +8658,85 @@ Değiştirmek istiyor musunuz?</translation>
         <source>Playlist address</source>
         <translation>Oynatma listesi adresi</translation>
     </message>
+    <message id="textUnknown1">
+        <source>Unknown (%1)</source>
+        <translation>Bilinmiyor (%1)</translation>
+    </message>
+    <message id="textNoInstalledProgramHasTheEntry1">
+        <source>No installed program has the entry &quot;%1&quot;.</source>
+        <translation>Yüklü hiçbir programda &quot;%1&quot; girdisi yok.</translation>
+    </message>
+    <message id="textTheFileHoldsNoTrack">
+        <source>the file holds no track</source>
+        <translation>dosyada iz yok</translation>
+    </message>
+    <message id="textNoMemoryForATrack">
+        <source>no memory for a track</source>
+        <translation>iz için bellek yok</translation>
+    </message>
+    <message id="textTheFileHoldsNoMedia">
+        <source>the file holds no media</source>
+        <translation>dosyada medya yok</translation>
+    </message>
+    <message id="textNoAACEncoder">
+        <source>no AAC encoder</source>
+        <translation>AAC kodlayıcı yok</translation>
+    </message>
+    <message id="textNoPCMEncoder">
+        <source>no PCM encoder</source>
+        <translation>PCM kodlayıcı yok</translation>
+    </message>
+    <message id="textNoMainLoop">
+        <source>no main loop</source>
+        <translation>ana döngü yok</translation>
+    </message>
+    <message id="textNoAnswerInTime">
+        <source>no answer in time</source>
+        <translation>zamanında yanıt yok</translation>
+    </message>
+    <message id="textNoPrivateTemporaryFolder">
+        <source>no private temporary folder</source>
+        <translation>özel geçici klasör yok</translation>
+    </message>
+    <message id="textTheFileExistsAlready1">
+        <source>the file exists already: %1</source>
+        <translation>dosya zaten var: %1</translation>
+    </message>
+    <message id="textTheCopyCouldNotBePutInPlace1">
+        <source>the copy could not be put in place: %1</source>
+        <translation>kopya yerine konamadı: %1</translation>
+    </message>
+    <message id="textNoVideoEncoder1">
+        <source>no video encoder %1</source>
+        <translation>%1 video kodlayıcısı yok</translation>
+    </message>
+    <message id="textNoPictureMemory">
+        <source>no picture memory</source>
+        <translation>görüntü için bellek yok</translation>
+    </message>
+    <message id="textNoAudioEncoder1">
+        <source>no audio encoder %1</source>
+        <translation>%1 ses kodlayıcısı yok</translation>
+    </message>
+    <message id="textTheFrameCannotBeScaled">
+        <source>the frame cannot be scaled</source>
+        <translation>kare ölçeklenemiyor</translation>
+    </message>
+    <message id="textTheMixedFileHolds1SoundTracks">
+        <source>the mixed file holds %1 sound tracks</source>
+        <translation>karıştırılmış dosyada %1 ses izi var</translation>
+    </message>
+    <message id="textTheMixedFileHasNoPicture">
+        <source>the mixed file has no picture</source>
+        <translation>karıştırılmış dosyada görüntü yok</translation>
+    </message>
+    <message id="textTheMixedFileLasts1SInsteadOf2S">
+        <source>the mixed file lasts %1 s instead of %2 s</source>
+        <translation>karıştırılmış dosya %2 sn yerine %1 sn sürüyor</translation>
+    </message>
+    <message id="textNotA16BitOrFloatWAVFile">
+        <source>not a 16-bit or float WAV file</source>
+        <translation>16 bit veya kayan noktalı bir WAV dosyası değil</translation>
+    </message>
 </context>
 </TS>

@@ -8658,5 +8658,85 @@ Do you want to replace them?</source>
         <source>Playlist address</source>
         <translation>播放清單位址</translation>
     </message>
+    <message id="textUnknown1">
+        <source>Unknown (%1)</source>
+        <translation>未知 (%1)</translation>
+    </message>
+    <message id="textNoInstalledProgramHasTheEntry1">
+        <source>No installed program has the entry &quot;%1&quot;.</source>
+        <translation>沒有已安裝的程式具有項目「%1」。</translation>
+    </message>
+    <message id="textTheFileHoldsNoTrack">
+        <source>the file holds no track</source>
+        <translation>檔案不含任何軌道</translation>
+    </message>
+    <message id="textNoMemoryForATrack">
+        <source>no memory for a track</source>
+        <translation>沒有記憶體可用於軌道</translation>
+    </message>
+    <message id="textTheFileHoldsNoMedia">
+        <source>the file holds no media</source>
+        <translation>檔案不含任何媒體</translation>
+    </message>
+    <message id="textNoAACEncoder">
+        <source>no AAC encoder</source>
+        <translation>沒有 AAC 編碼器</translation>
+    </message>
+    <message id="textNoPCMEncoder">
+        <source>no PCM encoder</source>
+        <translation>沒有 PCM 編碼器</translation>
+    </message>
+    <message id="textNoMainLoop">
+        <source>no main loop</source>
+        <translation>沒有主迴圈</translation>
+    </message>
+    <message id="textNoAnswerInTime">
+        <source>no answer in time</source>
+        <translation>未能及時回應</translation>
+    </message>
+    <message id="textNoPrivateTemporaryFolder">
+        <source>no private temporary folder</source>
+        <translation>沒有專用暫存資料夾</translation>
+    </message>
+    <message id="textTheFileExistsAlready1">
+        <source>the file exists already: %1</source>
+        <translation>檔案已存在：%1</translation>
+    </message>
+    <message id="textTheCopyCouldNotBePutInPlace1">
+        <source>the copy could not be put in place: %1</source>
+        <translation>無法將副本放到位：%1</translation>
+    </message>
+    <message id="textNoVideoEncoder1">
+        <source>no video encoder %1</source>
+        <translation>沒有視訊編碼器 %1</translation>
+    </message>
+    <message id="textNoPictureMemory">
+        <source>no picture memory</source>
+        <translation>沒有記憶體可用於畫面</translation>
+    </message>
+    <message id="textNoAudioEncoder1">
+        <source>no audio encoder %1</source>
+        <translation>沒有音訊編碼器 %1</translation>
+    </message>
+    <message id="textTheFrameCannotBeScaled">
+        <source>the frame cannot be scaled</source>
+        <translation>無法縮放該影格</translation>
+    </message>
+    <message id="textTheMixedFileHolds1SoundTracks">
+        <source>the mixed file holds %1 sound tracks</source>
+        <translation>混合後的檔案含有 %1 條音軌</translation>
+    </message>
+    <message id="textTheMixedFileHasNoPicture">
+        <source>the mixed file has no picture</source>
+        <translation>混合後的檔案沒有畫面</translation>
+    </message>
+    <message id="textTheMixedFileLasts1SInsteadOf2S">
+        <source>the mixed file lasts %1 s instead of %2 s</source>
+        <translation>混合後的檔案長度為 %1 秒，而不是 %2 秒</translation>
+    </message>
+    <message id="textNotA16BitOrFloatWAVFile">
+        <source>not a 16-bit or float WAV file</source>
+        <translation>不是 16 位元或浮點 WAV 檔案</translation>
+    </message>
 </context>
 </TS>
