@@ -8738,5 +8738,105 @@ Möchten Sie sie ersetzen?</translation>
         <source>not a 16-bit or float WAV file</source>
         <translation>keine 16-Bit- oder Gleitkomma-WAV-Datei</translation>
     </message>
+    <message id="textUnknownContentType1">
+        <source>Unknown content type: %1</source>
+        <translation>Unbekannter Inhaltstyp: %1</translation>
+    </message>
+    <message id="textUnknownItemType1">
+        <source>Unknown item type: %1</source>
+        <translation>Unbekannter Elementtyp: %1</translation>
+    </message>
+    <message id="textInvalidValueForEnum">
+        <source>Invalid value for enum.</source>
+        <translation>Ungültiger Wert für die Aufzählung.</translation>
+    </message>
+    <message id="textMissingFunctionName">
+        <source>Missing function name.</source>
+        <translation>Der Funktionsname fehlt.</translation>
+    </message>
+    <message id="textKeyNotFound">
+        <source>key not found</source>
+        <translation>Schlüssel nicht gefunden</translation>
+    </message>
+    <message id="textValueNotFound">
+        <source>value not found</source>
+        <translation>Wert nicht gefunden</translation>
+    </message>
+    <message id="textTypeMismatch">
+        <source>type mismatch</source>
+        <translation>Typ passt nicht</translation>
+    </message>
+    <message id="textDataCorrupted">
+        <source>data corrupted</source>
+        <translation>Daten beschädigt</translation>
+    </message>
+    <message id="text1At23">
+        <source>%1 at %2: %3</source>
+        <translation>%1 bei %2: %3</translation>
+    </message>
+    <message id="textTheMessage">
+        <source>the message</source>
+        <translation>der Nachricht</translation>
+    </message>
+    <message id="textCannotWrite12">
+        <source>cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message id="textTheValue">
+        <source>the value</source>
+        <translation>der Wert</translation>
+    </message>
+    <message id="textTheMessageIsLargerThan1Bytes">
+        <source>The message is larger than %1 bytes.</source>
+        <translation>Die Nachricht ist größer als %1 Byte.</translation>
+    </message>
+    <message id="textTheMessageNestsMoreThan1LevelsDeep">
+        <source>The message nests more than %1 levels deep.</source>
+        <translation>Die Nachricht ist mehr als %1 Ebenen tief verschachtelt.</translation>
+    </message>
+    <message id="textTheMessageIsNotValidJSON">
+        <source>The message is not valid JSON.</source>
+        <translation>Die Nachricht ist kein gültiges JSON.</translation>
+    </message>
+    <message id="textTheNumberIsNotAWholeValueWithin64Bits">
+        <source>The number is not a whole value within 64 bits.</source>
+        <translation>Die Zahl ist kein ganzzahliger Wert innerhalb von 64 Bit.</translation>
+    </message>
+    <message id="textInvalidBase64EncodedAudioData">
+        <source>Invalid base64-encoded audio data.</source>
+        <translation>Ungültige Base64-kodierte Audiodaten.</translation>
+    </message>
+    <message id="textExpected1ButFound2Instead">
+        <source>Expected %1 but found %2 instead.</source>
+        <translation>Erwartet wurde %1, gefunden wurde %2.</translation>
+    </message>
+    <message id="textNoValueAssociatedWithKey1">
+        <source>No value associated with key &quot;%1&quot;.</source>
+        <translation>Zum Schlüssel „%1“ gibt es keinen Wert.</translation>
+    </message>
+    <message id="textExpectedAValueForKey1ButFoundNullInstead">
+        <source>Expected a value for key &quot;%1&quot; but found null instead.</source>
+        <translation>Für den Schlüssel „%1“ wurde ein Wert erwartet, gefunden wurde null.</translation>
+    </message>
+    <message id="textAnInteger">
+        <source>an integer</source>
+        <translation>eine ganze Zahl</translation>
+    </message>
+    <message id="textANumber">
+        <source>a number</source>
+        <translation>eine Zahl</translation>
+    </message>
+    <message id="textAString">
+        <source>a string</source>
+        <translation>eine Zeichenkette</translation>
+    </message>
+    <message id="textAnArray">
+        <source>an array</source>
+        <translation>eine Liste</translation>
+    </message>
+    <message id="textABoolean">
+        <source>a boolean</source>
+        <translation>ein Wahrheitswert</translation>
+    </message>
 </context>
 </TS>

@@ -8737,5 +8737,105 @@ Do you want to replace them?</translation>
         <source>not a 16-bit or float WAV file</source>
         <translation>not a 16-bit or float WAV file</translation>
     </message>
+    <message id="textUnknownContentType1">
+        <source>Unknown content type: %1</source>
+        <translation>Unknown content type: %1</translation>
+    </message>
+    <message id="textUnknownItemType1">
+        <source>Unknown item type: %1</source>
+        <translation>Unknown item type: %1</translation>
+    </message>
+    <message id="textInvalidValueForEnum">
+        <source>Invalid value for enum.</source>
+        <translation>Invalid value for enum.</translation>
+    </message>
+    <message id="textMissingFunctionName">
+        <source>Missing function name.</source>
+        <translation>Missing function name.</translation>
+    </message>
+    <message id="textKeyNotFound">
+        <source>key not found</source>
+        <translation>key not found</translation>
+    </message>
+    <message id="textValueNotFound">
+        <source>value not found</source>
+        <translation>value not found</translation>
+    </message>
+    <message id="textTypeMismatch">
+        <source>type mismatch</source>
+        <translation>type mismatch</translation>
+    </message>
+    <message id="textDataCorrupted">
+        <source>data corrupted</source>
+        <translation>data corrupted</translation>
+    </message>
+    <message id="text1At23">
+        <source>%1 at %2: %3</source>
+        <translation>%1 at %2: %3</translation>
+    </message>
+    <message id="textTheMessage">
+        <source>the message</source>
+        <translation>the message</translation>
+    </message>
+    <message id="textCannotWrite12">
+        <source>cannot write %1: %2</source>
+        <translation>cannot write %1: %2</translation>
+    </message>
+    <message id="textTheValue">
+        <source>the value</source>
+        <translation>the value</translation>
+    </message>
+    <message id="textTheMessageIsLargerThan1Bytes">
+        <source>The message is larger than %1 bytes.</source>
+        <translation>The message is larger than %1 bytes.</translation>
+    </message>
+    <message id="textTheMessageNestsMoreThan1LevelsDeep">
+        <source>The message nests more than %1 levels deep.</source>
+        <translation>The message nests more than %1 levels deep.</translation>
+    </message>
+    <message id="textTheMessageIsNotValidJSON">
+        <source>The message is not valid JSON.</source>
+        <translation>The message is not valid JSON.</translation>
+    </message>
+    <message id="textTheNumberIsNotAWholeValueWithin64Bits">
+        <source>The number is not a whole value within 64 bits.</source>
+        <translation>The number is not a whole value within 64 bits.</translation>
+    </message>
+    <message id="textInvalidBase64EncodedAudioData">
+        <source>Invalid base64-encoded audio data.</source>
+        <translation>Invalid base64-encoded audio data.</translation>
+    </message>
+    <message id="textExpected1ButFound2Instead">
+        <source>Expected %1 but found %2 instead.</source>
+        <translation>Expected %1 but found %2 instead.</translation>
+    </message>
+    <message id="textNoValueAssociatedWithKey1">
+        <source>No value associated with key &quot;%1&quot;.</source>
+        <translation>No value associated with key &quot;%1&quot;.</translation>
+    </message>
+    <message id="textExpectedAValueForKey1ButFoundNullInstead">
+        <source>Expected a value for key &quot;%1&quot; but found null instead.</source>
+        <translation>Expected a value for key &quot;%1&quot; but found null instead.</translation>
+    </message>
+    <message id="textAnInteger">
+        <source>an integer</source>
+        <translation>an integer</translation>
+    </message>
+    <message id="textANumber">
+        <source>a number</source>
+        <translation>a number</translation>
+    </message>
+    <message id="textAString">
+        <source>a string</source>
+        <translation>a string</translation>
+    </message>
+    <message id="textAnArray">
+        <source>an array</source>
+        <translation>an array</translation>
+    </message>
+    <message id="textABoolean">
+        <source>a boolean</source>
+        <translation>a boolean</translation>
+    </message>
 </context>
 </TS>

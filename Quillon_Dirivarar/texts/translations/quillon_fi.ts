@@ -8738,5 +8738,105 @@ Haluatko korvata ne?</translation>
         <source>not a 16-bit or float WAV file</source>
         <translation>ei 16-bittinen tai liukuluku-WAV-tiedosto</translation>
     </message>
+    <message id="textUnknownContentType1">
+        <source>Unknown content type: %1</source>
+        <translation>Tuntematon sisältötyyppi: %1</translation>
+    </message>
+    <message id="textUnknownItemType1">
+        <source>Unknown item type: %1</source>
+        <translation>Tuntematon kohdetyyppi: %1</translation>
+    </message>
+    <message id="textInvalidValueForEnum">
+        <source>Invalid value for enum.</source>
+        <translation>Virheellinen luettelon arvo.</translation>
+    </message>
+    <message id="textMissingFunctionName">
+        <source>Missing function name.</source>
+        <translation>Funktion nimi puuttuu.</translation>
+    </message>
+    <message id="textKeyNotFound">
+        <source>key not found</source>
+        <translation>avainta ei löydy</translation>
+    </message>
+    <message id="textValueNotFound">
+        <source>value not found</source>
+        <translation>arvoa ei löydy</translation>
+    </message>
+    <message id="textTypeMismatch">
+        <source>type mismatch</source>
+        <translation>tyyppi ei täsmää</translation>
+    </message>
+    <message id="textDataCorrupted">
+        <source>data corrupted</source>
+        <translation>tiedot vahingoittuneet</translation>
+    </message>
+    <message id="text1At23">
+        <source>%1 at %2: %3</source>
+        <translation>%1 kohdassa %2: %3</translation>
+    </message>
+    <message id="textTheMessage">
+        <source>the message</source>
+        <translation>viesti</translation>
+    </message>
+    <message id="textCannotWrite12">
+        <source>cannot write %1: %2</source>
+        <translation>kohdetta %1 ei voi kirjoittaa: %2</translation>
+    </message>
+    <message id="textTheValue">
+        <source>the value</source>
+        <translation>arvo</translation>
+    </message>
+    <message id="textTheMessageIsLargerThan1Bytes">
+        <source>The message is larger than %1 bytes.</source>
+        <translation>Viesti on suurempi kuin %1 tavua.</translation>
+    </message>
+    <message id="textTheMessageNestsMoreThan1LevelsDeep">
+        <source>The message nests more than %1 levels deep.</source>
+        <translation>Viesti on sisäkkäinen yli %1 tason syvyydeltä.</translation>
+    </message>
+    <message id="textTheMessageIsNotValidJSON">
+        <source>The message is not valid JSON.</source>
+        <translation>Viesti ei ole kelvollista JSONia.</translation>
+    </message>
+    <message id="textTheNumberIsNotAWholeValueWithin64Bits">
+        <source>The number is not a whole value within 64 bits.</source>
+        <translation>Luku ei ole kokonaisluku 64 bitin rajoissa.</translation>
+    </message>
+    <message id="textInvalidBase64EncodedAudioData">
+        <source>Invalid base64-encoded audio data.</source>
+        <translation>Virheelliset base64-koodatut äänitiedot.</translation>
+    </message>
+    <message id="textExpected1ButFound2Instead">
+        <source>Expected %1 but found %2 instead.</source>
+        <translation>Odotettiin: %1, löytyi: %2.</translation>
+    </message>
+    <message id="textNoValueAssociatedWithKey1">
+        <source>No value associated with key &quot;%1&quot;.</source>
+        <translation>Avaimella ”%1” ei ole arvoa.</translation>
+    </message>
+    <message id="textExpectedAValueForKey1ButFoundNullInstead">
+        <source>Expected a value for key &quot;%1&quot; but found null instead.</source>
+        <translation>Avaimelle ”%1” odotettiin arvoa, löytyi null.</translation>
+    </message>
+    <message id="textAnInteger">
+        <source>an integer</source>
+        <translation>kokonaisluku</translation>
+    </message>
+    <message id="textANumber">
+        <source>a number</source>
+        <translation>luku</translation>
+    </message>
+    <message id="textAString">
+        <source>a string</source>
+        <translation>merkkijono</translation>
+    </message>
+    <message id="textAnArray">
+        <source>an array</source>
+        <translation>taulukko</translation>
+    </message>
+    <message id="textABoolean">
+        <source>a boolean</source>
+        <translation>totuusarvo</translation>
+    </message>
 </context>
 </TS>

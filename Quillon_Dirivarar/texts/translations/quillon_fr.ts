@@ -8738,5 +8738,105 @@ Voulez-vous les remplacer ?</translation>
         <source>not a 16-bit or float WAV file</source>
         <translation>pas un fichier WAV 16 bits ou à virgule flottante</translation>
     </message>
+    <message id="textUnknownContentType1">
+        <source>Unknown content type: %1</source>
+        <translation>Type de contenu inconnu : %1</translation>
+    </message>
+    <message id="textUnknownItemType1">
+        <source>Unknown item type: %1</source>
+        <translation>Type d’élément inconnu : %1</translation>
+    </message>
+    <message id="textInvalidValueForEnum">
+        <source>Invalid value for enum.</source>
+        <translation>Valeur non valide pour l’énumération.</translation>
+    </message>
+    <message id="textMissingFunctionName">
+        <source>Missing function name.</source>
+        <translation>Nom de fonction manquant.</translation>
+    </message>
+    <message id="textKeyNotFound">
+        <source>key not found</source>
+        <translation>clé introuvable</translation>
+    </message>
+    <message id="textValueNotFound">
+        <source>value not found</source>
+        <translation>valeur introuvable</translation>
+    </message>
+    <message id="textTypeMismatch">
+        <source>type mismatch</source>
+        <translation>type inadapté</translation>
+    </message>
+    <message id="textDataCorrupted">
+        <source>data corrupted</source>
+        <translation>données endommagées</translation>
+    </message>
+    <message id="text1At23">
+        <source>%1 at %2: %3</source>
+        <translation>%1 à %2 : %3</translation>
+    </message>
+    <message id="textTheMessage">
+        <source>the message</source>
+        <translation>le message</translation>
+    </message>
+    <message id="textCannotWrite12">
+        <source>cannot write %1: %2</source>
+        <translation>impossible d’écrire %1 : %2</translation>
+    </message>
+    <message id="textTheValue">
+        <source>the value</source>
+        <translation>la valeur</translation>
+    </message>
+    <message id="textTheMessageIsLargerThan1Bytes">
+        <source>The message is larger than %1 bytes.</source>
+        <translation>Le message dépasse %1 octets.</translation>
+    </message>
+    <message id="textTheMessageNestsMoreThan1LevelsDeep">
+        <source>The message nests more than %1 levels deep.</source>
+        <translation>Le message s’imbrique sur plus de %1 niveaux.</translation>
+    </message>
+    <message id="textTheMessageIsNotValidJSON">
+        <source>The message is not valid JSON.</source>
+        <translation>Le message n’est pas du JSON valide.</translation>
+    </message>
+    <message id="textTheNumberIsNotAWholeValueWithin64Bits">
+        <source>The number is not a whole value within 64 bits.</source>
+        <translation>Le nombre n’est pas une valeur entière sur 64 bits.</translation>
+    </message>
+    <message id="textInvalidBase64EncodedAudioData">
+        <source>Invalid base64-encoded audio data.</source>
+        <translation>Données audio encodées en base64 non valides.</translation>
+    </message>
+    <message id="textExpected1ButFound2Instead">
+        <source>Expected %1 but found %2 instead.</source>
+        <translation>%1 attendu, mais %2 trouvé.</translation>
+    </message>
+    <message id="textNoValueAssociatedWithKey1">
+        <source>No value associated with key &quot;%1&quot;.</source>
+        <translation>Aucune valeur associée à la clé « %1 ».</translation>
+    </message>
+    <message id="textExpectedAValueForKey1ButFoundNullInstead">
+        <source>Expected a value for key &quot;%1&quot; but found null instead.</source>
+        <translation>Une valeur était attendue pour la clé « %1 », mais null a été trouvé.</translation>
+    </message>
+    <message id="textAnInteger">
+        <source>an integer</source>
+        <translation>un entier</translation>
+    </message>
+    <message id="textANumber">
+        <source>a number</source>
+        <translation>un nombre</translation>
+    </message>
+    <message id="textAString">
+        <source>a string</source>
+        <translation>une chaîne</translation>
+    </message>
+    <message id="textAnArray">
+        <source>an array</source>
+        <translation>un tableau</translation>
+    </message>
+    <message id="textABoolean">
+        <source>a boolean</source>
+        <translation>un booléen</translation>
+    </message>
 </context>
 </TS>

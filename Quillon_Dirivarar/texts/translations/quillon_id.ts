@@ -8738,5 +8738,105 @@ Apakah Anda ingin menggantinya?</translation>
         <source>not a 16-bit or float WAV file</source>
         <translation>bukan berkas WAV 16-bit atau float</translation>
     </message>
+    <message id="textUnknownContentType1">
+        <source>Unknown content type: %1</source>
+        <translation>Jenis konten tidak dikenal: %1</translation>
+    </message>
+    <message id="textUnknownItemType1">
+        <source>Unknown item type: %1</source>
+        <translation>Jenis item tidak dikenal: %1</translation>
+    </message>
+    <message id="textInvalidValueForEnum">
+        <source>Invalid value for enum.</source>
+        <translation>Nilai enum tidak valid.</translation>
+    </message>
+    <message id="textMissingFunctionName">
+        <source>Missing function name.</source>
+        <translation>Nama fungsi tidak ada.</translation>
+    </message>
+    <message id="textKeyNotFound">
+        <source>key not found</source>
+        <translation>kunci tidak ditemukan</translation>
+    </message>
+    <message id="textValueNotFound">
+        <source>value not found</source>
+        <translation>nilai tidak ditemukan</translation>
+    </message>
+    <message id="textTypeMismatch">
+        <source>type mismatch</source>
+        <translation>jenis tidak cocok</translation>
+    </message>
+    <message id="textDataCorrupted">
+        <source>data corrupted</source>
+        <translation>data rusak</translation>
+    </message>
+    <message id="text1At23">
+        <source>%1 at %2: %3</source>
+        <translation>%1 di %2: %3</translation>
+    </message>
+    <message id="textTheMessage">
+        <source>the message</source>
+        <translation>pesan</translation>
+    </message>
+    <message id="textCannotWrite12">
+        <source>cannot write %1: %2</source>
+        <translation>tidak dapat menulis %1: %2</translation>
+    </message>
+    <message id="textTheValue">
+        <source>the value</source>
+        <translation>nilai</translation>
+    </message>
+    <message id="textTheMessageIsLargerThan1Bytes">
+        <source>The message is larger than %1 bytes.</source>
+        <translation>Pesan lebih besar dari %1 byte.</translation>
+    </message>
+    <message id="textTheMessageNestsMoreThan1LevelsDeep">
+        <source>The message nests more than %1 levels deep.</source>
+        <translation>Pesan bersarang lebih dari %1 tingkat.</translation>
+    </message>
+    <message id="textTheMessageIsNotValidJSON">
+        <source>The message is not valid JSON.</source>
+        <translation>Pesan bukan JSON yang valid.</translation>
+    </message>
+    <message id="textTheNumberIsNotAWholeValueWithin64Bits">
+        <source>The number is not a whole value within 64 bits.</source>
+        <translation>Angka bukan bilangan bulat dalam 64 bit.</translation>
+    </message>
+    <message id="textInvalidBase64EncodedAudioData">
+        <source>Invalid base64-encoded audio data.</source>
+        <translation>Data audio berenkode base64 tidak valid.</translation>
+    </message>
+    <message id="textExpected1ButFound2Instead">
+        <source>Expected %1 but found %2 instead.</source>
+        <translation>Diharapkan %1, tetapi ditemukan %2.</translation>
+    </message>
+    <message id="textNoValueAssociatedWithKey1">
+        <source>No value associated with key &quot;%1&quot;.</source>
+        <translation>Tidak ada nilai untuk kunci &quot;%1&quot;.</translation>
+    </message>
+    <message id="textExpectedAValueForKey1ButFoundNullInstead">
+        <source>Expected a value for key &quot;%1&quot; but found null instead.</source>
+        <translation>Diharapkan nilai untuk kunci &quot;%1&quot;, tetapi ditemukan null.</translation>
+    </message>
+    <message id="textAnInteger">
+        <source>an integer</source>
+        <translation>bilangan bulat</translation>
+    </message>
+    <message id="textANumber">
+        <source>a number</source>
+        <translation>angka</translation>
+    </message>
+    <message id="textAString">
+        <source>a string</source>
+        <translation>string</translation>
+    </message>
+    <message id="textAnArray">
+        <source>an array</source>
+        <translation>larik</translation>
+    </message>
+    <message id="textABoolean">
+        <source>a boolean</source>
+        <translation>boolean</translation>
+    </message>
 </context>
 </TS>

@@ -8738,5 +8738,105 @@ Vuoi sostituirli?</translation>
         <source>not a 16-bit or float WAV file</source>
         <translation>non è un file WAV a 16 bit o in virgola mobile</translation>
     </message>
+    <message id="textUnknownContentType1">
+        <source>Unknown content type: %1</source>
+        <translation>Tipo di contenuto sconosciuto: %1</translation>
+    </message>
+    <message id="textUnknownItemType1">
+        <source>Unknown item type: %1</source>
+        <translation>Tipo di elemento sconosciuto: %1</translation>
+    </message>
+    <message id="textInvalidValueForEnum">
+        <source>Invalid value for enum.</source>
+        <translation>Valore non valido per l’enumerazione.</translation>
+    </message>
+    <message id="textMissingFunctionName">
+        <source>Missing function name.</source>
+        <translation>Nome della funzione mancante.</translation>
+    </message>
+    <message id="textKeyNotFound">
+        <source>key not found</source>
+        <translation>chiave non trovata</translation>
+    </message>
+    <message id="textValueNotFound">
+        <source>value not found</source>
+        <translation>valore non trovato</translation>
+    </message>
+    <message id="textTypeMismatch">
+        <source>type mismatch</source>
+        <translation>tipo non corrispondente</translation>
+    </message>
+    <message id="textDataCorrupted">
+        <source>data corrupted</source>
+        <translation>dati danneggiati</translation>
+    </message>
+    <message id="text1At23">
+        <source>%1 at %2: %3</source>
+        <translation>%1 in %2: %3</translation>
+    </message>
+    <message id="textTheMessage">
+        <source>the message</source>
+        <translation>il messaggio</translation>
+    </message>
+    <message id="textCannotWrite12">
+        <source>cannot write %1: %2</source>
+        <translation>impossibile scrivere %1: %2</translation>
+    </message>
+    <message id="textTheValue">
+        <source>the value</source>
+        <translation>il valore</translation>
+    </message>
+    <message id="textTheMessageIsLargerThan1Bytes">
+        <source>The message is larger than %1 bytes.</source>
+        <translation>Il messaggio supera %1 byte.</translation>
+    </message>
+    <message id="textTheMessageNestsMoreThan1LevelsDeep">
+        <source>The message nests more than %1 levels deep.</source>
+        <translation>Il messaggio è annidato per più di %1 livelli.</translation>
+    </message>
+    <message id="textTheMessageIsNotValidJSON">
+        <source>The message is not valid JSON.</source>
+        <translation>Il messaggio non è JSON valido.</translation>
+    </message>
+    <message id="textTheNumberIsNotAWholeValueWithin64Bits">
+        <source>The number is not a whole value within 64 bits.</source>
+        <translation>Il numero non è un valore intero entro 64 bit.</translation>
+    </message>
+    <message id="textInvalidBase64EncodedAudioData">
+        <source>Invalid base64-encoded audio data.</source>
+        <translation>Dati audio codificati in base64 non validi.</translation>
+    </message>
+    <message id="textExpected1ButFound2Instead">
+        <source>Expected %1 but found %2 instead.</source>
+        <translation>Atteso %1, trovato %2.</translation>
+    </message>
+    <message id="textNoValueAssociatedWithKey1">
+        <source>No value associated with key &quot;%1&quot;.</source>
+        <translation>Nessun valore associato alla chiave «%1».</translation>
+    </message>
+    <message id="textExpectedAValueForKey1ButFoundNullInstead">
+        <source>Expected a value for key &quot;%1&quot; but found null instead.</source>
+        <translation>Atteso un valore per la chiave «%1», trovato null.</translation>
+    </message>
+    <message id="textAnInteger">
+        <source>an integer</source>
+        <translation>un intero</translation>
+    </message>
+    <message id="textANumber">
+        <source>a number</source>
+        <translation>un numero</translation>
+    </message>
+    <message id="textAString">
+        <source>a string</source>
+        <translation>una stringa</translation>
+    </message>
+    <message id="textAnArray">
+        <source>an array</source>
+        <translation>un array</translation>
+    </message>
+    <message id="textABoolean">
+        <source>a boolean</source>
+        <translation>un booleano</translation>
+    </message>
 </context>
 </TS>

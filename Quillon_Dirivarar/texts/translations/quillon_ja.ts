@@ -8738,5 +8738,105 @@ Do you want to replace them?</source>
         <source>not a 16-bit or float WAV file</source>
         <translation>16 ビットまたは浮動小数点の WAV ファイルではありません</translation>
     </message>
+    <message id="textUnknownContentType1">
+        <source>Unknown content type: %1</source>
+        <translation>不明なコンテンツの種類: %1</translation>
+    </message>
+    <message id="textUnknownItemType1">
+        <source>Unknown item type: %1</source>
+        <translation>不明な項目の種類: %1</translation>
+    </message>
+    <message id="textInvalidValueForEnum">
+        <source>Invalid value for enum.</source>
+        <translation>列挙の値が無効です。</translation>
+    </message>
+    <message id="textMissingFunctionName">
+        <source>Missing function name.</source>
+        <translation>関数名がありません。</translation>
+    </message>
+    <message id="textKeyNotFound">
+        <source>key not found</source>
+        <translation>キーが見つかりません</translation>
+    </message>
+    <message id="textValueNotFound">
+        <source>value not found</source>
+        <translation>値が見つかりません</translation>
+    </message>
+    <message id="textTypeMismatch">
+        <source>type mismatch</source>
+        <translation>型が一致しません</translation>
+    </message>
+    <message id="textDataCorrupted">
+        <source>data corrupted</source>
+        <translation>データが壊れています</translation>
+    </message>
+    <message id="text1At23">
+        <source>%1 at %2: %3</source>
+        <translation>%2 で %1: %3</translation>
+    </message>
+    <message id="textTheMessage">
+        <source>the message</source>
+        <translation>メッセージ</translation>
+    </message>
+    <message id="textCannotWrite12">
+        <source>cannot write %1: %2</source>
+        <translation>%1 を書き込めません: %2</translation>
+    </message>
+    <message id="textTheValue">
+        <source>the value</source>
+        <translation>値</translation>
+    </message>
+    <message id="textTheMessageIsLargerThan1Bytes">
+        <source>The message is larger than %1 bytes.</source>
+        <translation>メッセージが %1 バイトを超えています。</translation>
+    </message>
+    <message id="textTheMessageNestsMoreThan1LevelsDeep">
+        <source>The message nests more than %1 levels deep.</source>
+        <translation>メッセージの入れ子が %1 段を超えています。</translation>
+    </message>
+    <message id="textTheMessageIsNotValidJSON">
+        <source>The message is not valid JSON.</source>
+        <translation>メッセージは有効な JSON ではありません。</translation>
+    </message>
+    <message id="textTheNumberIsNotAWholeValueWithin64Bits">
+        <source>The number is not a whole value within 64 bits.</source>
+        <translation>数値が 64 ビットに収まる整数ではありません。</translation>
+    </message>
+    <message id="textInvalidBase64EncodedAudioData">
+        <source>Invalid base64-encoded audio data.</source>
+        <translation>Base64 でエンコードされた音声データが無効です。</translation>
+    </message>
+    <message id="textExpected1ButFound2Instead">
+        <source>Expected %1 but found %2 instead.</source>
+        <translation>%1 が必要ですが、%2 がありました。</translation>
+    </message>
+    <message id="textNoValueAssociatedWithKey1">
+        <source>No value associated with key &quot;%1&quot;.</source>
+        <translation>キー「%1」に値がありません。</translation>
+    </message>
+    <message id="textExpectedAValueForKey1ButFoundNullInstead">
+        <source>Expected a value for key &quot;%1&quot; but found null instead.</source>
+        <translation>キー「%1」には値が必要ですが、null がありました。</translation>
+    </message>
+    <message id="textAnInteger">
+        <source>an integer</source>
+        <translation>整数</translation>
+    </message>
+    <message id="textANumber">
+        <source>a number</source>
+        <translation>数値</translation>
+    </message>
+    <message id="textAString">
+        <source>a string</source>
+        <translation>文字列</translation>
+    </message>
+    <message id="textAnArray">
+        <source>an array</source>
+        <translation>配列</translation>
+    </message>
+    <message id="textABoolean">
+        <source>a boolean</source>
+        <translation>真偽値</translation>
+    </message>
 </context>
 </TS>

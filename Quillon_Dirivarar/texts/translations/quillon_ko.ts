@@ -8738,5 +8738,105 @@ Do you want to replace them?</source>
         <source>not a 16-bit or float WAV file</source>
         <translation>16비트 또는 부동소수점 WAV 파일이 아닙니다</translation>
     </message>
+    <message id="textUnknownContentType1">
+        <source>Unknown content type: %1</source>
+        <translation>알 수 없는 콘텐츠 유형: %1</translation>
+    </message>
+    <message id="textUnknownItemType1">
+        <source>Unknown item type: %1</source>
+        <translation>알 수 없는 항목 유형: %1</translation>
+    </message>
+    <message id="textInvalidValueForEnum">
+        <source>Invalid value for enum.</source>
+        <translation>열거형 값이 잘못되었습니다.</translation>
+    </message>
+    <message id="textMissingFunctionName">
+        <source>Missing function name.</source>
+        <translation>함수 이름이 없습니다.</translation>
+    </message>
+    <message id="textKeyNotFound">
+        <source>key not found</source>
+        <translation>키를 찾을 수 없음</translation>
+    </message>
+    <message id="textValueNotFound">
+        <source>value not found</source>
+        <translation>값을 찾을 수 없음</translation>
+    </message>
+    <message id="textTypeMismatch">
+        <source>type mismatch</source>
+        <translation>유형 불일치</translation>
+    </message>
+    <message id="textDataCorrupted">
+        <source>data corrupted</source>
+        <translation>데이터 손상</translation>
+    </message>
+    <message id="text1At23">
+        <source>%1 at %2: %3</source>
+        <translation>%2에서 %1: %3</translation>
+    </message>
+    <message id="textTheMessage">
+        <source>the message</source>
+        <translation>메시지</translation>
+    </message>
+    <message id="textCannotWrite12">
+        <source>cannot write %1: %2</source>
+        <translation>%1을(를) 쓸 수 없습니다: %2</translation>
+    </message>
+    <message id="textTheValue">
+        <source>the value</source>
+        <translation>값</translation>
+    </message>
+    <message id="textTheMessageIsLargerThan1Bytes">
+        <source>The message is larger than %1 bytes.</source>
+        <translation>메시지가 %1바이트보다 큽니다.</translation>
+    </message>
+    <message id="textTheMessageNestsMoreThan1LevelsDeep">
+        <source>The message nests more than %1 levels deep.</source>
+        <translation>메시지가 %1단계보다 깊게 중첩되어 있습니다.</translation>
+    </message>
+    <message id="textTheMessageIsNotValidJSON">
+        <source>The message is not valid JSON.</source>
+        <translation>메시지가 올바른 JSON이 아닙니다.</translation>
+    </message>
+    <message id="textTheNumberIsNotAWholeValueWithin64Bits">
+        <source>The number is not a whole value within 64 bits.</source>
+        <translation>숫자가 64비트 범위의 정수가 아닙니다.</translation>
+    </message>
+    <message id="textInvalidBase64EncodedAudioData">
+        <source>Invalid base64-encoded audio data.</source>
+        <translation>base64로 인코딩된 오디오 데이터가 잘못되었습니다.</translation>
+    </message>
+    <message id="textExpected1ButFound2Instead">
+        <source>Expected %1 but found %2 instead.</source>
+        <translation>%1이(가) 필요하지만 %2이(가) 있습니다.</translation>
+    </message>
+    <message id="textNoValueAssociatedWithKey1">
+        <source>No value associated with key &quot;%1&quot;.</source>
+        <translation>키 &quot;%1&quot;에 연결된 값이 없습니다.</translation>
+    </message>
+    <message id="textExpectedAValueForKey1ButFoundNullInstead">
+        <source>Expected a value for key &quot;%1&quot; but found null instead.</source>
+        <translation>키 &quot;%1&quot;에 값이 필요하지만 null이 있습니다.</translation>
+    </message>
+    <message id="textAnInteger">
+        <source>an integer</source>
+        <translation>정수</translation>
+    </message>
+    <message id="textANumber">
+        <source>a number</source>
+        <translation>숫자</translation>
+    </message>
+    <message id="textAString">
+        <source>a string</source>
+        <translation>문자열</translation>
+    </message>
+    <message id="textAnArray">
+        <source>an array</source>
+        <translation>배열</translation>
+    </message>
+    <message id="textABoolean">
+        <source>a boolean</source>
+        <translation>불리언</translation>
+    </message>
 </context>
 </TS>

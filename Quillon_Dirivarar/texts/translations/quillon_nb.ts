@@ -8738,5 +8738,105 @@ Vil du erstatte dem?</translation>
         <source>not a 16-bit or float WAV file</source>
         <translation>ikke en 16-biters eller flyttalls-WAV-fil</translation>
     </message>
+    <message id="textUnknownContentType1">
+        <source>Unknown content type: %1</source>
+        <translation>Ukjent innholdstype: %1</translation>
+    </message>
+    <message id="textUnknownItemType1">
+        <source>Unknown item type: %1</source>
+        <translation>Ukjent elementtype: %1</translation>
+    </message>
+    <message id="textInvalidValueForEnum">
+        <source>Invalid value for enum.</source>
+        <translation>Ugyldig verdi for oppramsingen.</translation>
+    </message>
+    <message id="textMissingFunctionName">
+        <source>Missing function name.</source>
+        <translation>Funksjonsnavn mangler.</translation>
+    </message>
+    <message id="textKeyNotFound">
+        <source>key not found</source>
+        <translation>nøkkel ikke funnet</translation>
+    </message>
+    <message id="textValueNotFound">
+        <source>value not found</source>
+        <translation>verdi ikke funnet</translation>
+    </message>
+    <message id="textTypeMismatch">
+        <source>type mismatch</source>
+        <translation>typen stemmer ikke</translation>
+    </message>
+    <message id="textDataCorrupted">
+        <source>data corrupted</source>
+        <translation>data skadet</translation>
+    </message>
+    <message id="text1At23">
+        <source>%1 at %2: %3</source>
+        <translation>%1 ved %2: %3</translation>
+    </message>
+    <message id="textTheMessage">
+        <source>the message</source>
+        <translation>meldingen</translation>
+    </message>
+    <message id="textCannotWrite12">
+        <source>cannot write %1: %2</source>
+        <translation>kan ikke skrive %1: %2</translation>
+    </message>
+    <message id="textTheValue">
+        <source>the value</source>
+        <translation>verdien</translation>
+    </message>
+    <message id="textTheMessageIsLargerThan1Bytes">
+        <source>The message is larger than %1 bytes.</source>
+        <translation>Meldingen er større enn %1 byte.</translation>
+    </message>
+    <message id="textTheMessageNestsMoreThan1LevelsDeep">
+        <source>The message nests more than %1 levels deep.</source>
+        <translation>Meldingen er nøstet mer enn %1 nivåer dypt.</translation>
+    </message>
+    <message id="textTheMessageIsNotValidJSON">
+        <source>The message is not valid JSON.</source>
+        <translation>Meldingen er ikke gyldig JSON.</translation>
+    </message>
+    <message id="textTheNumberIsNotAWholeValueWithin64Bits">
+        <source>The number is not a whole value within 64 bits.</source>
+        <translation>Tallet er ikke en heltallsverdi innenfor 64 biter.</translation>
+    </message>
+    <message id="textInvalidBase64EncodedAudioData">
+        <source>Invalid base64-encoded audio data.</source>
+        <translation>Ugyldige base64-kodede lyddata.</translation>
+    </message>
+    <message id="textExpected1ButFound2Instead">
+        <source>Expected %1 but found %2 instead.</source>
+        <translation>Forventet %1, men fant %2.</translation>
+    </message>
+    <message id="textNoValueAssociatedWithKey1">
+        <source>No value associated with key &quot;%1&quot;.</source>
+        <translation>Ingen verdi knyttet til nøkkelen «%1».</translation>
+    </message>
+    <message id="textExpectedAValueForKey1ButFoundNullInstead">
+        <source>Expected a value for key &quot;%1&quot; but found null instead.</source>
+        <translation>Forventet en verdi for nøkkelen «%1», men fant null.</translation>
+    </message>
+    <message id="textAnInteger">
+        <source>an integer</source>
+        <translation>et heltall</translation>
+    </message>
+    <message id="textANumber">
+        <source>a number</source>
+        <translation>et tall</translation>
+    </message>
+    <message id="textAString">
+        <source>a string</source>
+        <translation>en streng</translation>
+    </message>
+    <message id="textAnArray">
+        <source>an array</source>
+        <translation>en liste</translation>
+    </message>
+    <message id="textABoolean">
+        <source>a boolean</source>
+        <translation>en boolsk verdi</translation>
+    </message>
 </context>
 </TS>

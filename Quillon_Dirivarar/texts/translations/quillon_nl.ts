@@ -8738,5 +8738,105 @@ Wilt u ze vervangen?</translation>
         <source>not a 16-bit or float WAV file</source>
         <translation>geen 16-bits of drijvendekomma-WAV-bestand</translation>
     </message>
+    <message id="textUnknownContentType1">
+        <source>Unknown content type: %1</source>
+        <translation>Onbekend inhoudstype: %1</translation>
+    </message>
+    <message id="textUnknownItemType1">
+        <source>Unknown item type: %1</source>
+        <translation>Onbekend itemtype: %1</translation>
+    </message>
+    <message id="textInvalidValueForEnum">
+        <source>Invalid value for enum.</source>
+        <translation>Ongeldige waarde voor de opsomming.</translation>
+    </message>
+    <message id="textMissingFunctionName">
+        <source>Missing function name.</source>
+        <translation>Functienaam ontbreekt.</translation>
+    </message>
+    <message id="textKeyNotFound">
+        <source>key not found</source>
+        <translation>sleutel niet gevonden</translation>
+    </message>
+    <message id="textValueNotFound">
+        <source>value not found</source>
+        <translation>waarde niet gevonden</translation>
+    </message>
+    <message id="textTypeMismatch">
+        <source>type mismatch</source>
+        <translation>type komt niet overeen</translation>
+    </message>
+    <message id="textDataCorrupted">
+        <source>data corrupted</source>
+        <translation>gegevens beschadigd</translation>
+    </message>
+    <message id="text1At23">
+        <source>%1 at %2: %3</source>
+        <translation>%1 bij %2: %3</translation>
+    </message>
+    <message id="textTheMessage">
+        <source>the message</source>
+        <translation>het bericht</translation>
+    </message>
+    <message id="textCannotWrite12">
+        <source>cannot write %1: %2</source>
+        <translation>kan %1 niet schrijven: %2</translation>
+    </message>
+    <message id="textTheValue">
+        <source>the value</source>
+        <translation>de waarde</translation>
+    </message>
+    <message id="textTheMessageIsLargerThan1Bytes">
+        <source>The message is larger than %1 bytes.</source>
+        <translation>Het bericht is groter dan %1 bytes.</translation>
+    </message>
+    <message id="textTheMessageNestsMoreThan1LevelsDeep">
+        <source>The message nests more than %1 levels deep.</source>
+        <translation>Het bericht is meer dan %1 niveaus diep genest.</translation>
+    </message>
+    <message id="textTheMessageIsNotValidJSON">
+        <source>The message is not valid JSON.</source>
+        <translation>Het bericht is geen geldige JSON.</translation>
+    </message>
+    <message id="textTheNumberIsNotAWholeValueWithin64Bits">
+        <source>The number is not a whole value within 64 bits.</source>
+        <translation>Het getal is geen geheel getal binnen 64 bits.</translation>
+    </message>
+    <message id="textInvalidBase64EncodedAudioData">
+        <source>Invalid base64-encoded audio data.</source>
+        <translation>Ongeldige base64-gecodeerde audiogegevens.</translation>
+    </message>
+    <message id="textExpected1ButFound2Instead">
+        <source>Expected %1 but found %2 instead.</source>
+        <translation>%1 verwacht, maar %2 gevonden.</translation>
+    </message>
+    <message id="textNoValueAssociatedWithKey1">
+        <source>No value associated with key &quot;%1&quot;.</source>
+        <translation>Geen waarde bij de sleutel ‘%1’.</translation>
+    </message>
+    <message id="textExpectedAValueForKey1ButFoundNullInstead">
+        <source>Expected a value for key &quot;%1&quot; but found null instead.</source>
+        <translation>Een waarde verwacht voor de sleutel ‘%1’, maar null gevonden.</translation>
+    </message>
+    <message id="textAnInteger">
+        <source>an integer</source>
+        <translation>een geheel getal</translation>
+    </message>
+    <message id="textANumber">
+        <source>a number</source>
+        <translation>een getal</translation>
+    </message>
+    <message id="textAString">
+        <source>a string</source>
+        <translation>een tekenreeks</translation>
+    </message>
+    <message id="textAnArray">
+        <source>an array</source>
+        <translation>een lijst</translation>
+    </message>
+    <message id="textABoolean">
+        <source>a boolean</source>
+        <translation>een booleaanse waarde</translation>
+    </message>
 </context>
 </TS>

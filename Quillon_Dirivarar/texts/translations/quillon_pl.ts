@@ -8738,5 +8738,105 @@ Czy chcesz je zastąpić?</translation>
         <source>not a 16-bit or float WAV file</source>
         <translation>to nie jest plik WAV 16-bitowy ani zmiennoprzecinkowy</translation>
     </message>
+    <message id="textUnknownContentType1">
+        <source>Unknown content type: %1</source>
+        <translation>Nieznany typ treści: %1</translation>
+    </message>
+    <message id="textUnknownItemType1">
+        <source>Unknown item type: %1</source>
+        <translation>Nieznany typ elementu: %1</translation>
+    </message>
+    <message id="textInvalidValueForEnum">
+        <source>Invalid value for enum.</source>
+        <translation>Nieprawidłowa wartość wyliczenia.</translation>
+    </message>
+    <message id="textMissingFunctionName">
+        <source>Missing function name.</source>
+        <translation>Brak nazwy funkcji.</translation>
+    </message>
+    <message id="textKeyNotFound">
+        <source>key not found</source>
+        <translation>nie znaleziono klucza</translation>
+    </message>
+    <message id="textValueNotFound">
+        <source>value not found</source>
+        <translation>nie znaleziono wartości</translation>
+    </message>
+    <message id="textTypeMismatch">
+        <source>type mismatch</source>
+        <translation>niezgodny typ</translation>
+    </message>
+    <message id="textDataCorrupted">
+        <source>data corrupted</source>
+        <translation>uszkodzone dane</translation>
+    </message>
+    <message id="text1At23">
+        <source>%1 at %2: %3</source>
+        <translation>%1 w %2: %3</translation>
+    </message>
+    <message id="textTheMessage">
+        <source>the message</source>
+        <translation>wiadomość</translation>
+    </message>
+    <message id="textCannotWrite12">
+        <source>cannot write %1: %2</source>
+        <translation>nie można zapisać %1: %2</translation>
+    </message>
+    <message id="textTheValue">
+        <source>the value</source>
+        <translation>wartość</translation>
+    </message>
+    <message id="textTheMessageIsLargerThan1Bytes">
+        <source>The message is larger than %1 bytes.</source>
+        <translation>Wiadomość jest większa niż %1 B.</translation>
+    </message>
+    <message id="textTheMessageNestsMoreThan1LevelsDeep">
+        <source>The message nests more than %1 levels deep.</source>
+        <translation>Wiadomość jest zagnieżdżona głębiej niż %1 poziomów.</translation>
+    </message>
+    <message id="textTheMessageIsNotValidJSON">
+        <source>The message is not valid JSON.</source>
+        <translation>Wiadomość nie jest prawidłowym JSON-em.</translation>
+    </message>
+    <message id="textTheNumberIsNotAWholeValueWithin64Bits">
+        <source>The number is not a whole value within 64 bits.</source>
+        <translation>Liczba nie jest wartością całkowitą w zakresie 64 bitów.</translation>
+    </message>
+    <message id="textInvalidBase64EncodedAudioData">
+        <source>Invalid base64-encoded audio data.</source>
+        <translation>Nieprawidłowe dane audio zakodowane w base64.</translation>
+    </message>
+    <message id="textExpected1ButFound2Instead">
+        <source>Expected %1 but found %2 instead.</source>
+        <translation>Oczekiwano: %1, znaleziono: %2.</translation>
+    </message>
+    <message id="textNoValueAssociatedWithKey1">
+        <source>No value associated with key &quot;%1&quot;.</source>
+        <translation>Brak wartości dla klucza „%1”.</translation>
+    </message>
+    <message id="textExpectedAValueForKey1ButFoundNullInstead">
+        <source>Expected a value for key &quot;%1&quot; but found null instead.</source>
+        <translation>Oczekiwano wartości dla klucza „%1”, znaleziono null.</translation>
+    </message>
+    <message id="textAnInteger">
+        <source>an integer</source>
+        <translation>liczba całkowita</translation>
+    </message>
+    <message id="textANumber">
+        <source>a number</source>
+        <translation>liczba</translation>
+    </message>
+    <message id="textAString">
+        <source>a string</source>
+        <translation>ciąg znaków</translation>
+    </message>
+    <message id="textAnArray">
+        <source>an array</source>
+        <translation>tablica</translation>
+    </message>
+    <message id="textABoolean">
+        <source>a boolean</source>
+        <translation>wartość logiczna</translation>
+    </message>
 </context>
 </TS>

@@ -8738,5 +8738,105 @@ Pretende substituí-los?</translation>
         <source>not a 16-bit or float WAV file</source>
         <translation>não é um ficheiro WAV de 16 bits nem de vírgula flutuante</translation>
     </message>
+    <message id="textUnknownContentType1">
+        <source>Unknown content type: %1</source>
+        <translation>Tipo de conteúdo desconhecido: %1</translation>
+    </message>
+    <message id="textUnknownItemType1">
+        <source>Unknown item type: %1</source>
+        <translation>Tipo de elemento desconhecido: %1</translation>
+    </message>
+    <message id="textInvalidValueForEnum">
+        <source>Invalid value for enum.</source>
+        <translation>Valor inválido para a enumeração.</translation>
+    </message>
+    <message id="textMissingFunctionName">
+        <source>Missing function name.</source>
+        <translation>Falta o nome da função.</translation>
+    </message>
+    <message id="textKeyNotFound">
+        <source>key not found</source>
+        <translation>chave não encontrada</translation>
+    </message>
+    <message id="textValueNotFound">
+        <source>value not found</source>
+        <translation>valor não encontrado</translation>
+    </message>
+    <message id="textTypeMismatch">
+        <source>type mismatch</source>
+        <translation>tipo não corresponde</translation>
+    </message>
+    <message id="textDataCorrupted">
+        <source>data corrupted</source>
+        <translation>dados danificados</translation>
+    </message>
+    <message id="text1At23">
+        <source>%1 at %2: %3</source>
+        <translation>%1 em %2: %3</translation>
+    </message>
+    <message id="textTheMessage">
+        <source>the message</source>
+        <translation>a mensagem</translation>
+    </message>
+    <message id="textCannotWrite12">
+        <source>cannot write %1: %2</source>
+        <translation>não é possível escrever %1: %2</translation>
+    </message>
+    <message id="textTheValue">
+        <source>the value</source>
+        <translation>o valor</translation>
+    </message>
+    <message id="textTheMessageIsLargerThan1Bytes">
+        <source>The message is larger than %1 bytes.</source>
+        <translation>A mensagem tem mais de %1 bytes.</translation>
+    </message>
+    <message id="textTheMessageNestsMoreThan1LevelsDeep">
+        <source>The message nests more than %1 levels deep.</source>
+        <translation>A mensagem aninha-se a mais de %1 níveis.</translation>
+    </message>
+    <message id="textTheMessageIsNotValidJSON">
+        <source>The message is not valid JSON.</source>
+        <translation>A mensagem não é JSON válido.</translation>
+    </message>
+    <message id="textTheNumberIsNotAWholeValueWithin64Bits">
+        <source>The number is not a whole value within 64 bits.</source>
+        <translation>O número não é um valor inteiro dentro de 64 bits.</translation>
+    </message>
+    <message id="textInvalidBase64EncodedAudioData">
+        <source>Invalid base64-encoded audio data.</source>
+        <translation>Dados de áudio em base64 inválidos.</translation>
+    </message>
+    <message id="textExpected1ButFound2Instead">
+        <source>Expected %1 but found %2 instead.</source>
+        <translation>Esperava-se %1, mas foi encontrado %2.</translation>
+    </message>
+    <message id="textNoValueAssociatedWithKey1">
+        <source>No value associated with key &quot;%1&quot;.</source>
+        <translation>Nenhum valor associado à chave «%1».</translation>
+    </message>
+    <message id="textExpectedAValueForKey1ButFoundNullInstead">
+        <source>Expected a value for key &quot;%1&quot; but found null instead.</source>
+        <translation>Esperava-se um valor para a chave «%1», mas foi encontrado null.</translation>
+    </message>
+    <message id="textAnInteger">
+        <source>an integer</source>
+        <translation>um inteiro</translation>
+    </message>
+    <message id="textANumber">
+        <source>a number</source>
+        <translation>um número</translation>
+    </message>
+    <message id="textAString">
+        <source>a string</source>
+        <translation>uma cadeia</translation>
+    </message>
+    <message id="textAnArray">
+        <source>an array</source>
+        <translation>uma lista</translation>
+    </message>
+    <message id="textABoolean">
+        <source>a boolean</source>
+        <translation>um booleano</translation>
+    </message>
 </context>
 </TS>

@@ -8738,5 +8738,105 @@ Vill du ersätta dem?</translation>
         <source>not a 16-bit or float WAV file</source>
         <translation>ingen 16-bitars eller flyttals-WAV-fil</translation>
     </message>
+    <message id="textUnknownContentType1">
+        <source>Unknown content type: %1</source>
+        <translation>Okänd innehållstyp: %1</translation>
+    </message>
+    <message id="textUnknownItemType1">
+        <source>Unknown item type: %1</source>
+        <translation>Okänd objekttyp: %1</translation>
+    </message>
+    <message id="textInvalidValueForEnum">
+        <source>Invalid value for enum.</source>
+        <translation>Ogiltigt värde för uppräkningen.</translation>
+    </message>
+    <message id="textMissingFunctionName">
+        <source>Missing function name.</source>
+        <translation>Funktionsnamn saknas.</translation>
+    </message>
+    <message id="textKeyNotFound">
+        <source>key not found</source>
+        <translation>nyckeln hittades inte</translation>
+    </message>
+    <message id="textValueNotFound">
+        <source>value not found</source>
+        <translation>värdet hittades inte</translation>
+    </message>
+    <message id="textTypeMismatch">
+        <source>type mismatch</source>
+        <translation>typen stämmer inte</translation>
+    </message>
+    <message id="textDataCorrupted">
+        <source>data corrupted</source>
+        <translation>skadade data</translation>
+    </message>
+    <message id="text1At23">
+        <source>%1 at %2: %3</source>
+        <translation>%1 vid %2: %3</translation>
+    </message>
+    <message id="textTheMessage">
+        <source>the message</source>
+        <translation>meddelandet</translation>
+    </message>
+    <message id="textCannotWrite12">
+        <source>cannot write %1: %2</source>
+        <translation>kan inte skriva %1: %2</translation>
+    </message>
+    <message id="textTheValue">
+        <source>the value</source>
+        <translation>värdet</translation>
+    </message>
+    <message id="textTheMessageIsLargerThan1Bytes">
+        <source>The message is larger than %1 bytes.</source>
+        <translation>Meddelandet är större än %1 byte.</translation>
+    </message>
+    <message id="textTheMessageNestsMoreThan1LevelsDeep">
+        <source>The message nests more than %1 levels deep.</source>
+        <translation>Meddelandet är nästlat mer än %1 nivåer djupt.</translation>
+    </message>
+    <message id="textTheMessageIsNotValidJSON">
+        <source>The message is not valid JSON.</source>
+        <translation>Meddelandet är inte giltig JSON.</translation>
+    </message>
+    <message id="textTheNumberIsNotAWholeValueWithin64Bits">
+        <source>The number is not a whole value within 64 bits.</source>
+        <translation>Talet är inte ett heltal inom 64 bitar.</translation>
+    </message>
+    <message id="textInvalidBase64EncodedAudioData">
+        <source>Invalid base64-encoded audio data.</source>
+        <translation>Ogiltiga base64-kodade ljuddata.</translation>
+    </message>
+    <message id="textExpected1ButFound2Instead">
+        <source>Expected %1 but found %2 instead.</source>
+        <translation>Förväntade %1 men hittade %2.</translation>
+    </message>
+    <message id="textNoValueAssociatedWithKey1">
+        <source>No value associated with key &quot;%1&quot;.</source>
+        <translation>Inget värde hör till nyckeln ”%1”.</translation>
+    </message>
+    <message id="textExpectedAValueForKey1ButFoundNullInstead">
+        <source>Expected a value for key &quot;%1&quot; but found null instead.</source>
+        <translation>Förväntade ett värde för nyckeln ”%1” men hittade null.</translation>
+    </message>
+    <message id="textAnInteger">
+        <source>an integer</source>
+        <translation>ett heltal</translation>
+    </message>
+    <message id="textANumber">
+        <source>a number</source>
+        <translation>ett tal</translation>
+    </message>
+    <message id="textAString">
+        <source>a string</source>
+        <translation>en sträng</translation>
+    </message>
+    <message id="textAnArray">
+        <source>an array</source>
+        <translation>en lista</translation>
+    </message>
+    <message id="textABoolean">
+        <source>a boolean</source>
+        <translation>ett booleskt värde</translation>
+    </message>
 </context>
 </TS>

@@ -8738,5 +8738,105 @@ Do you want to replace them?</source>
         <source>not a 16-bit or float WAV file</source>
         <translation>ไม่ใช่ไฟล์ WAV แบบ 16 บิตหรือทศนิยม</translation>
     </message>
+    <message id="textUnknownContentType1">
+        <source>Unknown content type: %1</source>
+        <translation>ประเภทเนื้อหาที่ไม่รู้จัก: %1</translation>
+    </message>
+    <message id="textUnknownItemType1">
+        <source>Unknown item type: %1</source>
+        <translation>ประเภทรายการที่ไม่รู้จัก: %1</translation>
+    </message>
+    <message id="textInvalidValueForEnum">
+        <source>Invalid value for enum.</source>
+        <translation>ค่าของ enum ไม่ถูกต้อง</translation>
+    </message>
+    <message id="textMissingFunctionName">
+        <source>Missing function name.</source>
+        <translation>ไม่มีชื่อฟังก์ชัน</translation>
+    </message>
+    <message id="textKeyNotFound">
+        <source>key not found</source>
+        <translation>ไม่พบคีย์</translation>
+    </message>
+    <message id="textValueNotFound">
+        <source>value not found</source>
+        <translation>ไม่พบค่า</translation>
+    </message>
+    <message id="textTypeMismatch">
+        <source>type mismatch</source>
+        <translation>ชนิดไม่ตรงกัน</translation>
+    </message>
+    <message id="textDataCorrupted">
+        <source>data corrupted</source>
+        <translation>ข้อมูลเสียหาย</translation>
+    </message>
+    <message id="text1At23">
+        <source>%1 at %2: %3</source>
+        <translation>%1 ที่ %2: %3</translation>
+    </message>
+    <message id="textTheMessage">
+        <source>the message</source>
+        <translation>ข้อความ</translation>
+    </message>
+    <message id="textCannotWrite12">
+        <source>cannot write %1: %2</source>
+        <translation>ไม่สามารถเขียน %1: %2</translation>
+    </message>
+    <message id="textTheValue">
+        <source>the value</source>
+        <translation>ค่า</translation>
+    </message>
+    <message id="textTheMessageIsLargerThan1Bytes">
+        <source>The message is larger than %1 bytes.</source>
+        <translation>ข้อความใหญ่กว่า %1 ไบต์</translation>
+    </message>
+    <message id="textTheMessageNestsMoreThan1LevelsDeep">
+        <source>The message nests more than %1 levels deep.</source>
+        <translation>ข้อความซ้อนกันลึกกว่า %1 ระดับ</translation>
+    </message>
+    <message id="textTheMessageIsNotValidJSON">
+        <source>The message is not valid JSON.</source>
+        <translation>ข้อความไม่ใช่ JSON ที่ถูกต้อง</translation>
+    </message>
+    <message id="textTheNumberIsNotAWholeValueWithin64Bits">
+        <source>The number is not a whole value within 64 bits.</source>
+        <translation>ตัวเลขไม่ใช่จำนวนเต็มภายใน 64 บิต</translation>
+    </message>
+    <message id="textInvalidBase64EncodedAudioData">
+        <source>Invalid base64-encoded audio data.</source>
+        <translation>ข้อมูลเสียงที่เข้ารหัส base64 ไม่ถูกต้อง</translation>
+    </message>
+    <message id="textExpected1ButFound2Instead">
+        <source>Expected %1 but found %2 instead.</source>
+        <translation>ต้องการ %1 แต่พบ %2</translation>
+    </message>
+    <message id="textNoValueAssociatedWithKey1">
+        <source>No value associated with key &quot;%1&quot;.</source>
+        <translation>ไม่มีค่าสำหรับคีย์ &quot;%1&quot;</translation>
+    </message>
+    <message id="textExpectedAValueForKey1ButFoundNullInstead">
+        <source>Expected a value for key &quot;%1&quot; but found null instead.</source>
+        <translation>ต้องการค่าสำหรับคีย์ &quot;%1&quot; แต่พบ null</translation>
+    </message>
+    <message id="textAnInteger">
+        <source>an integer</source>
+        <translation>จำนวนเต็ม</translation>
+    </message>
+    <message id="textANumber">
+        <source>a number</source>
+        <translation>ตัวเลข</translation>
+    </message>
+    <message id="textAString">
+        <source>a string</source>
+        <translation>สตริง</translation>
+    </message>
+    <message id="textAnArray">
+        <source>an array</source>
+        <translation>อาร์เรย์</translation>
+    </message>
+    <message id="textABoolean">
+        <source>a boolean</source>
+        <translation>บูลีน</translation>
+    </message>
 </context>
 </TS>

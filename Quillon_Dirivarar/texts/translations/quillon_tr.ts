@@ -8738,5 +8738,105 @@ Değiştirmek istiyor musunuz?</translation>
         <source>not a 16-bit or float WAV file</source>
         <translation>16 bit veya kayan noktalı bir WAV dosyası değil</translation>
     </message>
+    <message id="textUnknownContentType1">
+        <source>Unknown content type: %1</source>
+        <translation>Bilinmeyen içerik türü: %1</translation>
+    </message>
+    <message id="textUnknownItemType1">
+        <source>Unknown item type: %1</source>
+        <translation>Bilinmeyen öğe türü: %1</translation>
+    </message>
+    <message id="textInvalidValueForEnum">
+        <source>Invalid value for enum.</source>
+        <translation>Numaralandırma için geçersiz değer.</translation>
+    </message>
+    <message id="textMissingFunctionName">
+        <source>Missing function name.</source>
+        <translation>İşlev adı eksik.</translation>
+    </message>
+    <message id="textKeyNotFound">
+        <source>key not found</source>
+        <translation>anahtar bulunamadı</translation>
+    </message>
+    <message id="textValueNotFound">
+        <source>value not found</source>
+        <translation>değer bulunamadı</translation>
+    </message>
+    <message id="textTypeMismatch">
+        <source>type mismatch</source>
+        <translation>tür uyuşmuyor</translation>
+    </message>
+    <message id="textDataCorrupted">
+        <source>data corrupted</source>
+        <translation>veri bozuk</translation>
+    </message>
+    <message id="text1At23">
+        <source>%1 at %2: %3</source>
+        <translation>%2 konumunda %1: %3</translation>
+    </message>
+    <message id="textTheMessage">
+        <source>the message</source>
+        <translation>ileti</translation>
+    </message>
+    <message id="textCannotWrite12">
+        <source>cannot write %1: %2</source>
+        <translation>%1 yazılamıyor: %2</translation>
+    </message>
+    <message id="textTheValue">
+        <source>the value</source>
+        <translation>değer</translation>
+    </message>
+    <message id="textTheMessageIsLargerThan1Bytes">
+        <source>The message is larger than %1 bytes.</source>
+        <translation>İleti %1 bayttan büyük.</translation>
+    </message>
+    <message id="textTheMessageNestsMoreThan1LevelsDeep">
+        <source>The message nests more than %1 levels deep.</source>
+        <translation>İleti %1 düzeyden daha derin iç içe.</translation>
+    </message>
+    <message id="textTheMessageIsNotValidJSON">
+        <source>The message is not valid JSON.</source>
+        <translation>İleti geçerli JSON değil.</translation>
+    </message>
+    <message id="textTheNumberIsNotAWholeValueWithin64Bits">
+        <source>The number is not a whole value within 64 bits.</source>
+        <translation>Sayı 64 bit içinde bir tam sayı değil.</translation>
+    </message>
+    <message id="textInvalidBase64EncodedAudioData">
+        <source>Invalid base64-encoded audio data.</source>
+        <translation>Geçersiz base64 kodlu ses verisi.</translation>
+    </message>
+    <message id="textExpected1ButFound2Instead">
+        <source>Expected %1 but found %2 instead.</source>
+        <translation>%1 bekleniyordu, ancak %2 bulundu.</translation>
+    </message>
+    <message id="textNoValueAssociatedWithKey1">
+        <source>No value associated with key &quot;%1&quot;.</source>
+        <translation>&quot;%1&quot; anahtarına bağlı değer yok.</translation>
+    </message>
+    <message id="textExpectedAValueForKey1ButFoundNullInstead">
+        <source>Expected a value for key &quot;%1&quot; but found null instead.</source>
+        <translation>&quot;%1&quot; anahtarı için değer bekleniyordu, ancak null bulundu.</translation>
+    </message>
+    <message id="textAnInteger">
+        <source>an integer</source>
+        <translation>bir tam sayı</translation>
+    </message>
+    <message id="textANumber">
+        <source>a number</source>
+        <translation>bir sayı</translation>
+    </message>
+    <message id="textAString">
+        <source>a string</source>
+        <translation>bir dize</translation>
+    </message>
+    <message id="textAnArray">
+        <source>an array</source>
+        <translation>bir dizi</translation>
+    </message>
+    <message id="textABoolean">
+        <source>a boolean</source>
+        <translation>bir mantıksal değer</translation>
+    </message>
 </context>
 </TS>

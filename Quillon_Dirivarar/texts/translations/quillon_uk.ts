@@ -8738,5 +8738,105 @@ Do you want to replace them?</source>
         <source>not a 16-bit or float WAV file</source>
         <translation>не 16-бітний і не з рухомою комою файл WAV</translation>
     </message>
+    <message id="textUnknownContentType1">
+        <source>Unknown content type: %1</source>
+        <translation>Невідомий тип вмісту: %1</translation>
+    </message>
+    <message id="textUnknownItemType1">
+        <source>Unknown item type: %1</source>
+        <translation>Невідомий тип елемента: %1</translation>
+    </message>
+    <message id="textInvalidValueForEnum">
+        <source>Invalid value for enum.</source>
+        <translation>Неприпустиме значення переліку.</translation>
+    </message>
+    <message id="textMissingFunctionName">
+        <source>Missing function name.</source>
+        <translation>Немає назви функції.</translation>
+    </message>
+    <message id="textKeyNotFound">
+        <source>key not found</source>
+        <translation>ключ не знайдено</translation>
+    </message>
+    <message id="textValueNotFound">
+        <source>value not found</source>
+        <translation>значення не знайдено</translation>
+    </message>
+    <message id="textTypeMismatch">
+        <source>type mismatch</source>
+        <translation>невідповідність типу</translation>
+    </message>
+    <message id="textDataCorrupted">
+        <source>data corrupted</source>
+        <translation>дані пошкоджено</translation>
+    </message>
+    <message id="text1At23">
+        <source>%1 at %2: %3</source>
+        <translation>%1 у %2: %3</translation>
+    </message>
+    <message id="textTheMessage">
+        <source>the message</source>
+        <translation>повідомлення</translation>
+    </message>
+    <message id="textCannotWrite12">
+        <source>cannot write %1: %2</source>
+        <translation>не вдається записати %1: %2</translation>
+    </message>
+    <message id="textTheValue">
+        <source>the value</source>
+        <translation>значення</translation>
+    </message>
+    <message id="textTheMessageIsLargerThan1Bytes">
+        <source>The message is larger than %1 bytes.</source>
+        <translation>Повідомлення більше за %1 байтів.</translation>
+    </message>
+    <message id="textTheMessageNestsMoreThan1LevelsDeep">
+        <source>The message nests more than %1 levels deep.</source>
+        <translation>Повідомлення вкладене глибше ніж на %1 рівнів.</translation>
+    </message>
+    <message id="textTheMessageIsNotValidJSON">
+        <source>The message is not valid JSON.</source>
+        <translation>Повідомлення не є коректним JSON.</translation>
+    </message>
+    <message id="textTheNumberIsNotAWholeValueWithin64Bits">
+        <source>The number is not a whole value within 64 bits.</source>
+        <translation>Число не є цілим значенням у межах 64 бітів.</translation>
+    </message>
+    <message id="textInvalidBase64EncodedAudioData">
+        <source>Invalid base64-encoded audio data.</source>
+        <translation>Неприпустимі аудіодані в кодуванні base64.</translation>
+    </message>
+    <message id="textExpected1ButFound2Instead">
+        <source>Expected %1 but found %2 instead.</source>
+        <translation>Очікувалося: %1, знайдено: %2.</translation>
+    </message>
+    <message id="textNoValueAssociatedWithKey1">
+        <source>No value associated with key &quot;%1&quot;.</source>
+        <translation>Немає значення для ключа «%1».</translation>
+    </message>
+    <message id="textExpectedAValueForKey1ButFoundNullInstead">
+        <source>Expected a value for key &quot;%1&quot; but found null instead.</source>
+        <translation>Для ключа «%1» очікувалося значення, знайдено null.</translation>
+    </message>
+    <message id="textAnInteger">
+        <source>an integer</source>
+        <translation>ціле число</translation>
+    </message>
+    <message id="textANumber">
+        <source>a number</source>
+        <translation>число</translation>
+    </message>
+    <message id="textAString">
+        <source>a string</source>
+        <translation>рядок</translation>
+    </message>
+    <message id="textAnArray">
+        <source>an array</source>
+        <translation>масив</translation>
+    </message>
+    <message id="textABoolean">
+        <source>a boolean</source>
+        <translation>логічне значення</translation>
+    </message>
 </context>
 </TS>

@@ -8738,5 +8738,105 @@ Bạn có muốn thay thế chúng không?</translation>
         <source>not a 16-bit or float WAV file</source>
         <translation>không phải tệp WAV 16-bit hoặc số thực</translation>
     </message>
+    <message id="textUnknownContentType1">
+        <source>Unknown content type: %1</source>
+        <translation>Loại nội dung không rõ: %1</translation>
+    </message>
+    <message id="textUnknownItemType1">
+        <source>Unknown item type: %1</source>
+        <translation>Loại mục không rõ: %1</translation>
+    </message>
+    <message id="textInvalidValueForEnum">
+        <source>Invalid value for enum.</source>
+        <translation>Giá trị liệt kê không hợp lệ.</translation>
+    </message>
+    <message id="textMissingFunctionName">
+        <source>Missing function name.</source>
+        <translation>Thiếu tên hàm.</translation>
+    </message>
+    <message id="textKeyNotFound">
+        <source>key not found</source>
+        <translation>không tìm thấy khóa</translation>
+    </message>
+    <message id="textValueNotFound">
+        <source>value not found</source>
+        <translation>không tìm thấy giá trị</translation>
+    </message>
+    <message id="textTypeMismatch">
+        <source>type mismatch</source>
+        <translation>kiểu không khớp</translation>
+    </message>
+    <message id="textDataCorrupted">
+        <source>data corrupted</source>
+        <translation>dữ liệu bị hỏng</translation>
+    </message>
+    <message id="text1At23">
+        <source>%1 at %2: %3</source>
+        <translation>%1 tại %2: %3</translation>
+    </message>
+    <message id="textTheMessage">
+        <source>the message</source>
+        <translation>thông điệp</translation>
+    </message>
+    <message id="textCannotWrite12">
+        <source>cannot write %1: %2</source>
+        <translation>không thể ghi %1: %2</translation>
+    </message>
+    <message id="textTheValue">
+        <source>the value</source>
+        <translation>giá trị</translation>
+    </message>
+    <message id="textTheMessageIsLargerThan1Bytes">
+        <source>The message is larger than %1 bytes.</source>
+        <translation>Thông điệp lớn hơn %1 byte.</translation>
+    </message>
+    <message id="textTheMessageNestsMoreThan1LevelsDeep">
+        <source>The message nests more than %1 levels deep.</source>
+        <translation>Thông điệp lồng sâu hơn %1 cấp.</translation>
+    </message>
+    <message id="textTheMessageIsNotValidJSON">
+        <source>The message is not valid JSON.</source>
+        <translation>Thông điệp không phải JSON hợp lệ.</translation>
+    </message>
+    <message id="textTheNumberIsNotAWholeValueWithin64Bits">
+        <source>The number is not a whole value within 64 bits.</source>
+        <translation>Số không phải giá trị nguyên trong 64 bit.</translation>
+    </message>
+    <message id="textInvalidBase64EncodedAudioData">
+        <source>Invalid base64-encoded audio data.</source>
+        <translation>Dữ liệu âm thanh mã hóa base64 không hợp lệ.</translation>
+    </message>
+    <message id="textExpected1ButFound2Instead">
+        <source>Expected %1 but found %2 instead.</source>
+        <translation>Cần %1 nhưng lại thấy %2.</translation>
+    </message>
+    <message id="textNoValueAssociatedWithKey1">
+        <source>No value associated with key &quot;%1&quot;.</source>
+        <translation>Không có giá trị cho khóa &quot;%1&quot;.</translation>
+    </message>
+    <message id="textExpectedAValueForKey1ButFoundNullInstead">
+        <source>Expected a value for key &quot;%1&quot; but found null instead.</source>
+        <translation>Cần một giá trị cho khóa &quot;%1&quot; nhưng lại thấy null.</translation>
+    </message>
+    <message id="textAnInteger">
+        <source>an integer</source>
+        <translation>một số nguyên</translation>
+    </message>
+    <message id="textANumber">
+        <source>a number</source>
+        <translation>một số</translation>
+    </message>
+    <message id="textAString">
+        <source>a string</source>
+        <translation>một chuỗi</translation>
+    </message>
+    <message id="textAnArray">
+        <source>an array</source>
+        <translation>một mảng</translation>
+    </message>
+    <message id="textABoolean">
+        <source>a boolean</source>
+        <translation>một giá trị boolean</translation>
+    </message>
 </context>
 </TS>

@@ -8738,5 +8738,105 @@ Do you want to replace them?</source>
         <source>not a 16-bit or float WAV file</source>
         <translation>不是 16 位或浮点 WAV 文件</translation>
     </message>
+    <message id="textUnknownContentType1">
+        <source>Unknown content type: %1</source>
+        <translation>未知的内容类型：%1</translation>
+    </message>
+    <message id="textUnknownItemType1">
+        <source>Unknown item type: %1</source>
+        <translation>未知的项目类型：%1</translation>
+    </message>
+    <message id="textInvalidValueForEnum">
+        <source>Invalid value for enum.</source>
+        <translation>枚举值无效。</translation>
+    </message>
+    <message id="textMissingFunctionName">
+        <source>Missing function name.</source>
+        <translation>缺少函数名。</translation>
+    </message>
+    <message id="textKeyNotFound">
+        <source>key not found</source>
+        <translation>未找到键</translation>
+    </message>
+    <message id="textValueNotFound">
+        <source>value not found</source>
+        <translation>未找到值</translation>
+    </message>
+    <message id="textTypeMismatch">
+        <source>type mismatch</source>
+        <translation>类型不匹配</translation>
+    </message>
+    <message id="textDataCorrupted">
+        <source>data corrupted</source>
+        <translation>数据已损坏</translation>
+    </message>
+    <message id="text1At23">
+        <source>%1 at %2: %3</source>
+        <translation>%1，位于 %2：%3</translation>
+    </message>
+    <message id="textTheMessage">
+        <source>the message</source>
+        <translation>消息</translation>
+    </message>
+    <message id="textCannotWrite12">
+        <source>cannot write %1: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+    <message id="textTheValue">
+        <source>the value</source>
+        <translation>值</translation>
+    </message>
+    <message id="textTheMessageIsLargerThan1Bytes">
+        <source>The message is larger than %1 bytes.</source>
+        <translation>消息大于 %1 字节。</translation>
+    </message>
+    <message id="textTheMessageNestsMoreThan1LevelsDeep">
+        <source>The message nests more than %1 levels deep.</source>
+        <translation>消息嵌套超过 %1 层。</translation>
+    </message>
+    <message id="textTheMessageIsNotValidJSON">
+        <source>The message is not valid JSON.</source>
+        <translation>消息不是有效的 JSON。</translation>
+    </message>
+    <message id="textTheNumberIsNotAWholeValueWithin64Bits">
+        <source>The number is not a whole value within 64 bits.</source>
+        <translation>该数字不是 64 位以内的整数值。</translation>
+    </message>
+    <message id="textInvalidBase64EncodedAudioData">
+        <source>Invalid base64-encoded audio data.</source>
+        <translation>base64 编码的音频数据无效。</translation>
+    </message>
+    <message id="textExpected1ButFound2Instead">
+        <source>Expected %1 but found %2 instead.</source>
+        <translation>应为%1，但找到的是%2。</translation>
+    </message>
+    <message id="textNoValueAssociatedWithKey1">
+        <source>No value associated with key &quot;%1&quot;.</source>
+        <translation>键“%1”没有关联的值。</translation>
+    </message>
+    <message id="textExpectedAValueForKey1ButFoundNullInstead">
+        <source>Expected a value for key &quot;%1&quot; but found null instead.</source>
+        <translation>键“%1”应有值，但找到的是 null。</translation>
+    </message>
+    <message id="textAnInteger">
+        <source>an integer</source>
+        <translation>整数</translation>
+    </message>
+    <message id="textANumber">
+        <source>a number</source>
+        <translation>数字</translation>
+    </message>
+    <message id="textAString">
+        <source>a string</source>
+        <translation>字符串</translation>
+    </message>
+    <message id="textAnArray">
+        <source>an array</source>
+        <translation>数组</translation>
+    </message>
+    <message id="textABoolean">
+        <source>a boolean</source>
+        <translation>布尔值</translation>
+    </message>
 </context>
 </TS>

@@ -8738,5 +8738,105 @@ Do you want to replace them?</source>
         <source>not a 16-bit or float WAV file</source>
         <translation>不是 16 位元或浮點 WAV 檔案</translation>
     </message>
+    <message id="textUnknownContentType1">
+        <source>Unknown content type: %1</source>
+        <translation>未知的內容類型：%1</translation>
+    </message>
+    <message id="textUnknownItemType1">
+        <source>Unknown item type: %1</source>
+        <translation>未知的項目類型：%1</translation>
+    </message>
+    <message id="textInvalidValueForEnum">
+        <source>Invalid value for enum.</source>
+        <translation>列舉值無效。</translation>
+    </message>
+    <message id="textMissingFunctionName">
+        <source>Missing function name.</source>
+        <translation>缺少函式名稱。</translation>
+    </message>
+    <message id="textKeyNotFound">
+        <source>key not found</source>
+        <translation>找不到鍵</translation>
+    </message>
+    <message id="textValueNotFound">
+        <source>value not found</source>
+        <translation>找不到值</translation>
+    </message>
+    <message id="textTypeMismatch">
+        <source>type mismatch</source>
+        <translation>類型不符</translation>
+    </message>
+    <message id="textDataCorrupted">
+        <source>data corrupted</source>
+        <translation>資料已損毀</translation>
+    </message>
+    <message id="text1At23">
+        <source>%1 at %2: %3</source>
+        <translation>%1，位於 %2：%3</translation>
+    </message>
+    <message id="textTheMessage">
+        <source>the message</source>
+        <translation>訊息</translation>
+    </message>
+    <message id="textCannotWrite12">
+        <source>cannot write %1: %2</source>
+        <translation>無法寫入 %1：%2</translation>
+    </message>
+    <message id="textTheValue">
+        <source>the value</source>
+        <translation>值</translation>
+    </message>
+    <message id="textTheMessageIsLargerThan1Bytes">
+        <source>The message is larger than %1 bytes.</source>
+        <translation>訊息大於 %1 位元組。</translation>
+    </message>
+    <message id="textTheMessageNestsMoreThan1LevelsDeep">
+        <source>The message nests more than %1 levels deep.</source>
+        <translation>訊息巢狀超過 %1 層。</translation>
+    </message>
+    <message id="textTheMessageIsNotValidJSON">
+        <source>The message is not valid JSON.</source>
+        <translation>訊息不是有效的 JSON。</translation>
+    </message>
+    <message id="textTheNumberIsNotAWholeValueWithin64Bits">
+        <source>The number is not a whole value within 64 bits.</source>
+        <translation>該數字不是 64 位元以內的整數值。</translation>
+    </message>
+    <message id="textInvalidBase64EncodedAudioData">
+        <source>Invalid base64-encoded audio data.</source>
+        <translation>base64 編碼的音訊資料無效。</translation>
+    </message>
+    <message id="textExpected1ButFound2Instead">
+        <source>Expected %1 but found %2 instead.</source>
+        <translation>應為%1，但找到的是%2。</translation>
+    </message>
+    <message id="textNoValueAssociatedWithKey1">
+        <source>No value associated with key &quot;%1&quot;.</source>
+        <translation>鍵「%1」沒有關聯的值。</translation>
+    </message>
+    <message id="textExpectedAValueForKey1ButFoundNullInstead">
+        <source>Expected a value for key &quot;%1&quot; but found null instead.</source>
+        <translation>鍵「%1」應有值，但找到的是 null。</translation>
+    </message>
+    <message id="textAnInteger">
+        <source>an integer</source>
+        <translation>整數</translation>
+    </message>
+    <message id="textANumber">
+        <source>a number</source>
+        <translation>數字</translation>
+    </message>
+    <message id="textAString">
+        <source>a string</source>
+        <translation>字串</translation>
+    </message>
+    <message id="textAnArray">
+        <source>an array</source>
+        <translation>陣列</translation>
+    </message>
+    <message id="textABoolean">
+        <source>a boolean</source>
+        <translation>布林值</translation>
+    </message>
 </context>
 </TS>
