@@ -8838,5 +8838,133 @@ Do you want to replace them?</source>
         <source>a boolean</source>
         <translation>布林值</translation>
     </message>
+    <message id="textTheReplyIsNotJSONHTTP1">
+        <source>the reply is not JSON (HTTP %1)</source>
+        <translation>回覆不是 JSON（HTTP %1）</translation>
+    </message>
+    <message id="textTheReplyIsNotAList1Code2">
+        <source>the reply is not a list (%1, code -2)</source>
+        <translation>回覆不是清單（%1，代碼 -2）</translation>
+    </message>
+    <message id="textTheReplyHoldsNoTranslation">
+        <source>the reply holds no translation</source>
+        <translation>回覆中沒有譯文</translation>
+    </message>
+    <message id="textTheReplyCannotBeRead">
+        <source>the reply cannot be read</source>
+        <translation>無法讀取回覆</translation>
+    </message>
+    <message id="textTheCharacterQuotaIsUsedUpHTTP456">
+        <source>the character quota is used up (HTTP 456)</source>
+        <translation>字元配額已用完（HTTP 456）</translation>
+    </message>
+    <message id="textTheReplyHasNoTranslationsHTTP1">
+        <source>the reply has no &quot;translations&quot; (HTTP %1)</source>
+        <translation>回覆中沒有「translations」（HTTP %1）</translation>
+    </message>
+    <message id="textATranslationInTheReplyCannotBeRead">
+        <source>a translation in the reply cannot be read</source>
+        <translation>無法讀取回覆中的某條譯文</translation>
+    </message>
+    <message id="textTheLocalServerSReplyIsNotJSONHTTP1">
+        <source>the local server&apos;s reply is not JSON (HTTP %1)</source>
+        <translation>本機伺服器的回覆不是 JSON（HTTP %1）</translation>
+    </message>
+    <message id="textTheLocalServerSReplyHasNoCode">
+        <source>the local server&apos;s reply has no &quot;code&quot;</source>
+        <translation>本機伺服器的回覆中沒有「code」</translation>
+    </message>
+    <message id="textTheLocalServerAnsweredCode1">
+        <source>the local server answered code %1</source>
+        <translation>本機伺服器回傳代碼 %1</translation>
+    </message>
+    <message id="textTheLocalServerSReplyHoldsNoTranslation">
+        <source>the local server&apos;s reply holds no translation</source>
+        <translation>本機伺服器的回覆中沒有譯文</translation>
+    </message>
+    <message id="textTheReplyIsEmptyHTTP1">
+        <source>the reply is empty (HTTP %1)</source>
+        <translation>回覆為空（HTTP %1）</translation>
+    </message>
+    <message id="textThePageHoldsNoTranslationHTTP1AConsentPa">
+        <source>the page holds no translation (HTTP %1; a consent page or a changed layout)</source>
+        <translation>頁面中沒有譯文（HTTP %1；可能是同意頁面或版面已變更）</translation>
+    </message>
+    <message id="textTheModelAnsweredNothing">
+        <source>the model answered nothing</source>
+        <translation>模型沒有回答任何內容</translation>
+    </message>
+    <message id="textTheRequestWasRefusedHTTP403CheckTheKeyAnd">
+        <source>the request was refused (HTTP 403; check the key and the address)</source>
+        <translation>請求遭拒（HTTP 403；請檢查金鑰和位址）</translation>
+    </message>
+    <message id="textTheServiceRefusedTheRequest">
+        <source>the service refused the request</source>
+        <translation>服務拒絕了請求</translation>
+    </message>
+    <message id="textTheServiceRefusedTheRequestHTTP1">
+        <source>the service refused the request (HTTP %1)</source>
+        <translation>服務拒絕了請求（HTTP %1）</translation>
+    </message>
+    <message id="textCode1">
+        <source>code %1</source>
+        <translation>代碼 %1</translation>
+    </message>
+    <message id="textTheEndpointIsNotAnHttpOrHttpsAddress1Code">
+        <source>the endpoint is not an http or https address (%1, code -1)</source>
+        <translation>端點不是 http 或 https 位址（%1，代碼 -1）</translation>
+    </message>
+    <message id="textTheKeyIsOnlySentOverHttpsOrToThisComputer">
+        <source>the key is only sent over https or to this computer</source>
+        <translation>金鑰只透過 https 傳送或傳送到本機</translation>
+    </message>
+    <message id="textTheTokenIsOnlySentOverHttpsOrToThisComputer">
+        <source>the token is only sent over https or to this computer</source>
+        <translation>權杖只透過 https 傳送或傳送到本機</translation>
+    </message>
+    <message id="textTheAddressCannotBeBuilt">
+        <source>the address cannot be built</source>
+        <translation>無法建構位址</translation>
+    </message>
+    <message id="textTheAddressIsNotAnHttpOrHttpsAddress">
+        <source>the address is not an http or https address</source>
+        <translation>位址不是 http 或 https 位址</translation>
+    </message>
+    <message id="textNoAddressIsSetForTheChosenHostType">
+        <source>no address is set for the chosen host type</source>
+        <translation>所選主機類型未設定位址</translation>
+    </message>
+    <message id="textTheServiceAddressCannotBeUsed">
+        <source>the service address cannot be used</source>
+        <translation>無法使用服務位址</translation>
+    </message>
+    <message id="textTheTemplateCannotBeRendered1">
+        <source>the template cannot be rendered: %1</source>
+        <translation>無法轉譯範本：%1</translation>
+    </message>
+    <message id="textNoReply">
+        <source>no reply</source>
+        <translation>沒有回覆</translation>
+    </message>
+    <message id="textTheServerSentAnEmptyReplyHTTP1">
+        <source>the server sent an empty reply (HTTP %1)</source>
+        <translation>伺服器傳送了空回覆（HTTP %1）</translation>
+    </message>
+    <message id="textTheServerSReplyIsNotJSONHTTP1">
+        <source>the server&apos;s reply is not JSON (HTTP %1)</source>
+        <translation>伺服器的回覆不是 JSON（HTTP %1）</translation>
+    </message>
+    <message id="textThePageSAddressCannotBeBuilt">
+        <source>the page&apos;s address cannot be built</source>
+        <translation>無法建構頁面位址</translation>
+    </message>
+    <message id="textTheReplyHasNoTranslatedTextHTTP1">
+        <source>the reply has no &quot;translatedText&quot; (HTTP %1)</source>
+        <translation>回覆中沒有「translatedText」（HTTP %1）</translation>
+    </message>
+    <message id="textTheServerAddress1CannotBeUsed">
+        <source>the server address &quot;%1&quot; cannot be used</source>
+        <translation>無法使用伺服器位址「%1」</translation>
+    </message>
 </context>
 </TS>

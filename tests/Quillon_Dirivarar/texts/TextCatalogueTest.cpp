@@ -455,9 +455,9 @@ TEST(TextCatalogue, AFailureWrittenInEnglishIsFoundByWhereItGoes) {
 }
 
 // A failure the folders below tell (the media kit, QuickCut, the speech kit,
-// the burn-in, the waveform, the recording, the realtime service's client...)
-// is worded through the catalogue: English written in the code would reach a
-// German, French or Japanese alert as English. The libraries' own details
+// the burn-in, the waveform, the recording, the realtime service's client,
+// the translation services) is worded through the catalogue: English written
+// in the code would reach a German, French or Japanese alert as English. The libraries' own details
 // (libav's, ffmpeg's log) that follow a worded text are left, and so are the
 // texts of the files named below, whose reasons go to the log alone.
 TEST(TextCatalogue, FailuresOfTheMediaKitAndQuickCutAreWordedThroughTheCatalogue) {
@@ -467,7 +467,7 @@ TEST(TextCatalogue, FailuresOfTheMediaKitAndQuickCutAreWordedThroughTheCatalogue
     int read = 0;
     QStringList found;
     for (const char* folder :
-         {"media", "quickcut", "quickcutwin", "speech", "burn", "waveform", "recording", "realtime"}) {
+         {"media", "quickcut", "quickcutwin", "speech", "burn", "waveform", "recording", "realtime", "translation"}) {
         QDirIterator it(root + QLatin1String(folder), {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             QFile file(it.next());
