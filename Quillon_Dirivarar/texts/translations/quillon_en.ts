@@ -8965,5 +8965,113 @@ Do you want to replace them?</translation>
         <source>the server address &quot;%1&quot; cannot be used</source>
         <translation>the server address &quot;%1&quot; cannot be used</translation>
     </message>
+    <message id="textCouldNotInitializeWhisperContext1Path2">
+        <source>Could not initialize Whisper context: %1, path: %2</source>
+        <translation>Could not initialize Whisper context: %1, path: %2</translation>
+    </message>
+    <message id="textInsufficientMemoryForWhisperTranscription">
+        <source>Insufficient memory for Whisper transcription</source>
+        <translation>Insufficient memory for Whisper transcription</translation>
+    </message>
+    <message id="textWhisperTranscriptionFailed">
+        <source>Whisper transcription failed</source>
+        <translation>Whisper transcription failed</translation>
+    </message>
+    <message id="textNotA1ModelBadMagic">
+        <source>not a %1 model (bad magic)</source>
+        <translation>not a %1 model (bad magic)</translation>
+    </message>
+    <message id="textTheHeaderIsCutOff">
+        <source>the header is cut off</source>
+        <translation>the header is cut off</translation>
+    </message>
+    <message id="textATensorHeaderIsCutOff">
+        <source>a tensor header is cut off</source>
+        <translation>a tensor header is cut off</translation>
+    </message>
+    <message id="textATensorHeaderIsOutOfRange">
+        <source>a tensor header is out of range</source>
+        <translation>a tensor header is out of range</translation>
+    </message>
+    <message id="textATensorHasAnUnknownElementType">
+        <source>a tensor has an unknown element type</source>
+        <translation>a tensor has an unknown element type</translation>
+    </message>
+    <message id="textATensorHasAnImpossibleShape">
+        <source>a tensor has an impossible shape</source>
+        <translation>a tensor has an impossible shape</translation>
+    </message>
+    <message id="textTheTensorDataIsCutOff">
+        <source>the tensor data is cut off</source>
+        <translation>the tensor data is cut off</translation>
+    </message>
+    <message id="textTheVocabularyIsCutOff">
+        <source>the vocabulary is cut off</source>
+        <translation>the vocabulary is cut off</translation>
+    </message>
+    <message id="textTheVocabularyIsOutOfRange">
+        <source>the vocabulary is out of range</source>
+        <translation>the vocabulary is out of range</translation>
+    </message>
+    <message id="textTheFileCannotBeOpened">
+        <source>the file cannot be opened</source>
+        <translation>the file cannot be opened</translation>
+    </message>
+    <message id="textTheHyperParametersAreOutOfRange">
+        <source>the hyper-parameters are out of range</source>
+        <translation>the hyper-parameters are out of range</translation>
+    </message>
+    <message id="textTheMelFiltersAreCutOff">
+        <source>the mel filters are cut off</source>
+        <translation>the mel filters are cut off</translation>
+    </message>
+    <message id="textTheMelFiltersAreOutOfRange">
+        <source>the mel filters are out of range</source>
+        <translation>the mel filters are out of range</translation>
+    </message>
+    <message id="textModelFileTooSmall1BytesPossiblyCorrupted">
+        <source>model file too small (%1 bytes), possibly corrupted</source>
+        <translation>model file too small (%1 bytes), possibly corrupted</translation>
+    </message>
+    <message id="textWhisperInitFromFileWithParamsReturnedNil">
+        <source>whisper_init_from_file_with_params returned nil (model may be corrupted or incompatible)</source>
+        <translation>whisper_init_from_file_with_params returned nil (model may be corrupted or incompatible)</translation>
+    </message>
+    <message id="textCouldNotLoadTheParakeetModel1Path2">
+        <source>Could not load the Parakeet model: %1, path: %2</source>
+        <translation>Could not load the Parakeet model: %1, path: %2</translation>
+    </message>
+    <message id="textTheMelFiltersAreCutOffOrOutOfRange">
+        <source>the mel filters are cut off or out of range</source>
+        <translation>the mel filters are cut off or out of range</translation>
+    </message>
+    <message id="textTheWindowIsCutOffOrOutOfRange">
+        <source>the window is cut off or out of range</source>
+        <translation>the window is cut off or out of range</translation>
+    </message>
+    <message id="textTheDurationsAreCutOff">
+        <source>the durations are cut off</source>
+        <translation>the durations are cut off</translation>
+    </message>
+    <message id="textNotAUsableParakeetModel1">
+        <source>not a usable Parakeet model (%1)</source>
+        <translation>not a usable Parakeet model (%1)</translation>
+    </message>
+    <message id="textNoComputeBackendIn1">
+        <source>no compute backend in %1</source>
+        <translation>no compute backend in %1</translation>
+    </message>
+    <message id="textTheParakeetLibraryRefusedTheModel">
+        <source>the Parakeet library refused the model</source>
+        <translation>the Parakeet library refused the model</translation>
+    </message>
+    <message id="textTheAudioIsTooLongForOneParakeetRun">
+        <source>The audio is too long for one Parakeet run</source>
+        <translation>The audio is too long for one Parakeet run</translation>
+    </message>
+    <message id="textParakeetRecognitionFailed">
+        <source>Parakeet recognition failed</source>
+        <translation>Parakeet recognition failed</translation>
+    </message>
 </context>
 </TS>

@@ -8966,5 +8966,113 @@ Haluatko korvata ne?</translation>
         <source>the server address &quot;%1&quot; cannot be used</source>
         <translation>palvelimen osoitetta ”%1” ei voi käyttää</translation>
     </message>
+    <message id="textCouldNotInitializeWhisperContext1Path2">
+        <source>Could not initialize Whisper context: %1, path: %2</source>
+        <translation>Whisper-kontekstia ei voitu alustaa: %1, polku: %2</translation>
+    </message>
+    <message id="textInsufficientMemoryForWhisperTranscription">
+        <source>Insufficient memory for Whisper transcription</source>
+        <translation>Muisti ei riitä Whisper-litterointiin</translation>
+    </message>
+    <message id="textWhisperTranscriptionFailed">
+        <source>Whisper transcription failed</source>
+        <translation>Whisper-litterointi epäonnistui</translation>
+    </message>
+    <message id="textNotA1ModelBadMagic">
+        <source>not a %1 model (bad magic)</source>
+        <translation>ei %1-malli (väärä tunniste)</translation>
+    </message>
+    <message id="textTheHeaderIsCutOff">
+        <source>the header is cut off</source>
+        <translation>otsake on katkennut</translation>
+    </message>
+    <message id="textATensorHeaderIsCutOff">
+        <source>a tensor header is cut off</source>
+        <translation>tensorin otsake on katkennut</translation>
+    </message>
+    <message id="textATensorHeaderIsOutOfRange">
+        <source>a tensor header is out of range</source>
+        <translation>tensorin otsake on sallitun alueen ulkopuolella</translation>
+    </message>
+    <message id="textATensorHasAnUnknownElementType">
+        <source>a tensor has an unknown element type</source>
+        <translation>tensorilla on tuntematon alkiotyyppi</translation>
+    </message>
+    <message id="textATensorHasAnImpossibleShape">
+        <source>a tensor has an impossible shape</source>
+        <translation>tensorilla on mahdoton muoto</translation>
+    </message>
+    <message id="textTheTensorDataIsCutOff">
+        <source>the tensor data is cut off</source>
+        <translation>tensorin tiedot ovat katkenneet</translation>
+    </message>
+    <message id="textTheVocabularyIsCutOff">
+        <source>the vocabulary is cut off</source>
+        <translation>sanasto on katkennut</translation>
+    </message>
+    <message id="textTheVocabularyIsOutOfRange">
+        <source>the vocabulary is out of range</source>
+        <translation>sanasto on sallitun alueen ulkopuolella</translation>
+    </message>
+    <message id="textTheFileCannotBeOpened">
+        <source>the file cannot be opened</source>
+        <translation>tiedostoa ei voi avata</translation>
+    </message>
+    <message id="textTheHyperParametersAreOutOfRange">
+        <source>the hyper-parameters are out of range</source>
+        <translation>hyperparametrit ovat sallitun alueen ulkopuolella</translation>
+    </message>
+    <message id="textTheMelFiltersAreCutOff">
+        <source>the mel filters are cut off</source>
+        <translation>mel-suodattimet ovat katkenneet</translation>
+    </message>
+    <message id="textTheMelFiltersAreOutOfRange">
+        <source>the mel filters are out of range</source>
+        <translation>mel-suodattimet ovat sallitun alueen ulkopuolella</translation>
+    </message>
+    <message id="textModelFileTooSmall1BytesPossiblyCorrupted">
+        <source>model file too small (%1 bytes), possibly corrupted</source>
+        <translation>mallitiedosto on liian pieni (%1 tavua), ehkä vahingoittunut</translation>
+    </message>
+    <message id="textWhisperInitFromFileWithParamsReturnedNil">
+        <source>whisper_init_from_file_with_params returned nil (model may be corrupted or incompatible)</source>
+        <translation>whisper_init_from_file_with_params ei palauttanut mitään (malli voi olla vahingoittunut tai yhteensopimaton)</translation>
+    </message>
+    <message id="textCouldNotLoadTheParakeetModel1Path2">
+        <source>Could not load the Parakeet model: %1, path: %2</source>
+        <translation>Parakeet-mallia ei voitu ladata: %1, polku: %2</translation>
+    </message>
+    <message id="textTheMelFiltersAreCutOffOrOutOfRange">
+        <source>the mel filters are cut off or out of range</source>
+        <translation>mel-suodattimet ovat katkenneet tai sallitun alueen ulkopuolella</translation>
+    </message>
+    <message id="textTheWindowIsCutOffOrOutOfRange">
+        <source>the window is cut off or out of range</source>
+        <translation>ikkuna on katkennut tai sallitun alueen ulkopuolella</translation>
+    </message>
+    <message id="textTheDurationsAreCutOff">
+        <source>the durations are cut off</source>
+        <translation>kestot ovat katkenneet</translation>
+    </message>
+    <message id="textNotAUsableParakeetModel1">
+        <source>not a usable Parakeet model (%1)</source>
+        <translation>ei käyttökelpoinen Parakeet-malli (%1)</translation>
+    </message>
+    <message id="textNoComputeBackendIn1">
+        <source>no compute backend in %1</source>
+        <translation>kansiossa %1 ei ole laskentataustaa</translation>
+    </message>
+    <message id="textTheParakeetLibraryRefusedTheModel">
+        <source>the Parakeet library refused the model</source>
+        <translation>Parakeet-kirjasto hylkäsi mallin</translation>
+    </message>
+    <message id="textTheAudioIsTooLongForOneParakeetRun">
+        <source>The audio is too long for one Parakeet run</source>
+        <translation>Ääni on liian pitkä yhteen Parakeet-ajoon</translation>
+    </message>
+    <message id="textParakeetRecognitionFailed">
+        <source>Parakeet recognition failed</source>
+        <translation>Parakeet-tunnistus epäonnistui</translation>
+    </message>
 </context>
 </TS>

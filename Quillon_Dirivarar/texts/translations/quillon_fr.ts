@@ -8966,5 +8966,113 @@ Voulez-vous les remplacer ?</translation>
         <source>the server address &quot;%1&quot; cannot be used</source>
         <translation>l’adresse de serveur « %1 » ne peut pas être utilisée</translation>
     </message>
+    <message id="textCouldNotInitializeWhisperContext1Path2">
+        <source>Could not initialize Whisper context: %1, path: %2</source>
+        <translation>Impossible d’initialiser le contexte Whisper : %1, chemin : %2</translation>
+    </message>
+    <message id="textInsufficientMemoryForWhisperTranscription">
+        <source>Insufficient memory for Whisper transcription</source>
+        <translation>Mémoire insuffisante pour la transcription Whisper</translation>
+    </message>
+    <message id="textWhisperTranscriptionFailed">
+        <source>Whisper transcription failed</source>
+        <translation>La transcription Whisper a échoué</translation>
+    </message>
+    <message id="textNotA1ModelBadMagic">
+        <source>not a %1 model (bad magic)</source>
+        <translation>pas un modèle %1 (signature incorrecte)</translation>
+    </message>
+    <message id="textTheHeaderIsCutOff">
+        <source>the header is cut off</source>
+        <translation>l’en-tête est tronqué</translation>
+    </message>
+    <message id="textATensorHeaderIsCutOff">
+        <source>a tensor header is cut off</source>
+        <translation>l’en-tête d’un tenseur est tronqué</translation>
+    </message>
+    <message id="textATensorHeaderIsOutOfRange">
+        <source>a tensor header is out of range</source>
+        <translation>l’en-tête d’un tenseur est hors limites</translation>
+    </message>
+    <message id="textATensorHasAnUnknownElementType">
+        <source>a tensor has an unknown element type</source>
+        <translation>un tenseur a un type d’élément inconnu</translation>
+    </message>
+    <message id="textATensorHasAnImpossibleShape">
+        <source>a tensor has an impossible shape</source>
+        <translation>un tenseur a une forme impossible</translation>
+    </message>
+    <message id="textTheTensorDataIsCutOff">
+        <source>the tensor data is cut off</source>
+        <translation>les données du tenseur sont tronquées</translation>
+    </message>
+    <message id="textTheVocabularyIsCutOff">
+        <source>the vocabulary is cut off</source>
+        <translation>le vocabulaire est tronqué</translation>
+    </message>
+    <message id="textTheVocabularyIsOutOfRange">
+        <source>the vocabulary is out of range</source>
+        <translation>le vocabulaire est hors limites</translation>
+    </message>
+    <message id="textTheFileCannotBeOpened">
+        <source>the file cannot be opened</source>
+        <translation>le fichier ne peut pas être ouvert</translation>
+    </message>
+    <message id="textTheHyperParametersAreOutOfRange">
+        <source>the hyper-parameters are out of range</source>
+        <translation>les hyperparamètres sont hors limites</translation>
+    </message>
+    <message id="textTheMelFiltersAreCutOff">
+        <source>the mel filters are cut off</source>
+        <translation>les filtres mel sont tronqués</translation>
+    </message>
+    <message id="textTheMelFiltersAreOutOfRange">
+        <source>the mel filters are out of range</source>
+        <translation>les filtres mel sont hors limites</translation>
+    </message>
+    <message id="textModelFileTooSmall1BytesPossiblyCorrupted">
+        <source>model file too small (%1 bytes), possibly corrupted</source>
+        <translation>fichier du modèle trop petit (%1 octets), peut-être endommagé</translation>
+    </message>
+    <message id="textWhisperInitFromFileWithParamsReturnedNil">
+        <source>whisper_init_from_file_with_params returned nil (model may be corrupted or incompatible)</source>
+        <translation>whisper_init_from_file_with_params n’a rien renvoyé (le modèle est peut-être endommagé ou incompatible)</translation>
+    </message>
+    <message id="textCouldNotLoadTheParakeetModel1Path2">
+        <source>Could not load the Parakeet model: %1, path: %2</source>
+        <translation>Impossible de charger le modèle Parakeet : %1, chemin : %2</translation>
+    </message>
+    <message id="textTheMelFiltersAreCutOffOrOutOfRange">
+        <source>the mel filters are cut off or out of range</source>
+        <translation>les filtres mel sont tronqués ou hors limites</translation>
+    </message>
+    <message id="textTheWindowIsCutOffOrOutOfRange">
+        <source>the window is cut off or out of range</source>
+        <translation>la fenêtre est tronquée ou hors limites</translation>
+    </message>
+    <message id="textTheDurationsAreCutOff">
+        <source>the durations are cut off</source>
+        <translation>les durées sont tronquées</translation>
+    </message>
+    <message id="textNotAUsableParakeetModel1">
+        <source>not a usable Parakeet model (%1)</source>
+        <translation>pas un modèle Parakeet utilisable (%1)</translation>
+    </message>
+    <message id="textNoComputeBackendIn1">
+        <source>no compute backend in %1</source>
+        <translation>aucun moteur de calcul dans %1</translation>
+    </message>
+    <message id="textTheParakeetLibraryRefusedTheModel">
+        <source>the Parakeet library refused the model</source>
+        <translation>la bibliothèque Parakeet a refusé le modèle</translation>
+    </message>
+    <message id="textTheAudioIsTooLongForOneParakeetRun">
+        <source>The audio is too long for one Parakeet run</source>
+        <translation>L’audio est trop long pour une seule passe Parakeet</translation>
+    </message>
+    <message id="textParakeetRecognitionFailed">
+        <source>Parakeet recognition failed</source>
+        <translation>La reconnaissance Parakeet a échoué</translation>
+    </message>
 </context>
 </TS>

@@ -8966,5 +8966,113 @@ Do you want to replace them?</source>
         <source>the server address &quot;%1&quot; cannot be used</source>
         <translation>서버 주소 &quot;%1&quot;을(를) 사용할 수 없습니다</translation>
     </message>
+    <message id="textCouldNotInitializeWhisperContext1Path2">
+        <source>Could not initialize Whisper context: %1, path: %2</source>
+        <translation>Whisper 컨텍스트를 초기화할 수 없습니다: %1, 경로: %2</translation>
+    </message>
+    <message id="textInsufficientMemoryForWhisperTranscription">
+        <source>Insufficient memory for Whisper transcription</source>
+        <translation>Whisper 전사에 필요한 메모리가 부족합니다</translation>
+    </message>
+    <message id="textWhisperTranscriptionFailed">
+        <source>Whisper transcription failed</source>
+        <translation>Whisper 전사에 실패했습니다</translation>
+    </message>
+    <message id="textNotA1ModelBadMagic">
+        <source>not a %1 model (bad magic)</source>
+        <translation>%1 모델이 아닙니다 (잘못된 식별자)</translation>
+    </message>
+    <message id="textTheHeaderIsCutOff">
+        <source>the header is cut off</source>
+        <translation>헤더가 잘려 있습니다</translation>
+    </message>
+    <message id="textATensorHeaderIsCutOff">
+        <source>a tensor header is cut off</source>
+        <translation>텐서 헤더가 잘려 있습니다</translation>
+    </message>
+    <message id="textATensorHeaderIsOutOfRange">
+        <source>a tensor header is out of range</source>
+        <translation>텐서 헤더가 범위를 벗어났습니다</translation>
+    </message>
+    <message id="textATensorHasAnUnknownElementType">
+        <source>a tensor has an unknown element type</source>
+        <translation>텐서의 요소 유형을 알 수 없습니다</translation>
+    </message>
+    <message id="textATensorHasAnImpossibleShape">
+        <source>a tensor has an impossible shape</source>
+        <translation>텐서의 모양이 불가능합니다</translation>
+    </message>
+    <message id="textTheTensorDataIsCutOff">
+        <source>the tensor data is cut off</source>
+        <translation>텐서 데이터가 잘려 있습니다</translation>
+    </message>
+    <message id="textTheVocabularyIsCutOff">
+        <source>the vocabulary is cut off</source>
+        <translation>어휘가 잘려 있습니다</translation>
+    </message>
+    <message id="textTheVocabularyIsOutOfRange">
+        <source>the vocabulary is out of range</source>
+        <translation>어휘가 범위를 벗어났습니다</translation>
+    </message>
+    <message id="textTheFileCannotBeOpened">
+        <source>the file cannot be opened</source>
+        <translation>파일을 열 수 없습니다</translation>
+    </message>
+    <message id="textTheHyperParametersAreOutOfRange">
+        <source>the hyper-parameters are out of range</source>
+        <translation>하이퍼파라미터가 범위를 벗어났습니다</translation>
+    </message>
+    <message id="textTheMelFiltersAreCutOff">
+        <source>the mel filters are cut off</source>
+        <translation>멜 필터가 잘려 있습니다</translation>
+    </message>
+    <message id="textTheMelFiltersAreOutOfRange">
+        <source>the mel filters are out of range</source>
+        <translation>멜 필터가 범위를 벗어났습니다</translation>
+    </message>
+    <message id="textModelFileTooSmall1BytesPossiblyCorrupted">
+        <source>model file too small (%1 bytes), possibly corrupted</source>
+        <translation>모델 파일이 너무 작습니다 (%1바이트). 손상되었을 수 있습니다</translation>
+    </message>
+    <message id="textWhisperInitFromFileWithParamsReturnedNil">
+        <source>whisper_init_from_file_with_params returned nil (model may be corrupted or incompatible)</source>
+        <translation>whisper_init_from_file_with_params가 아무것도 반환하지 않았습니다 (모델이 손상되었거나 호환되지 않을 수 있습니다)</translation>
+    </message>
+    <message id="textCouldNotLoadTheParakeetModel1Path2">
+        <source>Could not load the Parakeet model: %1, path: %2</source>
+        <translation>Parakeet 모델을 불러올 수 없습니다: %1, 경로: %2</translation>
+    </message>
+    <message id="textTheMelFiltersAreCutOffOrOutOfRange">
+        <source>the mel filters are cut off or out of range</source>
+        <translation>멜 필터가 잘렸거나 범위를 벗어났습니다</translation>
+    </message>
+    <message id="textTheWindowIsCutOffOrOutOfRange">
+        <source>the window is cut off or out of range</source>
+        <translation>창이 잘렸거나 범위를 벗어났습니다</translation>
+    </message>
+    <message id="textTheDurationsAreCutOff">
+        <source>the durations are cut off</source>
+        <translation>길이 표가 잘려 있습니다</translation>
+    </message>
+    <message id="textNotAUsableParakeetModel1">
+        <source>not a usable Parakeet model (%1)</source>
+        <translation>사용할 수 있는 Parakeet 모델이 아닙니다 (%1)</translation>
+    </message>
+    <message id="textNoComputeBackendIn1">
+        <source>no compute backend in %1</source>
+        <translation>%1에 계산 백엔드가 없습니다</translation>
+    </message>
+    <message id="textTheParakeetLibraryRefusedTheModel">
+        <source>the Parakeet library refused the model</source>
+        <translation>Parakeet 라이브러리가 모델을 거부했습니다</translation>
+    </message>
+    <message id="textTheAudioIsTooLongForOneParakeetRun">
+        <source>The audio is too long for one Parakeet run</source>
+        <translation>오디오가 너무 길어 Parakeet 한 번에 처리할 수 없습니다</translation>
+    </message>
+    <message id="textParakeetRecognitionFailed">
+        <source>Parakeet recognition failed</source>
+        <translation>Parakeet 인식에 실패했습니다</translation>
+    </message>
 </context>
 </TS>

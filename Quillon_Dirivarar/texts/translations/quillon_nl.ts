@@ -8966,5 +8966,113 @@ Wilt u ze vervangen?</translation>
         <source>the server address &quot;%1&quot; cannot be used</source>
         <translation>het serveradres ‘%1’ kan niet worden gebruikt</translation>
     </message>
+    <message id="textCouldNotInitializeWhisperContext1Path2">
+        <source>Could not initialize Whisper context: %1, path: %2</source>
+        <translation>De Whisper-context kon niet worden geïnitialiseerd: %1, pad: %2</translation>
+    </message>
+    <message id="textInsufficientMemoryForWhisperTranscription">
+        <source>Insufficient memory for Whisper transcription</source>
+        <translation>Onvoldoende geheugen voor de Whisper-transcriptie</translation>
+    </message>
+    <message id="textWhisperTranscriptionFailed">
+        <source>Whisper transcription failed</source>
+        <translation>De Whisper-transcriptie is mislukt</translation>
+    </message>
+    <message id="textNotA1ModelBadMagic">
+        <source>not a %1 model (bad magic)</source>
+        <translation>geen %1-model (verkeerde kenmerk)</translation>
+    </message>
+    <message id="textTheHeaderIsCutOff">
+        <source>the header is cut off</source>
+        <translation>de kop is afgekapt</translation>
+    </message>
+    <message id="textATensorHeaderIsCutOff">
+        <source>a tensor header is cut off</source>
+        <translation>de kop van een tensor is afgekapt</translation>
+    </message>
+    <message id="textATensorHeaderIsOutOfRange">
+        <source>a tensor header is out of range</source>
+        <translation>de kop van een tensor valt buiten het bereik</translation>
+    </message>
+    <message id="textATensorHasAnUnknownElementType">
+        <source>a tensor has an unknown element type</source>
+        <translation>een tensor heeft een onbekend elementtype</translation>
+    </message>
+    <message id="textATensorHasAnImpossibleShape">
+        <source>a tensor has an impossible shape</source>
+        <translation>een tensor heeft een onmogelijke vorm</translation>
+    </message>
+    <message id="textTheTensorDataIsCutOff">
+        <source>the tensor data is cut off</source>
+        <translation>de tensorgegevens zijn afgekapt</translation>
+    </message>
+    <message id="textTheVocabularyIsCutOff">
+        <source>the vocabulary is cut off</source>
+        <translation>de woordenschat is afgekapt</translation>
+    </message>
+    <message id="textTheVocabularyIsOutOfRange">
+        <source>the vocabulary is out of range</source>
+        <translation>de woordenschat valt buiten het bereik</translation>
+    </message>
+    <message id="textTheFileCannotBeOpened">
+        <source>the file cannot be opened</source>
+        <translation>het bestand kan niet worden geopend</translation>
+    </message>
+    <message id="textTheHyperParametersAreOutOfRange">
+        <source>the hyper-parameters are out of range</source>
+        <translation>de hyperparameters vallen buiten het bereik</translation>
+    </message>
+    <message id="textTheMelFiltersAreCutOff">
+        <source>the mel filters are cut off</source>
+        <translation>de mel-filters zijn afgekapt</translation>
+    </message>
+    <message id="textTheMelFiltersAreOutOfRange">
+        <source>the mel filters are out of range</source>
+        <translation>de mel-filters vallen buiten het bereik</translation>
+    </message>
+    <message id="textModelFileTooSmall1BytesPossiblyCorrupted">
+        <source>model file too small (%1 bytes), possibly corrupted</source>
+        <translation>modelbestand te klein (%1 bytes), mogelijk beschadigd</translation>
+    </message>
+    <message id="textWhisperInitFromFileWithParamsReturnedNil">
+        <source>whisper_init_from_file_with_params returned nil (model may be corrupted or incompatible)</source>
+        <translation>whisper_init_from_file_with_params gaf niets terug (het model is mogelijk beschadigd of past niet)</translation>
+    </message>
+    <message id="textCouldNotLoadTheParakeetModel1Path2">
+        <source>Could not load the Parakeet model: %1, path: %2</source>
+        <translation>Het Parakeet-model kon niet worden geladen: %1, pad: %2</translation>
+    </message>
+    <message id="textTheMelFiltersAreCutOffOrOutOfRange">
+        <source>the mel filters are cut off or out of range</source>
+        <translation>de mel-filters zijn afgekapt of vallen buiten het bereik</translation>
+    </message>
+    <message id="textTheWindowIsCutOffOrOutOfRange">
+        <source>the window is cut off or out of range</source>
+        <translation>het venster is afgekapt of valt buiten het bereik</translation>
+    </message>
+    <message id="textTheDurationsAreCutOff">
+        <source>the durations are cut off</source>
+        <translation>de duren zijn afgekapt</translation>
+    </message>
+    <message id="textNotAUsableParakeetModel1">
+        <source>not a usable Parakeet model (%1)</source>
+        <translation>geen bruikbaar Parakeet-model (%1)</translation>
+    </message>
+    <message id="textNoComputeBackendIn1">
+        <source>no compute backend in %1</source>
+        <translation>geen rekenbackend in %1</translation>
+    </message>
+    <message id="textTheParakeetLibraryRefusedTheModel">
+        <source>the Parakeet library refused the model</source>
+        <translation>de Parakeet-bibliotheek weigerde het model</translation>
+    </message>
+    <message id="textTheAudioIsTooLongForOneParakeetRun">
+        <source>The audio is too long for one Parakeet run</source>
+        <translation>De audio is te lang voor één Parakeet-run</translation>
+    </message>
+    <message id="textParakeetRecognitionFailed">
+        <source>Parakeet recognition failed</source>
+        <translation>De Parakeet-herkenning is mislukt</translation>
+    </message>
 </context>
 </TS>

@@ -8966,5 +8966,113 @@ Do you want to replace them?</source>
         <source>the server address &quot;%1&quot; cannot be used</source>
         <translation>ไม่สามารถใช้ที่อยู่เซิร์ฟเวอร์ &quot;%1&quot; ได้</translation>
     </message>
+    <message id="textCouldNotInitializeWhisperContext1Path2">
+        <source>Could not initialize Whisper context: %1, path: %2</source>
+        <translation>ไม่สามารถเริ่มบริบทของ Whisper ได้: %1, พาธ: %2</translation>
+    </message>
+    <message id="textInsufficientMemoryForWhisperTranscription">
+        <source>Insufficient memory for Whisper transcription</source>
+        <translation>หน่วยความจำไม่พอสำหรับการถอดความด้วย Whisper</translation>
+    </message>
+    <message id="textWhisperTranscriptionFailed">
+        <source>Whisper transcription failed</source>
+        <translation>การถอดความด้วย Whisper ล้มเหลว</translation>
+    </message>
+    <message id="textNotA1ModelBadMagic">
+        <source>not a %1 model (bad magic)</source>
+        <translation>ไม่ใช่โมเดล %1 (ตัวระบุไม่ถูกต้อง)</translation>
+    </message>
+    <message id="textTheHeaderIsCutOff">
+        <source>the header is cut off</source>
+        <translation>ส่วนหัวถูกตัดขาด</translation>
+    </message>
+    <message id="textATensorHeaderIsCutOff">
+        <source>a tensor header is cut off</source>
+        <translation>ส่วนหัวของเทนเซอร์ถูกตัดขาด</translation>
+    </message>
+    <message id="textATensorHeaderIsOutOfRange">
+        <source>a tensor header is out of range</source>
+        <translation>ส่วนหัวของเทนเซอร์อยู่นอกช่วง</translation>
+    </message>
+    <message id="textATensorHasAnUnknownElementType">
+        <source>a tensor has an unknown element type</source>
+        <translation>เทนเซอร์มีชนิดสมาชิกที่ไม่รู้จัก</translation>
+    </message>
+    <message id="textATensorHasAnImpossibleShape">
+        <source>a tensor has an impossible shape</source>
+        <translation>เทนเซอร์มีรูปร่างที่เป็นไปไม่ได้</translation>
+    </message>
+    <message id="textTheTensorDataIsCutOff">
+        <source>the tensor data is cut off</source>
+        <translation>ข้อมูลเทนเซอร์ถูกตัดขาด</translation>
+    </message>
+    <message id="textTheVocabularyIsCutOff">
+        <source>the vocabulary is cut off</source>
+        <translation>คำศัพท์ถูกตัดขาด</translation>
+    </message>
+    <message id="textTheVocabularyIsOutOfRange">
+        <source>the vocabulary is out of range</source>
+        <translation>คำศัพท์อยู่นอกช่วง</translation>
+    </message>
+    <message id="textTheFileCannotBeOpened">
+        <source>the file cannot be opened</source>
+        <translation>ไม่สามารถเปิดไฟล์ได้</translation>
+    </message>
+    <message id="textTheHyperParametersAreOutOfRange">
+        <source>the hyper-parameters are out of range</source>
+        <translation>ไฮเปอร์พารามิเตอร์อยู่นอกช่วง</translation>
+    </message>
+    <message id="textTheMelFiltersAreCutOff">
+        <source>the mel filters are cut off</source>
+        <translation>ตัวกรอง mel ถูกตัดขาด</translation>
+    </message>
+    <message id="textTheMelFiltersAreOutOfRange">
+        <source>the mel filters are out of range</source>
+        <translation>ตัวกรอง mel อยู่นอกช่วง</translation>
+    </message>
+    <message id="textModelFileTooSmall1BytesPossiblyCorrupted">
+        <source>model file too small (%1 bytes), possibly corrupted</source>
+        <translation>ไฟล์โมเดลเล็กเกินไป (%1 ไบต์) อาจเสียหาย</translation>
+    </message>
+    <message id="textWhisperInitFromFileWithParamsReturnedNil">
+        <source>whisper_init_from_file_with_params returned nil (model may be corrupted or incompatible)</source>
+        <translation>whisper_init_from_file_with_params ไม่ได้คืนค่าใด (โมเดลอาจเสียหายหรือเข้ากันไม่ได้)</translation>
+    </message>
+    <message id="textCouldNotLoadTheParakeetModel1Path2">
+        <source>Could not load the Parakeet model: %1, path: %2</source>
+        <translation>ไม่สามารถโหลดโมเดล Parakeet ได้: %1, พาธ: %2</translation>
+    </message>
+    <message id="textTheMelFiltersAreCutOffOrOutOfRange">
+        <source>the mel filters are cut off or out of range</source>
+        <translation>ตัวกรอง mel ถูกตัดขาดหรืออยู่นอกช่วง</translation>
+    </message>
+    <message id="textTheWindowIsCutOffOrOutOfRange">
+        <source>the window is cut off or out of range</source>
+        <translation>หน้าต่างถูกตัดขาดหรืออยู่นอกช่วง</translation>
+    </message>
+    <message id="textTheDurationsAreCutOff">
+        <source>the durations are cut off</source>
+        <translation>ตารางระยะเวลาถูกตัดขาด</translation>
+    </message>
+    <message id="textNotAUsableParakeetModel1">
+        <source>not a usable Parakeet model (%1)</source>
+        <translation>ไม่ใช่โมเดล Parakeet ที่ใช้ได้ (%1)</translation>
+    </message>
+    <message id="textNoComputeBackendIn1">
+        <source>no compute backend in %1</source>
+        <translation>ไม่มีแบ็กเอนด์การคำนวณใน %1</translation>
+    </message>
+    <message id="textTheParakeetLibraryRefusedTheModel">
+        <source>the Parakeet library refused the model</source>
+        <translation>ไลบรารี Parakeet ปฏิเสธโมเดล</translation>
+    </message>
+    <message id="textTheAudioIsTooLongForOneParakeetRun">
+        <source>The audio is too long for one Parakeet run</source>
+        <translation>เสียงยาวเกินไปสำหรับการประมวลผล Parakeet หนึ่งครั้ง</translation>
+    </message>
+    <message id="textParakeetRecognitionFailed">
+        <source>Parakeet recognition failed</source>
+        <translation>การรู้จำด้วย Parakeet ล้มเหลว</translation>
+    </message>
 </context>
 </TS>

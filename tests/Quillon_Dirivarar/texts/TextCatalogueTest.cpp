@@ -456,18 +456,19 @@ TEST(TextCatalogue, AFailureWrittenInEnglishIsFoundByWhereItGoes) {
 
 // A failure the folders below tell (the media kit, QuickCut, the speech kit,
 // the burn-in, the waveform, the recording, the realtime service's client,
-// the translation services) is worded through the catalogue: English written
-// in the code would reach a German, French or Japanese alert as English. The libraries' own details
-// (libav's, ffmpeg's log) that follow a worded text are left, and so are the
-// texts of the files named below, whose reasons go to the log alone.
+// the translation services, the transcription engines) is worded through the
+// catalogue: English written in the code would reach a German, French or
+// Japanese alert as English. The libraries' own details (libav's, ffmpeg's
+// log) that follow a worded text are left, and so are the texts of the files
+// named below, whose reasons go to the log alone.
 TEST(TextCatalogue, FailuresOfTheMediaKitAndQuickCutAreWordedThroughTheCatalogue) {
     const QString root = QStringLiteral(QUILLON_SOURCE_DIR "/Quillon_Dirivarar/");
     // The converter's refusals of a captured buffer: the buffer is dropped and the log says why.
     const QStringList toTheLog{QStringLiteral("recording/LiveAudioConverter.cpp")};
     int read = 0;
     QStringList found;
-    for (const char* folder :
-         {"media", "quickcut", "quickcutwin", "speech", "burn", "waveform", "recording", "realtime", "translation"}) {
+    for (const char* folder : {"media", "quickcut", "quickcutwin", "speech", "burn", "waveform", "recording",
+                               "realtime", "translation", "engines"}) {
         QDirIterator it(root + QLatin1String(folder), {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             QFile file(it.next());
