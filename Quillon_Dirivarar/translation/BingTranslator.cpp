@@ -104,7 +104,7 @@ CancelRequest translate(const BingConfig& config, const QString& text, const QSt
                         bool isHTML, QNetworkAccessManager& network, TranslateReply reply) {
     const std::optional<QUrl> url = makeURL(config.endpoint, from, to, isHTML);
     if (!url) {
-        reply(configurationFailure(bingText(Texts::textTheEndpointIsNotAnHttpOrHttpsAddress1Code().arg(kErrorDomain))));
+        reply(configurationFailure(bingText(Texts::textTheEndpointIsNotAnHttpOrHttpsAddress1Code1().arg(kErrorDomain))));
         return {};
     }
     if (!config.key.isEmpty() && !ServiceSettings::mayCarryCredential(*url)) {

@@ -82,7 +82,7 @@ CancelRequest translate(const QUrl& base, const QString& text, const QString& to
             if (const std::optional<QString> translated = readPage(answer.body))
                 return *translated;
             return ServiceRequest::failure(QStringLiteral("Google: ") +
-                                           Texts::textThePageHoldsNoTranslationHTTP1AConsentPa().arg(answer.status));
+                                           Texts::textThePageHoldsNoTranslationHTTP1AConsentPageOr().arg(answer.status));
         },
         std::move(reply));
 }

@@ -8886,7 +8886,7 @@ Möchten Sie sie ersetzen?</translation>
         <source>the reply is empty (HTTP %1)</source>
         <translation>die Antwort ist leer (HTTP %1)</translation>
     </message>
-    <message id="textThePageHoldsNoTranslationHTTP1AConsentPa">
+    <message id="textThePageHoldsNoTranslationHTTP1AConsentPageOr">
         <source>the page holds no translation (HTTP %1; a consent page or a changed layout)</source>
         <translation>die Seite enthält keine Übersetzung (HTTP %1; eine Zustimmungsseite oder ein geändertes Layout)</translation>
     </message>
@@ -8894,7 +8894,7 @@ Möchten Sie sie ersetzen?</translation>
         <source>the model answered nothing</source>
         <translation>das Modell hat nichts geantwortet</translation>
     </message>
-    <message id="textTheRequestWasRefusedHTTP403CheckTheKeyAnd">
+    <message id="textTheRequestWasRefusedHTTP403CheckTheKeyAndTh">
         <source>the request was refused (HTTP 403; check the key and the address)</source>
         <translation>die Anfrage wurde abgelehnt (HTTP 403; prüfen Sie den Schlüssel und die Adresse)</translation>
     </message>
@@ -8910,7 +8910,7 @@ Möchten Sie sie ersetzen?</translation>
         <source>code %1</source>
         <translation>Code %1</translation>
     </message>
-    <message id="textTheEndpointIsNotAnHttpOrHttpsAddress1Code">
+    <message id="textTheEndpointIsNotAnHttpOrHttpsAddress1Code1">
         <source>the endpoint is not an http or https address (%1, code -1)</source>
         <translation>der Endpunkt ist keine http- oder https-Adresse (%1, Code -1)</translation>
     </message>
@@ -9034,7 +9034,7 @@ Möchten Sie sie ersetzen?</translation>
         <source>model file too small (%1 bytes), possibly corrupted</source>
         <translation>Modelldatei zu klein (%1 Byte), vielleicht beschädigt</translation>
     </message>
-    <message id="textWhisperInitFromFileWithParamsReturnedNil">
+    <message id="textWhisperInitFromFileWithParamsReturnedNilMod">
         <source>whisper_init_from_file_with_params returned nil (model may be corrupted or incompatible)</source>
         <translation>whisper_init_from_file_with_params hat nichts geliefert (das Modell ist vielleicht beschädigt oder passt nicht)</translation>
     </message>

@@ -8885,7 +8885,7 @@ Do you want to replace them?</translation>
         <source>the reply is empty (HTTP %1)</source>
         <translation>the reply is empty (HTTP %1)</translation>
     </message>
-    <message id="textThePageHoldsNoTranslationHTTP1AConsentPa">
+    <message id="textThePageHoldsNoTranslationHTTP1AConsentPageOr">
         <source>the page holds no translation (HTTP %1; a consent page or a changed layout)</source>
         <translation>the page holds no translation (HTTP %1; a consent page or a changed layout)</translation>
     </message>
@@ -8893,7 +8893,7 @@ Do you want to replace them?</translation>
         <source>the model answered nothing</source>
         <translation>the model answered nothing</translation>
     </message>
-    <message id="textTheRequestWasRefusedHTTP403CheckTheKeyAnd">
+    <message id="textTheRequestWasRefusedHTTP403CheckTheKeyAndTh">
         <source>the request was refused (HTTP 403; check the key and the address)</source>
         <translation>the request was refused (HTTP 403; check the key and the address)</translation>
     </message>
@@ -8909,7 +8909,7 @@ Do you want to replace them?</translation>
         <source>code %1</source>
         <translation>code %1</translation>
     </message>
-    <message id="textTheEndpointIsNotAnHttpOrHttpsAddress1Code">
+    <message id="textTheEndpointIsNotAnHttpOrHttpsAddress1Code1">
         <source>the endpoint is not an http or https address (%1, code -1)</source>
         <translation>the endpoint is not an http or https address (%1, code -1)</translation>
     </message>
@@ -9033,7 +9033,7 @@ Do you want to replace them?</translation>
         <source>model file too small (%1 bytes), possibly corrupted</source>
         <translation>model file too small (%1 bytes), possibly corrupted</translation>
     </message>
-    <message id="textWhisperInitFromFileWithParamsReturnedNil">
+    <message id="textWhisperInitFromFileWithParamsReturnedNilMod">
         <source>whisper_init_from_file_with_params returned nil (model may be corrupted or incompatible)</source>
         <translation>whisper_init_from_file_with_params returned nil (model may be corrupted or incompatible)</translation>
     </message>

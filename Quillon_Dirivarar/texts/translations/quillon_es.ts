@@ -8886,7 +8886,7 @@ Do you want to replace them?</source>
         <source>the reply is empty (HTTP %1)</source>
         <translation>la respuesta está vacía (HTTP %1)</translation>
     </message>
-    <message id="textThePageHoldsNoTranslationHTTP1AConsentPa">
+    <message id="textThePageHoldsNoTranslationHTTP1AConsentPageOr">
         <source>the page holds no translation (HTTP %1; a consent page or a changed layout)</source>
         <translation>la página no contiene ninguna traducción (HTTP %1; una página de consentimiento o un diseño cambiado)</translation>
     </message>
@@ -8894,7 +8894,7 @@ Do you want to replace them?</source>
         <source>the model answered nothing</source>
         <translation>el modelo no respondió nada</translation>
     </message>
-    <message id="textTheRequestWasRefusedHTTP403CheckTheKeyAnd">
+    <message id="textTheRequestWasRefusedHTTP403CheckTheKeyAndTh">
         <source>the request was refused (HTTP 403; check the key and the address)</source>
         <translation>la solicitud fue rechazada (HTTP 403; compruebe la clave y la dirección)</translation>
     </message>
@@ -8910,7 +8910,7 @@ Do you want to replace them?</source>
         <source>code %1</source>
         <translation>código %1</translation>
     </message>
-    <message id="textTheEndpointIsNotAnHttpOrHttpsAddress1Code">
+    <message id="textTheEndpointIsNotAnHttpOrHttpsAddress1Code1">
         <source>the endpoint is not an http or https address (%1, code -1)</source>
         <translation>el punto de acceso no es una dirección http o https (%1, código -1)</translation>
     </message>
@@ -9034,7 +9034,7 @@ Do you want to replace them?</source>
         <source>model file too small (%1 bytes), possibly corrupted</source>
         <translation>archivo del modelo demasiado pequeño (%1 bytes), posiblemente dañado</translation>
     </message>
-    <message id="textWhisperInitFromFileWithParamsReturnedNil">
+    <message id="textWhisperInitFromFileWithParamsReturnedNilMod">
         <source>whisper_init_from_file_with_params returned nil (model may be corrupted or incompatible)</source>
         <translation>whisper_init_from_file_with_params no devolvió nada (el modelo puede estar dañado o no ser compatible)</translation>
     </message>

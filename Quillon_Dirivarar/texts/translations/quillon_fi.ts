@@ -8886,7 +8886,7 @@ Haluatko korvata ne?</translation>
         <source>the reply is empty (HTTP %1)</source>
         <translation>vastaus on tyhjä (HTTP %1)</translation>
     </message>
-    <message id="textThePageHoldsNoTranslationHTTP1AConsentPa">
+    <message id="textThePageHoldsNoTranslationHTTP1AConsentPageOr">
         <source>the page holds no translation (HTTP %1; a consent page or a changed layout)</source>
         <translation>sivulla ei ole käännöstä (HTTP %1; suostumussivu tai muuttunut asettelu)</translation>
     </message>
@@ -8894,7 +8894,7 @@ Haluatko korvata ne?</translation>
         <source>the model answered nothing</source>
         <translation>malli ei vastannut mitään</translation>
     </message>
-    <message id="textTheRequestWasRefusedHTTP403CheckTheKeyAnd">
+    <message id="textTheRequestWasRefusedHTTP403CheckTheKeyAndTh">
         <source>the request was refused (HTTP 403; check the key and the address)</source>
         <translation>pyyntö hylättiin (HTTP 403; tarkista avain ja osoite)</translation>
     </message>
@@ -8910,7 +8910,7 @@ Haluatko korvata ne?</translation>
         <source>code %1</source>
         <translation>koodi %1</translation>
     </message>
-    <message id="textTheEndpointIsNotAnHttpOrHttpsAddress1Code">
+    <message id="textTheEndpointIsNotAnHttpOrHttpsAddress1Code1">
         <source>the endpoint is not an http or https address (%1, code -1)</source>
         <translation>päätepiste ei ole http- tai https-osoite (%1, koodi -1)</translation>
     </message>
@@ -9034,7 +9034,7 @@ Haluatko korvata ne?</translation>
         <source>model file too small (%1 bytes), possibly corrupted</source>
         <translation>mallitiedosto on liian pieni (%1 tavua), ehkä vahingoittunut</translation>
     </message>
-    <message id="textWhisperInitFromFileWithParamsReturnedNil">
+    <message id="textWhisperInitFromFileWithParamsReturnedNilMod">
         <source>whisper_init_from_file_with_params returned nil (model may be corrupted or incompatible)</source>
         <translation>whisper_init_from_file_with_params ei palauttanut mitään (malli voi olla vahingoittunut tai yhteensopimaton)</translation>
     </message>

@@ -8886,7 +8886,7 @@ Voulez-vous les remplacer ?</translation>
         <source>the reply is empty (HTTP %1)</source>
         <translation>la réponse est vide (HTTP %1)</translation>
     </message>
-    <message id="textThePageHoldsNoTranslationHTTP1AConsentPa">
+    <message id="textThePageHoldsNoTranslationHTTP1AConsentPageOr">
         <source>the page holds no translation (HTTP %1; a consent page or a changed layout)</source>
         <translation>la page ne contient aucune traduction (HTTP %1 ; une page de consentement ou une mise en page modifiée)</translation>
     </message>
@@ -8894,7 +8894,7 @@ Voulez-vous les remplacer ?</translation>
         <source>the model answered nothing</source>
         <translation>le modèle n’a rien répondu</translation>
     </message>
-    <message id="textTheRequestWasRefusedHTTP403CheckTheKeyAnd">
+    <message id="textTheRequestWasRefusedHTTP403CheckTheKeyAndTh">
         <source>the request was refused (HTTP 403; check the key and the address)</source>
         <translation>la demande a été refusée (HTTP 403 ; vérifiez la clé et l’adresse)</translation>
     </message>
@@ -8910,7 +8910,7 @@ Voulez-vous les remplacer ?</translation>
         <source>code %1</source>
         <translation>code %1</translation>
     </message>
-    <message id="textTheEndpointIsNotAnHttpOrHttpsAddress1Code">
+    <message id="textTheEndpointIsNotAnHttpOrHttpsAddress1Code1">
         <source>the endpoint is not an http or https address (%1, code -1)</source>
         <translation>le point d’accès n’est pas une adresse http ou https (%1, code -1)</translation>
     </message>
@@ -9034,7 +9034,7 @@ Voulez-vous les remplacer ?</translation>
         <source>model file too small (%1 bytes), possibly corrupted</source>
         <translation>fichier du modèle trop petit (%1 octets), peut-être endommagé</translation>
     </message>
-    <message id="textWhisperInitFromFileWithParamsReturnedNil">
+    <message id="textWhisperInitFromFileWithParamsReturnedNilMod">
         <source>whisper_init_from_file_with_params returned nil (model may be corrupted or incompatible)</source>
         <translation>whisper_init_from_file_with_params n’a rien renvoyé (le modèle est peut-être endommagé ou incompatible)</translation>
     </message>

@@ -8886,7 +8886,7 @@ Apakah Anda ingin menggantinya?</translation>
         <source>the reply is empty (HTTP %1)</source>
         <translation>balasan kosong (HTTP %1)</translation>
     </message>
-    <message id="textThePageHoldsNoTranslationHTTP1AConsentPa">
+    <message id="textThePageHoldsNoTranslationHTTP1AConsentPageOr">
         <source>the page holds no translation (HTTP %1; a consent page or a changed layout)</source>
         <translation>halaman tidak berisi terjemahan (HTTP %1; halaman persetujuan atau tata letak yang berubah)</translation>
     </message>
@@ -8894,7 +8894,7 @@ Apakah Anda ingin menggantinya?</translation>
         <source>the model answered nothing</source>
         <translation>model tidak menjawab apa pun</translation>
     </message>
-    <message id="textTheRequestWasRefusedHTTP403CheckTheKeyAnd">
+    <message id="textTheRequestWasRefusedHTTP403CheckTheKeyAndTh">
         <source>the request was refused (HTTP 403; check the key and the address)</source>
         <translation>permintaan ditolak (HTTP 403; periksa kunci dan alamatnya)</translation>
     </message>
@@ -8910,7 +8910,7 @@ Apakah Anda ingin menggantinya?</translation>
         <source>code %1</source>
         <translation>kode %1</translation>
     </message>
-    <message id="textTheEndpointIsNotAnHttpOrHttpsAddress1Code">
+    <message id="textTheEndpointIsNotAnHttpOrHttpsAddress1Code1">
         <source>the endpoint is not an http or https address (%1, code -1)</source>
         <translation>endpoint bukan alamat http atau https (%1, kode -1)</translation>
     </message>
@@ -9034,7 +9034,7 @@ Apakah Anda ingin menggantinya?</translation>
         <source>model file too small (%1 bytes), possibly corrupted</source>
         <translation>berkas model terlalu kecil (%1 byte), mungkin rusak</translation>
     </message>
-    <message id="textWhisperInitFromFileWithParamsReturnedNil">
+    <message id="textWhisperInitFromFileWithParamsReturnedNilMod">
         <source>whisper_init_from_file_with_params returned nil (model may be corrupted or incompatible)</source>
         <translation>whisper_init_from_file_with_params tidak mengembalikan apa pun (model mungkin rusak atau tidak cocok)</translation>
     </message>

@@ -8886,7 +8886,7 @@ Vuoi sostituirli?</translation>
         <source>the reply is empty (HTTP %1)</source>
         <translation>la risposta è vuota (HTTP %1)</translation>
     </message>
-    <message id="textThePageHoldsNoTranslationHTTP1AConsentPa">
+    <message id="textThePageHoldsNoTranslationHTTP1AConsentPageOr">
         <source>the page holds no translation (HTTP %1; a consent page or a changed layout)</source>
         <translation>la pagina non contiene alcuna traduzione (HTTP %1; una pagina di consenso o un layout cambiato)</translation>
     </message>
@@ -8894,7 +8894,7 @@ Vuoi sostituirli?</translation>
         <source>the model answered nothing</source>
         <translation>il modello non ha risposto nulla</translation>
     </message>
-    <message id="textTheRequestWasRefusedHTTP403CheckTheKeyAnd">
+    <message id="textTheRequestWasRefusedHTTP403CheckTheKeyAndTh">
         <source>the request was refused (HTTP 403; check the key and the address)</source>
         <translation>la richiesta è stata rifiutata (HTTP 403; controlla la chiave e l’indirizzo)</translation>
     </message>
@@ -8910,7 +8910,7 @@ Vuoi sostituirli?</translation>
         <source>code %1</source>
         <translation>codice %1</translation>
     </message>
-    <message id="textTheEndpointIsNotAnHttpOrHttpsAddress1Code">
+    <message id="textTheEndpointIsNotAnHttpOrHttpsAddress1Code1">
         <source>the endpoint is not an http or https address (%1, code -1)</source>
         <translation>l’endpoint non è un indirizzo http o https (%1, codice -1)</translation>
     </message>
@@ -9034,7 +9034,7 @@ Vuoi sostituirli?</translation>
         <source>model file too small (%1 bytes), possibly corrupted</source>
         <translation>file del modello troppo piccolo (%1 byte), forse danneggiato</translation>
     </message>
-    <message id="textWhisperInitFromFileWithParamsReturnedNil">
+    <message id="textWhisperInitFromFileWithParamsReturnedNilMod">
         <source>whisper_init_from_file_with_params returned nil (model may be corrupted or incompatible)</source>
         <translation>whisper_init_from_file_with_params non ha restituito nulla (il modello potrebbe essere danneggiato o incompatibile)</translation>
     </message>

@@ -8886,7 +8886,7 @@ Do you want to replace them?</source>
         <source>the reply is empty (HTTP %1)</source>
         <translation>응답이 비어 있습니다 (HTTP %1)</translation>
     </message>
-    <message id="textThePageHoldsNoTranslationHTTP1AConsentPa">
+    <message id="textThePageHoldsNoTranslationHTTP1AConsentPageOr">
         <source>the page holds no translation (HTTP %1; a consent page or a changed layout)</source>
         <translation>페이지에 번역이 없습니다 (HTTP %1, 동의 페이지 또는 바뀐 레이아웃)</translation>
     </message>
@@ -8894,7 +8894,7 @@ Do you want to replace them?</source>
         <source>the model answered nothing</source>
         <translation>모델이 아무것도 답하지 않았습니다</translation>
     </message>
-    <message id="textTheRequestWasRefusedHTTP403CheckTheKeyAnd">
+    <message id="textTheRequestWasRefusedHTTP403CheckTheKeyAndTh">
         <source>the request was refused (HTTP 403; check the key and the address)</source>
         <translation>요청이 거부되었습니다 (HTTP 403, 키와 주소를 확인하세요)</translation>
     </message>
@@ -8910,7 +8910,7 @@ Do you want to replace them?</source>
         <source>code %1</source>
         <translation>코드 %1</translation>
     </message>
-    <message id="textTheEndpointIsNotAnHttpOrHttpsAddress1Code">
+    <message id="textTheEndpointIsNotAnHttpOrHttpsAddress1Code1">
         <source>the endpoint is not an http or https address (%1, code -1)</source>
         <translation>엔드포인트가 http 또는 https 주소가 아닙니다 (%1, 코드 -1)</translation>
     </message>
@@ -9034,7 +9034,7 @@ Do you want to replace them?</source>
         <source>model file too small (%1 bytes), possibly corrupted</source>
         <translation>모델 파일이 너무 작습니다 (%1바이트). 손상되었을 수 있습니다</translation>
     </message>
-    <message id="textWhisperInitFromFileWithParamsReturnedNil">
+    <message id="textWhisperInitFromFileWithParamsReturnedNilMod">
         <source>whisper_init_from_file_with_params returned nil (model may be corrupted or incompatible)</source>
         <translation>whisper_init_from_file_with_params가 아무것도 반환하지 않았습니다 (모델이 손상되었거나 호환되지 않을 수 있습니다)</translation>
     </message>

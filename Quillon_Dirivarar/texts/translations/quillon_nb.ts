@@ -8886,7 +8886,7 @@ Vil du erstatte dem?</translation>
         <source>the reply is empty (HTTP %1)</source>
         <translation>svaret er tomt (HTTP %1)</translation>
     </message>
-    <message id="textThePageHoldsNoTranslationHTTP1AConsentPa">
+    <message id="textThePageHoldsNoTranslationHTTP1AConsentPageOr">
         <source>the page holds no translation (HTTP %1; a consent page or a changed layout)</source>
         <translation>siden inneholder ingen oversettelse (HTTP %1; en samtykkeside eller et endret oppsett)</translation>
     </message>
@@ -8894,7 +8894,7 @@ Vil du erstatte dem?</translation>
         <source>the model answered nothing</source>
         <translation>modellen svarte ingenting</translation>
     </message>
-    <message id="textTheRequestWasRefusedHTTP403CheckTheKeyAnd">
+    <message id="textTheRequestWasRefusedHTTP403CheckTheKeyAndTh">
         <source>the request was refused (HTTP 403; check the key and the address)</source>
         <translation>forespørselen ble avvist (HTTP 403; kontroller nøkkelen og adressen)</translation>
     </message>
@@ -8910,7 +8910,7 @@ Vil du erstatte dem?</translation>
         <source>code %1</source>
         <translation>kode %1</translation>
     </message>
-    <message id="textTheEndpointIsNotAnHttpOrHttpsAddress1Code">
+    <message id="textTheEndpointIsNotAnHttpOrHttpsAddress1Code1">
         <source>the endpoint is not an http or https address (%1, code -1)</source>
         <translation>endepunktet er ikke en http- eller https-adresse (%1, kode -1)</translation>
     </message>
@@ -9034,7 +9034,7 @@ Vil du erstatte dem?</translation>
         <source>model file too small (%1 bytes), possibly corrupted</source>
         <translation>modellfilen er for liten (%1 byte), kanskje skadet</translation>
     </message>
-    <message id="textWhisperInitFromFileWithParamsReturnedNil">
+    <message id="textWhisperInitFromFileWithParamsReturnedNilMod">
         <source>whisper_init_from_file_with_params returned nil (model may be corrupted or incompatible)</source>
         <translation>whisper_init_from_file_with_params ga ingenting tilbake (modellen kan være skadet eller ikke passe)</translation>
     </message>

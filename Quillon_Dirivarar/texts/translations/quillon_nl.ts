@@ -8886,7 +8886,7 @@ Wilt u ze vervangen?</translation>
         <source>the reply is empty (HTTP %1)</source>
         <translation>het antwoord is leeg (HTTP %1)</translation>
     </message>
-    <message id="textThePageHoldsNoTranslationHTTP1AConsentPa">
+    <message id="textThePageHoldsNoTranslationHTTP1AConsentPageOr">
         <source>the page holds no translation (HTTP %1; a consent page or a changed layout)</source>
         <translation>de pagina bevat geen vertaling (HTTP %1; een toestemmingspagina of een gewijzigde opmaak)</translation>
     </message>
@@ -8894,7 +8894,7 @@ Wilt u ze vervangen?</translation>
         <source>the model answered nothing</source>
         <translation>het model antwoordde niets</translation>
     </message>
-    <message id="textTheRequestWasRefusedHTTP403CheckTheKeyAnd">
+    <message id="textTheRequestWasRefusedHTTP403CheckTheKeyAndTh">
         <source>the request was refused (HTTP 403; check the key and the address)</source>
         <translation>het verzoek is geweigerd (HTTP 403; controleer de sleutel en het adres)</translation>
     </message>
@@ -8910,7 +8910,7 @@ Wilt u ze vervangen?</translation>
         <source>code %1</source>
         <translation>code %1</translation>
     </message>
-    <message id="textTheEndpointIsNotAnHttpOrHttpsAddress1Code">
+    <message id="textTheEndpointIsNotAnHttpOrHttpsAddress1Code1">
         <source>the endpoint is not an http or https address (%1, code -1)</source>
         <translation>het eindpunt is geen http- of https-adres (%1, code -1)</translation>
     </message>
@@ -9034,7 +9034,7 @@ Wilt u ze vervangen?</translation>
         <source>model file too small (%1 bytes), possibly corrupted</source>
         <translation>modelbestand te klein (%1 bytes), mogelijk beschadigd</translation>
     </message>
-    <message id="textWhisperInitFromFileWithParamsReturnedNil">
+    <message id="textWhisperInitFromFileWithParamsReturnedNilMod">
         <source>whisper_init_from_file_with_params returned nil (model may be corrupted or incompatible)</source>
         <translation>whisper_init_from_file_with_params gaf niets terug (het model is mogelijk beschadigd of past niet)</translation>
     </message>

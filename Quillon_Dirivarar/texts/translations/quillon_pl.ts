@@ -8886,7 +8886,7 @@ Czy chcesz je zastąpić?</translation>
         <source>the reply is empty (HTTP %1)</source>
         <translation>odpowiedź jest pusta (HTTP %1)</translation>
     </message>
-    <message id="textThePageHoldsNoTranslationHTTP1AConsentPa">
+    <message id="textThePageHoldsNoTranslationHTTP1AConsentPageOr">
         <source>the page holds no translation (HTTP %1; a consent page or a changed layout)</source>
         <translation>strona nie zawiera tłumaczenia (HTTP %1; strona zgody lub zmieniony układ)</translation>
     </message>
@@ -8894,7 +8894,7 @@ Czy chcesz je zastąpić?</translation>
         <source>the model answered nothing</source>
         <translation>model nic nie odpowiedział</translation>
     </message>
-    <message id="textTheRequestWasRefusedHTTP403CheckTheKeyAnd">
+    <message id="textTheRequestWasRefusedHTTP403CheckTheKeyAndTh">
         <source>the request was refused (HTTP 403; check the key and the address)</source>
         <translation>żądanie zostało odrzucone (HTTP 403; sprawdź klucz i adres)</translation>
     </message>
@@ -8910,7 +8910,7 @@ Czy chcesz je zastąpić?</translation>
         <source>code %1</source>
         <translation>kod %1</translation>
     </message>
-    <message id="textTheEndpointIsNotAnHttpOrHttpsAddress1Code">
+    <message id="textTheEndpointIsNotAnHttpOrHttpsAddress1Code1">
         <source>the endpoint is not an http or https address (%1, code -1)</source>
         <translation>punkt końcowy nie jest adresem http ani https (%1, kod -1)</translation>
     </message>
@@ -9034,7 +9034,7 @@ Czy chcesz je zastąpić?</translation>
         <source>model file too small (%1 bytes), possibly corrupted</source>
         <translation>plik modelu jest za mały (%1 B), może być uszkodzony</translation>
     </message>
-    <message id="textWhisperInitFromFileWithParamsReturnedNil">
+    <message id="textWhisperInitFromFileWithParamsReturnedNilMod">
         <source>whisper_init_from_file_with_params returned nil (model may be corrupted or incompatible)</source>
         <translation>whisper_init_from_file_with_params nic nie zwróciło (model może być uszkodzony lub niezgodny)</translation>
     </message>

@@ -8886,7 +8886,7 @@ Pretende substituí-los?</translation>
         <source>the reply is empty (HTTP %1)</source>
         <translation>a resposta está vazia (HTTP %1)</translation>
     </message>
-    <message id="textThePageHoldsNoTranslationHTTP1AConsentPa">
+    <message id="textThePageHoldsNoTranslationHTTP1AConsentPageOr">
         <source>the page holds no translation (HTTP %1; a consent page or a changed layout)</source>
         <translation>a página não contém nenhuma tradução (HTTP %1; uma página de consentimento ou um esquema alterado)</translation>
     </message>
@@ -8894,7 +8894,7 @@ Pretende substituí-los?</translation>
         <source>the model answered nothing</source>
         <translation>o modelo não respondeu nada</translation>
     </message>
-    <message id="textTheRequestWasRefusedHTTP403CheckTheKeyAnd">
+    <message id="textTheRequestWasRefusedHTTP403CheckTheKeyAndTh">
         <source>the request was refused (HTTP 403; check the key and the address)</source>
         <translation>o pedido foi recusado (HTTP 403; verifique a chave e o endereço)</translation>
     </message>
@@ -8910,7 +8910,7 @@ Pretende substituí-los?</translation>
         <source>code %1</source>
         <translation>código %1</translation>
     </message>
-    <message id="textTheEndpointIsNotAnHttpOrHttpsAddress1Code">
+    <message id="textTheEndpointIsNotAnHttpOrHttpsAddress1Code1">
         <source>the endpoint is not an http or https address (%1, code -1)</source>
         <translation>o ponto de acesso não é um endereço http ou https (%1, código -1)</translation>
     </message>
@@ -9034,7 +9034,7 @@ Pretende substituí-los?</translation>
         <source>model file too small (%1 bytes), possibly corrupted</source>
         <translation>ficheiro do modelo demasiado pequeno (%1 bytes), possivelmente danificado</translation>
     </message>
-    <message id="textWhisperInitFromFileWithParamsReturnedNil">
+    <message id="textWhisperInitFromFileWithParamsReturnedNilMod">
         <source>whisper_init_from_file_with_params returned nil (model may be corrupted or incompatible)</source>
         <translation>whisper_init_from_file_with_params não devolveu nada (o modelo pode estar danificado ou ser incompatível)</translation>
     </message>

@@ -8886,7 +8886,7 @@ Vill du ersätta dem?</translation>
         <source>the reply is empty (HTTP %1)</source>
         <translation>svaret är tomt (HTTP %1)</translation>
     </message>
-    <message id="textThePageHoldsNoTranslationHTTP1AConsentPa">
+    <message id="textThePageHoldsNoTranslationHTTP1AConsentPageOr">
         <source>the page holds no translation (HTTP %1; a consent page or a changed layout)</source>
         <translation>sidan innehåller ingen översättning (HTTP %1; en samtyckessida eller en ändrad layout)</translation>
     </message>
@@ -8894,7 +8894,7 @@ Vill du ersätta dem?</translation>
         <source>the model answered nothing</source>
         <translation>modellen svarade ingenting</translation>
     </message>
-    <message id="textTheRequestWasRefusedHTTP403CheckTheKeyAnd">
+    <message id="textTheRequestWasRefusedHTTP403CheckTheKeyAndTh">
         <source>the request was refused (HTTP 403; check the key and the address)</source>
         <translation>begäran avvisades (HTTP 403; kontrollera nyckeln och adressen)</translation>
     </message>
@@ -8910,7 +8910,7 @@ Vill du ersätta dem?</translation>
         <source>code %1</source>
         <translation>kod %1</translation>
     </message>
-    <message id="textTheEndpointIsNotAnHttpOrHttpsAddress1Code">
+    <message id="textTheEndpointIsNotAnHttpOrHttpsAddress1Code1">
         <source>the endpoint is not an http or https address (%1, code -1)</source>
         <translation>slutpunkten är ingen http- eller https-adress (%1, kod -1)</translation>
     </message>
@@ -9034,7 +9034,7 @@ Vill du ersätta dem?</translation>
         <source>model file too small (%1 bytes), possibly corrupted</source>
         <translation>modellfilen är för liten (%1 byte), kanske skadad</translation>
     </message>
-    <message id="textWhisperInitFromFileWithParamsReturnedNil">
+    <message id="textWhisperInitFromFileWithParamsReturnedNilMod">
         <source>whisper_init_from_file_with_params returned nil (model may be corrupted or incompatible)</source>
         <translation>whisper_init_from_file_with_params gav ingenting tillbaka (modellen kan vara skadad eller inte passa)</translation>
     </message>

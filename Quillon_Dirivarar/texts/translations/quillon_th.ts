@@ -8886,7 +8886,7 @@ Do you want to replace them?</source>
         <source>the reply is empty (HTTP %1)</source>
         <translation>การตอบกลับว่างเปล่า (HTTP %1)</translation>
     </message>
-    <message id="textThePageHoldsNoTranslationHTTP1AConsentPa">
+    <message id="textThePageHoldsNoTranslationHTTP1AConsentPageOr">
         <source>the page holds no translation (HTTP %1; a consent page or a changed layout)</source>
         <translation>หน้าเว็บไม่มีคำแปล (HTTP %1; หน้าขอความยินยอมหรือเค้าโครงที่เปลี่ยนไป)</translation>
     </message>
@@ -8894,7 +8894,7 @@ Do you want to replace them?</source>
         <source>the model answered nothing</source>
         <translation>โมเดลไม่ได้ตอบอะไรเลย</translation>
     </message>
-    <message id="textTheRequestWasRefusedHTTP403CheckTheKeyAnd">
+    <message id="textTheRequestWasRefusedHTTP403CheckTheKeyAndTh">
         <source>the request was refused (HTTP 403; check the key and the address)</source>
         <translation>คำขอถูกปฏิเสธ (HTTP 403; ตรวจสอบคีย์และที่อยู่)</translation>
     </message>
@@ -8910,7 +8910,7 @@ Do you want to replace them?</source>
         <source>code %1</source>
         <translation>รหัส %1</translation>
     </message>
-    <message id="textTheEndpointIsNotAnHttpOrHttpsAddress1Code">
+    <message id="textTheEndpointIsNotAnHttpOrHttpsAddress1Code1">
         <source>the endpoint is not an http or https address (%1, code -1)</source>
         <translation>ปลายทางไม่ใช่ที่อยู่ http หรือ https (%1, รหัส -1)</translation>
     </message>
@@ -9034,7 +9034,7 @@ Do you want to replace them?</source>
         <source>model file too small (%1 bytes), possibly corrupted</source>
         <translation>ไฟล์โมเดลเล็กเกินไป (%1 ไบต์) อาจเสียหาย</translation>
     </message>
-    <message id="textWhisperInitFromFileWithParamsReturnedNil">
+    <message id="textWhisperInitFromFileWithParamsReturnedNilMod">
         <source>whisper_init_from_file_with_params returned nil (model may be corrupted or incompatible)</source>
         <translation>whisper_init_from_file_with_params ไม่ได้คืนค่าใด (โมเดลอาจเสียหายหรือเข้ากันไม่ได้)</translation>
     </message>

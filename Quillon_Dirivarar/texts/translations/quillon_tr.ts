@@ -8886,7 +8886,7 @@ Değiştirmek istiyor musunuz?</translation>
         <source>the reply is empty (HTTP %1)</source>
         <translation>yanıt boş (HTTP %1)</translation>
     </message>
-    <message id="textThePageHoldsNoTranslationHTTP1AConsentPa">
+    <message id="textThePageHoldsNoTranslationHTTP1AConsentPageOr">
         <source>the page holds no translation (HTTP %1; a consent page or a changed layout)</source>
         <translation>sayfada çeviri yok (HTTP %1; bir onay sayfası veya değişmiş bir düzen)</translation>
     </message>
@@ -8894,7 +8894,7 @@ Değiştirmek istiyor musunuz?</translation>
         <source>the model answered nothing</source>
         <translation>model hiçbir şey yanıtlamadı</translation>
     </message>
-    <message id="textTheRequestWasRefusedHTTP403CheckTheKeyAnd">
+    <message id="textTheRequestWasRefusedHTTP403CheckTheKeyAndTh">
         <source>the request was refused (HTTP 403; check the key and the address)</source>
         <translation>istek reddedildi (HTTP 403; anahtarı ve adresi denetleyin)</translation>
     </message>
@@ -8910,7 +8910,7 @@ Değiştirmek istiyor musunuz?</translation>
         <source>code %1</source>
         <translation>kod %1</translation>
     </message>
-    <message id="textTheEndpointIsNotAnHttpOrHttpsAddress1Code">
+    <message id="textTheEndpointIsNotAnHttpOrHttpsAddress1Code1">
         <source>the endpoint is not an http or https address (%1, code -1)</source>
         <translation>uç nokta bir http veya https adresi değil (%1, kod -1)</translation>
     </message>
@@ -9034,7 +9034,7 @@ Değiştirmek istiyor musunuz?</translation>
         <source>model file too small (%1 bytes), possibly corrupted</source>
         <translation>model dosyası çok küçük (%1 bayt), bozuk olabilir</translation>
     </message>
-    <message id="textWhisperInitFromFileWithParamsReturnedNil">
+    <message id="textWhisperInitFromFileWithParamsReturnedNilMod">
         <source>whisper_init_from_file_with_params returned nil (model may be corrupted or incompatible)</source>
         <translation>whisper_init_from_file_with_params hiçbir şey döndürmedi (model bozuk ya da uyumsuz olabilir)</translation>
     </message>

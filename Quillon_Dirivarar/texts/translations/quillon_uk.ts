@@ -8886,7 +8886,7 @@ Do you want to replace them?</source>
         <source>the reply is empty (HTTP %1)</source>
         <translation>відповідь порожня (HTTP %1)</translation>
     </message>
-    <message id="textThePageHoldsNoTranslationHTTP1AConsentPa">
+    <message id="textThePageHoldsNoTranslationHTTP1AConsentPageOr">
         <source>the page holds no translation (HTTP %1; a consent page or a changed layout)</source>
         <translation>сторінка не містить перекладу (HTTP %1; сторінка згоди або змінений макет)</translation>
     </message>
@@ -8894,7 +8894,7 @@ Do you want to replace them?</source>
         <source>the model answered nothing</source>
         <translation>модель нічого не відповіла</translation>
     </message>
-    <message id="textTheRequestWasRefusedHTTP403CheckTheKeyAnd">
+    <message id="textTheRequestWasRefusedHTTP403CheckTheKeyAndTh">
         <source>the request was refused (HTTP 403; check the key and the address)</source>
         <translation>запит відхилено (HTTP 403; перевірте ключ і адресу)</translation>
     </message>
@@ -8910,7 +8910,7 @@ Do you want to replace them?</source>
         <source>code %1</source>
         <translation>код %1</translation>
     </message>
-    <message id="textTheEndpointIsNotAnHttpOrHttpsAddress1Code">
+    <message id="textTheEndpointIsNotAnHttpOrHttpsAddress1Code1">
         <source>the endpoint is not an http or https address (%1, code -1)</source>
         <translation>кінцева точка не є адресою http або https (%1, код -1)</translation>
     </message>
@@ -9034,7 +9034,7 @@ Do you want to replace them?</source>
         <source>model file too small (%1 bytes), possibly corrupted</source>
         <translation>файл моделі замалий (%1 байтів), можливо, пошкоджений</translation>
     </message>
-    <message id="textWhisperInitFromFileWithParamsReturnedNil">
+    <message id="textWhisperInitFromFileWithParamsReturnedNilMod">
         <source>whisper_init_from_file_with_params returned nil (model may be corrupted or incompatible)</source>
         <translation>whisper_init_from_file_with_params нічого не повернула (модель може бути пошкодженою або несумісною)</translation>
     </message>

@@ -8886,7 +8886,7 @@ Bạn có muốn thay thế chúng không?</translation>
         <source>the reply is empty (HTTP %1)</source>
         <translation>phản hồi trống (HTTP %1)</translation>
     </message>
-    <message id="textThePageHoldsNoTranslationHTTP1AConsentPa">
+    <message id="textThePageHoldsNoTranslationHTTP1AConsentPageOr">
         <source>the page holds no translation (HTTP %1; a consent page or a changed layout)</source>
         <translation>trang không chứa bản dịch (HTTP %1; một trang xin đồng ý hoặc bố cục đã thay đổi)</translation>
     </message>
@@ -8894,7 +8894,7 @@ Bạn có muốn thay thế chúng không?</translation>
         <source>the model answered nothing</source>
         <translation>mô hình không trả lời gì</translation>
     </message>
-    <message id="textTheRequestWasRefusedHTTP403CheckTheKeyAnd">
+    <message id="textTheRequestWasRefusedHTTP403CheckTheKeyAndTh">
         <source>the request was refused (HTTP 403; check the key and the address)</source>
         <translation>yêu cầu bị từ chối (HTTP 403; hãy kiểm tra khóa và địa chỉ)</translation>
     </message>
@@ -8910,7 +8910,7 @@ Bạn có muốn thay thế chúng không?</translation>
         <source>code %1</source>
         <translation>mã %1</translation>
     </message>
-    <message id="textTheEndpointIsNotAnHttpOrHttpsAddress1Code">
+    <message id="textTheEndpointIsNotAnHttpOrHttpsAddress1Code1">
         <source>the endpoint is not an http or https address (%1, code -1)</source>
         <translation>điểm cuối không phải địa chỉ http hoặc https (%1, mã -1)</translation>
     </message>
@@ -9034,7 +9034,7 @@ Bạn có muốn thay thế chúng không?</translation>
         <source>model file too small (%1 bytes), possibly corrupted</source>
         <translation>tệp mô hình quá nhỏ (%1 byte), có thể bị hỏng</translation>
     </message>
-    <message id="textWhisperInitFromFileWithParamsReturnedNil">
+    <message id="textWhisperInitFromFileWithParamsReturnedNilMod">
         <source>whisper_init_from_file_with_params returned nil (model may be corrupted or incompatible)</source>
         <translation>whisper_init_from_file_with_params không trả về gì (mô hình có thể bị hỏng hoặc không tương thích)</translation>
     </message>

@@ -8886,7 +8886,7 @@ Do you want to replace them?</source>
         <source>the reply is empty (HTTP %1)</source>
         <translation>回覆為空（HTTP %1）</translation>
     </message>
-    <message id="textThePageHoldsNoTranslationHTTP1AConsentPa">
+    <message id="textThePageHoldsNoTranslationHTTP1AConsentPageOr">
         <source>the page holds no translation (HTTP %1; a consent page or a changed layout)</source>
         <translation>頁面中沒有譯文（HTTP %1；可能是同意頁面或版面已變更）</translation>
     </message>
@@ -8894,7 +8894,7 @@ Do you want to replace them?</source>
         <source>the model answered nothing</source>
         <translation>模型沒有回答任何內容</translation>
     </message>
-    <message id="textTheRequestWasRefusedHTTP403CheckTheKeyAnd">
+    <message id="textTheRequestWasRefusedHTTP403CheckTheKeyAndTh">
         <source>the request was refused (HTTP 403; check the key and the address)</source>
         <translation>請求遭拒（HTTP 403；請檢查金鑰和位址）</translation>
     </message>
@@ -8910,7 +8910,7 @@ Do you want to replace them?</source>
         <source>code %1</source>
         <translation>代碼 %1</translation>
     </message>
-    <message id="textTheEndpointIsNotAnHttpOrHttpsAddress1Code">
+    <message id="textTheEndpointIsNotAnHttpOrHttpsAddress1Code1">
         <source>the endpoint is not an http or https address (%1, code -1)</source>
         <translation>端點不是 http 或 https 位址（%1，代碼 -1）</translation>
     </message>
@@ -9034,7 +9034,7 @@ Do you want to replace them?</source>
         <source>model file too small (%1 bytes), possibly corrupted</source>
         <translation>模型檔案太小（%1 位元組），可能已損毀</translation>
     </message>
-    <message id="textWhisperInitFromFileWithParamsReturnedNil">
+    <message id="textWhisperInitFromFileWithParamsReturnedNilMod">
         <source>whisper_init_from_file_with_params returned nil (model may be corrupted or incompatible)</source>
         <translation>whisper_init_from_file_with_params 未傳回任何內容（模型可能已損毀或不相容）</translation>
     </message>
