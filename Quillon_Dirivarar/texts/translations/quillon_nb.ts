@@ -9074,5 +9074,89 @@ Vil du erstatte dem?</translation>
         <source>Parakeet recognition failed</source>
         <translation>Parakeet-gjenkjenningen mislyktes</translation>
     </message>
+    <message id="textCouldnTLoadModelNoWhisperCppEngineInThisBuil">
+        <source>couldn&apos;t load model: no whisper.cpp engine in this build</source>
+        <translation>kunne ikke laste modellen: denne versjonen har ingen whisper.cpp-motor</translation>
+    </message>
+    <message id="textCouldnTLoadModel1">
+        <source>couldn&apos;t load model: %1</source>
+        <translation>kunne ikke laste modellen: %1</translation>
+    </message>
+    <message id="textQuickCutPreflightFailedOutputFileMissing1">
+        <source>QuickCut preflight failed: output file missing: %1</source>
+        <translation>QuickCuts forhåndskontroll mislyktes: utdatafilen mangler: %1</translation>
+    </message>
+    <message id="textQuickCutChunkFileIsMissing1">
+        <source>QuickCut chunk file is missing: %1</source>
+        <translation>QuickCut-delfilen mangler: %1</translation>
+    </message>
+    <message id="textCanTRead1">
+        <source>can&apos;t read %1</source>
+        <translation>kan ikke lese %1</translation>
+    </message>
+    <message id="textNotA16BitPCMWAVFile1">
+        <source>not a 16-bit PCM WAV file: %1</source>
+        <translation>ikke en 16-biters PCM-WAV-fil: %1</translation>
+    </message>
+    <message id="textAudioSegmentExportFailedStatus4Message1">
+        <source>Audio segment export failed (status=4, message=%1).</source>
+        <translation>Eksporten av lydsegmentet mislyktes (status=4, melding=%1).</translation>
+    </message>
+    <message id="textFailedToCreateAVAssetExportSession">
+        <source>Failed to create AVAssetExportSession.</source>
+        <translation>Kunne ikke opprette AVAssetExportSession.</translation>
+    </message>
+    <message id="textCanTCreateTheFolder1">
+        <source>can&apos;t create the folder %1</source>
+        <translation>kan ikke opprette mappen %1</translation>
+    </message>
+    <message id="textCanTWrite1">
+        <source>can&apos;t write %1</source>
+        <translation>kan ikke skrive %1</translation>
+    </message>
+    <message id="textAudioSegmentExportCompletedButOutputFileIsMi">
+        <source>Audio segment export completed but output file is missing: %1</source>
+        <translation>Eksporten av lydsegmentet er ferdig, men utdatafilen mangler: %1</translation>
+    </message>
+    <message id="textCouldNotRemove1">
+        <source>Could not remove %1</source>
+        <translation>Kunne ikke fjerne %1</translation>
+    </message>
+    <message id="textCouldNotBuildTheWordDocument1">
+        <source>Could not build the Word document: %1</source>
+        <translation>Kunne ikke lage Word-dokumentet: %1</translation>
+    </message>
+    <message id="textCannotReadTheArchiveBack">
+        <source>cannot read the archive back</source>
+        <translation>arkivet kan ikke leses tilbake</translation>
+    </message>
+    <message id="textCanTAccessTheMediaFile">
+        <source>Can&apos;t access the media file.</source>
+        <translation>Får ikke tilgang til mediefilen.</translation>
+    </message>
+    <message id="textCouldNotMakeThePDFDocument">
+        <source>Could not make the PDF document.</source>
+        <translation>Kunne ikke lage PDF-dokumentet.</translation>
+    </message>
+    <message id="textCannotRead12">
+        <source>Cannot read %1: %2</source>
+        <translation>Kan ikke lese %1: %2</translation>
+    </message>
+    <message id="textJSONNestedMoreThan1LevelsDeep">
+        <source>JSON nested more than %1 levels deep</source>
+        <translation>JSON nøstet mer enn %1 nivåer dypt</translation>
+    </message>
+    <message id="text1MustBeAWholeNumber">
+        <source>%1 must be a whole number</source>
+        <translation>%1 må være et heltall</translation>
+    </message>
+    <message id="text1MustBeAWholeNumberOf0OrMore">
+        <source>%1 must be a whole number of 0 or more</source>
+        <translation>%1 må være et heltall på 0 eller mer</translation>
+    </message>
+    <message id="text1IsNotAFiniteNumber">
+        <source>%1 is not a finite number</source>
+        <translation>%1 er ikke et endelig tall</translation>
+    </message>
 </context>
 </TS>

@@ -9074,5 +9074,89 @@ Czy chcesz je zastąpić?</translation>
         <source>Parakeet recognition failed</source>
         <translation>Rozpoznawanie Parakeet nie powiodło się</translation>
     </message>
+    <message id="textCouldnTLoadModelNoWhisperCppEngineInThisBuil">
+        <source>couldn&apos;t load model: no whisper.cpp engine in this build</source>
+        <translation>nie można wczytać modelu: ta kompilacja nie ma silnika whisper.cpp</translation>
+    </message>
+    <message id="textCouldnTLoadModel1">
+        <source>couldn&apos;t load model: %1</source>
+        <translation>nie można wczytać modelu: %1</translation>
+    </message>
+    <message id="textQuickCutPreflightFailedOutputFileMissing1">
+        <source>QuickCut preflight failed: output file missing: %1</source>
+        <translation>Wstępne sprawdzenie QuickCut nie powiodło się: brak pliku wyjściowego: %1</translation>
+    </message>
+    <message id="textQuickCutChunkFileIsMissing1">
+        <source>QuickCut chunk file is missing: %1</source>
+        <translation>Brak pliku fragmentu QuickCut: %1</translation>
+    </message>
+    <message id="textCanTRead1">
+        <source>can&apos;t read %1</source>
+        <translation>nie można odczytać %1</translation>
+    </message>
+    <message id="textNotA16BitPCMWAVFile1">
+        <source>not a 16-bit PCM WAV file: %1</source>
+        <translation>to nie jest plik WAV PCM 16-bitowy: %1</translation>
+    </message>
+    <message id="textAudioSegmentExportFailedStatus4Message1">
+        <source>Audio segment export failed (status=4, message=%1).</source>
+        <translation>Eksport fragmentu dźwięku nie powiódł się (stan=4, komunikat=%1).</translation>
+    </message>
+    <message id="textFailedToCreateAVAssetExportSession">
+        <source>Failed to create AVAssetExportSession.</source>
+        <translation>Nie można utworzyć AVAssetExportSession.</translation>
+    </message>
+    <message id="textCanTCreateTheFolder1">
+        <source>can&apos;t create the folder %1</source>
+        <translation>nie można utworzyć folderu %1</translation>
+    </message>
+    <message id="textCanTWrite1">
+        <source>can&apos;t write %1</source>
+        <translation>nie można zapisać %1</translation>
+    </message>
+    <message id="textAudioSegmentExportCompletedButOutputFileIsMi">
+        <source>Audio segment export completed but output file is missing: %1</source>
+        <translation>Eksport fragmentu dźwięku zakończony, ale brak pliku wyjściowego: %1</translation>
+    </message>
+    <message id="textCouldNotRemove1">
+        <source>Could not remove %1</source>
+        <translation>Nie można usunąć %1</translation>
+    </message>
+    <message id="textCouldNotBuildTheWordDocument1">
+        <source>Could not build the Word document: %1</source>
+        <translation>Nie można utworzyć dokumentu Word: %1</translation>
+    </message>
+    <message id="textCannotReadTheArchiveBack">
+        <source>cannot read the archive back</source>
+        <translation>nie można ponownie odczytać archiwum</translation>
+    </message>
+    <message id="textCanTAccessTheMediaFile">
+        <source>Can&apos;t access the media file.</source>
+        <translation>Brak dostępu do pliku multimedialnego.</translation>
+    </message>
+    <message id="textCouldNotMakeThePDFDocument">
+        <source>Could not make the PDF document.</source>
+        <translation>Nie można utworzyć dokumentu PDF.</translation>
+    </message>
+    <message id="textCannotRead12">
+        <source>Cannot read %1: %2</source>
+        <translation>Nie można odczytać %1: %2</translation>
+    </message>
+    <message id="textJSONNestedMoreThan1LevelsDeep">
+        <source>JSON nested more than %1 levels deep</source>
+        <translation>JSON zagnieżdżony głębiej niż %1 poziomów</translation>
+    </message>
+    <message id="text1MustBeAWholeNumber">
+        <source>%1 must be a whole number</source>
+        <translation>%1 musi być liczbą całkowitą</translation>
+    </message>
+    <message id="text1MustBeAWholeNumberOf0OrMore">
+        <source>%1 must be a whole number of 0 or more</source>
+        <translation>%1 musi być liczbą całkowitą równą 0 lub większą</translation>
+    </message>
+    <message id="text1IsNotAFiniteNumber">
+        <source>%1 is not a finite number</source>
+        <translation>%1 nie jest liczbą skończoną</translation>
+    </message>
 </context>
 </TS>

@@ -9074,5 +9074,89 @@ Do you want to replace them?</source>
         <source>Parakeet recognition failed</source>
         <translation>การรู้จำด้วย Parakeet ล้มเหลว</translation>
     </message>
+    <message id="textCouldnTLoadModelNoWhisperCppEngineInThisBuil">
+        <source>couldn&apos;t load model: no whisper.cpp engine in this build</source>
+        <translation>โหลดโมเดลไม่ได้: บิลด์นี้ไม่มีเอนจิน whisper.cpp</translation>
+    </message>
+    <message id="textCouldnTLoadModel1">
+        <source>couldn&apos;t load model: %1</source>
+        <translation>โหลดโมเดลไม่ได้: %1</translation>
+    </message>
+    <message id="textQuickCutPreflightFailedOutputFileMissing1">
+        <source>QuickCut preflight failed: output file missing: %1</source>
+        <translation>การตรวจสอบล่วงหน้าของ QuickCut ล้มเหลว: ไม่มีไฟล์ผลลัพธ์: %1</translation>
+    </message>
+    <message id="textQuickCutChunkFileIsMissing1">
+        <source>QuickCut chunk file is missing: %1</source>
+        <translation>ไม่มีไฟล์ส่วนย่อยของ QuickCut: %1</translation>
+    </message>
+    <message id="textCanTRead1">
+        <source>can&apos;t read %1</source>
+        <translation>อ่าน %1 ไม่ได้</translation>
+    </message>
+    <message id="textNotA16BitPCMWAVFile1">
+        <source>not a 16-bit PCM WAV file: %1</source>
+        <translation>ไม่ใช่ไฟล์ WAV แบบ PCM 16 บิต: %1</translation>
+    </message>
+    <message id="textAudioSegmentExportFailedStatus4Message1">
+        <source>Audio segment export failed (status=4, message=%1).</source>
+        <translation>การส่งออกช่วงเสียงล้มเหลว (สถานะ=4, ข้อความ=%1)</translation>
+    </message>
+    <message id="textFailedToCreateAVAssetExportSession">
+        <source>Failed to create AVAssetExportSession.</source>
+        <translation>ไม่สามารถสร้าง AVAssetExportSession ได้</translation>
+    </message>
+    <message id="textCanTCreateTheFolder1">
+        <source>can&apos;t create the folder %1</source>
+        <translation>สร้างโฟลเดอร์ %1 ไม่ได้</translation>
+    </message>
+    <message id="textCanTWrite1">
+        <source>can&apos;t write %1</source>
+        <translation>เขียน %1 ไม่ได้</translation>
+    </message>
+    <message id="textAudioSegmentExportCompletedButOutputFileIsMi">
+        <source>Audio segment export completed but output file is missing: %1</source>
+        <translation>การส่งออกช่วงเสียงเสร็จแล้วแต่ไม่มีไฟล์ผลลัพธ์: %1</translation>
+    </message>
+    <message id="textCouldNotRemove1">
+        <source>Could not remove %1</source>
+        <translation>ไม่สามารถลบ %1 ได้</translation>
+    </message>
+    <message id="textCouldNotBuildTheWordDocument1">
+        <source>Could not build the Word document: %1</source>
+        <translation>ไม่สามารถสร้างเอกสาร Word ได้: %1</translation>
+    </message>
+    <message id="textCannotReadTheArchiveBack">
+        <source>cannot read the archive back</source>
+        <translation>ไม่สามารถอ่านไฟล์บีบอัดกลับได้</translation>
+    </message>
+    <message id="textCanTAccessTheMediaFile">
+        <source>Can&apos;t access the media file.</source>
+        <translation>ไม่สามารถเข้าถึงไฟล์สื่อได้</translation>
+    </message>
+    <message id="textCouldNotMakeThePDFDocument">
+        <source>Could not make the PDF document.</source>
+        <translation>ไม่สามารถสร้างเอกสาร PDF ได้</translation>
+    </message>
+    <message id="textCannotRead12">
+        <source>Cannot read %1: %2</source>
+        <translation>ไม่สามารถอ่าน %1: %2</translation>
+    </message>
+    <message id="textJSONNestedMoreThan1LevelsDeep">
+        <source>JSON nested more than %1 levels deep</source>
+        <translation>JSON ซ้อนกันลึกกว่า %1 ระดับ</translation>
+    </message>
+    <message id="text1MustBeAWholeNumber">
+        <source>%1 must be a whole number</source>
+        <translation>%1 ต้องเป็นจำนวนเต็ม</translation>
+    </message>
+    <message id="text1MustBeAWholeNumberOf0OrMore">
+        <source>%1 must be a whole number of 0 or more</source>
+        <translation>%1 ต้องเป็นจำนวนเต็มตั้งแต่ 0 ขึ้นไป</translation>
+    </message>
+    <message id="text1IsNotAFiniteNumber">
+        <source>%1 is not a finite number</source>
+        <translation>%1 ไม่ใช่จำนวนจำกัด</translation>
+    </message>
 </context>
 </TS>

@@ -9074,5 +9074,89 @@ Değiştirmek istiyor musunuz?</translation>
         <source>Parakeet recognition failed</source>
         <translation>Parakeet tanıma başarısız oldu</translation>
     </message>
+    <message id="textCouldnTLoadModelNoWhisperCppEngineInThisBuil">
+        <source>couldn&apos;t load model: no whisper.cpp engine in this build</source>
+        <translation>model yüklenemedi: bu derlemede whisper.cpp motoru yok</translation>
+    </message>
+    <message id="textCouldnTLoadModel1">
+        <source>couldn&apos;t load model: %1</source>
+        <translation>model yüklenemedi: %1</translation>
+    </message>
+    <message id="textQuickCutPreflightFailedOutputFileMissing1">
+        <source>QuickCut preflight failed: output file missing: %1</source>
+        <translation>QuickCut ön denetimi başarısız: çıktı dosyası yok: %1</translation>
+    </message>
+    <message id="textQuickCutChunkFileIsMissing1">
+        <source>QuickCut chunk file is missing: %1</source>
+        <translation>QuickCut parça dosyası yok: %1</translation>
+    </message>
+    <message id="textCanTRead1">
+        <source>can&apos;t read %1</source>
+        <translation>%1 okunamıyor</translation>
+    </message>
+    <message id="textNotA16BitPCMWAVFile1">
+        <source>not a 16-bit PCM WAV file: %1</source>
+        <translation>16 bit PCM WAV dosyası değil: %1</translation>
+    </message>
+    <message id="textAudioSegmentExportFailedStatus4Message1">
+        <source>Audio segment export failed (status=4, message=%1).</source>
+        <translation>Ses bölümünün dışa aktarımı başarısız oldu (durum=4, ileti=%1).</translation>
+    </message>
+    <message id="textFailedToCreateAVAssetExportSession">
+        <source>Failed to create AVAssetExportSession.</source>
+        <translation>AVAssetExportSession oluşturulamadı.</translation>
+    </message>
+    <message id="textCanTCreateTheFolder1">
+        <source>can&apos;t create the folder %1</source>
+        <translation>%1 klasörü oluşturulamıyor</translation>
+    </message>
+    <message id="textCanTWrite1">
+        <source>can&apos;t write %1</source>
+        <translation>%1 yazılamıyor</translation>
+    </message>
+    <message id="textAudioSegmentExportCompletedButOutputFileIsMi">
+        <source>Audio segment export completed but output file is missing: %1</source>
+        <translation>Ses bölümünün dışa aktarımı bitti ama çıktı dosyası yok: %1</translation>
+    </message>
+    <message id="textCouldNotRemove1">
+        <source>Could not remove %1</source>
+        <translation>%1 kaldırılamadı</translation>
+    </message>
+    <message id="textCouldNotBuildTheWordDocument1">
+        <source>Could not build the Word document: %1</source>
+        <translation>Word belgesi oluşturulamadı: %1</translation>
+    </message>
+    <message id="textCannotReadTheArchiveBack">
+        <source>cannot read the archive back</source>
+        <translation>arşiv geri okunamıyor</translation>
+    </message>
+    <message id="textCanTAccessTheMediaFile">
+        <source>Can&apos;t access the media file.</source>
+        <translation>Medya dosyasına erişilemiyor.</translation>
+    </message>
+    <message id="textCouldNotMakeThePDFDocument">
+        <source>Could not make the PDF document.</source>
+        <translation>PDF belgesi oluşturulamadı.</translation>
+    </message>
+    <message id="textCannotRead12">
+        <source>Cannot read %1: %2</source>
+        <translation>%1 okunamıyor: %2</translation>
+    </message>
+    <message id="textJSONNestedMoreThan1LevelsDeep">
+        <source>JSON nested more than %1 levels deep</source>
+        <translation>JSON %1 düzeyden daha derin iç içe</translation>
+    </message>
+    <message id="text1MustBeAWholeNumber">
+        <source>%1 must be a whole number</source>
+        <translation>%1 bir tam sayı olmalı</translation>
+    </message>
+    <message id="text1MustBeAWholeNumberOf0OrMore">
+        <source>%1 must be a whole number of 0 or more</source>
+        <translation>%1, 0 veya daha büyük bir tam sayı olmalı</translation>
+    </message>
+    <message id="text1IsNotAFiniteNumber">
+        <source>%1 is not a finite number</source>
+        <translation>%1 sonlu bir sayı değil</translation>
+    </message>
 </context>
 </TS>

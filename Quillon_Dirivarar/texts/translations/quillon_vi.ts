@@ -9074,5 +9074,89 @@ Bạn có muốn thay thế chúng không?</translation>
         <source>Parakeet recognition failed</source>
         <translation>Nhận dạng bằng Parakeet thất bại</translation>
     </message>
+    <message id="textCouldnTLoadModelNoWhisperCppEngineInThisBuil">
+        <source>couldn&apos;t load model: no whisper.cpp engine in this build</source>
+        <translation>không thể tải mô hình: bản dựng này không có công cụ whisper.cpp</translation>
+    </message>
+    <message id="textCouldnTLoadModel1">
+        <source>couldn&apos;t load model: %1</source>
+        <translation>không thể tải mô hình: %1</translation>
+    </message>
+    <message id="textQuickCutPreflightFailedOutputFileMissing1">
+        <source>QuickCut preflight failed: output file missing: %1</source>
+        <translation>Kiểm tra trước của QuickCut thất bại: thiếu tệp đầu ra: %1</translation>
+    </message>
+    <message id="textQuickCutChunkFileIsMissing1">
+        <source>QuickCut chunk file is missing: %1</source>
+        <translation>Thiếu tệp đoạn của QuickCut: %1</translation>
+    </message>
+    <message id="textCanTRead1">
+        <source>can&apos;t read %1</source>
+        <translation>không thể đọc %1</translation>
+    </message>
+    <message id="textNotA16BitPCMWAVFile1">
+        <source>not a 16-bit PCM WAV file: %1</source>
+        <translation>không phải tệp WAV PCM 16-bit: %1</translation>
+    </message>
+    <message id="textAudioSegmentExportFailedStatus4Message1">
+        <source>Audio segment export failed (status=4, message=%1).</source>
+        <translation>Xuất đoạn âm thanh thất bại (trạng thái=4, thông báo=%1).</translation>
+    </message>
+    <message id="textFailedToCreateAVAssetExportSession">
+        <source>Failed to create AVAssetExportSession.</source>
+        <translation>Không thể tạo AVAssetExportSession.</translation>
+    </message>
+    <message id="textCanTCreateTheFolder1">
+        <source>can&apos;t create the folder %1</source>
+        <translation>không thể tạo thư mục %1</translation>
+    </message>
+    <message id="textCanTWrite1">
+        <source>can&apos;t write %1</source>
+        <translation>không thể ghi %1</translation>
+    </message>
+    <message id="textAudioSegmentExportCompletedButOutputFileIsMi">
+        <source>Audio segment export completed but output file is missing: %1</source>
+        <translation>Xuất đoạn âm thanh đã xong nhưng thiếu tệp đầu ra: %1</translation>
+    </message>
+    <message id="textCouldNotRemove1">
+        <source>Could not remove %1</source>
+        <translation>Không thể xóa %1</translation>
+    </message>
+    <message id="textCouldNotBuildTheWordDocument1">
+        <source>Could not build the Word document: %1</source>
+        <translation>Không thể tạo tài liệu Word: %1</translation>
+    </message>
+    <message id="textCannotReadTheArchiveBack">
+        <source>cannot read the archive back</source>
+        <translation>không thể đọc lại tệp nén</translation>
+    </message>
+    <message id="textCanTAccessTheMediaFile">
+        <source>Can&apos;t access the media file.</source>
+        <translation>Không thể truy cập tệp phương tiện.</translation>
+    </message>
+    <message id="textCouldNotMakeThePDFDocument">
+        <source>Could not make the PDF document.</source>
+        <translation>Không thể tạo tài liệu PDF.</translation>
+    </message>
+    <message id="textCannotRead12">
+        <source>Cannot read %1: %2</source>
+        <translation>Không thể đọc %1: %2</translation>
+    </message>
+    <message id="textJSONNestedMoreThan1LevelsDeep">
+        <source>JSON nested more than %1 levels deep</source>
+        <translation>JSON lồng sâu hơn %1 cấp</translation>
+    </message>
+    <message id="text1MustBeAWholeNumber">
+        <source>%1 must be a whole number</source>
+        <translation>%1 phải là số nguyên</translation>
+    </message>
+    <message id="text1MustBeAWholeNumberOf0OrMore">
+        <source>%1 must be a whole number of 0 or more</source>
+        <translation>%1 phải là số nguyên từ 0 trở lên</translation>
+    </message>
+    <message id="text1IsNotAFiniteNumber">
+        <source>%1 is not a finite number</source>
+        <translation>%1 không phải số hữu hạn</translation>
+    </message>
 </context>
 </TS>

@@ -9074,5 +9074,89 @@ Do you want to replace them?</source>
         <source>Parakeet recognition failed</source>
         <translation>Parakeet 识别失败</translation>
     </message>
+    <message id="textCouldnTLoadModelNoWhisperCppEngineInThisBuil">
+        <source>couldn&apos;t load model: no whisper.cpp engine in this build</source>
+        <translation>无法加载模型：此版本没有 whisper.cpp 引擎</translation>
+    </message>
+    <message id="textCouldnTLoadModel1">
+        <source>couldn&apos;t load model: %1</source>
+        <translation>无法加载模型：%1</translation>
+    </message>
+    <message id="textQuickCutPreflightFailedOutputFileMissing1">
+        <source>QuickCut preflight failed: output file missing: %1</source>
+        <translation>QuickCut 预检失败：缺少输出文件：%1</translation>
+    </message>
+    <message id="textQuickCutChunkFileIsMissing1">
+        <source>QuickCut chunk file is missing: %1</source>
+        <translation>缺少 QuickCut 分段文件：%1</translation>
+    </message>
+    <message id="textCanTRead1">
+        <source>can&apos;t read %1</source>
+        <translation>无法读取 %1</translation>
+    </message>
+    <message id="textNotA16BitPCMWAVFile1">
+        <source>not a 16-bit PCM WAV file: %1</source>
+        <translation>不是 16 位 PCM WAV 文件：%1</translation>
+    </message>
+    <message id="textAudioSegmentExportFailedStatus4Message1">
+        <source>Audio segment export failed (status=4, message=%1).</source>
+        <translation>音频片段导出失败（状态=4，消息=%1）。</translation>
+    </message>
+    <message id="textFailedToCreateAVAssetExportSession">
+        <source>Failed to create AVAssetExportSession.</source>
+        <translation>无法创建 AVAssetExportSession。</translation>
+    </message>
+    <message id="textCanTCreateTheFolder1">
+        <source>can&apos;t create the folder %1</source>
+        <translation>无法创建文件夹 %1</translation>
+    </message>
+    <message id="textCanTWrite1">
+        <source>can&apos;t write %1</source>
+        <translation>无法写入 %1</translation>
+    </message>
+    <message id="textAudioSegmentExportCompletedButOutputFileIsMi">
+        <source>Audio segment export completed but output file is missing: %1</source>
+        <translation>音频片段导出已完成，但缺少输出文件：%1</translation>
+    </message>
+    <message id="textCouldNotRemove1">
+        <source>Could not remove %1</source>
+        <translation>无法删除 %1</translation>
+    </message>
+    <message id="textCouldNotBuildTheWordDocument1">
+        <source>Could not build the Word document: %1</source>
+        <translation>无法生成 Word 文档：%1</translation>
+    </message>
+    <message id="textCannotReadTheArchiveBack">
+        <source>cannot read the archive back</source>
+        <translation>无法读回归档</translation>
+    </message>
+    <message id="textCanTAccessTheMediaFile">
+        <source>Can&apos;t access the media file.</source>
+        <translation>无法访问媒体文件。</translation>
+    </message>
+    <message id="textCouldNotMakeThePDFDocument">
+        <source>Could not make the PDF document.</source>
+        <translation>无法生成 PDF 文档。</translation>
+    </message>
+    <message id="textCannotRead12">
+        <source>Cannot read %1: %2</source>
+        <translation>无法读取 %1：%2</translation>
+    </message>
+    <message id="textJSONNestedMoreThan1LevelsDeep">
+        <source>JSON nested more than %1 levels deep</source>
+        <translation>JSON 嵌套超过 %1 层</translation>
+    </message>
+    <message id="text1MustBeAWholeNumber">
+        <source>%1 must be a whole number</source>
+        <translation>%1 必须是整数</translation>
+    </message>
+    <message id="text1MustBeAWholeNumberOf0OrMore">
+        <source>%1 must be a whole number of 0 or more</source>
+        <translation>%1 必须是 0 或更大的整数</translation>
+    </message>
+    <message id="text1IsNotAFiniteNumber">
+        <source>%1 is not a finite number</source>
+        <translation>%1 不是有限数</translation>
+    </message>
 </context>
 </TS>

@@ -456,26 +456,33 @@ TEST(TextCatalogue, AFailureWrittenInEnglishIsFoundByWhereItGoes) {
 
 // A failure the folders below tell (the media kit, QuickCut, the speech kit,
 // the burn-in, the waveform, the recording, the realtime service's client,
-// the translation services, the transcription engines) is worded through the
-// catalogue: English written in the code would reach a German, French or
-// Japanese alert as English. The libraries' own details (libav's, ffmpeg's
-// log) that follow a worded text are left, and so are the texts of the files
-// named below, whose reasons go to the log alone.
+// the translation services, the transcription engines, the pipeline's runs,
+// the subtitle readers and writers) is worded through the catalogue: English
+// written in the code would reach a German, French or Japanese alert as
+// English. The libraries' own details (libav's, ffmpeg's log) that follow a
+// worded text are left, and so are the texts of the files named below, which
+// reach no window.
 TEST(TextCatalogue, FailuresOfTheMediaKitAndQuickCutAreWordedThroughTheCatalogue) {
     const QString root = QStringLiteral(QUILLON_SOURCE_DIR "/Quillon_Dirivarar/");
-    // The converter's refusals of a captured buffer: the buffer is dropped and the log says why.
-    const QStringList toTheLog{QStringLiteral("recording/LiveAudioConverter.cpp")};
+    const QStringList notShown{
+        // The converter's refusals of a captured buffer: the buffer is dropped and the log says why.
+        QStringLiteral("recording/LiveAudioConverter.cpp"),
+        // The WebVTT reader's account of cues it left out goes to the log.
+        QStringLiteral("subtitles/VttCoder.cpp"),
+        // The lines of an ASS file ("Dialogue: ...") are the format's own words.
+        QStringLiteral("subtitles/ExportKit_Ass.cpp"),
+    };
     int read = 0;
     QStringList found;
     for (const char* folder : {"media", "quickcut", "quickcutwin", "speech", "burn", "waveform", "recording",
-                               "realtime", "translation", "engines"}) {
+                               "realtime", "translation", "engines", "pipeline", "subtitles"}) {
         QDirIterator it(root + QLatin1String(folder), {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             QFile file(it.next());
             ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
             ++read;
             const QString name = file.fileName().mid(root.size());
-            if (toTheLog.contains(name))
+            if (notShown.contains(name))
                 continue;
             for (const QString& text : failuresWrittenInEnglish(QString::fromUtf8(file.readAll())))
                 found << name + QStringLiteral(": ") + text;
