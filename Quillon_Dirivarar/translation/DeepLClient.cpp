@@ -34,7 +34,7 @@ TranslateOutcome readOfficial(const ServiceRequest::Reply& reply, const std::opt
     const QString words = ServiceRequest::serviceMessage(reply.body);
     const QString said = words.isEmpty() ? QString() : QStringLiteral(" (") + words + QLatin1Char(')');
     if (reply.status == 403)
-        return configurationFailure(deeplText(Texts::textTheRequestWasRefusedHTTP403CheckTheKeyAndTh() + said));
+        return configurationFailure(deeplText(Texts::textTheRequestWasRefusedHTTP403CheckTheKeyAndThe() + said));
     if (reply.status == 456)
         return configurationFailure(deeplText(Texts::textTheCharacterQuotaIsUsedUpHTTP456() + said));
     if (!object)

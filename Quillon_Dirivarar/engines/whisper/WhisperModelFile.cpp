@@ -95,7 +95,7 @@ QString loadFailureReason(const QString& path) {
         return Texts::textModelFileIsEmpty0Bytes();
     if (size < kOneMiB)
         return Texts::textModelFileTooSmall1BytesPossiblyCorrupted().arg(size);
-    return Texts::textWhisperInitFromFileWithParamsReturnedNilMod();
+    return Texts::textWhisperInitFromFileWithParamsReturnedNilMode();
 }
 
 } // namespace WhisperModelFile

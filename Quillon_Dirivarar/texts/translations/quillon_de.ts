@@ -8894,7 +8894,7 @@ Möchten Sie sie ersetzen?</translation>
         <source>the model answered nothing</source>
         <translation>das Modell hat nichts geantwortet</translation>
     </message>
-    <message id="textTheRequestWasRefusedHTTP403CheckTheKeyAndTh">
+    <message id="textTheRequestWasRefusedHTTP403CheckTheKeyAndThe">
         <source>the request was refused (HTTP 403; check the key and the address)</source>
         <translation>die Anfrage wurde abgelehnt (HTTP 403; prüfen Sie den Schlüssel und die Adresse)</translation>
     </message>
@@ -9034,7 +9034,7 @@ Möchten Sie sie ersetzen?</translation>
         <source>model file too small (%1 bytes), possibly corrupted</source>
         <translation>Modelldatei zu klein (%1 Byte), vielleicht beschädigt</translation>
     </message>
-    <message id="textWhisperInitFromFileWithParamsReturnedNilMod">
+    <message id="textWhisperInitFromFileWithParamsReturnedNilMode">
         <source>whisper_init_from_file_with_params returned nil (model may be corrupted or incompatible)</source>
         <translation>whisper_init_from_file_with_params hat nichts geliefert (das Modell ist vielleicht beschädigt oder passt nicht)</translation>
     </message>

@@ -8893,7 +8893,7 @@ Do you want to replace them?</translation>
         <source>the model answered nothing</source>
         <translation>the model answered nothing</translation>
     </message>
-    <message id="textTheRequestWasRefusedHTTP403CheckTheKeyAndTh">
+    <message id="textTheRequestWasRefusedHTTP403CheckTheKeyAndThe">
         <source>the request was refused (HTTP 403; check the key and the address)</source>
         <translation>the request was refused (HTTP 403; check the key and the address)</translation>
     </message>
@@ -9033,7 +9033,7 @@ Do you want to replace them?</translation>
         <source>model file too small (%1 bytes), possibly corrupted</source>
         <translation>model file too small (%1 bytes), possibly corrupted</translation>
     </message>
-    <message id="textWhisperInitFromFileWithParamsReturnedNilMod">
+    <message id="textWhisperInitFromFileWithParamsReturnedNilMode">
         <source>whisper_init_from_file_with_params returned nil (model may be corrupted or incompatible)</source>
         <translation>whisper_init_from_file_with_params returned nil (model may be corrupted or incompatible)</translation>
     </message>

@@ -8894,7 +8894,7 @@ Haluatko korvata ne?</translation>
         <source>the model answered nothing</source>
         <translation>malli ei vastannut mitään</translation>
     </message>
-    <message id="textTheRequestWasRefusedHTTP403CheckTheKeyAndTh">
+    <message id="textTheRequestWasRefusedHTTP403CheckTheKeyAndThe">
         <source>the request was refused (HTTP 403; check the key and the address)</source>
         <translation>pyyntö hylättiin (HTTP 403; tarkista avain ja osoite)</translation>
     </message>
@@ -9034,7 +9034,7 @@ Haluatko korvata ne?</translation>
         <source>model file too small (%1 bytes), possibly corrupted</source>
         <translation>mallitiedosto on liian pieni (%1 tavua), ehkä vahingoittunut</translation>
     </message>
-    <message id="textWhisperInitFromFileWithParamsReturnedNilMod">
+    <message id="textWhisperInitFromFileWithParamsReturnedNilMode">
         <source>whisper_init_from_file_with_params returned nil (model may be corrupted or incompatible)</source>
         <translation>whisper_init_from_file_with_params ei palauttanut mitään (malli voi olla vahingoittunut tai yhteensopimaton)</translation>
     </message>

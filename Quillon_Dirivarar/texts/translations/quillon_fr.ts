@@ -8894,7 +8894,7 @@ Voulez-vous les remplacer ?</translation>
         <source>the model answered nothing</source>
         <translation>le modèle n’a rien répondu</translation>
     </message>
-    <message id="textTheRequestWasRefusedHTTP403CheckTheKeyAndTh">
+    <message id="textTheRequestWasRefusedHTTP403CheckTheKeyAndThe">
         <source>the request was refused (HTTP 403; check the key and the address)</source>
         <translation>la demande a été refusée (HTTP 403 ; vérifiez la clé et l’adresse)</translation>
     </message>
@@ -9034,7 +9034,7 @@ Voulez-vous les remplacer ?</translation>
         <source>model file too small (%1 bytes), possibly corrupted</source>
         <translation>fichier du modèle trop petit (%1 octets), peut-être endommagé</translation>
     </message>
-    <message id="textWhisperInitFromFileWithParamsReturnedNilMod">
+    <message id="textWhisperInitFromFileWithParamsReturnedNilMode">
         <source>whisper_init_from_file_with_params returned nil (model may be corrupted or incompatible)</source>
         <translation>whisper_init_from_file_with_params n’a rien renvoyé (le modèle est peut-être endommagé ou incompatible)</translation>
     </message>

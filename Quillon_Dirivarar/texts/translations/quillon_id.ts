@@ -8894,7 +8894,7 @@ Apakah Anda ingin menggantinya?</translation>
         <source>the model answered nothing</source>
         <translation>model tidak menjawab apa pun</translation>
     </message>
-    <message id="textTheRequestWasRefusedHTTP403CheckTheKeyAndTh">
+    <message id="textTheRequestWasRefusedHTTP403CheckTheKeyAndThe">
         <source>the request was refused (HTTP 403; check the key and the address)</source>
         <translation>permintaan ditolak (HTTP 403; periksa kunci dan alamatnya)</translation>
     </message>
@@ -9034,7 +9034,7 @@ Apakah Anda ingin menggantinya?</translation>
         <source>model file too small (%1 bytes), possibly corrupted</source>
         <translation>berkas model terlalu kecil (%1 byte), mungkin rusak</translation>
     </message>
-    <message id="textWhisperInitFromFileWithParamsReturnedNilMod">
+    <message id="textWhisperInitFromFileWithParamsReturnedNilMode">
         <source>whisper_init_from_file_with_params returned nil (model may be corrupted or incompatible)</source>
         <translation>whisper_init_from_file_with_params tidak mengembalikan apa pun (model mungkin rusak atau tidak cocok)</translation>
     </message>

@@ -8894,7 +8894,7 @@ Vuoi sostituirli?</translation>
         <source>the model answered nothing</source>
         <translation>il modello non ha risposto nulla</translation>
     </message>
-    <message id="textTheRequestWasRefusedHTTP403CheckTheKeyAndTh">
+    <message id="textTheRequestWasRefusedHTTP403CheckTheKeyAndThe">
         <source>the request was refused (HTTP 403; check the key and the address)</source>
         <translation>la richiesta è stata rifiutata (HTTP 403; controlla la chiave e l’indirizzo)</translation>
     </message>
@@ -9034,7 +9034,7 @@ Vuoi sostituirli?</translation>
         <source>model file too small (%1 bytes), possibly corrupted</source>
         <translation>file del modello troppo piccolo (%1 byte), forse danneggiato</translation>
     </message>
-    <message id="textWhisperInitFromFileWithParamsReturnedNilMod">
+    <message id="textWhisperInitFromFileWithParamsReturnedNilMode">
         <source>whisper_init_from_file_with_params returned nil (model may be corrupted or incompatible)</source>
         <translation>whisper_init_from_file_with_params non ha restituito nulla (il modello potrebbe essere danneggiato o incompatibile)</translation>
     </message>

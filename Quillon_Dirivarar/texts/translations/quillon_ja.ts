@@ -8894,7 +8894,7 @@ Do you want to replace them?</source>
         <source>the model answered nothing</source>
         <translation>モデルが何も答えませんでした</translation>
     </message>
-    <message id="textTheRequestWasRefusedHTTP403CheckTheKeyAndTh">
+    <message id="textTheRequestWasRefusedHTTP403CheckTheKeyAndThe">
         <source>the request was refused (HTTP 403; check the key and the address)</source>
         <translation>要求が拒否されました (HTTP 403、キーとアドレスを確認してください)</translation>
     </message>
@@ -9034,7 +9034,7 @@ Do you want to replace them?</source>
         <source>model file too small (%1 bytes), possibly corrupted</source>
         <translation>モデルファイルが小さすぎます (%1 バイト)。壊れている可能性があります</translation>
     </message>
-    <message id="textWhisperInitFromFileWithParamsReturnedNilMod">
+    <message id="textWhisperInitFromFileWithParamsReturnedNilMode">
         <source>whisper_init_from_file_with_params returned nil (model may be corrupted or incompatible)</source>
         <translation>whisper_init_from_file_with_params が何も返しませんでした (モデルが壊れているか互換性がない可能性があります)</translation>
     </message>

@@ -8894,7 +8894,7 @@ Vil du erstatte dem?</translation>
         <source>the model answered nothing</source>
         <translation>modellen svarte ingenting</translation>
     </message>
-    <message id="textTheRequestWasRefusedHTTP403CheckTheKeyAndTh">
+    <message id="textTheRequestWasRefusedHTTP403CheckTheKeyAndThe">
         <source>the request was refused (HTTP 403; check the key and the address)</source>
         <translation>forespørselen ble avvist (HTTP 403; kontroller nøkkelen og adressen)</translation>
     </message>
@@ -9034,7 +9034,7 @@ Vil du erstatte dem?</translation>
         <source>model file too small (%1 bytes), possibly corrupted</source>
         <translation>modellfilen er for liten (%1 byte), kanskje skadet</translation>
     </message>
-    <message id="textWhisperInitFromFileWithParamsReturnedNilMod">
+    <message id="textWhisperInitFromFileWithParamsReturnedNilMode">
         <source>whisper_init_from_file_with_params returned nil (model may be corrupted or incompatible)</source>
         <translation>whisper_init_from_file_with_params ga ingenting tilbake (modellen kan være skadet eller ikke passe)</translation>
     </message>

@@ -8894,7 +8894,7 @@ Wilt u ze vervangen?</translation>
         <source>the model answered nothing</source>
         <translation>het model antwoordde niets</translation>
     </message>
-    <message id="textTheRequestWasRefusedHTTP403CheckTheKeyAndTh">
+    <message id="textTheRequestWasRefusedHTTP403CheckTheKeyAndThe">
         <source>the request was refused (HTTP 403; check the key and the address)</source>
         <translation>het verzoek is geweigerd (HTTP 403; controleer de sleutel en het adres)</translation>
     </message>
@@ -9034,7 +9034,7 @@ Wilt u ze vervangen?</translation>
         <source>model file too small (%1 bytes), possibly corrupted</source>
         <translation>modelbestand te klein (%1 bytes), mogelijk beschadigd</translation>
     </message>
-    <message id="textWhisperInitFromFileWithParamsReturnedNilMod">
+    <message id="textWhisperInitFromFileWithParamsReturnedNilMode">
         <source>whisper_init_from_file_with_params returned nil (model may be corrupted or incompatible)</source>
         <translation>whisper_init_from_file_with_params gaf niets terug (het model is mogelijk beschadigd of past niet)</translation>
     </message>

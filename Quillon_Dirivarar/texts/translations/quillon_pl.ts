@@ -8894,7 +8894,7 @@ Czy chcesz je zastąpić?</translation>
         <source>the model answered nothing</source>
         <translation>model nic nie odpowiedział</translation>
     </message>
-    <message id="textTheRequestWasRefusedHTTP403CheckTheKeyAndTh">
+    <message id="textTheRequestWasRefusedHTTP403CheckTheKeyAndThe">
         <source>the request was refused (HTTP 403; check the key and the address)</source>
         <translation>żądanie zostało odrzucone (HTTP 403; sprawdź klucz i adres)</translation>
     </message>
@@ -9034,7 +9034,7 @@ Czy chcesz je zastąpić?</translation>
         <source>model file too small (%1 bytes), possibly corrupted</source>
         <translation>plik modelu jest za mały (%1 B), może być uszkodzony</translation>
     </message>
-    <message id="textWhisperInitFromFileWithParamsReturnedNilMod">
+    <message id="textWhisperInitFromFileWithParamsReturnedNilMode">
         <source>whisper_init_from_file_with_params returned nil (model may be corrupted or incompatible)</source>
         <translation>whisper_init_from_file_with_params nic nie zwróciło (model może być uszkodzony lub niezgodny)</translation>
     </message>

@@ -8894,7 +8894,7 @@ Pretende substituí-los?</translation>
         <source>the model answered nothing</source>
         <translation>o modelo não respondeu nada</translation>
     </message>
-    <message id="textTheRequestWasRefusedHTTP403CheckTheKeyAndTh">
+    <message id="textTheRequestWasRefusedHTTP403CheckTheKeyAndThe">
         <source>the request was refused (HTTP 403; check the key and the address)</source>
         <translation>o pedido foi recusado (HTTP 403; verifique a chave e o endereço)</translation>
     </message>
@@ -9034,7 +9034,7 @@ Pretende substituí-los?</translation>
         <source>model file too small (%1 bytes), possibly corrupted</source>
         <translation>ficheiro do modelo demasiado pequeno (%1 bytes), possivelmente danificado</translation>
     </message>
-    <message id="textWhisperInitFromFileWithParamsReturnedNilMod">
+    <message id="textWhisperInitFromFileWithParamsReturnedNilMode">
         <source>whisper_init_from_file_with_params returned nil (model may be corrupted or incompatible)</source>
         <translation>whisper_init_from_file_with_params não devolveu nada (o modelo pode estar danificado ou ser incompatível)</translation>
     </message>

@@ -8894,7 +8894,7 @@ Vill du ersätta dem?</translation>
         <source>the model answered nothing</source>
         <translation>modellen svarade ingenting</translation>
     </message>
-    <message id="textTheRequestWasRefusedHTTP403CheckTheKeyAndTh">
+    <message id="textTheRequestWasRefusedHTTP403CheckTheKeyAndThe">
         <source>the request was refused (HTTP 403; check the key and the address)</source>
         <translation>begäran avvisades (HTTP 403; kontrollera nyckeln och adressen)</translation>
     </message>
@@ -9034,7 +9034,7 @@ Vill du ersätta dem?</translation>
         <source>model file too small (%1 bytes), possibly corrupted</source>
         <translation>modellfilen är för liten (%1 byte), kanske skadad</translation>
     </message>
-    <message id="textWhisperInitFromFileWithParamsReturnedNilMod">
+    <message id="textWhisperInitFromFileWithParamsReturnedNilMode">
         <source>whisper_init_from_file_with_params returned nil (model may be corrupted or incompatible)</source>
         <translation>whisper_init_from_file_with_params gav ingenting tillbaka (modellen kan vara skadad eller inte passa)</translation>
     </message>

@@ -8894,7 +8894,7 @@ Değiştirmek istiyor musunuz?</translation>
         <source>the model answered nothing</source>
         <translation>model hiçbir şey yanıtlamadı</translation>
     </message>
-    <message id="textTheRequestWasRefusedHTTP403CheckTheKeyAndTh">
+    <message id="textTheRequestWasRefusedHTTP403CheckTheKeyAndThe">
         <source>the request was refused (HTTP 403; check the key and the address)</source>
         <translation>istek reddedildi (HTTP 403; anahtarı ve adresi denetleyin)</translation>
     </message>
@@ -9034,7 +9034,7 @@ Değiştirmek istiyor musunuz?</translation>
         <source>model file too small (%1 bytes), possibly corrupted</source>
         <translation>model dosyası çok küçük (%1 bayt), bozuk olabilir</translation>
     </message>
-    <message id="textWhisperInitFromFileWithParamsReturnedNilMod">
+    <message id="textWhisperInitFromFileWithParamsReturnedNilMode">
         <source>whisper_init_from_file_with_params returned nil (model may be corrupted or incompatible)</source>
         <translation>whisper_init_from_file_with_params hiçbir şey döndürmedi (model bozuk ya da uyumsuz olabilir)</translation>
     </message>

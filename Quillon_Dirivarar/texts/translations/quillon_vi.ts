@@ -8894,7 +8894,7 @@ Bạn có muốn thay thế chúng không?</translation>
         <source>the model answered nothing</source>
         <translation>mô hình không trả lời gì</translation>
     </message>
-    <message id="textTheRequestWasRefusedHTTP403CheckTheKeyAndTh">
+    <message id="textTheRequestWasRefusedHTTP403CheckTheKeyAndThe">
         <source>the request was refused (HTTP 403; check the key and the address)</source>
         <translation>yêu cầu bị từ chối (HTTP 403; hãy kiểm tra khóa và địa chỉ)</translation>
     </message>
@@ -9034,7 +9034,7 @@ Bạn có muốn thay thế chúng không?</translation>
         <source>model file too small (%1 bytes), possibly corrupted</source>
         <translation>tệp mô hình quá nhỏ (%1 byte), có thể bị hỏng</translation>
     </message>
-    <message id="textWhisperInitFromFileWithParamsReturnedNilMod">
+    <message id="textWhisperInitFromFileWithParamsReturnedNilMode">
         <source>whisper_init_from_file_with_params returned nil (model may be corrupted or incompatible)</source>
         <translation>whisper_init_from_file_with_params không trả về gì (mô hình có thể bị hỏng hoặc không tương thích)</translation>
     </message>

@@ -8894,7 +8894,7 @@ Do you want to replace them?</source>
         <source>the model answered nothing</source>
         <translation>模型沒有回答任何內容</translation>
     </message>
-    <message id="textTheRequestWasRefusedHTTP403CheckTheKeyAndTh">
+    <message id="textTheRequestWasRefusedHTTP403CheckTheKeyAndThe">
         <source>the request was refused (HTTP 403; check the key and the address)</source>
         <translation>請求遭拒（HTTP 403；請檢查金鑰和位址）</translation>
     </message>
@@ -9034,7 +9034,7 @@ Do you want to replace them?</source>
         <source>model file too small (%1 bytes), possibly corrupted</source>
         <translation>模型檔案太小（%1 位元組），可能已損毀</translation>
     </message>
-    <message id="textWhisperInitFromFileWithParamsReturnedNilMod">
+    <message id="textWhisperInitFromFileWithParamsReturnedNilMode">
         <source>whisper_init_from_file_with_params returned nil (model may be corrupted or incompatible)</source>
         <translation>whisper_init_from_file_with_params 未傳回任何內容（模型可能已損毀或不相容）</translation>
     </message>
