@@ -457,11 +457,11 @@ TEST(TextCatalogue, AFailureWrittenInEnglishIsFoundByWhereItGoes) {
 // A failure the folders below tell (the media kit, QuickCut, the speech kit,
 // the burn-in, the waveform, the recording, the realtime service's client,
 // the translation services, the transcription engines, the pipeline's runs,
-// the subtitle readers and writers) is worded through the catalogue: English
-// written in the code would reach a German, French or Japanese alert as
-// English. The libraries' own details (libav's, ffmpeg's log) that follow a
-// worded text are left, and so are the texts of the files named below, which
-// reach no window.
+// the subtitle readers and writers, the downloader) is worded through the
+// catalogue: English written in the code would reach a German, French or
+// Japanese alert as English. The libraries' own details (libav's, ffmpeg's
+// log) that follow a worded text are left, and so are the texts of the files
+// named below, which reach no window.
 TEST(TextCatalogue, FailuresOfTheMediaKitAndQuickCutAreWordedThroughTheCatalogue) {
     const QString root = QStringLiteral(QUILLON_SOURCE_DIR "/Quillon_Dirivarar/");
     const QStringList notShown{
@@ -475,7 +475,7 @@ TEST(TextCatalogue, FailuresOfTheMediaKitAndQuickCutAreWordedThroughTheCatalogue
     int read = 0;
     QStringList found;
     for (const char* folder : {"media", "quickcut", "quickcutwin", "speech", "burn", "waveform", "recording",
-                               "realtime", "translation", "engines", "pipeline", "subtitles"}) {
+                               "realtime", "translation", "engines", "pipeline", "subtitles", "download"}) {
         QDirIterator it(root + QLatin1String(folder), {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             QFile file(it.next());
