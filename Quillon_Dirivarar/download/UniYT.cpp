@@ -3,6 +3,8 @@
 // spacing and cancel, and the extension probe.
 #include "download/UniYT.h"
 
+#include "download/UniTexts.h"
+
 #include "shared/LogMan.h"
 #include "texts/Texts.h"
 #include "velkkit/NumberText.h"
@@ -138,7 +140,7 @@ void YTDownloadTask::cancel() {
         return;
     setState({YTDownloadState::Case::cancelled, QString()}, QStringLiteral("cancelled"));
     LogMan::download().info(QStringLiteral("download cancelled"));
-    answer(YTResult<QString>::failure(QStringLiteral("Download cancelled")));
+    answer(YTResult<QString>::failure(UniTexts::textDownloadCancelled()));
 }
 
 // ---- One download's output and end.
@@ -425,7 +427,7 @@ void getVideoInfo(const QString& url, bool isDebug, bool isShowTraffic, const Lo
             LogMan::download().error(QStringLiteral("failed to parse video info JSON: ") + fault);
             if (const auto text = strictUtf8(*out))
                 LogMan::download().debug(QStringLiteral("raw output (first 500 chars): ") + text->left(500));
-            return reply(YTResult<YTVideoInfo>::failure(QStringLiteral("Failed to parse video info: ") + fault));
+            return reply(YTResult<YTVideoInfo>::failure(UniTexts::textFailedToParseVideoInfo1().arg(fault)));
         }
         const YTVideoInfo& info = std::get<0>(decoded);
         LogMan::download().info(

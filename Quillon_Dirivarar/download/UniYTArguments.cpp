@@ -2,6 +2,8 @@
 // The runner's tools, guards and argument lists.
 #include "download/UniYT.h"
 
+#include "download/UniTexts.h"
+
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_Download.h"
 #include "shared/LogMan.h"
@@ -222,8 +224,7 @@ void warmUpYTDLP(QObject* context, std::function<void(const QString&)> done) {
 }
 
 QString fullPackUnavailableText() {
-    return QStringLiteral("There is no tool pack to download: install ffmpeg (with ffprobe) with the system's "
-                          "package manager, for example \"sudo apt install ffmpeg\".");
+    return UniTexts::textThereIsNoToolPackToDownloadInstallFfmpegWith();
 }
 
 void downloadFullPack(QObject* context, std::function<void(double)>, std::function<void(const QString&)> done) {

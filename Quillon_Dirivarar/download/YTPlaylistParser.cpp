@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "download/YTPlaylistParser.h"
 
+#include "download/UniTexts.h"
+
 #include "shared/LogMan.h"
 #include "texts/NetworkWords.h"
 #include "texts/Texts.h"
@@ -82,7 +84,7 @@ std::optional<QString> YTPlaylistParser::playlistId(const QString& url, QString*
     const QUrl parsed(url, QUrl::StrictMode);
     if (!parsed.isValid()) {
         if (error)
-            *error = parsed.errorString().isEmpty() ? QStringLiteral("bad URL") : parsed.errorString();
+            *error = parsed.errorString().isEmpty() ? UniTexts::textBadURL() : parsed.errorString();
         return std::nullopt;
     }
     // The first item named "list"; "list" without "=" has no value, "list=" an empty one.
@@ -175,7 +177,7 @@ void YTPlaylistParser::firstPageArrived(QNetworkReply* reply) {
         [this](Page page) {
             if (!page.readable) {
                 finish(YTResult<QList<YTChapterVideoInfo>>::failure(
-                    QStringLiteral("The operation couldn\u2019t be completed. (HTMLParsingError error -1.)")));
+                    UniTexts::textTheOperationCouldnTBeCompletedHTMLParsingErr()));
                 return;
             }
             if (page.key) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "download/YTRecords.h"
 
+#include "download/UniTexts.h"
+#include "texts/Texts.h"
 #include "velkkit/NumberText.h"
 
 #include <QJsonArray>
@@ -10,10 +12,29 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace OnlineMedia {
 
 namespace {
+
+// A kind of JSON value the reader expects, in words ("a string").
+QString kindOfValue(const char* expected) {
+    const std::string_view kind(expected);
+    if (kind == "a string")
+        return Texts::textAString();
+    if (kind == "a number")
+        return Texts::textANumber();
+    if (kind == "an integer")
+        return Texts::textAnInteger();
+    if (kind == "a boolean")
+        return Texts::textABoolean();
+    if (kind == "an object")
+        return Texts::textAnObject();
+    if (kind == "a list")
+        return UniTexts::textAList();
+    return QString::fromLatin1(expected);
+}
 
 // Reads the listed keys of one object and remembers the first fault.
 class Reader {
@@ -81,12 +102,9 @@ public:
         const QJsonValue value = m_object.value(QLatin1String(key));
         return value.isNull() ? QJsonValue(QJsonValue::Undefined) : value;
     }
-    void missing(const char* key) {
-        fail(QStringLiteral("the key \"%1\" is missing%2").arg(QLatin1String(key), m_where));
-    }
+    void missing(const char* key) { fail(UniTexts::textTheKey1IsMissing2().arg(QLatin1String(key), m_where)); }
     void mismatch(const char* key, const char* expected) {
-        fail(QStringLiteral("the value of \"%1\"%2 is not %3")
-                 .arg(QLatin1String(key), m_where, QLatin1String(expected)));
+        fail(UniTexts::textTheValueOf12IsNot3().arg(QLatin1String(key), m_where, kindOfValue(expected)));
     }
     void fail(const QString& fault) {
         if (m_fault.isEmpty())
@@ -130,15 +148,15 @@ std::optional<YTSubtitleMap> decodeSubtitles(Reader& r, const char* key) {
     YTSubtitleMap map;
     const QJsonObject languages = value.toObject();
     for (auto it = languages.begin(); it != languages.end(); ++it) {
-        const QString where = QStringLiteral(" in \"%1\".\"%2\"").arg(QLatin1String(key), it.key());
+        const QString where = UniTexts::textIn12().arg(QLatin1String(key), it.key());
         if (!it.value().isArray()) {
-            r.fail(QStringLiteral("the value%1 is not a list").arg(where));
+            r.fail(UniTexts::textTheValue1IsNotAList().arg(where));
             return std::nullopt;
         }
         QList<YTSubtitleTrack> tracks;
         for (const QJsonValue& entry : it.value().toArray()) {
             if (!entry.isObject()) {
-                r.fail(QStringLiteral("an entry%1 is not an object").arg(where));
+                r.fail(UniTexts::textAnEntry1IsNotAnObject().arg(where));
                 return std::nullopt;
             }
             auto track = decodeTrack(entry.toObject(), where);
@@ -276,7 +294,7 @@ QStringList YTVideoInfo::allSubtitleLanguages() const {
 
 std::variant<YTVideoFormat, QString> decodeVideoFormat(const QJsonObject& object) {
     const QString id = object.value(QLatin1String("format_id")).toString();
-    Reader r(object, id.isEmpty() ? QStringLiteral(" of a format") : QStringLiteral(" of format %1").arg(id));
+    Reader r(object, id.isEmpty() ? UniTexts::textOfAFormat() : UniTexts::textOfFormat1().arg(id));
     YTVideoFormat f;
     f.formatId = r.text("format_id");
     f.ext = r.text("ext");
@@ -317,7 +335,7 @@ std::variant<YTVideoInfo, QString> decodeVideoInfo(const QJsonObject& object) {
     else if (r.ok()) {
         for (const QJsonValue& entry : formats.toArray()) {
             if (!entry.isObject()) {
-                r.fail(QStringLiteral("an entry of \"formats\" is not an object"));
+                r.fail(UniTexts::textAnEntryOfFormatsIsNotAnObject());
                 break;
             }
             auto format = decodeVideoFormat(entry.toObject());
@@ -339,10 +357,9 @@ std::variant<YTVideoInfo, QString> decodeVideoInfo(const QJsonObject& object) {
         else {
             QList<YTChapter> list;
             for (const QJsonValue& entry : chapters.toArray()) {
-                auto chapter =
-                    entry.isObject()
-                        ? decodeChapter(entry.toObject(), QStringLiteral(" of a chapter"))
-                        : std::variant<YTChapter, QString>(QStringLiteral("an entry of \"chapters\" is not an object"));
+                auto chapter = entry.isObject()
+                                   ? decodeChapter(entry.toObject(), QStringLiteral(" of a chapter"))
+                                   : std::variant<YTChapter, QString>(UniTexts::textAnEntryOfChaptersIsNotAnObject());
                 if (chapter.index() == 1) {
                     r.fail(std::get<1>(chapter));
                     break;
@@ -361,9 +378,9 @@ std::variant<YTVideoInfo, QString> decodeVideoInfo(const QByteArray& json) {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError)
-        return QStringLiteral("the output is not JSON (%1 at offset %2)").arg(error.errorString()).arg(error.offset);
+        return UniTexts::textTheOutputIsNotJSON1AtOffset2().arg(error.errorString()).arg(error.offset);
     if (!document.isObject())
-        return QStringLiteral("the output is not a JSON object");
+        return UniTexts::textTheOutputIsNotAJSONObject();
     return decodeVideoInfo(document.object());
 }
 

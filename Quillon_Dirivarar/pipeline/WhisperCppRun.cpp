@@ -7,6 +7,7 @@
 #include "pipeline/RunEvents.h"
 #include "shared/LogMan.h"
 #include "shared/MSysKit.h"
+#include "texts/Texts.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,9 +17,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <exception>
 #include <thread>
-#include <cmath>
 #include <vector>
 
 namespace {
@@ -78,10 +79,10 @@ private:
         log(QStringLiteral("convert task start"));
         log(QStringLiteral("try load aiModel path: ") + m_in.modelPath);
         if (!m_contexts)
-            throw DomainError::text(QStringLiteral("couldn't load model: no whisper.cpp engine in this build"));
+            throw DomainError::text(Texts::textCouldnTLoadModelNoWhisperCppEngineInThisBuil());
         m_context = m_contexts->createContext(m_in.modelPath, m_in.useGPU, m_in.flashAttn);
         if (!m_context)
-            throw DomainError::text(QStringLiteral("couldn't load model: ") + m_in.modelPath);
+            throw DomainError::text(Texts::textCouldnTLoadModel1().arg(m_in.modelPath));
         log(QStringLiteral("create whisper.cpp context ") + QFileInfo(m_in.modelPath).completeBaseName());
         stopIfCancelled(QStringLiteral("task is cancelled after create context."));
         log(QStringLiteral("decode wav file ") + m_in.wavPath + QStringLiteral(" chunkMode = ") +
@@ -115,15 +116,14 @@ private:
             const QString path = chunkAudioPath(m_in.projectFolder, m_in.chunks.at(i));
             if (!QFileInfo(path).isFile()) {
                 LogMan::app().error(QStringLiteral("QuickCut preflight failed: output file is missing: ") + path);
-                throw ProjectViewModel::error(4009, QStringLiteral("QuickCut preflight failed: output file missing: ") +
-                                                        path);
+                throw ProjectViewModel::error(4009, Texts::textQuickCutPreflightFailedOutputFileMissing1().arg(path));
             }
         }
         for (const RChunk& chunk : m_in.chunks) {
             const QString path = chunkAudioPath(m_in.projectFolder, chunk);
             if (!QFileInfo(path).isFile()) {
                 LogMan::app().error(QStringLiteral("QuickCut chunk file is missing before decode: ") + path);
-                throw ProjectViewModel::error(4009, QStringLiteral("QuickCut chunk file is missing: ") + path);
+                throw ProjectViewModel::error(4009, Texts::textQuickCutChunkFileIsMissing1().arg(path));
             }
             m_events.post(ChunkStateEvent{chunk, RChunkState::processing});
             if (m_cancel.isCancelled()) {
@@ -233,12 +233,11 @@ void runWhisperCpp(const WhisperCppRunInputs& inputs, WhisperContextFactory* con
 PcmWavSource readPcmWav(const QString& sourcePath) {
     QFile source(sourcePath);
     if (!source.open(QIODevice::ReadOnly))
-        throw MediaKit::error(MediaKit::cannotReachMedia, QStringLiteral("can't read ") + sourcePath);
+        throw MediaKit::error(MediaKit::cannotReachMedia, Texts::textCanTRead1().arg(sourcePath));
     const auto layout = readWavLayout(source);
     if (!layout || layout->formatTag != 1 || layout->bitsPerSample != 16 || layout->channels < 1 ||
         layout->sampleRate < 1)
-        throw MediaKit::error(MediaKit::wavConversionFailed,
-                              QStringLiteral("not a 16-bit PCM WAV file: ") + sourcePath);
+        throw MediaKit::error(MediaKit::wavConversionFailed, Texts::textNotA16BitPCMWAVFile1().arg(sourcePath));
     return {sourcePath, *layout};
 }
 
@@ -252,8 +251,7 @@ DomainError segmentExportError(qint64 code, const QString& message) {
 [[noreturn]] void segmentExportFailed(const QString& description) {
     LogMan::app().error(QStringLiteral("Audio segment export failed: ") + description);
     // 4: the status of an export that failed.
-    throw segmentExportError(2, QStringLiteral("Audio segment export failed (status=4, message=") + description +
-                                    QStringLiteral(")."));
+    throw segmentExportError(2, Texts::textAudioSegmentExportFailedStatus4Message1().arg(description));
 }
 
 } // namespace
@@ -264,7 +262,7 @@ void exportAudioSegment(const QString& sourcePath, const QString& targetPath, do
         source = readPcmWav(sourcePath);
     } catch (const DomainError&) {
         // No copy of this source can be made.
-        throw segmentExportError(1, QStringLiteral("Failed to create AVAssetExportSession."));
+        throw segmentExportError(1, Texts::textFailedToCreateAVAssetExportSession());
     }
     exportAudioSegment(*source, targetPath, startSec, endSec);
 }
@@ -282,10 +280,10 @@ void exportAudioSegment(const PcmWavSource& source, const QString& targetPath, d
     const qint64 last = std::max(first, frameAt(endSec));
     const QString folder = QFileInfo(targetPath).absolutePath();
     if (!QDir().mkpath(folder))
-        throw MediaKit::error(MediaKit::cutFailed, QStringLiteral("can't create the folder ") + folder);
+        throw MediaKit::error(MediaKit::cutFailed, Texts::textCanTCreateTheFolder1().arg(folder));
     QFile in(source.path);
     if (!in.open(QIODevice::ReadOnly) || !in.seek(wav.dataOffset + first * frameBytes))
-        segmentExportFailed(QStringLiteral("can't read ") + source.path);
+        segmentExportFailed(Texts::textCanTRead1().arg(source.path));
     const QString partial = targetPath + QStringLiteral(".part");
     try {
         WavWriter writer(partial, wav.sampleRate, wav.channels);
@@ -293,7 +291,7 @@ void exportAudioSegment(const PcmWavSource& source, const QString& targetPath, d
         // bytes are copied as they are.
         if (!writer.appendFrom(in, wav.dataOffset + first * frameBytes, (last - first) * frameBytes)) {
             QFile::remove(partial);
-            segmentExportFailed(QStringLiteral("can't read ") + source.path);
+            segmentExportFailed(Texts::textCanTRead1().arg(source.path));
         }
         writer.finish();
     } catch (const DomainError& error) {
@@ -306,9 +304,8 @@ void exportAudioSegment(const PcmWavSource& source, const QString& targetPath, d
     QFile::remove(targetPath);
     if (!QFile::rename(partial, targetPath)) {
         QFile::remove(partial);
-        segmentExportFailed(QStringLiteral("can't write ") + targetPath);
+        segmentExportFailed(Texts::textCanTWrite1().arg(targetPath));
     }
     if (!QFileInfo::exists(targetPath))
-        throw segmentExportError(3, QStringLiteral("Audio segment export completed but output file is missing: ") +
-                                        targetPath);
+        throw segmentExportError(3, Texts::textAudioSegmentExportCompletedButOutputFileIsMi().arg(targetPath));
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "realtime/Item.h"
 
+#include "texts/Texts.h"
+
 namespace Realtime {
 
 using Wire::Object;
@@ -9,8 +11,7 @@ using Wire::Writer;
 namespace {
 
 [[noreturn]] void unknownContentType(const Object& object, const QString& type) {
-    Wire::fail(DecodingError::Kind::dataCorrupted, object.pathOf("type"),
-               QStringLiteral("Unknown content type: ") + type);
+    Wire::fail(DecodingError::Kind::dataCorrupted, object.pathOf("type"), Texts::textUnknownContentType1().arg(type));
 }
 
 // An audio value read from the object of the content that holds it.
@@ -183,7 +184,7 @@ Item Item::fromJSON(const json& value, const QString& path) {
         return FunctionCall::fromJSON(value, path);
     if (type == QLatin1String("function_call_output"))
         return FunctionCallOutput::fromJSON(value, path);
-    Wire::fail(DecodingError::Kind::dataCorrupted, object.pathOf("type"), QStringLiteral("Unknown item type: ") + type);
+    Wire::fail(DecodingError::Kind::dataCorrupted, object.pathOf("type"), Texts::textUnknownItemType1().arg(type));
 }
 
 } // namespace Realtime

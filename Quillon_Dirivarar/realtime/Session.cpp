@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "realtime/Session.h"
 
+#include "texts/Texts.h"
+
 namespace Realtime {
 
 using Wire::Object;
@@ -219,7 +221,7 @@ Session::ToolChoice Session::ToolChoice::fromJSON(const json& value, const QStri
             return automatic();
         if (text == "required")
             return required();
-        Wire::fail(DecodingError::Kind::dataCorrupted, path, QStringLiteral("Invalid value for enum."));
+        Wire::fail(DecodingError::Kind::dataCorrupted, path, Texts::textInvalidValueForEnum());
     }
     const Object object(value, path);
     // The map's keys are read as they are; every value must be a string.
@@ -234,7 +236,7 @@ Session::ToolChoice Session::ToolChoice::fromJSON(const json& value, const QStri
             functionName = entry;
     }
     if (!functionName)
-        Wire::fail(DecodingError::Kind::dataCorrupted, functionPath, QStringLiteral("Missing function name."));
+        Wire::fail(DecodingError::Kind::dataCorrupted, functionPath, Texts::textMissingFunctionName());
     return ToolChoice::function(*functionName);
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "realtime/WireCoding.h"
 
+#include "texts/Texts.h"
+
 #include <cmath>
 #include <limits>
 
@@ -22,15 +24,37 @@ bool startsWord(const QString& field, qsizetype i) {
 QString kindName(DecodingError::Kind kind) {
     switch (kind) {
     case DecodingError::Kind::keyNotFound:
-        return QStringLiteral("key not found");
+        return Texts::textKeyNotFound();
     case DecodingError::Kind::valueNotFound:
-        return QStringLiteral("value not found");
+        return Texts::textValueNotFound();
     case DecodingError::Kind::typeMismatch:
-        return QStringLiteral("type mismatch");
+        return Texts::textTypeMismatch();
     case DecodingError::Kind::dataCorrupted:
         break;
     }
-    return QStringLiteral("data corrupted");
+    return Texts::textDataCorrupted();
+}
+
+// A kind of JSON value in words, from the name the decoders expect ("an
+// array") or the one the JSON library gives ("array").
+QString kindOfValue(std::string_view name) {
+    if (name.starts_with("an "))
+        name.remove_prefix(3);
+    else if (name.starts_with("a "))
+        name.remove_prefix(2);
+    if (name == "integer")
+        return Texts::textAnInteger();
+    if (name == "number")
+        return Texts::textANumber();
+    if (name == "string")
+        return Texts::textAString();
+    if (name == "array")
+        return Texts::textAnArray();
+    if (name == "object")
+        return Texts::textAnObject();
+    if (name == "boolean")
+        return Texts::textABoolean();
+    return QString::fromLatin1(name.data(), qsizetype(name.size()));
 }
 
 QString fieldName(std::string_view field) {
@@ -67,12 +91,11 @@ QString fromSnakeCase(const QString& key) {
 }
 
 QString DecodingError::debugDescription() const {
-    return QStringLiteral("%1 at %2: %3")
-        .arg(kindName(kind), path.isEmpty() ? QStringLiteral("the message") : path, description);
+    return Texts::text1At23().arg(kindName(kind), path.isEmpty() ? Texts::textTheMessage() : path, description);
 }
 
 QString EncodingError::debugDescription() const {
-    return QStringLiteral("cannot write %1: %2").arg(path.isEmpty() ? QStringLiteral("the value") : path, description);
+    return Texts::textCannotWrite12().arg(path.isEmpty() ? Texts::textTheValue() : path, description);
 }
 
 namespace Wire {
@@ -124,13 +147,13 @@ bool nestsDeeperThan(const QByteArray& bytes, int limit) {
 json parse(const QByteArray& bytes) {
     if (bytes.size() > kMaxMessageBytes)
         fail(DecodingError::Kind::dataCorrupted, QString(),
-             QStringLiteral("The message is larger than %1 bytes.").arg(kMaxMessageBytes));
+             Texts::textTheMessageIsLargerThan1Bytes().arg(kMaxMessageBytes));
     if (nestsDeeperThan(bytes, kMaxNestingDepth))
         fail(DecodingError::Kind::dataCorrupted, QString(),
-             QStringLiteral("The message nests more than %1 levels deep.").arg(kMaxNestingDepth));
+             Texts::textTheMessageNestsMoreThan1LevelsDeep().arg(kMaxNestingDepth));
     json value = json::parse(bytes.constData(), bytes.constData() + bytes.size(), nullptr, false);
     if (value.is_discarded())
-        fail(DecodingError::Kind::dataCorrupted, QString(), QStringLiteral("The message is not valid JSON."));
+        fail(DecodingError::Kind::dataCorrupted, QString(), Texts::textTheMessageIsNotValidJSON());
     return value;
 }
 
@@ -155,7 +178,7 @@ qint64 integer(const json& value, const QString& path) {
     } else {
         Object::mismatch(value, path, "an integer");
     }
-    fail(DecodingError::Kind::dataCorrupted, path, QStringLiteral("The number is not a whole value within 64 bits."));
+    fail(DecodingError::Kind::dataCorrupted, path, Texts::textTheNumberIsNotAWholeValueWithin64Bits());
 }
 
 double number(const json& value, const QString& path) {
@@ -203,7 +226,7 @@ QByteArray base64Audio(const json& value, const QString& path) {
     const std::string& text = value.get_ref<const std::string&>();
     const QByteArray encoded = QByteArray::fromRawData(text.data(), qsizetype(text.size()));
     if (!isStrictBase64(encoded))
-        fail(DecodingError::Kind::dataCorrupted, path, QStringLiteral("Invalid base64-encoded audio data."));
+        fail(DecodingError::Kind::dataCorrupted, path, Texts::textInvalidBase64EncodedAudioData());
     return QByteArray::fromBase64(encoded);
 }
 
@@ -218,9 +241,8 @@ Object::Object(const json& value, const QString& path) : m_path(path) {
 
 void Object::mismatch(const json& value, const QString& path, const char* expected) {
     fail(DecodingError::Kind::typeMismatch, path,
-         QStringLiteral("Expected %1 but found %2 instead.")
-             .arg(QLatin1String(expected),
-                  value.is_null() ? QStringLiteral("null") : QString::fromLatin1(value.type_name())));
+         Texts::textExpected1ButFound2Instead().arg(
+             kindOfValue(expected), value.is_null() ? QStringLiteral("null") : kindOfValue(value.type_name())));
 }
 
 const json* Object::find(std::string_view field) const {
@@ -234,10 +256,10 @@ const json& Object::required(std::string_view field) const {
     const auto it = m_fields.find(fieldName(field));
     if (it == m_fields.end())
         fail(DecodingError::Kind::keyNotFound, pathOf(field),
-             QStringLiteral("No value associated with key \"%1\".").arg(toSnakeCase(fieldName(field))));
+             Texts::textNoValueAssociatedWithKey1().arg(toSnakeCase(fieldName(field))));
     if (it->second.second->is_null())
         fail(DecodingError::Kind::valueNotFound, pathOf(field),
-             QStringLiteral("Expected a value for key \"%1\" but found null instead.").arg(it->second.first));
+             Texts::textExpectedAValueForKey1ButFoundNullInstead().arg(it->second.first));
     return *it->second.second;
 }
 

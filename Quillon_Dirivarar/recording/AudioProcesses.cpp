@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "recording/AudioProcesses.h"
+#include "texts/Texts.h"
 
 #include <QCollator>
 #include <QDirIterator>
@@ -128,7 +129,7 @@ QString processName(const QString& shortName, const std::optional<QString>& bund
     const QString last = bundleID ? lastDotPart(*bundleID) : QString();
     if (!last.isEmpty())
         return last;
-    return QStringLiteral("Unknown (") + QString::number(pid) + QLatin1Char(')');
+    return Texts::textUnknown1().arg(pid);
 }
 
 std::optional<InstalledApplication> findDesktopEntry(const QString& applicationId, const QString& binary) {
@@ -151,7 +152,8 @@ std::optional<InstalledApplication> findDesktopEntry(const QString& applicationI
                                           execProgram(keys.value(QStringLiteral("TryExec"))) == binaryName);
             if (!byName && (!runs || byExec))
                 continue;
-            InstalledApplication entry{path, localized(keys, QStringLiteral("Name")), keys.value(QStringLiteral("Icon"))};
+            InstalledApplication entry{path, localized(keys, QStringLiteral("Name")),
+                                       keys.value(QStringLiteral("Icon"))};
             if (byName)
                 return entry;
             byExec = entry;

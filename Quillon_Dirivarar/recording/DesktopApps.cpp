@@ -4,6 +4,7 @@
 #include <gio/gio.h>
 
 #include "recording/DesktopApps.h"
+#include "texts/Texts.h"
 
 #include <QFileInfo>
 
@@ -75,7 +76,7 @@ bool hasDesktopApp(const QString& id) {
 std::optional<QString> launchDesktopApp(const QString& id) {
     GDesktopAppInfo* info = entryOf(id);
     if (!info)
-        return QStringLiteral("No installed program has the entry \"%1\".").arg(id);
+        return Texts::textNoInstalledProgramHasTheEntry1().arg(id);
     GError* error = nullptr;
     const gboolean started = g_app_info_launch(G_APP_INFO(info), nullptr, nullptr, &error);
     g_object_unref(info);

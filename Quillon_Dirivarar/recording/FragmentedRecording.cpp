@@ -3,6 +3,7 @@
 
 #include "media/MediaInput.h"
 #include "shared/LogMan.h"
+#include "texts/Texts.h"
 
 extern "C" {
 #include <libavformat/avformat.h>
@@ -119,7 +120,7 @@ std::optional<QString> makeWhole(const QString& path) {
     if (auto error = openInput(path, input))
         return error;
     if (input.format->nb_streams == 0)
-        return QStringLiteral("the file holds no track");
+        return Texts::textTheFileHoldsNoTrack();
     const QFileInfo info(path);
     const QString partial = info.dir().filePath(QStringLiteral(".") + info.fileName() + QStringLiteral(".part"));
     const QByteArray partialName = QFile::encodeName(partial);
@@ -132,7 +133,7 @@ std::optional<QString> makeWhole(const QString& path) {
     for (unsigned i = 0; i < input.format->nb_streams; ++i) {
         AVStream* stream = avformat_new_stream(output.format, nullptr);
         if (!stream)
-            return QStringLiteral("no memory for a track");
+            return Texts::textNoMemoryForATrack();
         status = avcodec_parameters_copy(stream->codecpar, input.format->streams[i]->codecpar);
         if (status < 0)
             return libavErrorText(status);
@@ -165,7 +166,7 @@ std::optional<QString> makeWhole(const QString& path) {
     }
     av_packet_free(&packet);
     if (!error && copied == 0)
-        error = QStringLiteral("the file holds no media");
+        error = Texts::textTheFileHoldsNoMedia();
     if (!error) {
         status = av_write_trailer(output.format);
         if (status < 0)

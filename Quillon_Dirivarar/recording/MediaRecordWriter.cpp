@@ -5,6 +5,7 @@
 #include "recording/FragmentedRecording.h"
 #include "recording/ScreenRecordWriter.h"
 #include "shared/LogMan.h"
+#include "texts/Texts.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -114,7 +115,7 @@ void AacRecordWriter::write(const CapturedAudio& buffer) {
         const AVCodec* aac = avcodec_find_encoder(AV_CODEC_ID_AAC);
         e.codec = aac ? avcodec_alloc_context3(aac) : nullptr;
         if (!e.codec) {
-            m_error = QStringLiteral("no AAC encoder");
+            m_error = Texts::textNoAACEncoder();
             return;
         }
         e.rate = buffer.sampleRate;
@@ -352,7 +353,7 @@ void CafPcmRecordWriter::write(const CapturedAudio& buffer) {
         const AVCodec* pcm = avcodec_find_encoder(codecId);
         o.codec = pcm ? avcodec_alloc_context3(pcm) : nullptr;
         if (!o.codec) {
-            m_error = QStringLiteral("no PCM encoder");
+            m_error = Texts::textNoPCMEncoder();
             return;
         }
         o.codec->sample_fmt = o.sampleFormat;

@@ -37,7 +37,7 @@ PulseConnection::Source sourceOf(const pa_source_info& info) {
 PulseConnection::PulseConnection(const char* clientName, int timeoutMs) : m_timeoutMs(timeoutMs) {
     m_loop = pa_threaded_mainloop_new();
     if (!m_loop)
-        throw DomainError(kDomain, 1, Texts::textNoSoundServerAnswered1().arg(QStringLiteral("no main loop")));
+        throw DomainError(kDomain, 1, Texts::textNoSoundServerAnswered1().arg(Texts::textNoMainLoop()));
     m_context = pa_context_new(pa_threaded_mainloop_get_api(m_loop), clientName);
     pa_context_set_state_callback(m_context, &PulseConnection::contextState, this);
     int status = pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr);
@@ -47,7 +47,7 @@ PulseConnection::PulseConnection(const char* clientName, int timeoutMs) : m_time
     if (status < 0)
         reason = lastError();
     else if (!waitFor([this] { return m_ready.load(); }))
-        reason = m_lost ? lastError() : QStringLiteral("no answer in time");
+        reason = m_lost ? lastError() : Texts::textNoAnswerInTime();
     if (!reason.isEmpty()) {
         LogMan::app().error(QStringLiteral("no sound server: ") + reason);
         close();

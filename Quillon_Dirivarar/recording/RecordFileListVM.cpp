@@ -319,7 +319,7 @@ void RecordFileListVM::viewFileText(const RFile& file) {
     const QString folder = textFolder();
     QString error;
     if (folder.isEmpty()) {
-        error = QStringLiteral("no private temporary folder");
+        error = Texts::textNoPrivateTemporaryFolder();
     } else {
         const QString path = QDir(folder).filePath(textFileName(file, UIDKit::dateTimeId()));
         const auto failure = FileWrite::writeText(path, text);
@@ -362,11 +362,11 @@ void RecordFileListVM::convertFileToProject(const RFile& file) {
     QFile::remove(partial);
     QString failure;
     if (QFileInfo::exists(destination))
-        failure = QStringLiteral("the file exists already: ") + destination;
+        failure = Texts::textTheFileExistsAlready1().arg(destination);
     else if (QFile in(*source); !in.copy(partial))
         failure = in.errorString();
     else if (!QFile::rename(partial, destination))
-        failure = QStringLiteral("the copy could not be put in place: ") + destination;
+        failure = Texts::textTheCopyCouldNotBePutInPlace1().arg(destination);
     if (!failure.isEmpty()) {
         QFile::remove(partial);
         MErr::report(DomainError::text(failure), QStringLiteral(" convert recording ") + *source, false);

@@ -171,7 +171,7 @@ std::optional<QString> ScreenRecordWriter::startWriting(const QString& path) {
         const AVCodec* codec = avcodec_find_encoder_by_name(name.constData());
         file->video = codec ? avcodec_alloc_context3(codec) : nullptr;
         if (!file->video || m_settings.width < 2 || m_settings.height < 2)
-            return fail(cantAddVideoWriter, QStringLiteral("no video encoder ") + m_settings.videoCodec);
+            return fail(cantAddVideoWriter, Texts::textNoVideoEncoder1().arg(m_settings.videoCodec));
         AVCodecContext* v = file->video;
         v->width = m_settings.width;
         v->height = m_settings.height;
@@ -205,7 +205,7 @@ std::optional<QString> ScreenRecordWriter::startWriting(const QString& path) {
         file->picture->width = v->width;
         file->picture->height = v->height;
         if (av_frame_get_buffer(file->picture, 0) < 0)
-            return fail(cantAddVideoWriter, QStringLiteral("no picture memory"));
+            return fail(cantAddVideoWriter, Texts::textNoPictureMemory());
     }
 
     for (const ScreenWriterSettings::AudioTrack& wanted : m_settings.tracks) {
@@ -217,7 +217,7 @@ std::optional<QString> ScreenRecordWriter::startWriting(const QString& path) {
         file->tracks.push_back(track);
         AVCodecContext* a = file->tracks.back().codec;
         if (!a)
-            return fail(cantAddAudioWriter, QStringLiteral("no audio encoder ") + wanted.codec);
+            return fail(cantAddAudioWriter, Texts::textNoAudioEncoder1().arg(wanted.codec));
         a->sample_fmt = codec->sample_fmts ? codec->sample_fmts[0] : AV_SAMPLE_FMT_FLTP;
         a->sample_rate = wanted.sampleRate;
         av_channel_layout_default(&a->ch_layout, wanted.channels);
@@ -324,7 +324,7 @@ void ScreenRecordWriter::writeVideo(const CapturedVideo& frame) {
         f.scalerHeight = image.height();
         f.barsToPaint = f.placed.size() != QSize(f.video->width, f.video->height);
         if (!f.scaler) {
-            m_error = QStringLiteral("the frame cannot be scaled");
+            m_error = Texts::textTheFrameCannotBeScaled();
             return;
         }
         if (f.placed.size() != QSize(f.video->width, f.video->height))
@@ -337,7 +337,7 @@ void ScreenRecordWriter::writeVideo(const CapturedVideo& frame) {
                                    .arg(f.video->height));
     }
     if (av_frame_make_writable(f.picture) < 0) {
-        m_error = QStringLiteral("no picture memory");
+        m_error = Texts::textNoPictureMemory();
         return;
     }
     uint8_t* target[3] = {f.picture->data[0], f.picture->data[1], f.picture->data[2]};

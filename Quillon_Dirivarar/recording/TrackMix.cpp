@@ -5,6 +5,7 @@
 #include "media/LibavProbe.h"
 #include "media/MediaKit.h"
 #include "shared/LogMan.h"
+#include "texts/Texts.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -199,7 +200,7 @@ Outcome mixAfterRecording(const QString& recording, bool video, float systemVolu
         if (!logs.isEmpty())
             LogMan::app().error(QStringLiteral("FFmpeg logs: ") + logs);
         const QString reason = session.writeFailure().value_or(logs.trimmed().section(QLatin1Char('\n'), -1).trimmed());
-        return keepOriginal(reason.isEmpty() ? QStringLiteral("ffmpeg failed") : reason);
+        return keepOriginal(reason.isEmpty() ? Texts::textFfmpegFailed() : reason);
     }
     LogMan::app().info(tag + QStringLiteral("FFmpeg mixing completed successfully"));
     const Tracks after = countTracks(output);
@@ -208,15 +209,14 @@ Outcome mixAfterRecording(const QString& recording, bool video, float systemVolu
     if (after.audio != 1) {
         LogMan::app().warning(tag + QStringLiteral("Output still contains ") + QString::number(after.audio) +
                               QStringLiteral(" audio tracks, keeping original"));
-        return keepOriginal(QStringLiteral("the mixed file holds %1 sound tracks").arg(after.audio));
+        return keepOriginal(Texts::textTheMixedFileHolds1SoundTracks().arg(after.audio));
     }
     if (video && after.video != 1)
-        return keepOriginal(QStringLiteral("the mixed file has no picture"));
+        return keepOriginal(Texts::textTheMixedFileHasNoPicture());
     // The mix must last as long as the recording; a cut one is not kept.
     if (before.duration > 0 && std::abs(after.duration - before.duration) > 1.0)
-        return keepOriginal(QStringLiteral("the mixed file lasts %1 s instead of %2 s")
-                                .arg(after.duration, 0, 'f', 1)
-                                .arg(before.duration, 0, 'f', 1));
+        return keepOriginal(
+            Texts::textTheMixedFileLasts1SInsteadOf2S().arg(after.duration, 0, 'f', 1).arg(before.duration, 0, 'f', 1));
     // One rename over the recording: it is there under its name throughout.
     if (std::rename(QFile::encodeName(output).constData(), QFile::encodeName(recording).constData()) != 0) {
         const QString reason = QString::fromLocal8Bit(std::strerror(errno));

@@ -3,6 +3,7 @@
 
 #include "media/WavFile.h"
 #include "recording/SessionClock.h"
+#include "texts/Texts.h"
 
 #include <QFile>
 #include <QtEndian>
@@ -20,7 +21,7 @@ std::optional<WavSamples> readWavSamples(const QString& path, QString* reason) {
     const bool pcm16 = layout && layout->bitsPerSample == 16 && layout->formatTag != 3;
     const bool float32 = layout && layout->bitsPerSample == 32 && layout->formatTag == 3;
     if (!layout || layout->channels <= 0 || layout->sampleRate <= 0 || (!pcm16 && !float32)) {
-        *reason = QStringLiteral("not a 16-bit or float WAV file");
+        *reason = Texts::textNotA16BitOrFloatWAVFile();
         return std::nullopt;
     }
     file.seek(layout->dataOffset);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "subtitles/ChapterKit.h"
 
+#include "texts/Texts.h"
+
 #include "data/ChapterDBHelper.h"
 #include "subtitles/ExportKit.h"
 #include "velkkit/DomainError.h"
@@ -61,7 +63,7 @@ void removeFileIfExists(const QString& path) {
         return;
     const bool removed = info.isDir() && !info.isSymLink() ? QDir(path).removeRecursively() : QFile::remove(path);
     if (!removed)
-        throw DomainError(QStringLiteral("QFileDevice"), 1, QStringLiteral("Could not remove %1").arg(path));
+        throw DomainError(QStringLiteral("QFileDevice"), 1, Texts::textCouldNotRemove1().arg(path));
 }
 
 } // namespace ChapterKit

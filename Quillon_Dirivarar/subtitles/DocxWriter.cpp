@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "subtitles/DocxWriter.h"
 
+#include "texts/Texts.h"
+
 #include "velkkit/DomainError.h"
 
 #include <zip.h>
@@ -30,7 +32,7 @@ const char* const kPackageRelationships =
     R"(</Relationships>)";
 
 DomainError zipError(const QString& what) {
-    return DomainError(QStringLiteral("DocxWriter"), 1, QStringLiteral("Could not build the Word document: ") + what);
+    return DomainError(QStringLiteral("DocxWriter"), 1, Texts::textCouldNotBuildTheWordDocument1().arg(what));
 }
 
 // XML 1.0 allows tab, line feed and carriage return among the control
@@ -128,7 +130,7 @@ QByteArray DocxWriter::document(const QString& text) {
 
     QByteArray out;
     if (zip_source_open(buffer) < 0)
-        throw zipError(QStringLiteral("cannot read the archive back"));
+        throw zipError(Texts::textCannotReadTheArchiveBack());
     zip_source_seek(buffer, 0, SEEK_END);
     const zip_int64_t size = zip_source_tell(buffer);
     zip_source_seek(buffer, 0, SEEK_SET);
@@ -136,6 +138,6 @@ QByteArray DocxWriter::document(const QString& text) {
     const zip_int64_t read = zip_source_read(buffer, out.data(), zip_uint64_t(out.size()));
     zip_source_close(buffer);
     if (read != size)
-        throw zipError(QStringLiteral("cannot read the archive back"));
+        throw zipError(Texts::textCannotReadTheArchiveBack());
     return out;
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "subtitles/ExportKit.h"
+
 #include "subtitles/ExportKit_p.h"
+#include "texts/Texts.h"
 
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_Editor.h"
@@ -167,7 +169,7 @@ RTask detail::exportTask(const RProject& project, bool allowImported) {
         if (auto task = ObjectStore::resolve(project.latestImportedSubTask))
             return *task;
     }
-    throw DomainError(QStringLiteral("ExportKit"), kNoTaskCode, QStringLiteral("Can't access the media file."));
+    throw DomainError(QStringLiteral("ExportKit"), kNoTaskCode, Texts::textCanTAccessTheMediaFile());
 }
 
 QList<RSubtitle> detail::exportRows(const RTask& task, bool useGivenRows, const QList<RSubtitle>& rows) {

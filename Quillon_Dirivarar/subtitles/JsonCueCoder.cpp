@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "subtitles/SubtitlesCoder.h"
 
+#include "texts/Texts.h"
+
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -27,7 +29,7 @@ Subtitles Subtitles::Coder::JSON::decode(const QByteArray& data, TextEncoding) c
         case Event::array_start:
             if (depth >= kMaxNesting)
                 throw nlohmann::json::other_error::create(
-                    502, "JSON nested more than " + std::to_string(kMaxNesting) + " levels deep", nullptr);
+                    502, Texts::textJSONNestedMoreThan1LevelsDeep().arg(kMaxNesting).toStdString(), nullptr);
             return true;
         case Event::key:
             if (depth == 1) {

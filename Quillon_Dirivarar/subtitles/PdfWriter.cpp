@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "subtitles/PdfWriter.h"
 
+#include "texts/Texts.h"
+
 #include "velkkit/DomainError.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -24,7 +26,7 @@ constexpr double kFooterSpacing = 15;
 constexpr double kFontSize = 17;
 
 DomainError pdfError() {
-    return DomainError(QStringLiteral("QPdfWriter"), 1, QStringLiteral("Could not make the PDF document."));
+    return DomainError(QStringLiteral("QPdfWriter"), 1, Texts::textCouldNotMakeThePDFDocument());
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "subtitles/Subtitles.h"
+
+#include "texts/Texts.h"
 #include "vocab/TimePosition.h"
 
 #include <nlohmann/json.hpp>
@@ -101,8 +103,11 @@ template <class Integer> Integer wholeNumber(const nlohmann::json& json, const c
             return Integer(n);
     }
     throw nlohmann::json::type_error::create(302,
-                                             std::string(key) + " must be a whole number" +
-                                                 (std::numeric_limits<Integer>::is_signed ? "" : " of 0 or more"),
+                                             (std::numeric_limits<Integer>::is_signed
+                                                  ? Texts::text1MustBeAWholeNumber()
+                                                  : Texts::text1MustBeAWholeNumberOf0OrMore())
+                                                 .arg(QLatin1String(key))
+                                                 .toStdString(),
                                              &json);
 }
 
@@ -115,7 +120,8 @@ Subtitles::Time timeFromJson(const nlohmann::json& json) {
     time.timeInSeconds = json.at("timeInSeconds").get<double>();
     time.timeInMillisecond = wholeNumber<quint64>(json, "timeInMillisecond");
     if (!std::isfinite(time.timeInSeconds))
-        throw nlohmann::json::other_error::create(501, "timeInSeconds is not a finite number", &json);
+        throw nlohmann::json::other_error::create(
+            501, Texts::text1IsNotAFiniteNumber().arg(QStringLiteral("timeInSeconds")).toStdString(), &json);
     return time;
 }
 

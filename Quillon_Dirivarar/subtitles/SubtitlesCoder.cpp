@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "subtitles/SubtitlesCoder.h"
 
+#include "texts/Texts.h"
+
 #include "shared/TextFileDecoding.h"
 
 #include <QFile>
@@ -51,7 +53,7 @@ const SubtitlesTextCodable& requireTextForm(const SubtitlesCodable& coder) {
 QByteArray readAll(const QString& filePath) {
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error(QStringLiteral("Cannot read %1: %2").arg(filePath, file.errorString()).toStdString());
+        throw std::runtime_error(Texts::textCannotRead12().arg(filePath, file.errorString()).toStdString());
     return file.readAll();
 }
 

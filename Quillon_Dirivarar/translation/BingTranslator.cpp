@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "translation/BingTranslator.h"
 
+#include "texts/Texts.h"
+
 #include "platform/settings/SettingsStore.h"
 #include "settings/ServiceSettings.h"
 #include "settings/SettingsKeys_Translation.h"
@@ -25,9 +27,9 @@ QString bingText(const QString& message) {
 TranslateFailure serviceError(const QJsonObject& error, int status) {
     const qint64 code = error.value(QStringLiteral("code")).toInteger();
     const QString message = error.value(QStringLiteral("message")).toString();
-    QString text = bingText(QStringLiteral("the service refused the request"));
+    QString text = bingText(Texts::textTheServiceRefusedTheRequest());
     if (code != 0)
-        text += QStringLiteral(" (code %1)").arg(code);
+        text += QStringLiteral(" (") + Texts::textCode1().arg(code) + QLatin1Char(')');
     else
         text += QStringLiteral(" (HTTP %1)").arg(status);
     if (!message.isEmpty())
@@ -71,17 +73,17 @@ TranslateOutcome readReply(const ServiceRequest::Reply& reply) {
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(reply.body, &parseError);
     if (parseError.error != QJsonParseError::NoError)
-        return failure(bingText(QStringLiteral("the reply is not JSON (HTTP %1)").arg(reply.status)));
+        return failure(bingText(Texts::textTheReplyIsNotJSONHTTP1().arg(reply.status)));
     if (document.isObject()) {
         const QJsonValue error = document.object().value(QStringLiteral("error"));
         if (error.isObject())
             return serviceError(error.toObject(), reply.status);
     }
     if (!document.isArray())
-        return failure(bingText(QStringLiteral("the reply is not a list (%1, code -2)").arg(kErrorDomain)));
+        return failure(bingText(Texts::textTheReplyIsNotAList1Code2().arg(kErrorDomain)));
     for (const QJsonValue& element : document.array()) {
         if (!element.isObject())
-            return failure(bingText(QStringLiteral("the reply is not a list (%1, code -2)").arg(kErrorDomain)));
+            return failure(bingText(Texts::textTheReplyIsNotAList1Code2().arg(kErrorDomain)));
         const QJsonArray translations = element.toObject().value(QStringLiteral("translations")).toArray();
         if (translations.isEmpty() || !translations.first().isObject())
             continue;
@@ -95,19 +97,18 @@ TranslateOutcome readReply(const ServiceRequest::Reply& reply) {
         if (allTexts && text.isString())
             return text.toString();
     }
-    return failure(bingText(QStringLiteral("the reply holds no translation")));
+    return failure(bingText(Texts::textTheReplyHoldsNoTranslation()));
 }
 
 CancelRequest translate(const BingConfig& config, const QString& text, const QString& from, const QString& to,
                         bool isHTML, QNetworkAccessManager& network, TranslateReply reply) {
     const std::optional<QUrl> url = makeURL(config.endpoint, from, to, isHTML);
     if (!url) {
-        reply(configurationFailure(
-            bingText(QStringLiteral("the endpoint is not an http or https address (%1, code -1)").arg(kErrorDomain))));
+        reply(configurationFailure(bingText(Texts::textTheEndpointIsNotAnHttpOrHttpsAddress1Code1().arg(kErrorDomain))));
         return {};
     }
     if (!config.key.isEmpty() && !ServiceSettings::mayCarryCredential(*url)) {
-        reply(configurationFailure(bingText(QStringLiteral("the key is only sent over https or to this computer"))));
+        reply(configurationFailure(bingText(Texts::textTheKeyIsOnlySentOverHttpsOrToThisComputer())));
         return {};
     }
     QNetworkRequest request(*url);

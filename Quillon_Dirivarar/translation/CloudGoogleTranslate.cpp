@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "translation/CloudGoogleTranslate.h"
 
+#include "texts/Texts.h"
+
 #include "settings/ServiceSettings.h"
 
 #include <QJsonArray>
@@ -28,14 +30,14 @@ std::variant<QJsonObject, TranslateFailure> replyData(const ServiceRequest::Repl
     const QJsonObject object = document.object();
     if (reply.status < 200 || reply.status > 299) {
         const QJsonObject error = object.value(QStringLiteral("error")).toObject();
-        QString text = cloudText(QStringLiteral("the service refused the request (HTTP %1)").arg(reply.status));
+        QString text = cloudText(Texts::textTheServiceRefusedTheRequestHTTP1().arg(reply.status));
         if (const QString message = error.value(QStringLiteral("message")).toString(); !message.isEmpty())
             text += QStringLiteral(": ") + message;
         // A refused key or project is the same for every text.
         return TranslateFailure{text, reply.status == 400 || reply.status == 401 || reply.status == 403};
     }
     if (!document.isObject() || !object.value(QStringLiteral("data")).isObject())
-        return ServiceRequest::failure(cloudText(QStringLiteral("the reply cannot be read")));
+        return ServiceRequest::failure(cloudText(Texts::textTheReplyCannotBeRead()));
     return object.value(QStringLiteral("data")).toObject();
 }
 
@@ -64,12 +66,11 @@ CancelRequest CloudGoogleTranslate::send(
     std::function<void(const std::variant<ServiceRequest::Reply, TranslateFailure>&)> done) const {
     const std::optional<QUrl> url = makeURL(path, items);
     if (!url) {
-        done(ServiceRequest::configurationFailure(cloudText(QStringLiteral("the address cannot be built"))));
+        done(ServiceRequest::configurationFailure(cloudText(Texts::textTheAddressCannotBeBuilt())));
         return {};
     }
     if (!m_apiKey.isEmpty() && !ServiceSettings::mayCarryCredential(*url)) {
-        done(ServiceRequest::configurationFailure(
-            cloudText(QStringLiteral("the key is only sent over https or to this computer"))));
+        done(ServiceRequest::configurationFailure(cloudText(Texts::textTheKeyIsOnlySentOverHttpsOrToThisComputer())));
         return {};
     }
     QNetworkRequest request(*url);
@@ -126,14 +127,14 @@ TranslateOutcome CloudGoogleTranslate::readTranslateReply(const ServiceRequest::
         return *failure;
     const QJsonArray translations = std::get<QJsonObject>(data).value(QStringLiteral("translations")).toArray();
     if (translations.isEmpty())
-        return ServiceRequest::failure(cloudText(QStringLiteral("the reply holds no translation")));
+        return ServiceRequest::failure(cloudText(Texts::textTheReplyHoldsNoTranslation()));
     const QJsonObject first = translations.first().toObject();
     for (auto it = first.begin(); it != first.end(); ++it)
         if (!it.value().isString())
-            return ServiceRequest::failure(cloudText(QStringLiteral("the reply cannot be read")));
+            return ServiceRequest::failure(cloudText(Texts::textTheReplyCannotBeRead()));
     const QJsonValue text = first.value(QStringLiteral("translatedText"));
     if (!text.isString())
-        return ServiceRequest::failure(cloudText(QStringLiteral("the reply holds no translation")));
+        return ServiceRequest::failure(cloudText(Texts::textTheReplyHoldsNoTranslation()));
     return text.toString();
 }
 
@@ -144,11 +145,11 @@ CloudGoogleTranslate::readDetectReply(const ServiceRequest::Reply& reply) {
         return *failure;
     const QJsonValue detections = std::get<QJsonObject>(data).value(QStringLiteral("detections"));
     if (!detections.isArray())
-        return ServiceRequest::failure(cloudText(QStringLiteral("the reply cannot be read")));
+        return ServiceRequest::failure(cloudText(Texts::textTheReplyCannotBeRead()));
     QList<Detection> found;
     for (const QJsonValue& inner : detections.toArray()) {
         if (!inner.isArray())
-            return ServiceRequest::failure(cloudText(QStringLiteral("the reply cannot be read")));
+            return ServiceRequest::failure(cloudText(Texts::textTheReplyCannotBeRead()));
         for (const QJsonValue& item : inner.toArray()) {
             const QJsonObject object = item.toObject();
             const QJsonValue language = object.value(QStringLiteral("language"));
@@ -169,7 +170,7 @@ CloudGoogleTranslate::readLanguagesReply(const ServiceRequest::Reply& reply) {
         return *failure;
     const QJsonValue languages = std::get<QJsonObject>(data).value(QStringLiteral("languages"));
     if (!languages.isArray())
-        return ServiceRequest::failure(cloudText(QStringLiteral("the reply cannot be read")));
+        return ServiceRequest::failure(cloudText(Texts::textTheReplyCannotBeRead()));
     QList<Language> found;
     for (const QJsonValue& item : languages.toArray()) {
         const QJsonObject object = item.toObject();

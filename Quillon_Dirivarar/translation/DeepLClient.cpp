@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "translation/DeepLClient.h"
 
+#include "texts/Texts.h"
+
 #include "platform/settings/SettingsStore.h"
 #include "settings/ServiceSettings.h"
 #include "settings/SettingsKeys_Translation.h"
@@ -32,43 +34,41 @@ TranslateOutcome readOfficial(const ServiceRequest::Reply& reply, const std::opt
     const QString words = ServiceRequest::serviceMessage(reply.body);
     const QString said = words.isEmpty() ? QString() : QStringLiteral(" (") + words + QLatin1Char(')');
     if (reply.status == 403)
-        return configurationFailure(
-            deeplText(QStringLiteral("the request was refused (HTTP 403; check the key and the address)") + said));
+        return configurationFailure(deeplText(Texts::textTheRequestWasRefusedHTTP403CheckTheKeyAndThe() + said));
     if (reply.status == 456)
-        return configurationFailure(deeplText(QStringLiteral("the character quota is used up (HTTP 456)") + said));
+        return configurationFailure(deeplText(Texts::textTheCharacterQuotaIsUsedUpHTTP456() + said));
     if (!object)
-        return failure(deeplText(QStringLiteral("the reply is not JSON (HTTP %1)").arg(reply.status)));
+        return failure(deeplText(Texts::textTheReplyIsNotJSONHTTP1().arg(reply.status)));
     const QJsonValue translations = object->value(QStringLiteral("translations"));
     if (!translations.isArray())
-        return failure(
-            deeplText(QStringLiteral("the reply has no \"translations\" (HTTP %1)").arg(reply.status) + said));
+        return failure(deeplText(Texts::textTheReplyHasNoTranslationsHTTP1().arg(reply.status) + said));
     const QJsonArray list = translations.toArray();
     for (const QJsonValue& item : list) {
         const QJsonObject translation = item.toObject();
         if (!item.isObject() || !translation.value(QStringLiteral("detected_source_language")).isString() ||
             !translation.value(QStringLiteral("text")).isString())
-            return failure(deeplText(QStringLiteral("a translation in the reply cannot be read")));
+            return failure(deeplText(Texts::textATranslationInTheReplyCannotBeRead()));
     }
     if (list.isEmpty())
-        return failure(deeplText(QStringLiteral("the reply holds no translation")));
+        return failure(deeplText(Texts::textTheReplyHoldsNoTranslation()));
     return list.first().toObject().value(QStringLiteral("text")).toString();
 }
 
 TranslateOutcome readLocal(const ServiceRequest::Reply& reply, const std::optional<QJsonObject>& object) {
     if (!object)
-        return failure(deeplText(QStringLiteral("the local server's reply is not JSON (HTTP %1)").arg(reply.status)));
+        return failure(deeplText(Texts::textTheLocalServerSReplyIsNotJSONHTTP1().arg(reply.status)));
     const QJsonValue code = object->value(QStringLiteral("code"));
     if (!code.isDouble() || code.toDouble() != double(code.toInteger()))
-        return failure(deeplText(QStringLiteral("the local server's reply has no \"code\"")));
+        return failure(deeplText(Texts::textTheLocalServerSReplyHasNoCode()));
     if (code.toInteger() != 200) {
         const QJsonValue msg = object->value(QStringLiteral("msg"));
         const QString why =
             msg.isString() && !msg.toString().isEmpty() ? QStringLiteral(": ") + msg.toString() : QString();
-        return failure(deeplText(QStringLiteral("the local server answered code %1").arg(code.toInteger()) + why));
+        return failure(deeplText(Texts::textTheLocalServerAnsweredCode1().arg(code.toInteger()) + why));
     }
     const QJsonValue data = object->value(QStringLiteral("data"));
     if (!data.isString())
-        return failure(deeplText(QStringLiteral("the local server's reply holds no translation")));
+        return failure(deeplText(Texts::textTheLocalServerSReplyHoldsNoTranslation()));
     return data.toString();
 }
 
@@ -111,7 +111,7 @@ TranslateOutcome DeepLClient::readReply(DeepLHostType type, const ServiceRequest
         return failure(deeplText(reply.transportError));
     const std::optional<QJsonObject> object = jsonObject(reply.body);
     if (reply.body.isEmpty() && reply.status != 403 && reply.status != 456)
-        return failure(deeplText(QStringLiteral("the reply is empty (HTTP %1)").arg(reply.status)));
+        return failure(deeplText(Texts::textTheReplyIsEmptyHTTP1().arg(reply.status)));
     return type == DeepLHostType::local ? readLocal(reply, object) : readOfficial(reply, object);
 }
 
@@ -120,12 +120,12 @@ CancelRequest DeepLClient::translate(const QString& target, const QString& text,
     const std::optional<QUrl> url = ServiceRequest::webAddress(address());
     if (!url) {
         reply(configurationFailure(address().trimmed().isEmpty()
-                                       ? deeplText(QStringLiteral("no address is set for the chosen host type"))
-                                       : deeplText(QStringLiteral("the address is not an http or https address"))));
+                                       ? deeplText(Texts::textNoAddressIsSetForTheChosenHostType())
+                                       : deeplText(Texts::textTheAddressIsNotAnHttpOrHttpsAddress())));
         return {};
     }
     if (!deeplKey.isEmpty() && !ServiceSettings::mayCarryCredential(*url)) {
-        reply(configurationFailure(deeplText(QStringLiteral("the key is only sent over https or to this computer"))));
+        reply(configurationFailure(deeplText(Texts::textTheKeyIsOnlySentOverHttpsOrToThisComputer())));
         return {};
     }
     QNetworkRequest request(*url);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "translation/GoogleTranslate.h"
 
+#include "texts/Texts.h"
+
 #include "velkkit/StringExt.h"
 
 #include <QNetworkRequest>
@@ -68,7 +70,8 @@ CancelRequest translate(const QUrl& base, const QString& text, const QString& to
                         TranslateReply reply) {
     const std::optional<QUrl> url = makeURL(base, text, to);
     if (!url) {
-        reply(ServiceRequest::configurationFailure(QStringLiteral("Google: the page's address cannot be built")));
+        reply(ServiceRequest::configurationFailure(QStringLiteral("Google: ") +
+                                                   Texts::textThePageSAddressCannotBeBuilt()));
         return {};
     }
     return ServiceRequest::send(
@@ -78,9 +81,8 @@ CancelRequest translate(const QUrl& base, const QString& text, const QString& to
                 return ServiceRequest::failure(QStringLiteral("Google: ") + answer.transportError);
             if (const std::optional<QString> translated = readPage(answer.body))
                 return *translated;
-            return ServiceRequest::failure(
-                QStringLiteral("Google: the page holds no translation (HTTP %1; a consent page or a changed layout)")
-                    .arg(answer.status));
+            return ServiceRequest::failure(QStringLiteral("Google: ") +
+                                           Texts::textThePageHoldsNoTranslationHTTP1AConsentPageOr().arg(answer.status));
         },
         std::move(reply));
 }

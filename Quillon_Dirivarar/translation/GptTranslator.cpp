@@ -126,7 +126,7 @@ std::variant<QString, TranslateFailure> GptTranslator::render(const QString& tex
     } catch (const Template::Error& error) {
         const QString reason = QString::fromUtf8(error.what());
         LogMan::app().error(reason);
-        return TranslateFailure{gptText(QStringLiteral("the template cannot be rendered: ") + reason), true};
+        return TranslateFailure{gptText(Texts::textTheTemplateCannotBeRendered1().arg(reason)), true};
     }
 }
 
@@ -205,7 +205,7 @@ CancelRequest GptTranslator::requestOllama(const QString& instruction, const QSt
                                               error->is(OllamaClient::kDomain, OllamaClient::unreachableError)});
             const QString& answer = std::get<QString>(outcome);
             if (answer.isEmpty())
-                return reply(ServiceRequest::failure(gptText(QStringLiteral("the model answered nothing"))));
+                return reply(ServiceRequest::failure(gptText(Texts::textTheModelAnsweredNothing())));
             reply(answer);
         });
     return dropReply(live, end);
@@ -224,12 +224,11 @@ CancelRequest GptTranslator::requestOpenAI(const QString& instruction, const QSt
     }
     const QUrl url = m_openAI->makeURL(QStringLiteral("/v1/chat/completions"));
     if (!url.isValid() || url.host().isEmpty()) {
-        reply(ServiceRequest::configurationFailure(gptText(QStringLiteral("the service address cannot be used"))));
+        reply(ServiceRequest::configurationFailure(gptText(Texts::textTheServiceAddressCannotBeUsed())));
         return {};
     }
     if (!m_slot.gpt_token.isEmpty() && !ServiceSettings::mayCarryCredential(url)) {
-        reply(ServiceRequest::configurationFailure(
-            gptText(QStringLiteral("the token is only sent over https or to this computer"))));
+        reply(ServiceRequest::configurationFailure(gptText(Texts::textTheTokenIsOnlySentOverHttpsOrToThisComputer())));
         return {};
     }
     const ChatQuery query = chatQuery(instruction, prompt);
@@ -256,7 +255,7 @@ CancelRequest GptTranslator::requestOpenAI(const QString& instruction, const QSt
             return reply(ServiceRequest::failure(gptText(Texts::textNoChoiceResponse())));
         const std::optional<QString>& content = result.choices.front().message.content;
         if (!content || content->isEmpty())
-            return reply(ServiceRequest::failure(gptText(QStringLiteral("the model answered nothing"))));
+            return reply(ServiceRequest::failure(gptText(Texts::textTheModelAnsweredNothing())));
         reply(*content);
     });
     return dropReply(live, end);

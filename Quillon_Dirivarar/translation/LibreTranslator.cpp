@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "translation/LibreTranslator.h"
 
+#include "texts/Texts.h"
+
 #include "translation/ServiceRequest.h"
 #include "velkkit/NetworkAccess.h"
 
@@ -52,33 +54,33 @@ TranslateOutcome LibreTranslator::readReply(const QByteArray& body, int httpStat
     if (!transportError.isEmpty())
         return libreFailure(transportError);
     if (body.isEmpty()) {
-        return libreFailure(QStringLiteral("the server sent an empty reply (HTTP %1)").arg(httpStatus));
+        return libreFailure(Texts::textTheServerSentAnEmptyReplyHTTP1().arg(httpStatus));
     }
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(body, &parseError);
     if (parseError.error != QJsonParseError::NoError || !document.isObject())
-        return libreFailure(QStringLiteral("the server's reply is not JSON (HTTP %1)").arg(httpStatus));
+        return libreFailure(Texts::textTheServerSReplyIsNotJSONHTTP1().arg(httpStatus));
     const QJsonObject object = document.object();
     const QJsonValue translated = object.value(QStringLiteral("translatedText"));
     if (translated.isString())
         return translated.toString();
     if (const QString said = ServiceRequest::serviceMessage(body); !said.isEmpty())
         return libreFailure(said);
-    return libreFailure(QStringLiteral("the reply has no \"translatedText\" (HTTP %1)").arg(httpStatus));
+    return libreFailure(Texts::textTheReplyHasNoTranslatedTextHTTP1().arg(httpStatus));
 }
 
 CancelRequest LibreTranslator::translate(const QString& text, const QString& source, const QString& target,
                                          TranslateReply reply) const {
     const auto address = makeURL(m_url, QStringLiteral("/translate"));
     if (!address) {
-        reply(TranslateFailure{QStringLiteral("LibreTranslate: the server address \"%1\" cannot be used").arg(m_url),
-                               true});
+        reply(TranslateFailure{
+            QStringLiteral("LibreTranslate: ") + Texts::textTheServerAddress1CannotBeUsed().arg(m_url), true});
         return {};
     }
     // A key only travels encrypted or to this computer.
     if (m_apiKey && !NetworkAccess::mayCarryCredential(*address)) {
-        reply(TranslateFailure{QStringLiteral("LibreTranslate: the key is only sent over https or to this computer"),
-                               true});
+        reply(TranslateFailure{
+            QStringLiteral("LibreTranslate: ") + Texts::textTheKeyIsOnlySentOverHttpsOrToThisComputer(), true});
         return {};
     }
     QNetworkRequest request(*address);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "translation/ServiceRequest.h"
 
+#include "texts/Texts.h"
+
 #include "texts/NetworkWords.h"
 #include "velkkit/NetworkAccess.h"
 
@@ -27,8 +29,7 @@ Reply replyOf(QNetworkReply* pending) {
         NetworkAccess::utf8Body(pending->readAll(), pending->header(QNetworkRequest::ContentTypeHeader).toByteArray());
     const QNetworkReply::NetworkError error = pending->error();
     if (reply.status == 0)
-        reply.transportError =
-            error == QNetworkReply::NoError ? QStringLiteral("no reply") : NetworkWords::failure(pending);
+        reply.transportError = error == QNetworkReply::NoError ? Texts::textNoReply() : NetworkWords::failure(pending);
     else if (NetworkAccess::cameIncomplete(pending))
         reply.transportError = NetworkWords::failure(pending); // the reply was cut short
     if (!reply.transportError.isEmpty())

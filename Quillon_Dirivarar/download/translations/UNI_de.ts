@@ -147,5 +147,73 @@
         <source>Playlist addresses cannot be added yet: add the address of each video instead</source>
         <translation>Playlist-Adressen können noch nicht hinzugefügt werden: Fügen Sie stattdessen die Adresse jedes Videos hinzu</translation>
     </message>
+    <message id="textDownloadCancelled">
+        <source>Download cancelled</source>
+        <translation>Download abgebrochen</translation>
+    </message>
+    <message id="textFailedToParseVideoInfo1">
+        <source>Failed to parse video info: %1</source>
+        <translation>Die Videoangaben konnten nicht gelesen werden: %1</translation>
+    </message>
+    <message id="textThereIsNoToolPackToDownloadInstallFfmpegWith">
+        <source>There is no tool pack to download: install ffmpeg (with ffprobe) with the system&apos;s package manager, for example &quot;sudo apt install ffmpeg&quot;.</source>
+        <translation>Es gibt kein Werkzeugpaket zum Herunterladen: Installieren Sie ffmpeg (mit ffprobe) über die Paketverwaltung des Systems, zum Beispiel „sudo apt install ffmpeg“.</translation>
+    </message>
+    <message id="textBadURL">
+        <source>bad URL</source>
+        <translation>ungültige URL</translation>
+    </message>
+    <message id="textTheOperationCouldnTBeCompletedHTMLParsingErr">
+        <source>The operation couldn’t be completed. (HTMLParsingError error -1.)</source>
+        <translation>Der Vorgang konnte nicht abgeschlossen werden. (HTMLParsingError-Fehler -1.)</translation>
+    </message>
+    <message id="textTheKey1IsMissing2">
+        <source>the key &quot;%1&quot; is missing%2</source>
+        <translation>der Schlüssel „%1“ fehlt%2</translation>
+    </message>
+    <message id="textTheValueOf12IsNot3">
+        <source>the value of &quot;%1&quot;%2 is not %3</source>
+        <translation>der Wert von „%1“%2 ist nicht %3</translation>
+    </message>
+    <message id="textTheValue1IsNotAList">
+        <source>the value%1 is not a list</source>
+        <translation>der Wert%1 ist keine Liste</translation>
+    </message>
+    <message id="textAnEntry1IsNotAnObject">
+        <source>an entry%1 is not an object</source>
+        <translation>ein Eintrag%1 ist kein Objekt</translation>
+    </message>
+    <message id="textAnEntryOfFormatsIsNotAnObject">
+        <source>an entry of &quot;formats&quot; is not an object</source>
+        <translation>ein Eintrag von „formats“ ist kein Objekt</translation>
+    </message>
+    <message id="textTheOutputIsNotJSON1AtOffset2">
+        <source>the output is not JSON (%1 at offset %2)</source>
+        <translation>die Ausgabe ist kein JSON (%1 bei Position %2)</translation>
+    </message>
+    <message id="textTheOutputIsNotAJSONObject">
+        <source>the output is not a JSON object</source>
+        <translation>die Ausgabe ist kein JSON-Objekt</translation>
+    </message>
+    <message id="textIn12">
+        <source> in &quot;%1&quot;.&quot;%2&quot;</source>
+        <translation> in „%1“.„%2“</translation>
+    </message>
+    <message id="textOfAFormat">
+        <source> of a format</source>
+        <translation> eines Formats</translation>
+    </message>
+    <message id="textOfFormat1">
+        <source> of format %1</source>
+        <translation> des Formats %1</translation>
+    </message>
+    <message id="textAList">
+        <source>a list</source>
+        <translation>eine Liste</translation>
+    </message>
+    <message id="textAnEntryOfChaptersIsNotAnObject">
+        <source>an entry of &quot;chapters&quot; is not an object</source>
+        <translation>ein Eintrag von „chapters“ ist kein Objekt</translation>
+    </message>
 </context>
 </TS>

@@ -147,5 +147,73 @@
         <source>Playlist addresses cannot be added yet: add the address of each video instead</source>
         <translation>Soittolistojen osoitteita ei voi vielä lisätä: lisää sen sijaan kunkin videon osoite</translation>
     </message>
+    <message id="textDownloadCancelled">
+        <source>Download cancelled</source>
+        <translation>Lataus peruttu</translation>
+    </message>
+    <message id="textFailedToParseVideoInfo1">
+        <source>Failed to parse video info: %1</source>
+        <translation>Videon tietoja ei voitu lukea: %1</translation>
+    </message>
+    <message id="textThereIsNoToolPackToDownloadInstallFfmpegWith">
+        <source>There is no tool pack to download: install ffmpeg (with ffprobe) with the system&apos;s package manager, for example &quot;sudo apt install ffmpeg&quot;.</source>
+        <translation>Ladattavaa työkalupakettia ei ole: asenna ffmpeg (ja ffprobe) järjestelmän paketinhallinnalla, esimerkiksi ”sudo apt install ffmpeg”.</translation>
+    </message>
+    <message id="textBadURL">
+        <source>bad URL</source>
+        <translation>virheellinen URL</translation>
+    </message>
+    <message id="textTheOperationCouldnTBeCompletedHTMLParsingErr">
+        <source>The operation couldn’t be completed. (HTMLParsingError error -1.)</source>
+        <translation>Toimintoa ei voitu suorittaa loppuun. (HTMLParsingError-virhe -1.)</translation>
+    </message>
+    <message id="textTheKey1IsMissing2">
+        <source>the key &quot;%1&quot; is missing%2</source>
+        <translation>avain ”%1” puuttuu%2</translation>
+    </message>
+    <message id="textTheValueOf12IsNot3">
+        <source>the value of &quot;%1&quot;%2 is not %3</source>
+        <translation>kohteen ”%1”%2 arvo ei ole %3</translation>
+    </message>
+    <message id="textTheValue1IsNotAList">
+        <source>the value%1 is not a list</source>
+        <translation>arvo%1 ei ole luettelo</translation>
+    </message>
+    <message id="textAnEntry1IsNotAnObject">
+        <source>an entry%1 is not an object</source>
+        <translation>merkintä%1 ei ole objekti</translation>
+    </message>
+    <message id="textAnEntryOfFormatsIsNotAnObject">
+        <source>an entry of &quot;formats&quot; is not an object</source>
+        <translation>kohdan ”formats” merkintä ei ole objekti</translation>
+    </message>
+    <message id="textTheOutputIsNotJSON1AtOffset2">
+        <source>the output is not JSON (%1 at offset %2)</source>
+        <translation>tuloste ei ole JSONia (%1 kohdassa %2)</translation>
+    </message>
+    <message id="textTheOutputIsNotAJSONObject">
+        <source>the output is not a JSON object</source>
+        <translation>tuloste ei ole JSON-objekti</translation>
+    </message>
+    <message id="textIn12">
+        <source> in &quot;%1&quot;.&quot;%2&quot;</source>
+        <translation> kohdassa ”%1”.”%2”</translation>
+    </message>
+    <message id="textOfAFormat">
+        <source> of a format</source>
+        <translation> eräässä muodossa</translation>
+    </message>
+    <message id="textOfFormat1">
+        <source> of format %1</source>
+        <translation> muodossa %1</translation>
+    </message>
+    <message id="textAList">
+        <source>a list</source>
+        <translation>luettelo</translation>
+    </message>
+    <message id="textAnEntryOfChaptersIsNotAnObject">
+        <source>an entry of &quot;chapters&quot; is not an object</source>
+        <translation>kohdan ”chapters” merkintä ei ole objekti</translation>
+    </message>
 </context>
 </TS>

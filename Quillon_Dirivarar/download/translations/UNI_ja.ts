@@ -147,5 +147,73 @@
         <source>Playlist addresses cannot be added yet: add the address of each video instead</source>
         <translation>再生リストのアドレスはまだ追加できません。代わりに各動画のアドレスを追加してください</translation>
     </message>
+    <message id="textDownloadCancelled">
+        <source>Download cancelled</source>
+        <translation>ダウンロードを中止しました</translation>
+    </message>
+    <message id="textFailedToParseVideoInfo1">
+        <source>Failed to parse video info: %1</source>
+        <translation>動画の情報を読み取れませんでした: %1</translation>
+    </message>
+    <message id="textThereIsNoToolPackToDownloadInstallFfmpegWith">
+        <source>There is no tool pack to download: install ffmpeg (with ffprobe) with the system&apos;s package manager, for example &quot;sudo apt install ffmpeg&quot;.</source>
+        <translation>ダウンロードできるツールパックはありません。システムのパッケージマネージャーで ffmpeg (ffprobe を含む) をインストールしてください (例: 「sudo apt install ffmpeg」)。</translation>
+    </message>
+    <message id="textBadURL">
+        <source>bad URL</source>
+        <translation>無効な URL</translation>
+    </message>
+    <message id="textTheOperationCouldnTBeCompletedHTMLParsingErr">
+        <source>The operation couldn’t be completed. (HTMLParsingError error -1.)</source>
+        <translation>操作を完了できませんでした。(HTMLParsingError エラー -1)</translation>
+    </message>
+    <message id="textTheKey1IsMissing2">
+        <source>the key &quot;%1&quot; is missing%2</source>
+        <translation>キー「%1」がありません%2</translation>
+    </message>
+    <message id="textTheValueOf12IsNot3">
+        <source>the value of &quot;%1&quot;%2 is not %3</source>
+        <translation>「%1」の値%2が%3ではありません</translation>
+    </message>
+    <message id="textTheValue1IsNotAList">
+        <source>the value%1 is not a list</source>
+        <translation>値%1がリストではありません</translation>
+    </message>
+    <message id="textAnEntry1IsNotAnObject">
+        <source>an entry%1 is not an object</source>
+        <translation>項目%1がオブジェクトではありません</translation>
+    </message>
+    <message id="textAnEntryOfFormatsIsNotAnObject">
+        <source>an entry of &quot;formats&quot; is not an object</source>
+        <translation>「formats」の項目がオブジェクトではありません</translation>
+    </message>
+    <message id="textTheOutputIsNotJSON1AtOffset2">
+        <source>the output is not JSON (%1 at offset %2)</source>
+        <translation>出力が JSON ではありません (位置 %2 で %1)</translation>
+    </message>
+    <message id="textTheOutputIsNotAJSONObject">
+        <source>the output is not a JSON object</source>
+        <translation>出力が JSON オブジェクトではありません</translation>
+    </message>
+    <message id="textIn12">
+        <source> in &quot;%1&quot;.&quot;%2&quot;</source>
+        <translation>（「%1」.「%2」内）</translation>
+    </message>
+    <message id="textOfAFormat">
+        <source> of a format</source>
+        <translation>（ある形式）</translation>
+    </message>
+    <message id="textOfFormat1">
+        <source> of format %1</source>
+        <translation>（形式 %1）</translation>
+    </message>
+    <message id="textAList">
+        <source>a list</source>
+        <translation>リスト</translation>
+    </message>
+    <message id="textAnEntryOfChaptersIsNotAnObject">
+        <source>an entry of &quot;chapters&quot; is not an object</source>
+        <translation>「chapters」の項目がオブジェクトではありません</translation>
+    </message>
 </context>
 </TS>

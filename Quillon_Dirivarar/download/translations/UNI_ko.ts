@@ -147,5 +147,73 @@
         <source>Playlist addresses cannot be added yet: add the address of each video instead</source>
         <translation>재생목록 주소는 아직 추가할 수 없습니다. 대신 각 비디오의 주소를 추가하세요</translation>
     </message>
+    <message id="textDownloadCancelled">
+        <source>Download cancelled</source>
+        <translation>다운로드를 취소했습니다</translation>
+    </message>
+    <message id="textFailedToParseVideoInfo1">
+        <source>Failed to parse video info: %1</source>
+        <translation>동영상 정보를 읽을 수 없습니다: %1</translation>
+    </message>
+    <message id="textThereIsNoToolPackToDownloadInstallFfmpegWith">
+        <source>There is no tool pack to download: install ffmpeg (with ffprobe) with the system&apos;s package manager, for example &quot;sudo apt install ffmpeg&quot;.</source>
+        <translation>다운로드할 도구 팩이 없습니다. 시스템의 패키지 관리자로 ffmpeg(ffprobe 포함)를 설치하세요. 예: &quot;sudo apt install ffmpeg&quot;.</translation>
+    </message>
+    <message id="textBadURL">
+        <source>bad URL</source>
+        <translation>잘못된 URL</translation>
+    </message>
+    <message id="textTheOperationCouldnTBeCompletedHTMLParsingErr">
+        <source>The operation couldn’t be completed. (HTMLParsingError error -1.)</source>
+        <translation>작업을 완료할 수 없습니다. (HTMLParsingError 오류 -1)</translation>
+    </message>
+    <message id="textTheKey1IsMissing2">
+        <source>the key &quot;%1&quot; is missing%2</source>
+        <translation>키 &quot;%1&quot;이(가) 없습니다%2</translation>
+    </message>
+    <message id="textTheValueOf12IsNot3">
+        <source>the value of &quot;%1&quot;%2 is not %3</source>
+        <translation>&quot;%1&quot;의 값%2이(가) %3이(가) 아닙니다</translation>
+    </message>
+    <message id="textTheValue1IsNotAList">
+        <source>the value%1 is not a list</source>
+        <translation>값%1이(가) 목록이 아닙니다</translation>
+    </message>
+    <message id="textAnEntry1IsNotAnObject">
+        <source>an entry%1 is not an object</source>
+        <translation>항목%1이(가) 객체가 아닙니다</translation>
+    </message>
+    <message id="textAnEntryOfFormatsIsNotAnObject">
+        <source>an entry of &quot;formats&quot; is not an object</source>
+        <translation>&quot;formats&quot;의 항목이 객체가 아닙니다</translation>
+    </message>
+    <message id="textTheOutputIsNotJSON1AtOffset2">
+        <source>the output is not JSON (%1 at offset %2)</source>
+        <translation>출력이 JSON이 아닙니다 (위치 %2에서 %1)</translation>
+    </message>
+    <message id="textTheOutputIsNotAJSONObject">
+        <source>the output is not a JSON object</source>
+        <translation>출력이 JSON 객체가 아닙니다</translation>
+    </message>
+    <message id="textIn12">
+        <source> in &quot;%1&quot;.&quot;%2&quot;</source>
+        <translation> (&quot;%1&quot;.&quot;%2&quot; 안)</translation>
+    </message>
+    <message id="textOfAFormat">
+        <source> of a format</source>
+        <translation> (어떤 형식)</translation>
+    </message>
+    <message id="textOfFormat1">
+        <source> of format %1</source>
+        <translation> (형식 %1)</translation>
+    </message>
+    <message id="textAList">
+        <source>a list</source>
+        <translation>목록</translation>
+    </message>
+    <message id="textAnEntryOfChaptersIsNotAnObject">
+        <source>an entry of &quot;chapters&quot; is not an object</source>
+        <translation>&quot;chapters&quot;의 항목이 객체가 아닙니다</translation>
+    </message>
 </context>
 </TS>

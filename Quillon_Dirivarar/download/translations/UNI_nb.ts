@@ -147,5 +147,73 @@
         <source>Playlist addresses cannot be added yet: add the address of each video instead</source>
         <translation>Adresser til spillelister kan ikke legges til ennå: legg i stedet til adressen til hver video</translation>
     </message>
+    <message id="textDownloadCancelled">
+        <source>Download cancelled</source>
+        <translation>Nedlastingen ble avbrutt</translation>
+    </message>
+    <message id="textFailedToParseVideoInfo1">
+        <source>Failed to parse video info: %1</source>
+        <translation>Kunne ikke lese videoinformasjonen: %1</translation>
+    </message>
+    <message id="textThereIsNoToolPackToDownloadInstallFfmpegWith">
+        <source>There is no tool pack to download: install ffmpeg (with ffprobe) with the system&apos;s package manager, for example &quot;sudo apt install ffmpeg&quot;.</source>
+        <translation>Det finnes ingen verktøypakke å laste ned: installer ffmpeg (med ffprobe) med systemets pakkebehandler, for eksempel «sudo apt install ffmpeg».</translation>
+    </message>
+    <message id="textBadURL">
+        <source>bad URL</source>
+        <translation>ugyldig URL</translation>
+    </message>
+    <message id="textTheOperationCouldnTBeCompletedHTMLParsingErr">
+        <source>The operation couldn’t be completed. (HTMLParsingError error -1.)</source>
+        <translation>Operasjonen kunne ikke fullføres. (HTMLParsingError-feil -1.)</translation>
+    </message>
+    <message id="textTheKey1IsMissing2">
+        <source>the key &quot;%1&quot; is missing%2</source>
+        <translation>nøkkelen «%1» mangler%2</translation>
+    </message>
+    <message id="textTheValueOf12IsNot3">
+        <source>the value of &quot;%1&quot;%2 is not %3</source>
+        <translation>verdien av «%1»%2 er ikke %3</translation>
+    </message>
+    <message id="textTheValue1IsNotAList">
+        <source>the value%1 is not a list</source>
+        <translation>verdien%1 er ikke en liste</translation>
+    </message>
+    <message id="textAnEntry1IsNotAnObject">
+        <source>an entry%1 is not an object</source>
+        <translation>en oppføring%1 er ikke et objekt</translation>
+    </message>
+    <message id="textAnEntryOfFormatsIsNotAnObject">
+        <source>an entry of &quot;formats&quot; is not an object</source>
+        <translation>en oppføring i «formats» er ikke et objekt</translation>
+    </message>
+    <message id="textTheOutputIsNotJSON1AtOffset2">
+        <source>the output is not JSON (%1 at offset %2)</source>
+        <translation>utdataene er ikke JSON (%1 ved posisjon %2)</translation>
+    </message>
+    <message id="textTheOutputIsNotAJSONObject">
+        <source>the output is not a JSON object</source>
+        <translation>utdataene er ikke et JSON-objekt</translation>
+    </message>
+    <message id="textIn12">
+        <source> in &quot;%1&quot;.&quot;%2&quot;</source>
+        <translation> i «%1».«%2»</translation>
+    </message>
+    <message id="textOfAFormat">
+        <source> of a format</source>
+        <translation> i et format</translation>
+    </message>
+    <message id="textOfFormat1">
+        <source> of format %1</source>
+        <translation> i formatet %1</translation>
+    </message>
+    <message id="textAList">
+        <source>a list</source>
+        <translation>en liste</translation>
+    </message>
+    <message id="textAnEntryOfChaptersIsNotAnObject">
+        <source>an entry of &quot;chapters&quot; is not an object</source>
+        <translation>en oppføring i «chapters» er ikke et objekt</translation>
+    </message>
 </context>
 </TS>

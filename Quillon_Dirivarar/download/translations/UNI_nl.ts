@@ -147,5 +147,73 @@
         <source>Playlist addresses cannot be added yet: add the address of each video instead</source>
         <translation>Adressen van afspeellijsten kunnen nog niet worden toegevoegd: voeg in plaats daarvan het adres van elke video toe</translation>
     </message>
+    <message id="textDownloadCancelled">
+        <source>Download cancelled</source>
+        <translation>Download geannuleerd</translation>
+    </message>
+    <message id="textFailedToParseVideoInfo1">
+        <source>Failed to parse video info: %1</source>
+        <translation>De video-informatie kon niet worden gelezen: %1</translation>
+    </message>
+    <message id="textThereIsNoToolPackToDownloadInstallFfmpegWith">
+        <source>There is no tool pack to download: install ffmpeg (with ffprobe) with the system&apos;s package manager, for example &quot;sudo apt install ffmpeg&quot;.</source>
+        <translation>Er is geen gereedschapspakket om te downloaden: installeer ffmpeg (met ffprobe) met het pakketbeheer van het systeem, bijvoorbeeld ‘sudo apt install ffmpeg’.</translation>
+    </message>
+    <message id="textBadURL">
+        <source>bad URL</source>
+        <translation>ongeldige URL</translation>
+    </message>
+    <message id="textTheOperationCouldnTBeCompletedHTMLParsingErr">
+        <source>The operation couldn’t be completed. (HTMLParsingError error -1.)</source>
+        <translation>De bewerking kon niet worden voltooid. (HTMLParsingError-fout -1.)</translation>
+    </message>
+    <message id="textTheKey1IsMissing2">
+        <source>the key &quot;%1&quot; is missing%2</source>
+        <translation>de sleutel ‘%1’ ontbreekt%2</translation>
+    </message>
+    <message id="textTheValueOf12IsNot3">
+        <source>the value of &quot;%1&quot;%2 is not %3</source>
+        <translation>de waarde van ‘%1’%2 is geen %3</translation>
+    </message>
+    <message id="textTheValue1IsNotAList">
+        <source>the value%1 is not a list</source>
+        <translation>de waarde%1 is geen lijst</translation>
+    </message>
+    <message id="textAnEntry1IsNotAnObject">
+        <source>an entry%1 is not an object</source>
+        <translation>een item%1 is geen object</translation>
+    </message>
+    <message id="textAnEntryOfFormatsIsNotAnObject">
+        <source>an entry of &quot;formats&quot; is not an object</source>
+        <translation>een item van ‘formats’ is geen object</translation>
+    </message>
+    <message id="textTheOutputIsNotJSON1AtOffset2">
+        <source>the output is not JSON (%1 at offset %2)</source>
+        <translation>de uitvoer is geen JSON (%1 op positie %2)</translation>
+    </message>
+    <message id="textTheOutputIsNotAJSONObject">
+        <source>the output is not a JSON object</source>
+        <translation>de uitvoer is geen JSON-object</translation>
+    </message>
+    <message id="textIn12">
+        <source> in &quot;%1&quot;.&quot;%2&quot;</source>
+        <translation> in ‘%1’.‘%2’</translation>
+    </message>
+    <message id="textOfAFormat">
+        <source> of a format</source>
+        <translation> van een formaat</translation>
+    </message>
+    <message id="textOfFormat1">
+        <source> of format %1</source>
+        <translation> van formaat %1</translation>
+    </message>
+    <message id="textAList">
+        <source>a list</source>
+        <translation>een lijst</translation>
+    </message>
+    <message id="textAnEntryOfChaptersIsNotAnObject">
+        <source>an entry of &quot;chapters&quot; is not an object</source>
+        <translation>een item van ‘chapters’ is geen object</translation>
+    </message>
 </context>
 </TS>

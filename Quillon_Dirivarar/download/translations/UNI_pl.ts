@@ -147,5 +147,73 @@
         <source>Playlist addresses cannot be added yet: add the address of each video instead</source>
         <translation>Nie można jeszcze dodawać adresów playlist: dodaj zamiast tego adres każdego wideo</translation>
     </message>
+    <message id="textDownloadCancelled">
+        <source>Download cancelled</source>
+        <translation>Pobieranie anulowane</translation>
+    </message>
+    <message id="textFailedToParseVideoInfo1">
+        <source>Failed to parse video info: %1</source>
+        <translation>Nie udało się odczytać informacji o filmie: %1</translation>
+    </message>
+    <message id="textThereIsNoToolPackToDownloadInstallFfmpegWith">
+        <source>There is no tool pack to download: install ffmpeg (with ffprobe) with the system&apos;s package manager, for example &quot;sudo apt install ffmpeg&quot;.</source>
+        <translation>Nie ma pakietu narzędzi do pobrania: zainstaluj ffmpeg (z ffprobe) menedżerem pakietów systemu, na przykład „sudo apt install ffmpeg”.</translation>
+    </message>
+    <message id="textBadURL">
+        <source>bad URL</source>
+        <translation>nieprawidłowy URL</translation>
+    </message>
+    <message id="textTheOperationCouldnTBeCompletedHTMLParsingErr">
+        <source>The operation couldn’t be completed. (HTMLParsingError error -1.)</source>
+        <translation>Nie można ukończyć operacji. (błąd HTMLParsingError -1.)</translation>
+    </message>
+    <message id="textTheKey1IsMissing2">
+        <source>the key &quot;%1&quot; is missing%2</source>
+        <translation>brak klucza „%1”%2</translation>
+    </message>
+    <message id="textTheValueOf12IsNot3">
+        <source>the value of &quot;%1&quot;%2 is not %3</source>
+        <translation>wartość „%1”%2 nie jest typu: %3</translation>
+    </message>
+    <message id="textTheValue1IsNotAList">
+        <source>the value%1 is not a list</source>
+        <translation>wartość%1 nie jest listą</translation>
+    </message>
+    <message id="textAnEntry1IsNotAnObject">
+        <source>an entry%1 is not an object</source>
+        <translation>wpis%1 nie jest obiektem</translation>
+    </message>
+    <message id="textAnEntryOfFormatsIsNotAnObject">
+        <source>an entry of &quot;formats&quot; is not an object</source>
+        <translation>wpis „formats” nie jest obiektem</translation>
+    </message>
+    <message id="textTheOutputIsNotJSON1AtOffset2">
+        <source>the output is not JSON (%1 at offset %2)</source>
+        <translation>wynik nie jest JSON-em (%1 na pozycji %2)</translation>
+    </message>
+    <message id="textTheOutputIsNotAJSONObject">
+        <source>the output is not a JSON object</source>
+        <translation>wynik nie jest obiektem JSON</translation>
+    </message>
+    <message id="textIn12">
+        <source> in &quot;%1&quot;.&quot;%2&quot;</source>
+        <translation> w „%1”.„%2”</translation>
+    </message>
+    <message id="textOfAFormat">
+        <source> of a format</source>
+        <translation> w formacie</translation>
+    </message>
+    <message id="textOfFormat1">
+        <source> of format %1</source>
+        <translation> w formacie %1</translation>
+    </message>
+    <message id="textAList">
+        <source>a list</source>
+        <translation>lista</translation>
+    </message>
+    <message id="textAnEntryOfChaptersIsNotAnObject">
+        <source>an entry of &quot;chapters&quot; is not an object</source>
+        <translation>wpis „chapters” nie jest obiektem</translation>
+    </message>
 </context>
 </TS>

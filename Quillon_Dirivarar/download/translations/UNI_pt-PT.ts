@@ -147,5 +147,73 @@
         <source>Playlist addresses cannot be added yet: add the address of each video instead</source>
         <translation>Ainda não é possível adicionar endereços de listas de reprodução: adicione antes o endereço de cada vídeo</translation>
     </message>
+    <message id="textDownloadCancelled">
+        <source>Download cancelled</source>
+        <translation>Transferência cancelada</translation>
+    </message>
+    <message id="textFailedToParseVideoInfo1">
+        <source>Failed to parse video info: %1</source>
+        <translation>Não foi possível ler as informações do vídeo: %1</translation>
+    </message>
+    <message id="textThereIsNoToolPackToDownloadInstallFfmpegWith">
+        <source>There is no tool pack to download: install ffmpeg (with ffprobe) with the system&apos;s package manager, for example &quot;sudo apt install ffmpeg&quot;.</source>
+        <translation>Não há nenhum pacote de ferramentas para transferir: instale o ffmpeg (com o ffprobe) com o gestor de pacotes do sistema, por exemplo «sudo apt install ffmpeg».</translation>
+    </message>
+    <message id="textBadURL">
+        <source>bad URL</source>
+        <translation>URL inválido</translation>
+    </message>
+    <message id="textTheOperationCouldnTBeCompletedHTMLParsingErr">
+        <source>The operation couldn’t be completed. (HTMLParsingError error -1.)</source>
+        <translation>Não foi possível concluir a operação. (erro HTMLParsingError -1.)</translation>
+    </message>
+    <message id="textTheKey1IsMissing2">
+        <source>the key &quot;%1&quot; is missing%2</source>
+        <translation>falta a chave «%1»%2</translation>
+    </message>
+    <message id="textTheValueOf12IsNot3">
+        <source>the value of &quot;%1&quot;%2 is not %3</source>
+        <translation>o valor de «%1»%2 não é %3</translation>
+    </message>
+    <message id="textTheValue1IsNotAList">
+        <source>the value%1 is not a list</source>
+        <translation>o valor%1 não é uma lista</translation>
+    </message>
+    <message id="textAnEntry1IsNotAnObject">
+        <source>an entry%1 is not an object</source>
+        <translation>uma entrada%1 não é um objeto</translation>
+    </message>
+    <message id="textAnEntryOfFormatsIsNotAnObject">
+        <source>an entry of &quot;formats&quot; is not an object</source>
+        <translation>uma entrada de «formats» não é um objeto</translation>
+    </message>
+    <message id="textTheOutputIsNotJSON1AtOffset2">
+        <source>the output is not JSON (%1 at offset %2)</source>
+        <translation>a saída não é JSON (%1 na posição %2)</translation>
+    </message>
+    <message id="textTheOutputIsNotAJSONObject">
+        <source>the output is not a JSON object</source>
+        <translation>a saída não é um objeto JSON</translation>
+    </message>
+    <message id="textIn12">
+        <source> in &quot;%1&quot;.&quot;%2&quot;</source>
+        <translation> em «%1».«%2»</translation>
+    </message>
+    <message id="textOfAFormat">
+        <source> of a format</source>
+        <translation> de um formato</translation>
+    </message>
+    <message id="textOfFormat1">
+        <source> of format %1</source>
+        <translation> do formato %1</translation>
+    </message>
+    <message id="textAList">
+        <source>a list</source>
+        <translation>uma lista</translation>
+    </message>
+    <message id="textAnEntryOfChaptersIsNotAnObject">
+        <source>an entry of &quot;chapters&quot; is not an object</source>
+        <translation>uma entrada de «chapters» não é um objeto</translation>
+    </message>
 </context>
 </TS>

@@ -147,5 +147,73 @@
         <source>Playlist addresses cannot be added yet: add the address of each video instead</source>
         <translation>Spellistadresser kan inte läggas till än: lägg i stället till adressen till varje video</translation>
     </message>
+    <message id="textDownloadCancelled">
+        <source>Download cancelled</source>
+        <translation>Nedladdningen avbröts</translation>
+    </message>
+    <message id="textFailedToParseVideoInfo1">
+        <source>Failed to parse video info: %1</source>
+        <translation>Videoinformationen kunde inte läsas: %1</translation>
+    </message>
+    <message id="textThereIsNoToolPackToDownloadInstallFfmpegWith">
+        <source>There is no tool pack to download: install ffmpeg (with ffprobe) with the system&apos;s package manager, for example &quot;sudo apt install ffmpeg&quot;.</source>
+        <translation>Det finns inget verktygspaket att ladda ned: installera ffmpeg (med ffprobe) med systemets pakethanterare, till exempel ”sudo apt install ffmpeg”.</translation>
+    </message>
+    <message id="textBadURL">
+        <source>bad URL</source>
+        <translation>ogiltig URL</translation>
+    </message>
+    <message id="textTheOperationCouldnTBeCompletedHTMLParsingErr">
+        <source>The operation couldn’t be completed. (HTMLParsingError error -1.)</source>
+        <translation>Åtgärden kunde inte slutföras. (HTMLParsingError-fel -1.)</translation>
+    </message>
+    <message id="textTheKey1IsMissing2">
+        <source>the key &quot;%1&quot; is missing%2</source>
+        <translation>nyckeln ”%1” saknas%2</translation>
+    </message>
+    <message id="textTheValueOf12IsNot3">
+        <source>the value of &quot;%1&quot;%2 is not %3</source>
+        <translation>värdet för ”%1”%2 är inte %3</translation>
+    </message>
+    <message id="textTheValue1IsNotAList">
+        <source>the value%1 is not a list</source>
+        <translation>värdet%1 är ingen lista</translation>
+    </message>
+    <message id="textAnEntry1IsNotAnObject">
+        <source>an entry%1 is not an object</source>
+        <translation>en post%1 är inget objekt</translation>
+    </message>
+    <message id="textAnEntryOfFormatsIsNotAnObject">
+        <source>an entry of &quot;formats&quot; is not an object</source>
+        <translation>en post i ”formats” är inget objekt</translation>
+    </message>
+    <message id="textTheOutputIsNotJSON1AtOffset2">
+        <source>the output is not JSON (%1 at offset %2)</source>
+        <translation>utdata är inte JSON (%1 vid position %2)</translation>
+    </message>
+    <message id="textTheOutputIsNotAJSONObject">
+        <source>the output is not a JSON object</source>
+        <translation>utdata är inget JSON-objekt</translation>
+    </message>
+    <message id="textIn12">
+        <source> in &quot;%1&quot;.&quot;%2&quot;</source>
+        <translation> i ”%1”.”%2”</translation>
+    </message>
+    <message id="textOfAFormat">
+        <source> of a format</source>
+        <translation> i ett format</translation>
+    </message>
+    <message id="textOfFormat1">
+        <source> of format %1</source>
+        <translation> i formatet %1</translation>
+    </message>
+    <message id="textAList">
+        <source>a list</source>
+        <translation>en lista</translation>
+    </message>
+    <message id="textAnEntryOfChaptersIsNotAnObject">
+        <source>an entry of &quot;chapters&quot; is not an object</source>
+        <translation>en post i ”chapters” är inget objekt</translation>
+    </message>
 </context>
 </TS>

@@ -147,5 +147,73 @@
         <source>Playlist addresses cannot be added yet: add the address of each video instead</source>
         <translation>ยังเพิ่มที่อยู่เพลย์ลิสต์ไม่ได้: กรุณาเพิ่มที่อยู่ของแต่ละวิดีโอแทน</translation>
     </message>
+    <message id="textDownloadCancelled">
+        <source>Download cancelled</source>
+        <translation>ยกเลิกการดาวน์โหลดแล้ว</translation>
+    </message>
+    <message id="textFailedToParseVideoInfo1">
+        <source>Failed to parse video info: %1</source>
+        <translation>ไม่สามารถอ่านข้อมูลวิดีโอได้: %1</translation>
+    </message>
+    <message id="textThereIsNoToolPackToDownloadInstallFfmpegWith">
+        <source>There is no tool pack to download: install ffmpeg (with ffprobe) with the system&apos;s package manager, for example &quot;sudo apt install ffmpeg&quot;.</source>
+        <translation>ไม่มีชุดเครื่องมือให้ดาวน์โหลด: ติดตั้ง ffmpeg (พร้อม ffprobe) ด้วยตัวจัดการแพ็กเกจของระบบ เช่น &quot;sudo apt install ffmpeg&quot;</translation>
+    </message>
+    <message id="textBadURL">
+        <source>bad URL</source>
+        <translation>URL ไม่ถูกต้อง</translation>
+    </message>
+    <message id="textTheOperationCouldnTBeCompletedHTMLParsingErr">
+        <source>The operation couldn’t be completed. (HTMLParsingError error -1.)</source>
+        <translation>ไม่สามารถดำเนินการให้เสร็จได้ (ข้อผิดพลาด HTMLParsingError -1)</translation>
+    </message>
+    <message id="textTheKey1IsMissing2">
+        <source>the key &quot;%1&quot; is missing%2</source>
+        <translation>ไม่มีคีย์ &quot;%1&quot;%2</translation>
+    </message>
+    <message id="textTheValueOf12IsNot3">
+        <source>the value of &quot;%1&quot;%2 is not %3</source>
+        <translation>ค่าของ &quot;%1&quot;%2 ไม่ใช่%3</translation>
+    </message>
+    <message id="textTheValue1IsNotAList">
+        <source>the value%1 is not a list</source>
+        <translation>ค่า%1 ไม่ใช่รายการ</translation>
+    </message>
+    <message id="textAnEntry1IsNotAnObject">
+        <source>an entry%1 is not an object</source>
+        <translation>รายการ%1 ไม่ใช่ออบเจ็กต์</translation>
+    </message>
+    <message id="textAnEntryOfFormatsIsNotAnObject">
+        <source>an entry of &quot;formats&quot; is not an object</source>
+        <translation>รายการของ &quot;formats&quot; ไม่ใช่ออบเจ็กต์</translation>
+    </message>
+    <message id="textTheOutputIsNotJSON1AtOffset2">
+        <source>the output is not JSON (%1 at offset %2)</source>
+        <translation>ผลลัพธ์ไม่ใช่ JSON (%1 ที่ตำแหน่ง %2)</translation>
+    </message>
+    <message id="textTheOutputIsNotAJSONObject">
+        <source>the output is not a JSON object</source>
+        <translation>ผลลัพธ์ไม่ใช่ออบเจ็กต์ JSON</translation>
+    </message>
+    <message id="textIn12">
+        <source> in &quot;%1&quot;.&quot;%2&quot;</source>
+        <translation> ใน &quot;%1&quot;.&quot;%2&quot;</translation>
+    </message>
+    <message id="textOfAFormat">
+        <source> of a format</source>
+        <translation> ของรูปแบบหนึ่ง</translation>
+    </message>
+    <message id="textOfFormat1">
+        <source> of format %1</source>
+        <translation> ของรูปแบบ %1</translation>
+    </message>
+    <message id="textAList">
+        <source>a list</source>
+        <translation>รายการ</translation>
+    </message>
+    <message id="textAnEntryOfChaptersIsNotAnObject">
+        <source>an entry of &quot;chapters&quot; is not an object</source>
+        <translation>รายการของ &quot;chapters&quot; ไม่ใช่ออบเจ็กต์</translation>
+    </message>
 </context>
 </TS>

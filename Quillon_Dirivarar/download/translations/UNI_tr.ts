@@ -147,5 +147,73 @@
         <source>Playlist addresses cannot be added yet: add the address of each video instead</source>
         <translation>Oynatma listesi adresleri henüz eklenemiyor: bunun yerine her videonun adresini ekleyin</translation>
     </message>
+    <message id="textDownloadCancelled">
+        <source>Download cancelled</source>
+        <translation>İndirme iptal edildi</translation>
+    </message>
+    <message id="textFailedToParseVideoInfo1">
+        <source>Failed to parse video info: %1</source>
+        <translation>Video bilgisi okunamadı: %1</translation>
+    </message>
+    <message id="textThereIsNoToolPackToDownloadInstallFfmpegWith">
+        <source>There is no tool pack to download: install ffmpeg (with ffprobe) with the system&apos;s package manager, for example &quot;sudo apt install ffmpeg&quot;.</source>
+        <translation>İndirilecek araç paketi yok: ffmpeg&apos;i (ffprobe ile) sistemin paket yöneticisiyle kurun, örneğin &quot;sudo apt install ffmpeg&quot;.</translation>
+    </message>
+    <message id="textBadURL">
+        <source>bad URL</source>
+        <translation>geçersiz URL</translation>
+    </message>
+    <message id="textTheOperationCouldnTBeCompletedHTMLParsingErr">
+        <source>The operation couldn’t be completed. (HTMLParsingError error -1.)</source>
+        <translation>İşlem tamamlanamadı. (HTMLParsingError hatası -1.)</translation>
+    </message>
+    <message id="textTheKey1IsMissing2">
+        <source>the key &quot;%1&quot; is missing%2</source>
+        <translation>&quot;%1&quot; anahtarı yok%2</translation>
+    </message>
+    <message id="textTheValueOf12IsNot3">
+        <source>the value of &quot;%1&quot;%2 is not %3</source>
+        <translation>&quot;%1&quot;%2 değeri %3 değil</translation>
+    </message>
+    <message id="textTheValue1IsNotAList">
+        <source>the value%1 is not a list</source>
+        <translation>değer%1 bir liste değil</translation>
+    </message>
+    <message id="textAnEntry1IsNotAnObject">
+        <source>an entry%1 is not an object</source>
+        <translation>bir girdi%1 bir nesne değil</translation>
+    </message>
+    <message id="textAnEntryOfFormatsIsNotAnObject">
+        <source>an entry of &quot;formats&quot; is not an object</source>
+        <translation>&quot;formats&quot; içindeki bir girdi nesne değil</translation>
+    </message>
+    <message id="textTheOutputIsNotJSON1AtOffset2">
+        <source>the output is not JSON (%1 at offset %2)</source>
+        <translation>çıktı JSON değil (%2 konumunda %1)</translation>
+    </message>
+    <message id="textTheOutputIsNotAJSONObject">
+        <source>the output is not a JSON object</source>
+        <translation>çıktı bir JSON nesnesi değil</translation>
+    </message>
+    <message id="textIn12">
+        <source> in &quot;%1&quot;.&quot;%2&quot;</source>
+        <translation> (&quot;%1&quot;.&quot;%2&quot; içinde)</translation>
+    </message>
+    <message id="textOfAFormat">
+        <source> of a format</source>
+        <translation> (bir biçimde)</translation>
+    </message>
+    <message id="textOfFormat1">
+        <source> of format %1</source>
+        <translation> (%1 biçiminde)</translation>
+    </message>
+    <message id="textAList">
+        <source>a list</source>
+        <translation>bir liste</translation>
+    </message>
+    <message id="textAnEntryOfChaptersIsNotAnObject">
+        <source>an entry of &quot;chapters&quot; is not an object</source>
+        <translation>&quot;chapters&quot; içindeki bir girdi nesne değil</translation>
+    </message>
 </context>
 </TS>

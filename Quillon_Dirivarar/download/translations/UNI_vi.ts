@@ -147,5 +147,73 @@
         <source>Playlist addresses cannot be added yet: add the address of each video instead</source>
         <translation>Chưa thể thêm địa chỉ danh sách phát: hãy thêm địa chỉ của từng video thay thế</translation>
     </message>
+    <message id="textDownloadCancelled">
+        <source>Download cancelled</source>
+        <translation>Đã hủy tải xuống</translation>
+    </message>
+    <message id="textFailedToParseVideoInfo1">
+        <source>Failed to parse video info: %1</source>
+        <translation>Không thể đọc thông tin video: %1</translation>
+    </message>
+    <message id="textThereIsNoToolPackToDownloadInstallFfmpegWith">
+        <source>There is no tool pack to download: install ffmpeg (with ffprobe) with the system&apos;s package manager, for example &quot;sudo apt install ffmpeg&quot;.</source>
+        <translation>Không có gói công cụ để tải xuống: hãy cài ffmpeg (kèm ffprobe) bằng trình quản lý gói của hệ thống, ví dụ &quot;sudo apt install ffmpeg&quot;.</translation>
+    </message>
+    <message id="textBadURL">
+        <source>bad URL</source>
+        <translation>URL không hợp lệ</translation>
+    </message>
+    <message id="textTheOperationCouldnTBeCompletedHTMLParsingErr">
+        <source>The operation couldn’t be completed. (HTMLParsingError error -1.)</source>
+        <translation>Không thể hoàn tất thao tác. (lỗi HTMLParsingError -1.)</translation>
+    </message>
+    <message id="textTheKey1IsMissing2">
+        <source>the key &quot;%1&quot; is missing%2</source>
+        <translation>thiếu khóa &quot;%1&quot;%2</translation>
+    </message>
+    <message id="textTheValueOf12IsNot3">
+        <source>the value of &quot;%1&quot;%2 is not %3</source>
+        <translation>giá trị của &quot;%1&quot;%2 không phải %3</translation>
+    </message>
+    <message id="textTheValue1IsNotAList">
+        <source>the value%1 is not a list</source>
+        <translation>giá trị%1 không phải danh sách</translation>
+    </message>
+    <message id="textAnEntry1IsNotAnObject">
+        <source>an entry%1 is not an object</source>
+        <translation>một mục%1 không phải đối tượng</translation>
+    </message>
+    <message id="textAnEntryOfFormatsIsNotAnObject">
+        <source>an entry of &quot;formats&quot; is not an object</source>
+        <translation>một mục của &quot;formats&quot; không phải đối tượng</translation>
+    </message>
+    <message id="textTheOutputIsNotJSON1AtOffset2">
+        <source>the output is not JSON (%1 at offset %2)</source>
+        <translation>đầu ra không phải JSON (%1 tại vị trí %2)</translation>
+    </message>
+    <message id="textTheOutputIsNotAJSONObject">
+        <source>the output is not a JSON object</source>
+        <translation>đầu ra không phải đối tượng JSON</translation>
+    </message>
+    <message id="textIn12">
+        <source> in &quot;%1&quot;.&quot;%2&quot;</source>
+        <translation> trong &quot;%1&quot;.&quot;%2&quot;</translation>
+    </message>
+    <message id="textOfAFormat">
+        <source> of a format</source>
+        <translation> của một định dạng</translation>
+    </message>
+    <message id="textOfFormat1">
+        <source> of format %1</source>
+        <translation> của định dạng %1</translation>
+    </message>
+    <message id="textAList">
+        <source>a list</source>
+        <translation>một danh sách</translation>
+    </message>
+    <message id="textAnEntryOfChaptersIsNotAnObject">
+        <source>an entry of &quot;chapters&quot; is not an object</source>
+        <translation>một mục của &quot;chapters&quot; không phải đối tượng</translation>
+    </message>
 </context>
 </TS>

@@ -147,5 +147,73 @@
         <source>Playlist addresses cannot be added yet: add the address of each video instead</source>
         <translation>尚無法加入播放清單位址：請改為加入每部影片的位址</translation>
     </message>
+    <message id="textDownloadCancelled">
+        <source>Download cancelled</source>
+        <translation>下載已取消</translation>
+    </message>
+    <message id="textFailedToParseVideoInfo1">
+        <source>Failed to parse video info: %1</source>
+        <translation>無法解析影片資訊：%1</translation>
+    </message>
+    <message id="textThereIsNoToolPackToDownloadInstallFfmpegWith">
+        <source>There is no tool pack to download: install ffmpeg (with ffprobe) with the system&apos;s package manager, for example &quot;sudo apt install ffmpeg&quot;.</source>
+        <translation>沒有可下載的工具包：請用系統的套件管理員安裝 ffmpeg（含 ffprobe），例如「sudo apt install ffmpeg」。</translation>
+    </message>
+    <message id="textBadURL">
+        <source>bad URL</source>
+        <translation>URL 無效</translation>
+    </message>
+    <message id="textTheOperationCouldnTBeCompletedHTMLParsingErr">
+        <source>The operation couldn’t be completed. (HTMLParsingError error -1.)</source>
+        <translation>無法完成操作。（HTMLParsingError 錯誤 -1。）</translation>
+    </message>
+    <message id="textTheKey1IsMissing2">
+        <source>the key &quot;%1&quot; is missing%2</source>
+        <translation>缺少鍵「%1」%2</translation>
+    </message>
+    <message id="textTheValueOf12IsNot3">
+        <source>the value of &quot;%1&quot;%2 is not %3</source>
+        <translation>「%1」的值%2不是%3</translation>
+    </message>
+    <message id="textTheValue1IsNotAList">
+        <source>the value%1 is not a list</source>
+        <translation>值%1不是清單</translation>
+    </message>
+    <message id="textAnEntry1IsNotAnObject">
+        <source>an entry%1 is not an object</source>
+        <translation>項目%1不是物件</translation>
+    </message>
+    <message id="textAnEntryOfFormatsIsNotAnObject">
+        <source>an entry of &quot;formats&quot; is not an object</source>
+        <translation>「formats」中的項目不是物件</translation>
+    </message>
+    <message id="textTheOutputIsNotJSON1AtOffset2">
+        <source>the output is not JSON (%1 at offset %2)</source>
+        <translation>輸出不是 JSON（位置 %2：%1）</translation>
+    </message>
+    <message id="textTheOutputIsNotAJSONObject">
+        <source>the output is not a JSON object</source>
+        <translation>輸出不是 JSON 物件</translation>
+    </message>
+    <message id="textIn12">
+        <source> in &quot;%1&quot;.&quot;%2&quot;</source>
+        <translation>（位於「%1」.「%2」）</translation>
+    </message>
+    <message id="textOfAFormat">
+        <source> of a format</source>
+        <translation>（某個格式）</translation>
+    </message>
+    <message id="textOfFormat1">
+        <source> of format %1</source>
+        <translation>（格式 %1）</translation>
+    </message>
+    <message id="textAList">
+        <source>a list</source>
+        <translation>清單</translation>
+    </message>
+    <message id="textAnEntryOfChaptersIsNotAnObject">
+        <source>an entry of &quot;chapters&quot; is not an object</source>
+        <translation>「chapters」中的項目不是物件</translation>
+    </message>
 </context>
 </TS>

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engines/coreml/ParakeetEngine.h"
 
+#include "texts/Texts.h"
+
 #include "engines/whisper/GgmlFileReader.h"
 #include "platform/whisper/GgmlBackends.h"
 #include "shared/LogMan.h"
@@ -19,18 +21,17 @@ namespace {
 const QString kDomain = QStringLiteral("ParakeetEngine");
 
 DomainError loadFailed(const QString& path, const QString& reason) {
-    return DomainError(
-        kDomain, 1, QStringLiteral("Could not load the Parakeet model: ") + reason + QStringLiteral(", path: ") + path);
+    return DomainError(kDomain, 1, Texts::textCouldNotLoadTheParakeetModel1Path2().arg(reason, path));
 }
 
 QString loadFailureReason(const QString& path) {
     const QFileInfo info(path);
     if (!info.exists())
-        return QStringLiteral("model file not found");
+        return Texts::textModelFileNotFound();
     if (!info.isReadable())
-        return QStringLiteral("model file not readable (permission denied)");
+        return Texts::textModelFileNotReadablePermissionDenied();
     if (info.size() == 0)
-        return QStringLiteral("model file is empty (0 bytes)");
+        return Texts::textModelFileIsEmpty0Bytes();
     return QString();
 }
 
@@ -40,7 +41,7 @@ std::optional<QString> ParakeetEngine::layoutProblem(const QString& path) {
     using namespace GgmlFileReader;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("the file cannot be opened");
+        return Texts::textTheFileCannotBeOpened();
     Reader in(file);
     // n_vocab, n_audio_ctx, n_audio_state, n_audio_head, n_audio_layer,
     // n_mels, ftype, n_fft, subsampling_factor, n_subsampling_channels,
@@ -55,17 +56,17 @@ std::optional<QString> ParakeetEngine::layoutProblem(const QString& path) {
                       inRange(hp[12], 1, 64) && inRange(hp[13], 1, 64) && inRange(hp[14], 1, 1 << 16) &&
                       hp[2] % hp[3] == 0;
     if (!sane)
-        return QStringLiteral("the hyper-parameters are out of range");
+        return Texts::textTheHyperParametersAreOutOfRange();
 
     int32_t melCount = 0, bins = 0, window = 0;
     if (!in.int32(melCount) || !in.int32(bins))
-        return QStringLiteral("the mel filters are cut off");
+        return Texts::textTheMelFiltersAreCutOff();
     if (!inRange(melCount, 1, 1024) || !inRange(bins, 1, 1 << 14) || !in.skip(qint64(melCount) * bins * 4))
-        return QStringLiteral("the mel filters are cut off or out of range");
+        return Texts::textTheMelFiltersAreCutOffOrOutOfRange();
     if (!in.int32(window) || !inRange(window, 1, 1 << 16) || !in.skip(qint64(window) * 4))
-        return QStringLiteral("the window is cut off or out of range");
+        return Texts::textTheWindowIsCutOffOrOutOfRange();
     if (!in.skip(qint64(hp[13]) * 4))
-        return QStringLiteral("the durations are cut off");
+        return Texts::textTheDurationsAreCutOff();
 
     return vocabularyAndTensorsProblem(in, hp[0]);
 }
@@ -78,9 +79,9 @@ ParakeetEngine::ParakeetEngine(const QString& modelFile) {
     if (const QString reason = loadFailureReason(modelFile); !reason.isEmpty())
         throw loadFailed(modelFile, reason);
     if (const auto problem = layoutProblem(modelFile))
-        throw loadFailed(modelFile, QStringLiteral("not a usable Parakeet model (") + *problem + QLatin1Char(')'));
+        throw loadFailed(modelFile, Texts::textNotAUsableParakeetModel1().arg(*problem));
     if (!GgmlBackends::load())
-        throw loadFailed(modelFile, QStringLiteral("no compute backend in ") + GgmlBackends::folder());
+        throw loadFailed(modelFile, Texts::textNoComputeBackendIn1().arg(GgmlBackends::folder()));
     parakeet_context_params params = parakeet_context_default_params();
     params.use_gpu = false;
     try {
@@ -89,7 +90,7 @@ ParakeetEngine::ParakeetEngine(const QString& modelFile) {
         LogMan::app().warning(QStringLiteral("Parakeet loader threw: ") + QString::fromUtf8(error.what()));
     }
     if (!m_context)
-        throw loadFailed(modelFile, QStringLiteral("the Parakeet library refused the model"));
+        throw loadFailed(modelFile, Texts::textTheParakeetLibraryRefusedTheModel());
 }
 
 ParakeetEngine::~ParakeetEngine() = default;
@@ -97,7 +98,7 @@ ParakeetEngine::~ParakeetEngine() = default;
 std::optional<ParakeetResult> ParakeetEngine::recognize(std::span<const float> samples, int threads,
                                                         const CancelToken& cancel) {
     if (samples.size() > size_t(INT_MAX))
-        throw DomainError(kDomain, 2, QStringLiteral("The audio is too long for one Parakeet run"));
+        throw DomainError(kDomain, 2, Texts::textTheAudioIsTooLongForOneParakeetRun());
     parakeet_full_params params = parakeet_full_default_params(PARAKEET_SAMPLING_GREEDY);
     params.n_threads = std::max(1, threads);
     params.encoder_begin_callback = [](parakeet_context*, parakeet_state*, void* user) {
@@ -117,7 +118,7 @@ std::optional<ParakeetResult> ParakeetEngine::recognize(std::span<const float> s
         return std::nullopt;
     if (status != 0) {
         LogMan::app().error(QStringLiteral("failed to run the Parakeet model: %1").arg(status));
-        throw DomainError(kDomain, 2, QStringLiteral("Parakeet recognition failed"));
+        throw DomainError(kDomain, 2, Texts::textParakeetRecognitionFailed());
     }
 
     ParakeetResult result;

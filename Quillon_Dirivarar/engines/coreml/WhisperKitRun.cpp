@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engines/coreml/WhisperKitRun.h"
 
+#include "texts/Texts.h"
+
 #include "engines/coreml/EngineRunSupport.h"
 #include "engines/coreml/WhisperKitModels.h"
 #include "engines/whisper/WhisperContext.h"
@@ -140,7 +142,7 @@ void performRun(const RunInputs& in, const QPointer<ProjectViewModel>& vm, RunEv
             EngineRunSupport::endCancelled(*events);
         } else if (!merged) {
             // Nothing to finish with: the task is cleaned so the queue goes on.
-            EngineRunSupport::endFailed(*events, DomainError::text(QStringLiteral("Whisper transcription failed")));
+            EngineRunSupport::endFailed(*events, DomainError::text(Texts::textWhisperTranscriptionFailed()));
         } else {
             EngineRunSupport::onMain(vm, [taskId](ProjectViewModel&) {
                 ObjectStore::write(

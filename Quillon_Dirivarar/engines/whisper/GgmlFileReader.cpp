@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engines/whisper/GgmlFileReader.h"
 
+#include "texts/Texts.h"
+
 #include <ggml.h>
 
 namespace GgmlFileReader {
@@ -24,10 +26,10 @@ bool inRange(int32_t value, int32_t low, int32_t high) {
 std::optional<QString> headerProblem(Reader& in, std::span<int32_t> values, const QString& kind) {
     int32_t magic = 0;
     if (!in.int32(magic) || uint32_t(magic) != kMagic)
-        return QStringLiteral("not a ") + kind + QStringLiteral(" model (bad magic)");
+        return Texts::textNotA1ModelBadMagic().arg(kind);
     for (int32_t& value : values)
         if (!in.int32(value))
-            return QStringLiteral("the header is cut off");
+            return Texts::textTheHeaderIsCutOff();
     return std::nullopt;
 }
 
@@ -43,40 +45,40 @@ bool isKnownFileType(int32_t ftype) {
 std::optional<QString> tensorProblem(Reader& in) {
     int32_t dims = 0, nameLength = 0, type = 0;
     if (!in.int32(dims) || !in.int32(nameLength) || !in.int32(type))
-        return QStringLiteral("a tensor header is cut off");
+        return Texts::textATensorHeaderIsCutOff();
     if (!inRange(dims, 1, 4) || !inRange(nameLength, 1, 1024) || !inRange(type, 0, GGML_TYPE_COUNT - 1))
-        return QStringLiteral("a tensor header is out of range");
+        return Texts::textATensorHeaderIsOutOfRange();
     const auto ggmlType = ggml_type(type);
     const qint64 typeSize = qint64(ggml_type_size(ggmlType));
     const qint64 blockSize = qint64(ggml_blck_size(ggmlType));
     if (typeSize <= 0 || blockSize <= 0)
-        return QStringLiteral("a tensor has an unknown element type");
+        return Texts::textATensorHasAnUnknownElementType();
     qint64 elements = 1;
     for (int i = 0; i < dims; ++i) {
         int32_t extent = 0;
         if (!in.int32(extent))
-            return QStringLiteral("a tensor header is cut off");
+            return Texts::textATensorHeaderIsCutOff();
         if (!inRange(extent, 1, 1 << 24))
-            return QStringLiteral("a tensor has an impossible shape");
+            return Texts::textATensorHasAnImpossibleShape();
         elements *= extent;
         if (elements > (qint64(1) << 36))
-            return QStringLiteral("a tensor has an impossible shape");
+            return Texts::textATensorHasAnImpossibleShape();
     }
     if (!in.skip(nameLength) || !in.skip(elements / blockSize * typeSize))
-        return QStringLiteral("the tensor data is cut off");
+        return Texts::textTheTensorDataIsCutOff();
     return std::nullopt;
 }
 
 std::optional<QString> vocabularyAndTensorsProblem(Reader& in, int32_t maxTokens) {
     int32_t tokens = 0;
     if (!in.int32(tokens))
-        return QStringLiteral("the vocabulary is cut off");
+        return Texts::textTheVocabularyIsCutOff();
     if (!inRange(tokens, 0, maxTokens))
-        return QStringLiteral("the vocabulary is out of range");
+        return Texts::textTheVocabularyIsOutOfRange();
     for (int32_t i = 0; i < tokens; ++i) {
         int32_t length = 0;
         if (!in.int32(length) || !inRange(length, 0, 1 << 16) || !in.skip(length))
-            return QStringLiteral("the vocabulary is cut off");
+            return Texts::textTheVocabularyIsCutOff();
     }
     while (!in.atEnd())
         if (auto problem = tensorProblem(in))

@@ -1,20 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engines/whisper/WhisperError.h"
 
+#include "texts/Texts.h"
+
 namespace WhisperError {
 
 DomainError couldNotInitializeContext(const QString& path, const QString& reason) {
     return DomainError(kDomain, kCouldNotInitializeContext,
-                       QStringLiteral("Could not initialize Whisper context: ") + reason + QStringLiteral(", path: ") +
-                           path);
+                       Texts::textCouldNotInitializeWhisperContext1Path2().arg(reason, path));
 }
 
 DomainError lowMemory() {
-    return DomainError(kDomain, kLowMemory, QStringLiteral("Insufficient memory for Whisper transcription"));
+    return DomainError(kDomain, kLowMemory, Texts::textInsufficientMemoryForWhisperTranscription());
 }
 
 DomainError transcriptionFailed() {
-    return DomainError(kDomain, kTranscriptionFailed, QStringLiteral("Whisper transcription failed"));
+    return DomainError(kDomain, kTranscriptionFailed, Texts::textWhisperTranscriptionFailed());
 }
 
 } // namespace WhisperError

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engines/whisper/WhisperModelFile.h"
 
+#include "texts/Texts.h"
+
 #include "engines/whisper/GgmlFileReader.h"
 #include "platform/whisper/GgmlBackends.h"
 #include "shared/LogMan.h"
@@ -27,7 +29,7 @@ using GgmlFileReader::Reader;
 std::optional<QString> layoutProblem(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("the file cannot be opened");
+        return Texts::textTheFileCannotBeOpened();
     Reader in(file);
     // n_vocab, n_audio_ctx, n_audio_state, n_audio_head, n_audio_layer,
     // n_text_ctx, n_text_state, n_text_head, n_text_layer, n_mels, ftype
@@ -42,15 +44,15 @@ std::optional<QString> layoutProblem(const QString& path) {
                       inRange(hp[9], 1, 1024) && GgmlFileReader::isKnownFileType(hp[10]) && hp[2] == hp[6] &&
                       hp[2] % hp[3] == 0 && hp[6] % hp[7] == 0;
     if (!sane)
-        return QStringLiteral("the hyper-parameters are out of range");
+        return Texts::textTheHyperParametersAreOutOfRange();
 
     int32_t melCount = 0, fftCount = 0;
     if (!in.int32(melCount) || !in.int32(fftCount))
-        return QStringLiteral("the mel filters are cut off");
+        return Texts::textTheMelFiltersAreCutOff();
     if (!inRange(melCount, 1, 1024) || !inRange(fftCount, 1, 4096))
-        return QStringLiteral("the mel filters are out of range");
+        return Texts::textTheMelFiltersAreOutOfRange();
     if (!in.skip(qint64(melCount) * fftCount * 4))
-        return QStringLiteral("the mel filters are cut off");
+        return Texts::textTheMelFiltersAreCutOff();
 
     return GgmlFileReader::vocabularyAndTensorsProblem(in, hp[0]);
 }
@@ -85,15 +87,15 @@ qint64 fileSize(const QString& path) {
 QString loadFailureReason(const QString& path) {
     const QFileInfo info(path);
     if (!info.exists())
-        return QStringLiteral("model file not found");
+        return Texts::textModelFileNotFound();
     if (!info.isReadable())
-        return QStringLiteral("model file not readable (permission denied)");
+        return Texts::textModelFileNotReadablePermissionDenied();
     const qint64 size = fileSize(path);
     if (size == 0)
-        return QStringLiteral("model file is empty (0 bytes)");
+        return Texts::textModelFileIsEmpty0Bytes();
     if (size < kOneMiB)
-        return QStringLiteral("model file too small (%1 bytes), possibly corrupted").arg(size);
-    return QStringLiteral("whisper_init_from_file_with_params returned nil (model may be corrupted or incompatible)");
+        return Texts::textModelFileTooSmall1BytesPossiblyCorrupted().arg(size);
+    return Texts::textWhisperInitFromFileWithParamsReturnedNilMode();
 }
 
 } // namespace WhisperModelFile

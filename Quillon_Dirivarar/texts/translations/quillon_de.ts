@@ -8662,5 +8662,505 @@ Möchten Sie sie ersetzen?</translation>
         <source>Playlist address</source>
         <translation>Playlist-Adresse</translation>
     </message>
+    <message id="textUnknown1">
+        <source>Unknown (%1)</source>
+        <translation>Unbekannt (%1)</translation>
+    </message>
+    <message id="textNoInstalledProgramHasTheEntry1">
+        <source>No installed program has the entry &quot;%1&quot;.</source>
+        <translation>Kein installiertes Programm hat den Eintrag „%1“.</translation>
+    </message>
+    <message id="textTheFileHoldsNoTrack">
+        <source>the file holds no track</source>
+        <translation>die Datei enthält keine Spur</translation>
+    </message>
+    <message id="textNoMemoryForATrack">
+        <source>no memory for a track</source>
+        <translation>kein Speicher für eine Spur</translation>
+    </message>
+    <message id="textTheFileHoldsNoMedia">
+        <source>the file holds no media</source>
+        <translation>die Datei enthält keine Medien</translation>
+    </message>
+    <message id="textNoAACEncoder">
+        <source>no AAC encoder</source>
+        <translation>kein AAC-Encoder</translation>
+    </message>
+    <message id="textNoPCMEncoder">
+        <source>no PCM encoder</source>
+        <translation>kein PCM-Encoder</translation>
+    </message>
+    <message id="textNoMainLoop">
+        <source>no main loop</source>
+        <translation>keine Hauptschleife</translation>
+    </message>
+    <message id="textNoAnswerInTime">
+        <source>no answer in time</source>
+        <translation>keine Antwort in der vorgesehenen Zeit</translation>
+    </message>
+    <message id="textNoPrivateTemporaryFolder">
+        <source>no private temporary folder</source>
+        <translation>kein privater temporärer Ordner</translation>
+    </message>
+    <message id="textTheFileExistsAlready1">
+        <source>the file exists already: %1</source>
+        <translation>die Datei gibt es schon: %1</translation>
+    </message>
+    <message id="textTheCopyCouldNotBePutInPlace1">
+        <source>the copy could not be put in place: %1</source>
+        <translation>die Kopie konnte nicht an ihren Platz gelegt werden: %1</translation>
+    </message>
+    <message id="textNoVideoEncoder1">
+        <source>no video encoder %1</source>
+        <translation>kein Video-Encoder %1</translation>
+    </message>
+    <message id="textNoPictureMemory">
+        <source>no picture memory</source>
+        <translation>kein Speicher für das Bild</translation>
+    </message>
+    <message id="textNoAudioEncoder1">
+        <source>no audio encoder %1</source>
+        <translation>kein Audio-Encoder %1</translation>
+    </message>
+    <message id="textTheFrameCannotBeScaled">
+        <source>the frame cannot be scaled</source>
+        <translation>das Bild kann nicht skaliert werden</translation>
+    </message>
+    <message id="textTheMixedFileHolds1SoundTracks">
+        <source>the mixed file holds %1 sound tracks</source>
+        <translation>die gemischte Datei enthält %1 Tonspuren</translation>
+    </message>
+    <message id="textTheMixedFileHasNoPicture">
+        <source>the mixed file has no picture</source>
+        <translation>die gemischte Datei hat kein Bild</translation>
+    </message>
+    <message id="textTheMixedFileLasts1SInsteadOf2S">
+        <source>the mixed file lasts %1 s instead of %2 s</source>
+        <translation>die gemischte Datei dauert %1 s statt %2 s</translation>
+    </message>
+    <message id="textNotA16BitOrFloatWAVFile">
+        <source>not a 16-bit or float WAV file</source>
+        <translation>keine 16-Bit- oder Gleitkomma-WAV-Datei</translation>
+    </message>
+    <message id="textUnknownContentType1">
+        <source>Unknown content type: %1</source>
+        <translation>Unbekannter Inhaltstyp: %1</translation>
+    </message>
+    <message id="textUnknownItemType1">
+        <source>Unknown item type: %1</source>
+        <translation>Unbekannter Elementtyp: %1</translation>
+    </message>
+    <message id="textInvalidValueForEnum">
+        <source>Invalid value for enum.</source>
+        <translation>Ungültiger Wert für die Aufzählung.</translation>
+    </message>
+    <message id="textMissingFunctionName">
+        <source>Missing function name.</source>
+        <translation>Der Funktionsname fehlt.</translation>
+    </message>
+    <message id="textKeyNotFound">
+        <source>key not found</source>
+        <translation>Schlüssel nicht gefunden</translation>
+    </message>
+    <message id="textValueNotFound">
+        <source>value not found</source>
+        <translation>Wert nicht gefunden</translation>
+    </message>
+    <message id="textTypeMismatch">
+        <source>type mismatch</source>
+        <translation>Typ passt nicht</translation>
+    </message>
+    <message id="textDataCorrupted">
+        <source>data corrupted</source>
+        <translation>Daten beschädigt</translation>
+    </message>
+    <message id="text1At23">
+        <source>%1 at %2: %3</source>
+        <translation>%1 bei %2: %3</translation>
+    </message>
+    <message id="textTheMessage">
+        <source>the message</source>
+        <translation>der Nachricht</translation>
+    </message>
+    <message id="textCannotWrite12">
+        <source>cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message id="textTheValue">
+        <source>the value</source>
+        <translation>der Wert</translation>
+    </message>
+    <message id="textTheMessageIsLargerThan1Bytes">
+        <source>The message is larger than %1 bytes.</source>
+        <translation>Die Nachricht ist größer als %1 Byte.</translation>
+    </message>
+    <message id="textTheMessageNestsMoreThan1LevelsDeep">
+        <source>The message nests more than %1 levels deep.</source>
+        <translation>Die Nachricht ist mehr als %1 Ebenen tief verschachtelt.</translation>
+    </message>
+    <message id="textTheMessageIsNotValidJSON">
+        <source>The message is not valid JSON.</source>
+        <translation>Die Nachricht ist kein gültiges JSON.</translation>
+    </message>
+    <message id="textTheNumberIsNotAWholeValueWithin64Bits">
+        <source>The number is not a whole value within 64 bits.</source>
+        <translation>Die Zahl ist kein ganzzahliger Wert innerhalb von 64 Bit.</translation>
+    </message>
+    <message id="textInvalidBase64EncodedAudioData">
+        <source>Invalid base64-encoded audio data.</source>
+        <translation>Ungültige Base64-kodierte Audiodaten.</translation>
+    </message>
+    <message id="textExpected1ButFound2Instead">
+        <source>Expected %1 but found %2 instead.</source>
+        <translation>Erwartet wurde %1, gefunden wurde %2.</translation>
+    </message>
+    <message id="textNoValueAssociatedWithKey1">
+        <source>No value associated with key &quot;%1&quot;.</source>
+        <translation>Zum Schlüssel „%1“ gibt es keinen Wert.</translation>
+    </message>
+    <message id="textExpectedAValueForKey1ButFoundNullInstead">
+        <source>Expected a value for key &quot;%1&quot; but found null instead.</source>
+        <translation>Für den Schlüssel „%1“ wurde ein Wert erwartet, gefunden wurde null.</translation>
+    </message>
+    <message id="textAnInteger">
+        <source>an integer</source>
+        <translation>eine ganze Zahl</translation>
+    </message>
+    <message id="textANumber">
+        <source>a number</source>
+        <translation>eine Zahl</translation>
+    </message>
+    <message id="textAString">
+        <source>a string</source>
+        <translation>eine Zeichenkette</translation>
+    </message>
+    <message id="textAnArray">
+        <source>an array</source>
+        <translation>eine Liste</translation>
+    </message>
+    <message id="textABoolean">
+        <source>a boolean</source>
+        <translation>ein Wahrheitswert</translation>
+    </message>
+    <message id="textTheReplyIsNotJSONHTTP1">
+        <source>the reply is not JSON (HTTP %1)</source>
+        <translation>die Antwort ist kein JSON (HTTP %1)</translation>
+    </message>
+    <message id="textTheReplyIsNotAList1Code2">
+        <source>the reply is not a list (%1, code -2)</source>
+        <translation>die Antwort ist keine Liste (%1, Code -2)</translation>
+    </message>
+    <message id="textTheReplyHoldsNoTranslation">
+        <source>the reply holds no translation</source>
+        <translation>die Antwort enthält keine Übersetzung</translation>
+    </message>
+    <message id="textTheReplyCannotBeRead">
+        <source>the reply cannot be read</source>
+        <translation>die Antwort kann nicht gelesen werden</translation>
+    </message>
+    <message id="textTheCharacterQuotaIsUsedUpHTTP456">
+        <source>the character quota is used up (HTTP 456)</source>
+        <translation>das Zeichenkontingent ist aufgebraucht (HTTP 456)</translation>
+    </message>
+    <message id="textTheReplyHasNoTranslationsHTTP1">
+        <source>the reply has no &quot;translations&quot; (HTTP %1)</source>
+        <translation>die Antwort hat keine „translations“ (HTTP %1)</translation>
+    </message>
+    <message id="textATranslationInTheReplyCannotBeRead">
+        <source>a translation in the reply cannot be read</source>
+        <translation>eine Übersetzung in der Antwort kann nicht gelesen werden</translation>
+    </message>
+    <message id="textTheLocalServerSReplyIsNotJSONHTTP1">
+        <source>the local server&apos;s reply is not JSON (HTTP %1)</source>
+        <translation>die Antwort des lokalen Servers ist kein JSON (HTTP %1)</translation>
+    </message>
+    <message id="textTheLocalServerSReplyHasNoCode">
+        <source>the local server&apos;s reply has no &quot;code&quot;</source>
+        <translation>die Antwort des lokalen Servers hat keinen „code“</translation>
+    </message>
+    <message id="textTheLocalServerAnsweredCode1">
+        <source>the local server answered code %1</source>
+        <translation>der lokale Server hat mit Code %1 geantwortet</translation>
+    </message>
+    <message id="textTheLocalServerSReplyHoldsNoTranslation">
+        <source>the local server&apos;s reply holds no translation</source>
+        <translation>die Antwort des lokalen Servers enthält keine Übersetzung</translation>
+    </message>
+    <message id="textTheReplyIsEmptyHTTP1">
+        <source>the reply is empty (HTTP %1)</source>
+        <translation>die Antwort ist leer (HTTP %1)</translation>
+    </message>
+    <message id="textThePageHoldsNoTranslationHTTP1AConsentPageOr">
+        <source>the page holds no translation (HTTP %1; a consent page or a changed layout)</source>
+        <translation>die Seite enthält keine Übersetzung (HTTP %1; eine Zustimmungsseite oder ein geändertes Layout)</translation>
+    </message>
+    <message id="textTheModelAnsweredNothing">
+        <source>the model answered nothing</source>
+        <translation>das Modell hat nichts geantwortet</translation>
+    </message>
+    <message id="textTheRequestWasRefusedHTTP403CheckTheKeyAndThe">
+        <source>the request was refused (HTTP 403; check the key and the address)</source>
+        <translation>die Anfrage wurde abgelehnt (HTTP 403; prüfen Sie den Schlüssel und die Adresse)</translation>
+    </message>
+    <message id="textTheServiceRefusedTheRequest">
+        <source>the service refused the request</source>
+        <translation>der Dienst hat die Anfrage abgelehnt</translation>
+    </message>
+    <message id="textTheServiceRefusedTheRequestHTTP1">
+        <source>the service refused the request (HTTP %1)</source>
+        <translation>der Dienst hat die Anfrage abgelehnt (HTTP %1)</translation>
+    </message>
+    <message id="textCode1">
+        <source>code %1</source>
+        <translation>Code %1</translation>
+    </message>
+    <message id="textTheEndpointIsNotAnHttpOrHttpsAddress1Code1">
+        <source>the endpoint is not an http or https address (%1, code -1)</source>
+        <translation>der Endpunkt ist keine http- oder https-Adresse (%1, Code -1)</translation>
+    </message>
+    <message id="textTheKeyIsOnlySentOverHttpsOrToThisComputer">
+        <source>the key is only sent over https or to this computer</source>
+        <translation>der Schlüssel wird nur über https oder an diesen Computer gesendet</translation>
+    </message>
+    <message id="textTheTokenIsOnlySentOverHttpsOrToThisComputer">
+        <source>the token is only sent over https or to this computer</source>
+        <translation>das Token wird nur über https oder an diesen Computer gesendet</translation>
+    </message>
+    <message id="textTheAddressCannotBeBuilt">
+        <source>the address cannot be built</source>
+        <translation>die Adresse kann nicht gebildet werden</translation>
+    </message>
+    <message id="textTheAddressIsNotAnHttpOrHttpsAddress">
+        <source>the address is not an http or https address</source>
+        <translation>die Adresse ist keine http- oder https-Adresse</translation>
+    </message>
+    <message id="textNoAddressIsSetForTheChosenHostType">
+        <source>no address is set for the chosen host type</source>
+        <translation>für den gewählten Host-Typ ist keine Adresse eingestellt</translation>
+    </message>
+    <message id="textTheServiceAddressCannotBeUsed">
+        <source>the service address cannot be used</source>
+        <translation>die Adresse des Dienstes kann nicht verwendet werden</translation>
+    </message>
+    <message id="textTheTemplateCannotBeRendered1">
+        <source>the template cannot be rendered: %1</source>
+        <translation>die Vorlage kann nicht ausgegeben werden: %1</translation>
+    </message>
+    <message id="textNoReply">
+        <source>no reply</source>
+        <translation>keine Antwort</translation>
+    </message>
+    <message id="textTheServerSentAnEmptyReplyHTTP1">
+        <source>the server sent an empty reply (HTTP %1)</source>
+        <translation>der Server hat eine leere Antwort gesendet (HTTP %1)</translation>
+    </message>
+    <message id="textTheServerSReplyIsNotJSONHTTP1">
+        <source>the server&apos;s reply is not JSON (HTTP %1)</source>
+        <translation>die Antwort des Servers ist kein JSON (HTTP %1)</translation>
+    </message>
+    <message id="textThePageSAddressCannotBeBuilt">
+        <source>the page&apos;s address cannot be built</source>
+        <translation>die Adresse der Seite kann nicht gebildet werden</translation>
+    </message>
+    <message id="textTheReplyHasNoTranslatedTextHTTP1">
+        <source>the reply has no &quot;translatedText&quot; (HTTP %1)</source>
+        <translation>die Antwort hat kein „translatedText“ (HTTP %1)</translation>
+    </message>
+    <message id="textTheServerAddress1CannotBeUsed">
+        <source>the server address &quot;%1&quot; cannot be used</source>
+        <translation>die Serveradresse „%1“ kann nicht verwendet werden</translation>
+    </message>
+    <message id="textCouldNotInitializeWhisperContext1Path2">
+        <source>Could not initialize Whisper context: %1, path: %2</source>
+        <translation>Der Whisper-Kontext konnte nicht angelegt werden: %1, Pfad: %2</translation>
+    </message>
+    <message id="textInsufficientMemoryForWhisperTranscription">
+        <source>Insufficient memory for Whisper transcription</source>
+        <translation>Nicht genug Speicher für die Whisper-Transkription</translation>
+    </message>
+    <message id="textWhisperTranscriptionFailed">
+        <source>Whisper transcription failed</source>
+        <translation>Die Whisper-Transkription ist fehlgeschlagen</translation>
+    </message>
+    <message id="textNotA1ModelBadMagic">
+        <source>not a %1 model (bad magic)</source>
+        <translation>kein %1-Modell (falsche Kennung)</translation>
+    </message>
+    <message id="textTheHeaderIsCutOff">
+        <source>the header is cut off</source>
+        <translation>der Kopf ist abgeschnitten</translation>
+    </message>
+    <message id="textATensorHeaderIsCutOff">
+        <source>a tensor header is cut off</source>
+        <translation>der Kopf eines Tensors ist abgeschnitten</translation>
+    </message>
+    <message id="textATensorHeaderIsOutOfRange">
+        <source>a tensor header is out of range</source>
+        <translation>der Kopf eines Tensors liegt außerhalb des Bereichs</translation>
+    </message>
+    <message id="textATensorHasAnUnknownElementType">
+        <source>a tensor has an unknown element type</source>
+        <translation>ein Tensor hat einen unbekannten Elementtyp</translation>
+    </message>
+    <message id="textATensorHasAnImpossibleShape">
+        <source>a tensor has an impossible shape</source>
+        <translation>ein Tensor hat eine unmögliche Form</translation>
+    </message>
+    <message id="textTheTensorDataIsCutOff">
+        <source>the tensor data is cut off</source>
+        <translation>die Tensordaten sind abgeschnitten</translation>
+    </message>
+    <message id="textTheVocabularyIsCutOff">
+        <source>the vocabulary is cut off</source>
+        <translation>das Vokabular ist abgeschnitten</translation>
+    </message>
+    <message id="textTheVocabularyIsOutOfRange">
+        <source>the vocabulary is out of range</source>
+        <translation>das Vokabular liegt außerhalb des Bereichs</translation>
+    </message>
+    <message id="textTheFileCannotBeOpened">
+        <source>the file cannot be opened</source>
+        <translation>die Datei kann nicht geöffnet werden</translation>
+    </message>
+    <message id="textTheHyperParametersAreOutOfRange">
+        <source>the hyper-parameters are out of range</source>
+        <translation>die Hyperparameter liegen außerhalb des Bereichs</translation>
+    </message>
+    <message id="textTheMelFiltersAreCutOff">
+        <source>the mel filters are cut off</source>
+        <translation>die Mel-Filter sind abgeschnitten</translation>
+    </message>
+    <message id="textTheMelFiltersAreOutOfRange">
+        <source>the mel filters are out of range</source>
+        <translation>die Mel-Filter liegen außerhalb des Bereichs</translation>
+    </message>
+    <message id="textModelFileTooSmall1BytesPossiblyCorrupted">
+        <source>model file too small (%1 bytes), possibly corrupted</source>
+        <translation>Modelldatei zu klein (%1 Byte), vielleicht beschädigt</translation>
+    </message>
+    <message id="textWhisperInitFromFileWithParamsReturnedNilMode">
+        <source>whisper_init_from_file_with_params returned nil (model may be corrupted or incompatible)</source>
+        <translation>whisper_init_from_file_with_params hat nichts geliefert (das Modell ist vielleicht beschädigt oder passt nicht)</translation>
+    </message>
+    <message id="textCouldNotLoadTheParakeetModel1Path2">
+        <source>Could not load the Parakeet model: %1, path: %2</source>
+        <translation>Das Parakeet-Modell konnte nicht geladen werden: %1, Pfad: %2</translation>
+    </message>
+    <message id="textTheMelFiltersAreCutOffOrOutOfRange">
+        <source>the mel filters are cut off or out of range</source>
+        <translation>die Mel-Filter sind abgeschnitten oder liegen außerhalb des Bereichs</translation>
+    </message>
+    <message id="textTheWindowIsCutOffOrOutOfRange">
+        <source>the window is cut off or out of range</source>
+        <translation>das Fenster ist abgeschnitten oder liegt außerhalb des Bereichs</translation>
+    </message>
+    <message id="textTheDurationsAreCutOff">
+        <source>the durations are cut off</source>
+        <translation>die Dauern sind abgeschnitten</translation>
+    </message>
+    <message id="textNotAUsableParakeetModel1">
+        <source>not a usable Parakeet model (%1)</source>
+        <translation>kein brauchbares Parakeet-Modell (%1)</translation>
+    </message>
+    <message id="textNoComputeBackendIn1">
+        <source>no compute backend in %1</source>
+        <translation>kein Rechen-Backend in %1</translation>
+    </message>
+    <message id="textTheParakeetLibraryRefusedTheModel">
+        <source>the Parakeet library refused the model</source>
+        <translation>die Parakeet-Bibliothek hat das Modell abgelehnt</translation>
+    </message>
+    <message id="textTheAudioIsTooLongForOneParakeetRun">
+        <source>The audio is too long for one Parakeet run</source>
+        <translation>Der Ton ist zu lang für einen Parakeet-Durchlauf</translation>
+    </message>
+    <message id="textParakeetRecognitionFailed">
+        <source>Parakeet recognition failed</source>
+        <translation>Die Parakeet-Erkennung ist fehlgeschlagen</translation>
+    </message>
+    <message id="textCouldnTLoadModelNoWhisperCppEngineInThisBuil">
+        <source>couldn&apos;t load model: no whisper.cpp engine in this build</source>
+        <translation>das Modell konnte nicht geladen werden: dieser Build hat keine whisper.cpp-Engine</translation>
+    </message>
+    <message id="textCouldnTLoadModel1">
+        <source>couldn&apos;t load model: %1</source>
+        <translation>das Modell konnte nicht geladen werden: %1</translation>
+    </message>
+    <message id="textQuickCutPreflightFailedOutputFileMissing1">
+        <source>QuickCut preflight failed: output file missing: %1</source>
+        <translation>QuickCut-Vorprüfung fehlgeschlagen: Ausgabedatei fehlt: %1</translation>
+    </message>
+    <message id="textQuickCutChunkFileIsMissing1">
+        <source>QuickCut chunk file is missing: %1</source>
+        <translation>QuickCut-Teildatei fehlt: %1</translation>
+    </message>
+    <message id="textCanTRead1">
+        <source>can&apos;t read %1</source>
+        <translation>%1 kann nicht gelesen werden</translation>
+    </message>
+    <message id="textNotA16BitPCMWAVFile1">
+        <source>not a 16-bit PCM WAV file: %1</source>
+        <translation>keine 16-Bit-PCM-WAV-Datei: %1</translation>
+    </message>
+    <message id="textAudioSegmentExportFailedStatus4Message1">
+        <source>Audio segment export failed (status=4, message=%1).</source>
+        <translation>Der Export des Tonabschnitts ist fehlgeschlagen (Status=4, Meldung=%1).</translation>
+    </message>
+    <message id="textFailedToCreateAVAssetExportSession">
+        <source>Failed to create AVAssetExportSession.</source>
+        <translation>AVAssetExportSession konnte nicht angelegt werden.</translation>
+    </message>
+    <message id="textCanTCreateTheFolder1">
+        <source>can&apos;t create the folder %1</source>
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message id="textCanTWrite1">
+        <source>can&apos;t write %1</source>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+    <message id="textAudioSegmentExportCompletedButOutputFileIsMi">
+        <source>Audio segment export completed but output file is missing: %1</source>
+        <translation>Der Export des Tonabschnitts ist fertig, aber die Ausgabedatei fehlt: %1</translation>
+    </message>
+    <message id="textCouldNotRemove1">
+        <source>Could not remove %1</source>
+        <translation>%1 konnte nicht entfernt werden</translation>
+    </message>
+    <message id="textCouldNotBuildTheWordDocument1">
+        <source>Could not build the Word document: %1</source>
+        <translation>Das Word-Dokument konnte nicht erstellt werden: %1</translation>
+    </message>
+    <message id="textCannotReadTheArchiveBack">
+        <source>cannot read the archive back</source>
+        <translation>das Archiv kann nicht zurückgelesen werden</translation>
+    </message>
+    <message id="textCanTAccessTheMediaFile">
+        <source>Can&apos;t access the media file.</source>
+        <translation>Auf die Mediendatei kann nicht zugegriffen werden.</translation>
+    </message>
+    <message id="textCouldNotMakeThePDFDocument">
+        <source>Could not make the PDF document.</source>
+        <translation>Das PDF-Dokument konnte nicht erstellt werden.</translation>
+    </message>
+    <message id="textCannotRead12">
+        <source>Cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message id="textJSONNestedMoreThan1LevelsDeep">
+        <source>JSON nested more than %1 levels deep</source>
+        <translation>JSON ist mehr als %1 Ebenen tief verschachtelt</translation>
+    </message>
+    <message id="text1MustBeAWholeNumber">
+        <source>%1 must be a whole number</source>
+        <translation>%1 muss eine ganze Zahl sein</translation>
+    </message>
+    <message id="text1MustBeAWholeNumberOf0OrMore">
+        <source>%1 must be a whole number of 0 or more</source>
+        <translation>%1 muss eine ganze Zahl von 0 oder mehr sein</translation>
+    </message>
+    <message id="text1IsNotAFiniteNumber">
+        <source>%1 is not a finite number</source>
+        <translation>%1 ist keine endliche Zahl</translation>
+    </message>
 </context>
 </TS>

@@ -8662,5 +8662,505 @@ Do you want to replace them?</source>
         <source>Playlist address</source>
         <translation>Dirección de la lista de reproducción</translation>
     </message>
+    <message id="textUnknown1">
+        <source>Unknown (%1)</source>
+        <translation>Desconocido (%1)</translation>
+    </message>
+    <message id="textNoInstalledProgramHasTheEntry1">
+        <source>No installed program has the entry &quot;%1&quot;.</source>
+        <translation>Ningún programa instalado tiene la entrada «%1».</translation>
+    </message>
+    <message id="textTheFileHoldsNoTrack">
+        <source>the file holds no track</source>
+        <translation>el archivo no contiene ninguna pista</translation>
+    </message>
+    <message id="textNoMemoryForATrack">
+        <source>no memory for a track</source>
+        <translation>no hay memoria para una pista</translation>
+    </message>
+    <message id="textTheFileHoldsNoMedia">
+        <source>the file holds no media</source>
+        <translation>el archivo no contiene ningún medio</translation>
+    </message>
+    <message id="textNoAACEncoder">
+        <source>no AAC encoder</source>
+        <translation>no hay codificador AAC</translation>
+    </message>
+    <message id="textNoPCMEncoder">
+        <source>no PCM encoder</source>
+        <translation>no hay codificador PCM</translation>
+    </message>
+    <message id="textNoMainLoop">
+        <source>no main loop</source>
+        <translation>no hay bucle principal</translation>
+    </message>
+    <message id="textNoAnswerInTime">
+        <source>no answer in time</source>
+        <translation>no hubo respuesta a tiempo</translation>
+    </message>
+    <message id="textNoPrivateTemporaryFolder">
+        <source>no private temporary folder</source>
+        <translation>no hay carpeta temporal privada</translation>
+    </message>
+    <message id="textTheFileExistsAlready1">
+        <source>the file exists already: %1</source>
+        <translation>el archivo ya existe: %1</translation>
+    </message>
+    <message id="textTheCopyCouldNotBePutInPlace1">
+        <source>the copy could not be put in place: %1</source>
+        <translation>la copia no se pudo poner en su sitio: %1</translation>
+    </message>
+    <message id="textNoVideoEncoder1">
+        <source>no video encoder %1</source>
+        <translation>no hay codificador de vídeo %1</translation>
+    </message>
+    <message id="textNoPictureMemory">
+        <source>no picture memory</source>
+        <translation>no hay memoria para la imagen</translation>
+    </message>
+    <message id="textNoAudioEncoder1">
+        <source>no audio encoder %1</source>
+        <translation>no hay codificador de audio %1</translation>
+    </message>
+    <message id="textTheFrameCannotBeScaled">
+        <source>the frame cannot be scaled</source>
+        <translation>el fotograma no se puede escalar</translation>
+    </message>
+    <message id="textTheMixedFileHolds1SoundTracks">
+        <source>the mixed file holds %1 sound tracks</source>
+        <translation>el archivo mezclado contiene %1 pistas de sonido</translation>
+    </message>
+    <message id="textTheMixedFileHasNoPicture">
+        <source>the mixed file has no picture</source>
+        <translation>el archivo mezclado no tiene imagen</translation>
+    </message>
+    <message id="textTheMixedFileLasts1SInsteadOf2S">
+        <source>the mixed file lasts %1 s instead of %2 s</source>
+        <translation>el archivo mezclado dura %1 s en lugar de %2 s</translation>
+    </message>
+    <message id="textNotA16BitOrFloatWAVFile">
+        <source>not a 16-bit or float WAV file</source>
+        <translation>no es un archivo WAV de 16 bits ni de coma flotante</translation>
+    </message>
+    <message id="textUnknownContentType1">
+        <source>Unknown content type: %1</source>
+        <translation>Tipo de contenido desconocido: %1</translation>
+    </message>
+    <message id="textUnknownItemType1">
+        <source>Unknown item type: %1</source>
+        <translation>Tipo de elemento desconocido: %1</translation>
+    </message>
+    <message id="textInvalidValueForEnum">
+        <source>Invalid value for enum.</source>
+        <translation>Valor no válido para la enumeración.</translation>
+    </message>
+    <message id="textMissingFunctionName">
+        <source>Missing function name.</source>
+        <translation>Falta el nombre de la función.</translation>
+    </message>
+    <message id="textKeyNotFound">
+        <source>key not found</source>
+        <translation>clave no encontrada</translation>
+    </message>
+    <message id="textValueNotFound">
+        <source>value not found</source>
+        <translation>valor no encontrado</translation>
+    </message>
+    <message id="textTypeMismatch">
+        <source>type mismatch</source>
+        <translation>tipo no coincidente</translation>
+    </message>
+    <message id="textDataCorrupted">
+        <source>data corrupted</source>
+        <translation>datos dañados</translation>
+    </message>
+    <message id="text1At23">
+        <source>%1 at %2: %3</source>
+        <translation>%1 en %2: %3</translation>
+    </message>
+    <message id="textTheMessage">
+        <source>the message</source>
+        <translation>el mensaje</translation>
+    </message>
+    <message id="textCannotWrite12">
+        <source>cannot write %1: %2</source>
+        <translation>no se puede escribir %1: %2</translation>
+    </message>
+    <message id="textTheValue">
+        <source>the value</source>
+        <translation>el valor</translation>
+    </message>
+    <message id="textTheMessageIsLargerThan1Bytes">
+        <source>The message is larger than %1 bytes.</source>
+        <translation>El mensaje supera los %1 bytes.</translation>
+    </message>
+    <message id="textTheMessageNestsMoreThan1LevelsDeep">
+        <source>The message nests more than %1 levels deep.</source>
+        <translation>El mensaje se anida a más de %1 niveles.</translation>
+    </message>
+    <message id="textTheMessageIsNotValidJSON">
+        <source>The message is not valid JSON.</source>
+        <translation>El mensaje no es JSON válido.</translation>
+    </message>
+    <message id="textTheNumberIsNotAWholeValueWithin64Bits">
+        <source>The number is not a whole value within 64 bits.</source>
+        <translation>El número no es un valor entero de 64 bits.</translation>
+    </message>
+    <message id="textInvalidBase64EncodedAudioData">
+        <source>Invalid base64-encoded audio data.</source>
+        <translation>Datos de audio en base64 no válidos.</translation>
+    </message>
+    <message id="textExpected1ButFound2Instead">
+        <source>Expected %1 but found %2 instead.</source>
+        <translation>Se esperaba %1, pero se encontró %2.</translation>
+    </message>
+    <message id="textNoValueAssociatedWithKey1">
+        <source>No value associated with key &quot;%1&quot;.</source>
+        <translation>No hay ningún valor asociado a la clave «%1».</translation>
+    </message>
+    <message id="textExpectedAValueForKey1ButFoundNullInstead">
+        <source>Expected a value for key &quot;%1&quot; but found null instead.</source>
+        <translation>Se esperaba un valor para la clave «%1», pero se encontró null.</translation>
+    </message>
+    <message id="textAnInteger">
+        <source>an integer</source>
+        <translation>un entero</translation>
+    </message>
+    <message id="textANumber">
+        <source>a number</source>
+        <translation>un número</translation>
+    </message>
+    <message id="textAString">
+        <source>a string</source>
+        <translation>una cadena</translation>
+    </message>
+    <message id="textAnArray">
+        <source>an array</source>
+        <translation>una lista</translation>
+    </message>
+    <message id="textABoolean">
+        <source>a boolean</source>
+        <translation>un booleano</translation>
+    </message>
+    <message id="textTheReplyIsNotJSONHTTP1">
+        <source>the reply is not JSON (HTTP %1)</source>
+        <translation>la respuesta no es JSON (HTTP %1)</translation>
+    </message>
+    <message id="textTheReplyIsNotAList1Code2">
+        <source>the reply is not a list (%1, code -2)</source>
+        <translation>la respuesta no es una lista (%1, código -2)</translation>
+    </message>
+    <message id="textTheReplyHoldsNoTranslation">
+        <source>the reply holds no translation</source>
+        <translation>la respuesta no contiene ninguna traducción</translation>
+    </message>
+    <message id="textTheReplyCannotBeRead">
+        <source>the reply cannot be read</source>
+        <translation>la respuesta no se puede leer</translation>
+    </message>
+    <message id="textTheCharacterQuotaIsUsedUpHTTP456">
+        <source>the character quota is used up (HTTP 456)</source>
+        <translation>se ha agotado la cuota de caracteres (HTTP 456)</translation>
+    </message>
+    <message id="textTheReplyHasNoTranslationsHTTP1">
+        <source>the reply has no &quot;translations&quot; (HTTP %1)</source>
+        <translation>la respuesta no tiene «translations» (HTTP %1)</translation>
+    </message>
+    <message id="textATranslationInTheReplyCannotBeRead">
+        <source>a translation in the reply cannot be read</source>
+        <translation>una traducción de la respuesta no se puede leer</translation>
+    </message>
+    <message id="textTheLocalServerSReplyIsNotJSONHTTP1">
+        <source>the local server&apos;s reply is not JSON (HTTP %1)</source>
+        <translation>la respuesta del servidor local no es JSON (HTTP %1)</translation>
+    </message>
+    <message id="textTheLocalServerSReplyHasNoCode">
+        <source>the local server&apos;s reply has no &quot;code&quot;</source>
+        <translation>la respuesta del servidor local no tiene «code»</translation>
+    </message>
+    <message id="textTheLocalServerAnsweredCode1">
+        <source>the local server answered code %1</source>
+        <translation>el servidor local respondió con el código %1</translation>
+    </message>
+    <message id="textTheLocalServerSReplyHoldsNoTranslation">
+        <source>the local server&apos;s reply holds no translation</source>
+        <translation>la respuesta del servidor local no contiene ninguna traducción</translation>
+    </message>
+    <message id="textTheReplyIsEmptyHTTP1">
+        <source>the reply is empty (HTTP %1)</source>
+        <translation>la respuesta está vacía (HTTP %1)</translation>
+    </message>
+    <message id="textThePageHoldsNoTranslationHTTP1AConsentPageOr">
+        <source>the page holds no translation (HTTP %1; a consent page or a changed layout)</source>
+        <translation>la página no contiene ninguna traducción (HTTP %1; una página de consentimiento o un diseño cambiado)</translation>
+    </message>
+    <message id="textTheModelAnsweredNothing">
+        <source>the model answered nothing</source>
+        <translation>el modelo no respondió nada</translation>
+    </message>
+    <message id="textTheRequestWasRefusedHTTP403CheckTheKeyAndThe">
+        <source>the request was refused (HTTP 403; check the key and the address)</source>
+        <translation>la solicitud fue rechazada (HTTP 403; compruebe la clave y la dirección)</translation>
+    </message>
+    <message id="textTheServiceRefusedTheRequest">
+        <source>the service refused the request</source>
+        <translation>el servicio rechazó la solicitud</translation>
+    </message>
+    <message id="textTheServiceRefusedTheRequestHTTP1">
+        <source>the service refused the request (HTTP %1)</source>
+        <translation>el servicio rechazó la solicitud (HTTP %1)</translation>
+    </message>
+    <message id="textCode1">
+        <source>code %1</source>
+        <translation>código %1</translation>
+    </message>
+    <message id="textTheEndpointIsNotAnHttpOrHttpsAddress1Code1">
+        <source>the endpoint is not an http or https address (%1, code -1)</source>
+        <translation>el punto de acceso no es una dirección http o https (%1, código -1)</translation>
+    </message>
+    <message id="textTheKeyIsOnlySentOverHttpsOrToThisComputer">
+        <source>the key is only sent over https or to this computer</source>
+        <translation>la clave solo se envía por https o a este equipo</translation>
+    </message>
+    <message id="textTheTokenIsOnlySentOverHttpsOrToThisComputer">
+        <source>the token is only sent over https or to this computer</source>
+        <translation>el token solo se envía por https o a este equipo</translation>
+    </message>
+    <message id="textTheAddressCannotBeBuilt">
+        <source>the address cannot be built</source>
+        <translation>no se puede construir la dirección</translation>
+    </message>
+    <message id="textTheAddressIsNotAnHttpOrHttpsAddress">
+        <source>the address is not an http or https address</source>
+        <translation>la dirección no es una dirección http o https</translation>
+    </message>
+    <message id="textNoAddressIsSetForTheChosenHostType">
+        <source>no address is set for the chosen host type</source>
+        <translation>no hay ninguna dirección para el tipo de host elegido</translation>
+    </message>
+    <message id="textTheServiceAddressCannotBeUsed">
+        <source>the service address cannot be used</source>
+        <translation>la dirección del servicio no se puede usar</translation>
+    </message>
+    <message id="textTheTemplateCannotBeRendered1">
+        <source>the template cannot be rendered: %1</source>
+        <translation>la plantilla no se puede generar: %1</translation>
+    </message>
+    <message id="textNoReply">
+        <source>no reply</source>
+        <translation>sin respuesta</translation>
+    </message>
+    <message id="textTheServerSentAnEmptyReplyHTTP1">
+        <source>the server sent an empty reply (HTTP %1)</source>
+        <translation>el servidor envió una respuesta vacía (HTTP %1)</translation>
+    </message>
+    <message id="textTheServerSReplyIsNotJSONHTTP1">
+        <source>the server&apos;s reply is not JSON (HTTP %1)</source>
+        <translation>la respuesta del servidor no es JSON (HTTP %1)</translation>
+    </message>
+    <message id="textThePageSAddressCannotBeBuilt">
+        <source>the page&apos;s address cannot be built</source>
+        <translation>no se puede construir la dirección de la página</translation>
+    </message>
+    <message id="textTheReplyHasNoTranslatedTextHTTP1">
+        <source>the reply has no &quot;translatedText&quot; (HTTP %1)</source>
+        <translation>la respuesta no tiene «translatedText» (HTTP %1)</translation>
+    </message>
+    <message id="textTheServerAddress1CannotBeUsed">
+        <source>the server address &quot;%1&quot; cannot be used</source>
+        <translation>la dirección del servidor «%1» no se puede usar</translation>
+    </message>
+    <message id="textCouldNotInitializeWhisperContext1Path2">
+        <source>Could not initialize Whisper context: %1, path: %2</source>
+        <translation>No se pudo inicializar el contexto de Whisper: %1, ruta: %2</translation>
+    </message>
+    <message id="textInsufficientMemoryForWhisperTranscription">
+        <source>Insufficient memory for Whisper transcription</source>
+        <translation>Memoria insuficiente para la transcripción de Whisper</translation>
+    </message>
+    <message id="textWhisperTranscriptionFailed">
+        <source>Whisper transcription failed</source>
+        <translation>La transcripción de Whisper falló</translation>
+    </message>
+    <message id="textNotA1ModelBadMagic">
+        <source>not a %1 model (bad magic)</source>
+        <translation>no es un modelo %1 (firma incorrecta)</translation>
+    </message>
+    <message id="textTheHeaderIsCutOff">
+        <source>the header is cut off</source>
+        <translation>la cabecera está cortada</translation>
+    </message>
+    <message id="textATensorHeaderIsCutOff">
+        <source>a tensor header is cut off</source>
+        <translation>la cabecera de un tensor está cortada</translation>
+    </message>
+    <message id="textATensorHeaderIsOutOfRange">
+        <source>a tensor header is out of range</source>
+        <translation>la cabecera de un tensor está fuera de rango</translation>
+    </message>
+    <message id="textATensorHasAnUnknownElementType">
+        <source>a tensor has an unknown element type</source>
+        <translation>un tensor tiene un tipo de elemento desconocido</translation>
+    </message>
+    <message id="textATensorHasAnImpossibleShape">
+        <source>a tensor has an impossible shape</source>
+        <translation>un tensor tiene una forma imposible</translation>
+    </message>
+    <message id="textTheTensorDataIsCutOff">
+        <source>the tensor data is cut off</source>
+        <translation>los datos del tensor están cortados</translation>
+    </message>
+    <message id="textTheVocabularyIsCutOff">
+        <source>the vocabulary is cut off</source>
+        <translation>el vocabulario está cortado</translation>
+    </message>
+    <message id="textTheVocabularyIsOutOfRange">
+        <source>the vocabulary is out of range</source>
+        <translation>el vocabulario está fuera de rango</translation>
+    </message>
+    <message id="textTheFileCannotBeOpened">
+        <source>the file cannot be opened</source>
+        <translation>el archivo no se puede abrir</translation>
+    </message>
+    <message id="textTheHyperParametersAreOutOfRange">
+        <source>the hyper-parameters are out of range</source>
+        <translation>los hiperparámetros están fuera de rango</translation>
+    </message>
+    <message id="textTheMelFiltersAreCutOff">
+        <source>the mel filters are cut off</source>
+        <translation>los filtros mel están cortados</translation>
+    </message>
+    <message id="textTheMelFiltersAreOutOfRange">
+        <source>the mel filters are out of range</source>
+        <translation>los filtros mel están fuera de rango</translation>
+    </message>
+    <message id="textModelFileTooSmall1BytesPossiblyCorrupted">
+        <source>model file too small (%1 bytes), possibly corrupted</source>
+        <translation>archivo del modelo demasiado pequeño (%1 bytes), posiblemente dañado</translation>
+    </message>
+    <message id="textWhisperInitFromFileWithParamsReturnedNilMode">
+        <source>whisper_init_from_file_with_params returned nil (model may be corrupted or incompatible)</source>
+        <translation>whisper_init_from_file_with_params no devolvió nada (el modelo puede estar dañado o no ser compatible)</translation>
+    </message>
+    <message id="textCouldNotLoadTheParakeetModel1Path2">
+        <source>Could not load the Parakeet model: %1, path: %2</source>
+        <translation>No se pudo cargar el modelo Parakeet: %1, ruta: %2</translation>
+    </message>
+    <message id="textTheMelFiltersAreCutOffOrOutOfRange">
+        <source>the mel filters are cut off or out of range</source>
+        <translation>los filtros mel están cortados o fuera de rango</translation>
+    </message>
+    <message id="textTheWindowIsCutOffOrOutOfRange">
+        <source>the window is cut off or out of range</source>
+        <translation>la ventana está cortada o fuera de rango</translation>
+    </message>
+    <message id="textTheDurationsAreCutOff">
+        <source>the durations are cut off</source>
+        <translation>las duraciones están cortadas</translation>
+    </message>
+    <message id="textNotAUsableParakeetModel1">
+        <source>not a usable Parakeet model (%1)</source>
+        <translation>no es un modelo Parakeet utilizable (%1)</translation>
+    </message>
+    <message id="textNoComputeBackendIn1">
+        <source>no compute backend in %1</source>
+        <translation>no hay motor de cálculo en %1</translation>
+    </message>
+    <message id="textTheParakeetLibraryRefusedTheModel">
+        <source>the Parakeet library refused the model</source>
+        <translation>la biblioteca Parakeet rechazó el modelo</translation>
+    </message>
+    <message id="textTheAudioIsTooLongForOneParakeetRun">
+        <source>The audio is too long for one Parakeet run</source>
+        <translation>El audio es demasiado largo para una sola pasada de Parakeet</translation>
+    </message>
+    <message id="textParakeetRecognitionFailed">
+        <source>Parakeet recognition failed</source>
+        <translation>El reconocimiento de Parakeet falló</translation>
+    </message>
+    <message id="textCouldnTLoadModelNoWhisperCppEngineInThisBuil">
+        <source>couldn&apos;t load model: no whisper.cpp engine in this build</source>
+        <translation>no se pudo cargar el modelo: esta compilación no tiene motor whisper.cpp</translation>
+    </message>
+    <message id="textCouldnTLoadModel1">
+        <source>couldn&apos;t load model: %1</source>
+        <translation>no se pudo cargar el modelo: %1</translation>
+    </message>
+    <message id="textQuickCutPreflightFailedOutputFileMissing1">
+        <source>QuickCut preflight failed: output file missing: %1</source>
+        <translation>La comprobación previa de QuickCut falló: falta el archivo de salida: %1</translation>
+    </message>
+    <message id="textQuickCutChunkFileIsMissing1">
+        <source>QuickCut chunk file is missing: %1</source>
+        <translation>Falta el archivo de fragmento de QuickCut: %1</translation>
+    </message>
+    <message id="textCanTRead1">
+        <source>can&apos;t read %1</source>
+        <translation>no se puede leer %1</translation>
+    </message>
+    <message id="textNotA16BitPCMWAVFile1">
+        <source>not a 16-bit PCM WAV file: %1</source>
+        <translation>no es un archivo WAV PCM de 16 bits: %1</translation>
+    </message>
+    <message id="textAudioSegmentExportFailedStatus4Message1">
+        <source>Audio segment export failed (status=4, message=%1).</source>
+        <translation>La exportación del segmento de audio falló (estado=4, mensaje=%1).</translation>
+    </message>
+    <message id="textFailedToCreateAVAssetExportSession">
+        <source>Failed to create AVAssetExportSession.</source>
+        <translation>No se pudo crear AVAssetExportSession.</translation>
+    </message>
+    <message id="textCanTCreateTheFolder1">
+        <source>can&apos;t create the folder %1</source>
+        <translation>no se puede crear la carpeta %1</translation>
+    </message>
+    <message id="textCanTWrite1">
+        <source>can&apos;t write %1</source>
+        <translation>no se puede escribir %1</translation>
+    </message>
+    <message id="textAudioSegmentExportCompletedButOutputFileIsMi">
+        <source>Audio segment export completed but output file is missing: %1</source>
+        <translation>La exportación del segmento de audio terminó, pero falta el archivo de salida: %1</translation>
+    </message>
+    <message id="textCouldNotRemove1">
+        <source>Could not remove %1</source>
+        <translation>No se pudo eliminar %1</translation>
+    </message>
+    <message id="textCouldNotBuildTheWordDocument1">
+        <source>Could not build the Word document: %1</source>
+        <translation>No se pudo crear el documento de Word: %1</translation>
+    </message>
+    <message id="textCannotReadTheArchiveBack">
+        <source>cannot read the archive back</source>
+        <translation>no se puede volver a leer el archivo comprimido</translation>
+    </message>
+    <message id="textCanTAccessTheMediaFile">
+        <source>Can&apos;t access the media file.</source>
+        <translation>No se puede acceder al archivo multimedia.</translation>
+    </message>
+    <message id="textCouldNotMakeThePDFDocument">
+        <source>Could not make the PDF document.</source>
+        <translation>No se pudo crear el documento PDF.</translation>
+    </message>
+    <message id="textCannotRead12">
+        <source>Cannot read %1: %2</source>
+        <translation>No se puede leer %1: %2</translation>
+    </message>
+    <message id="textJSONNestedMoreThan1LevelsDeep">
+        <source>JSON nested more than %1 levels deep</source>
+        <translation>JSON anidado a más de %1 niveles</translation>
+    </message>
+    <message id="text1MustBeAWholeNumber">
+        <source>%1 must be a whole number</source>
+        <translation>%1 debe ser un número entero</translation>
+    </message>
+    <message id="text1MustBeAWholeNumberOf0OrMore">
+        <source>%1 must be a whole number of 0 or more</source>
+        <translation>%1 debe ser un número entero igual o mayor que 0</translation>
+    </message>
+    <message id="text1IsNotAFiniteNumber">
+        <source>%1 is not a finite number</source>
+        <translation>%1 no es un número finito</translation>
+    </message>
 </context>
 </TS>

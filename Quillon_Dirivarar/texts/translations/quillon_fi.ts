@@ -8662,5 +8662,505 @@ Haluatko korvata ne?</translation>
         <source>Playlist address</source>
         <translation>Soittolistan osoite</translation>
     </message>
+    <message id="textUnknown1">
+        <source>Unknown (%1)</source>
+        <translation>Tuntematon (%1)</translation>
+    </message>
+    <message id="textNoInstalledProgramHasTheEntry1">
+        <source>No installed program has the entry &quot;%1&quot;.</source>
+        <translation>Millään asennetulla ohjelmalla ei ole merkintää ”%1”.</translation>
+    </message>
+    <message id="textTheFileHoldsNoTrack">
+        <source>the file holds no track</source>
+        <translation>tiedostossa ei ole raitaa</translation>
+    </message>
+    <message id="textNoMemoryForATrack">
+        <source>no memory for a track</source>
+        <translation>raidalle ei ole muistia</translation>
+    </message>
+    <message id="textTheFileHoldsNoMedia">
+        <source>the file holds no media</source>
+        <translation>tiedostossa ei ole mediaa</translation>
+    </message>
+    <message id="textNoAACEncoder">
+        <source>no AAC encoder</source>
+        <translation>ei AAC-kooderia</translation>
+    </message>
+    <message id="textNoPCMEncoder">
+        <source>no PCM encoder</source>
+        <translation>ei PCM-kooderia</translation>
+    </message>
+    <message id="textNoMainLoop">
+        <source>no main loop</source>
+        <translation>ei pääsilmukkaa</translation>
+    </message>
+    <message id="textNoAnswerInTime">
+        <source>no answer in time</source>
+        <translation>ei vastausta ajoissa</translation>
+    </message>
+    <message id="textNoPrivateTemporaryFolder">
+        <source>no private temporary folder</source>
+        <translation>ei yksityistä väliaikaiskansiota</translation>
+    </message>
+    <message id="textTheFileExistsAlready1">
+        <source>the file exists already: %1</source>
+        <translation>tiedosto on jo olemassa: %1</translation>
+    </message>
+    <message id="textTheCopyCouldNotBePutInPlace1">
+        <source>the copy could not be put in place: %1</source>
+        <translation>kopiota ei voitu siirtää paikalleen: %1</translation>
+    </message>
+    <message id="textNoVideoEncoder1">
+        <source>no video encoder %1</source>
+        <translation>ei videokooderia %1</translation>
+    </message>
+    <message id="textNoPictureMemory">
+        <source>no picture memory</source>
+        <translation>kuvalle ei ole muistia</translation>
+    </message>
+    <message id="textNoAudioEncoder1">
+        <source>no audio encoder %1</source>
+        <translation>ei äänikooderia %1</translation>
+    </message>
+    <message id="textTheFrameCannotBeScaled">
+        <source>the frame cannot be scaled</source>
+        <translation>ruutua ei voi skaalata</translation>
+    </message>
+    <message id="textTheMixedFileHolds1SoundTracks">
+        <source>the mixed file holds %1 sound tracks</source>
+        <translation>yhdistetyssä tiedostossa on %1 ääniraitaa</translation>
+    </message>
+    <message id="textTheMixedFileHasNoPicture">
+        <source>the mixed file has no picture</source>
+        <translation>yhdistetyssä tiedostossa ei ole kuvaa</translation>
+    </message>
+    <message id="textTheMixedFileLasts1SInsteadOf2S">
+        <source>the mixed file lasts %1 s instead of %2 s</source>
+        <translation>yhdistetty tiedosto kestää %1 s eikä %2 s</translation>
+    </message>
+    <message id="textNotA16BitOrFloatWAVFile">
+        <source>not a 16-bit or float WAV file</source>
+        <translation>ei 16-bittinen tai liukuluku-WAV-tiedosto</translation>
+    </message>
+    <message id="textUnknownContentType1">
+        <source>Unknown content type: %1</source>
+        <translation>Tuntematon sisältötyyppi: %1</translation>
+    </message>
+    <message id="textUnknownItemType1">
+        <source>Unknown item type: %1</source>
+        <translation>Tuntematon kohdetyyppi: %1</translation>
+    </message>
+    <message id="textInvalidValueForEnum">
+        <source>Invalid value for enum.</source>
+        <translation>Virheellinen luettelon arvo.</translation>
+    </message>
+    <message id="textMissingFunctionName">
+        <source>Missing function name.</source>
+        <translation>Funktion nimi puuttuu.</translation>
+    </message>
+    <message id="textKeyNotFound">
+        <source>key not found</source>
+        <translation>avainta ei löydy</translation>
+    </message>
+    <message id="textValueNotFound">
+        <source>value not found</source>
+        <translation>arvoa ei löydy</translation>
+    </message>
+    <message id="textTypeMismatch">
+        <source>type mismatch</source>
+        <translation>tyyppi ei täsmää</translation>
+    </message>
+    <message id="textDataCorrupted">
+        <source>data corrupted</source>
+        <translation>tiedot vahingoittuneet</translation>
+    </message>
+    <message id="text1At23">
+        <source>%1 at %2: %3</source>
+        <translation>%1 kohdassa %2: %3</translation>
+    </message>
+    <message id="textTheMessage">
+        <source>the message</source>
+        <translation>viesti</translation>
+    </message>
+    <message id="textCannotWrite12">
+        <source>cannot write %1: %2</source>
+        <translation>kohdetta %1 ei voi kirjoittaa: %2</translation>
+    </message>
+    <message id="textTheValue">
+        <source>the value</source>
+        <translation>arvo</translation>
+    </message>
+    <message id="textTheMessageIsLargerThan1Bytes">
+        <source>The message is larger than %1 bytes.</source>
+        <translation>Viesti on suurempi kuin %1 tavua.</translation>
+    </message>
+    <message id="textTheMessageNestsMoreThan1LevelsDeep">
+        <source>The message nests more than %1 levels deep.</source>
+        <translation>Viesti on sisäkkäinen yli %1 tason syvyydeltä.</translation>
+    </message>
+    <message id="textTheMessageIsNotValidJSON">
+        <source>The message is not valid JSON.</source>
+        <translation>Viesti ei ole kelvollista JSONia.</translation>
+    </message>
+    <message id="textTheNumberIsNotAWholeValueWithin64Bits">
+        <source>The number is not a whole value within 64 bits.</source>
+        <translation>Luku ei ole kokonaisluku 64 bitin rajoissa.</translation>
+    </message>
+    <message id="textInvalidBase64EncodedAudioData">
+        <source>Invalid base64-encoded audio data.</source>
+        <translation>Virheelliset base64-koodatut äänitiedot.</translation>
+    </message>
+    <message id="textExpected1ButFound2Instead">
+        <source>Expected %1 but found %2 instead.</source>
+        <translation>Odotettiin: %1, löytyi: %2.</translation>
+    </message>
+    <message id="textNoValueAssociatedWithKey1">
+        <source>No value associated with key &quot;%1&quot;.</source>
+        <translation>Avaimella ”%1” ei ole arvoa.</translation>
+    </message>
+    <message id="textExpectedAValueForKey1ButFoundNullInstead">
+        <source>Expected a value for key &quot;%1&quot; but found null instead.</source>
+        <translation>Avaimelle ”%1” odotettiin arvoa, löytyi null.</translation>
+    </message>
+    <message id="textAnInteger">
+        <source>an integer</source>
+        <translation>kokonaisluku</translation>
+    </message>
+    <message id="textANumber">
+        <source>a number</source>
+        <translation>luku</translation>
+    </message>
+    <message id="textAString">
+        <source>a string</source>
+        <translation>merkkijono</translation>
+    </message>
+    <message id="textAnArray">
+        <source>an array</source>
+        <translation>taulukko</translation>
+    </message>
+    <message id="textABoolean">
+        <source>a boolean</source>
+        <translation>totuusarvo</translation>
+    </message>
+    <message id="textTheReplyIsNotJSONHTTP1">
+        <source>the reply is not JSON (HTTP %1)</source>
+        <translation>vastaus ei ole JSONia (HTTP %1)</translation>
+    </message>
+    <message id="textTheReplyIsNotAList1Code2">
+        <source>the reply is not a list (%1, code -2)</source>
+        <translation>vastaus ei ole luettelo (%1, koodi -2)</translation>
+    </message>
+    <message id="textTheReplyHoldsNoTranslation">
+        <source>the reply holds no translation</source>
+        <translation>vastauksessa ei ole käännöstä</translation>
+    </message>
+    <message id="textTheReplyCannotBeRead">
+        <source>the reply cannot be read</source>
+        <translation>vastausta ei voi lukea</translation>
+    </message>
+    <message id="textTheCharacterQuotaIsUsedUpHTTP456">
+        <source>the character quota is used up (HTTP 456)</source>
+        <translation>merkkikiintiö on käytetty (HTTP 456)</translation>
+    </message>
+    <message id="textTheReplyHasNoTranslationsHTTP1">
+        <source>the reply has no &quot;translations&quot; (HTTP %1)</source>
+        <translation>vastauksessa ei ole kohtaa ”translations” (HTTP %1)</translation>
+    </message>
+    <message id="textATranslationInTheReplyCannotBeRead">
+        <source>a translation in the reply cannot be read</source>
+        <translation>vastauksen käännöstä ei voi lukea</translation>
+    </message>
+    <message id="textTheLocalServerSReplyIsNotJSONHTTP1">
+        <source>the local server&apos;s reply is not JSON (HTTP %1)</source>
+        <translation>paikallisen palvelimen vastaus ei ole JSONia (HTTP %1)</translation>
+    </message>
+    <message id="textTheLocalServerSReplyHasNoCode">
+        <source>the local server&apos;s reply has no &quot;code&quot;</source>
+        <translation>paikallisen palvelimen vastauksessa ei ole kohtaa ”code”</translation>
+    </message>
+    <message id="textTheLocalServerAnsweredCode1">
+        <source>the local server answered code %1</source>
+        <translation>paikallinen palvelin vastasi koodilla %1</translation>
+    </message>
+    <message id="textTheLocalServerSReplyHoldsNoTranslation">
+        <source>the local server&apos;s reply holds no translation</source>
+        <translation>paikallisen palvelimen vastauksessa ei ole käännöstä</translation>
+    </message>
+    <message id="textTheReplyIsEmptyHTTP1">
+        <source>the reply is empty (HTTP %1)</source>
+        <translation>vastaus on tyhjä (HTTP %1)</translation>
+    </message>
+    <message id="textThePageHoldsNoTranslationHTTP1AConsentPageOr">
+        <source>the page holds no translation (HTTP %1; a consent page or a changed layout)</source>
+        <translation>sivulla ei ole käännöstä (HTTP %1; suostumussivu tai muuttunut asettelu)</translation>
+    </message>
+    <message id="textTheModelAnsweredNothing">
+        <source>the model answered nothing</source>
+        <translation>malli ei vastannut mitään</translation>
+    </message>
+    <message id="textTheRequestWasRefusedHTTP403CheckTheKeyAndThe">
+        <source>the request was refused (HTTP 403; check the key and the address)</source>
+        <translation>pyyntö hylättiin (HTTP 403; tarkista avain ja osoite)</translation>
+    </message>
+    <message id="textTheServiceRefusedTheRequest">
+        <source>the service refused the request</source>
+        <translation>palvelu hylkäsi pyynnön</translation>
+    </message>
+    <message id="textTheServiceRefusedTheRequestHTTP1">
+        <source>the service refused the request (HTTP %1)</source>
+        <translation>palvelu hylkäsi pyynnön (HTTP %1)</translation>
+    </message>
+    <message id="textCode1">
+        <source>code %1</source>
+        <translation>koodi %1</translation>
+    </message>
+    <message id="textTheEndpointIsNotAnHttpOrHttpsAddress1Code1">
+        <source>the endpoint is not an http or https address (%1, code -1)</source>
+        <translation>päätepiste ei ole http- tai https-osoite (%1, koodi -1)</translation>
+    </message>
+    <message id="textTheKeyIsOnlySentOverHttpsOrToThisComputer">
+        <source>the key is only sent over https or to this computer</source>
+        <translation>avain lähetetään vain https-yhteydellä tai tälle tietokoneelle</translation>
+    </message>
+    <message id="textTheTokenIsOnlySentOverHttpsOrToThisComputer">
+        <source>the token is only sent over https or to this computer</source>
+        <translation>tunnus lähetetään vain https-yhteydellä tai tälle tietokoneelle</translation>
+    </message>
+    <message id="textTheAddressCannotBeBuilt">
+        <source>the address cannot be built</source>
+        <translation>osoitetta ei voi muodostaa</translation>
+    </message>
+    <message id="textTheAddressIsNotAnHttpOrHttpsAddress">
+        <source>the address is not an http or https address</source>
+        <translation>osoite ei ole http- tai https-osoite</translation>
+    </message>
+    <message id="textNoAddressIsSetForTheChosenHostType">
+        <source>no address is set for the chosen host type</source>
+        <translation>valitulle isäntätyypille ei ole asetettu osoitetta</translation>
+    </message>
+    <message id="textTheServiceAddressCannotBeUsed">
+        <source>the service address cannot be used</source>
+        <translation>palvelun osoitetta ei voi käyttää</translation>
+    </message>
+    <message id="textTheTemplateCannotBeRendered1">
+        <source>the template cannot be rendered: %1</source>
+        <translation>mallipohjaa ei voi muodostaa: %1</translation>
+    </message>
+    <message id="textNoReply">
+        <source>no reply</source>
+        <translation>ei vastausta</translation>
+    </message>
+    <message id="textTheServerSentAnEmptyReplyHTTP1">
+        <source>the server sent an empty reply (HTTP %1)</source>
+        <translation>palvelin lähetti tyhjän vastauksen (HTTP %1)</translation>
+    </message>
+    <message id="textTheServerSReplyIsNotJSONHTTP1">
+        <source>the server&apos;s reply is not JSON (HTTP %1)</source>
+        <translation>palvelimen vastaus ei ole JSONia (HTTP %1)</translation>
+    </message>
+    <message id="textThePageSAddressCannotBeBuilt">
+        <source>the page&apos;s address cannot be built</source>
+        <translation>sivun osoitetta ei voi muodostaa</translation>
+    </message>
+    <message id="textTheReplyHasNoTranslatedTextHTTP1">
+        <source>the reply has no &quot;translatedText&quot; (HTTP %1)</source>
+        <translation>vastauksessa ei ole kohtaa ”translatedText” (HTTP %1)</translation>
+    </message>
+    <message id="textTheServerAddress1CannotBeUsed">
+        <source>the server address &quot;%1&quot; cannot be used</source>
+        <translation>palvelimen osoitetta ”%1” ei voi käyttää</translation>
+    </message>
+    <message id="textCouldNotInitializeWhisperContext1Path2">
+        <source>Could not initialize Whisper context: %1, path: %2</source>
+        <translation>Whisper-kontekstia ei voitu alustaa: %1, polku: %2</translation>
+    </message>
+    <message id="textInsufficientMemoryForWhisperTranscription">
+        <source>Insufficient memory for Whisper transcription</source>
+        <translation>Muisti ei riitä Whisper-litterointiin</translation>
+    </message>
+    <message id="textWhisperTranscriptionFailed">
+        <source>Whisper transcription failed</source>
+        <translation>Whisper-litterointi epäonnistui</translation>
+    </message>
+    <message id="textNotA1ModelBadMagic">
+        <source>not a %1 model (bad magic)</source>
+        <translation>ei %1-malli (väärä tunniste)</translation>
+    </message>
+    <message id="textTheHeaderIsCutOff">
+        <source>the header is cut off</source>
+        <translation>otsake on katkennut</translation>
+    </message>
+    <message id="textATensorHeaderIsCutOff">
+        <source>a tensor header is cut off</source>
+        <translation>tensorin otsake on katkennut</translation>
+    </message>
+    <message id="textATensorHeaderIsOutOfRange">
+        <source>a tensor header is out of range</source>
+        <translation>tensorin otsake on sallitun alueen ulkopuolella</translation>
+    </message>
+    <message id="textATensorHasAnUnknownElementType">
+        <source>a tensor has an unknown element type</source>
+        <translation>tensorilla on tuntematon alkiotyyppi</translation>
+    </message>
+    <message id="textATensorHasAnImpossibleShape">
+        <source>a tensor has an impossible shape</source>
+        <translation>tensorilla on mahdoton muoto</translation>
+    </message>
+    <message id="textTheTensorDataIsCutOff">
+        <source>the tensor data is cut off</source>
+        <translation>tensorin tiedot ovat katkenneet</translation>
+    </message>
+    <message id="textTheVocabularyIsCutOff">
+        <source>the vocabulary is cut off</source>
+        <translation>sanasto on katkennut</translation>
+    </message>
+    <message id="textTheVocabularyIsOutOfRange">
+        <source>the vocabulary is out of range</source>
+        <translation>sanasto on sallitun alueen ulkopuolella</translation>
+    </message>
+    <message id="textTheFileCannotBeOpened">
+        <source>the file cannot be opened</source>
+        <translation>tiedostoa ei voi avata</translation>
+    </message>
+    <message id="textTheHyperParametersAreOutOfRange">
+        <source>the hyper-parameters are out of range</source>
+        <translation>hyperparametrit ovat sallitun alueen ulkopuolella</translation>
+    </message>
+    <message id="textTheMelFiltersAreCutOff">
+        <source>the mel filters are cut off</source>
+        <translation>mel-suodattimet ovat katkenneet</translation>
+    </message>
+    <message id="textTheMelFiltersAreOutOfRange">
+        <source>the mel filters are out of range</source>
+        <translation>mel-suodattimet ovat sallitun alueen ulkopuolella</translation>
+    </message>
+    <message id="textModelFileTooSmall1BytesPossiblyCorrupted">
+        <source>model file too small (%1 bytes), possibly corrupted</source>
+        <translation>mallitiedosto on liian pieni (%1 tavua), ehkä vahingoittunut</translation>
+    </message>
+    <message id="textWhisperInitFromFileWithParamsReturnedNilMode">
+        <source>whisper_init_from_file_with_params returned nil (model may be corrupted or incompatible)</source>
+        <translation>whisper_init_from_file_with_params ei palauttanut mitään (malli voi olla vahingoittunut tai yhteensopimaton)</translation>
+    </message>
+    <message id="textCouldNotLoadTheParakeetModel1Path2">
+        <source>Could not load the Parakeet model: %1, path: %2</source>
+        <translation>Parakeet-mallia ei voitu ladata: %1, polku: %2</translation>
+    </message>
+    <message id="textTheMelFiltersAreCutOffOrOutOfRange">
+        <source>the mel filters are cut off or out of range</source>
+        <translation>mel-suodattimet ovat katkenneet tai sallitun alueen ulkopuolella</translation>
+    </message>
+    <message id="textTheWindowIsCutOffOrOutOfRange">
+        <source>the window is cut off or out of range</source>
+        <translation>ikkuna on katkennut tai sallitun alueen ulkopuolella</translation>
+    </message>
+    <message id="textTheDurationsAreCutOff">
+        <source>the durations are cut off</source>
+        <translation>kestot ovat katkenneet</translation>
+    </message>
+    <message id="textNotAUsableParakeetModel1">
+        <source>not a usable Parakeet model (%1)</source>
+        <translation>ei käyttökelpoinen Parakeet-malli (%1)</translation>
+    </message>
+    <message id="textNoComputeBackendIn1">
+        <source>no compute backend in %1</source>
+        <translation>kansiossa %1 ei ole laskentataustaa</translation>
+    </message>
+    <message id="textTheParakeetLibraryRefusedTheModel">
+        <source>the Parakeet library refused the model</source>
+        <translation>Parakeet-kirjasto hylkäsi mallin</translation>
+    </message>
+    <message id="textTheAudioIsTooLongForOneParakeetRun">
+        <source>The audio is too long for one Parakeet run</source>
+        <translation>Ääni on liian pitkä yhteen Parakeet-ajoon</translation>
+    </message>
+    <message id="textParakeetRecognitionFailed">
+        <source>Parakeet recognition failed</source>
+        <translation>Parakeet-tunnistus epäonnistui</translation>
+    </message>
+    <message id="textCouldnTLoadModelNoWhisperCppEngineInThisBuil">
+        <source>couldn&apos;t load model: no whisper.cpp engine in this build</source>
+        <translation>mallia ei voitu ladata: tässä koontiversiossa ei ole whisper.cpp-moottoria</translation>
+    </message>
+    <message id="textCouldnTLoadModel1">
+        <source>couldn&apos;t load model: %1</source>
+        <translation>mallia ei voitu ladata: %1</translation>
+    </message>
+    <message id="textQuickCutPreflightFailedOutputFileMissing1">
+        <source>QuickCut preflight failed: output file missing: %1</source>
+        <translation>QuickCutin esitarkistus epäonnistui: tulostiedosto puuttuu: %1</translation>
+    </message>
+    <message id="textQuickCutChunkFileIsMissing1">
+        <source>QuickCut chunk file is missing: %1</source>
+        <translation>QuickCutin osatiedosto puuttuu: %1</translation>
+    </message>
+    <message id="textCanTRead1">
+        <source>can&apos;t read %1</source>
+        <translation>kohdetta %1 ei voi lukea</translation>
+    </message>
+    <message id="textNotA16BitPCMWAVFile1">
+        <source>not a 16-bit PCM WAV file: %1</source>
+        <translation>ei 16-bittinen PCM-WAV-tiedosto: %1</translation>
+    </message>
+    <message id="textAudioSegmentExportFailedStatus4Message1">
+        <source>Audio segment export failed (status=4, message=%1).</source>
+        <translation>Äänijakson vienti epäonnistui (tila=4, viesti=%1).</translation>
+    </message>
+    <message id="textFailedToCreateAVAssetExportSession">
+        <source>Failed to create AVAssetExportSession.</source>
+        <translation>AVAssetExportSessionia ei voitu luoda.</translation>
+    </message>
+    <message id="textCanTCreateTheFolder1">
+        <source>can&apos;t create the folder %1</source>
+        <translation>kansiota %1 ei voi luoda</translation>
+    </message>
+    <message id="textCanTWrite1">
+        <source>can&apos;t write %1</source>
+        <translation>kohdetta %1 ei voi kirjoittaa</translation>
+    </message>
+    <message id="textAudioSegmentExportCompletedButOutputFileIsMi">
+        <source>Audio segment export completed but output file is missing: %1</source>
+        <translation>Äänijakson vienti valmistui, mutta tulostiedosto puuttuu: %1</translation>
+    </message>
+    <message id="textCouldNotRemove1">
+        <source>Could not remove %1</source>
+        <translation>Kohdetta %1 ei voitu poistaa</translation>
+    </message>
+    <message id="textCouldNotBuildTheWordDocument1">
+        <source>Could not build the Word document: %1</source>
+        <translation>Word-asiakirjaa ei voitu luoda: %1</translation>
+    </message>
+    <message id="textCannotReadTheArchiveBack">
+        <source>cannot read the archive back</source>
+        <translation>arkistoa ei voi lukea takaisin</translation>
+    </message>
+    <message id="textCanTAccessTheMediaFile">
+        <source>Can&apos;t access the media file.</source>
+        <translation>Mediatiedostoon ei pääse.</translation>
+    </message>
+    <message id="textCouldNotMakeThePDFDocument">
+        <source>Could not make the PDF document.</source>
+        <translation>PDF-asiakirjaa ei voitu luoda.</translation>
+    </message>
+    <message id="textCannotRead12">
+        <source>Cannot read %1: %2</source>
+        <translation>Kohdetta %1 ei voi lukea: %2</translation>
+    </message>
+    <message id="textJSONNestedMoreThan1LevelsDeep">
+        <source>JSON nested more than %1 levels deep</source>
+        <translation>JSON on sisäkkäinen yli %1 tason syvyydeltä</translation>
+    </message>
+    <message id="text1MustBeAWholeNumber">
+        <source>%1 must be a whole number</source>
+        <translation>%1 on oltava kokonaisluku</translation>
+    </message>
+    <message id="text1MustBeAWholeNumberOf0OrMore">
+        <source>%1 must be a whole number of 0 or more</source>
+        <translation>%1 on oltava kokonaisluku 0 tai suurempi</translation>
+    </message>
+    <message id="text1IsNotAFiniteNumber">
+        <source>%1 is not a finite number</source>
+        <translation>%1 ei ole äärellinen luku</translation>
+    </message>
 </context>
 </TS>

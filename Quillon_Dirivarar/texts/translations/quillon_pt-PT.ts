@@ -8662,5 +8662,505 @@ Pretende substituí-los?</translation>
         <source>Playlist address</source>
         <translation>Endereço da lista de reprodução</translation>
     </message>
+    <message id="textUnknown1">
+        <source>Unknown (%1)</source>
+        <translation>Desconhecido (%1)</translation>
+    </message>
+    <message id="textNoInstalledProgramHasTheEntry1">
+        <source>No installed program has the entry &quot;%1&quot;.</source>
+        <translation>Nenhum programa instalado tem a entrada «%1».</translation>
+    </message>
+    <message id="textTheFileHoldsNoTrack">
+        <source>the file holds no track</source>
+        <translation>o ficheiro não contém nenhuma faixa</translation>
+    </message>
+    <message id="textNoMemoryForATrack">
+        <source>no memory for a track</source>
+        <translation>sem memória para uma faixa</translation>
+    </message>
+    <message id="textTheFileHoldsNoMedia">
+        <source>the file holds no media</source>
+        <translation>o ficheiro não contém multimédia</translation>
+    </message>
+    <message id="textNoAACEncoder">
+        <source>no AAC encoder</source>
+        <translation>nenhum codificador AAC</translation>
+    </message>
+    <message id="textNoPCMEncoder">
+        <source>no PCM encoder</source>
+        <translation>nenhum codificador PCM</translation>
+    </message>
+    <message id="textNoMainLoop">
+        <source>no main loop</source>
+        <translation>nenhum ciclo principal</translation>
+    </message>
+    <message id="textNoAnswerInTime">
+        <source>no answer in time</source>
+        <translation>nenhuma resposta a tempo</translation>
+    </message>
+    <message id="textNoPrivateTemporaryFolder">
+        <source>no private temporary folder</source>
+        <translation>nenhuma pasta temporária privada</translation>
+    </message>
+    <message id="textTheFileExistsAlready1">
+        <source>the file exists already: %1</source>
+        <translation>o ficheiro já existe: %1</translation>
+    </message>
+    <message id="textTheCopyCouldNotBePutInPlace1">
+        <source>the copy could not be put in place: %1</source>
+        <translation>não foi possível pôr a cópia no seu lugar: %1</translation>
+    </message>
+    <message id="textNoVideoEncoder1">
+        <source>no video encoder %1</source>
+        <translation>nenhum codificador de vídeo %1</translation>
+    </message>
+    <message id="textNoPictureMemory">
+        <source>no picture memory</source>
+        <translation>sem memória para a imagem</translation>
+    </message>
+    <message id="textNoAudioEncoder1">
+        <source>no audio encoder %1</source>
+        <translation>nenhum codificador de áudio %1</translation>
+    </message>
+    <message id="textTheFrameCannotBeScaled">
+        <source>the frame cannot be scaled</source>
+        <translation>não é possível redimensionar a imagem</translation>
+    </message>
+    <message id="textTheMixedFileHolds1SoundTracks">
+        <source>the mixed file holds %1 sound tracks</source>
+        <translation>o ficheiro misturado contém %1 faixas de som</translation>
+    </message>
+    <message id="textTheMixedFileHasNoPicture">
+        <source>the mixed file has no picture</source>
+        <translation>o ficheiro misturado não tem imagem</translation>
+    </message>
+    <message id="textTheMixedFileLasts1SInsteadOf2S">
+        <source>the mixed file lasts %1 s instead of %2 s</source>
+        <translation>o ficheiro misturado dura %1 s em vez de %2 s</translation>
+    </message>
+    <message id="textNotA16BitOrFloatWAVFile">
+        <source>not a 16-bit or float WAV file</source>
+        <translation>não é um ficheiro WAV de 16 bits nem de vírgula flutuante</translation>
+    </message>
+    <message id="textUnknownContentType1">
+        <source>Unknown content type: %1</source>
+        <translation>Tipo de conteúdo desconhecido: %1</translation>
+    </message>
+    <message id="textUnknownItemType1">
+        <source>Unknown item type: %1</source>
+        <translation>Tipo de elemento desconhecido: %1</translation>
+    </message>
+    <message id="textInvalidValueForEnum">
+        <source>Invalid value for enum.</source>
+        <translation>Valor inválido para a enumeração.</translation>
+    </message>
+    <message id="textMissingFunctionName">
+        <source>Missing function name.</source>
+        <translation>Falta o nome da função.</translation>
+    </message>
+    <message id="textKeyNotFound">
+        <source>key not found</source>
+        <translation>chave não encontrada</translation>
+    </message>
+    <message id="textValueNotFound">
+        <source>value not found</source>
+        <translation>valor não encontrado</translation>
+    </message>
+    <message id="textTypeMismatch">
+        <source>type mismatch</source>
+        <translation>tipo não corresponde</translation>
+    </message>
+    <message id="textDataCorrupted">
+        <source>data corrupted</source>
+        <translation>dados danificados</translation>
+    </message>
+    <message id="text1At23">
+        <source>%1 at %2: %3</source>
+        <translation>%1 em %2: %3</translation>
+    </message>
+    <message id="textTheMessage">
+        <source>the message</source>
+        <translation>a mensagem</translation>
+    </message>
+    <message id="textCannotWrite12">
+        <source>cannot write %1: %2</source>
+        <translation>não é possível escrever %1: %2</translation>
+    </message>
+    <message id="textTheValue">
+        <source>the value</source>
+        <translation>o valor</translation>
+    </message>
+    <message id="textTheMessageIsLargerThan1Bytes">
+        <source>The message is larger than %1 bytes.</source>
+        <translation>A mensagem tem mais de %1 bytes.</translation>
+    </message>
+    <message id="textTheMessageNestsMoreThan1LevelsDeep">
+        <source>The message nests more than %1 levels deep.</source>
+        <translation>A mensagem aninha-se a mais de %1 níveis.</translation>
+    </message>
+    <message id="textTheMessageIsNotValidJSON">
+        <source>The message is not valid JSON.</source>
+        <translation>A mensagem não é JSON válido.</translation>
+    </message>
+    <message id="textTheNumberIsNotAWholeValueWithin64Bits">
+        <source>The number is not a whole value within 64 bits.</source>
+        <translation>O número não é um valor inteiro dentro de 64 bits.</translation>
+    </message>
+    <message id="textInvalidBase64EncodedAudioData">
+        <source>Invalid base64-encoded audio data.</source>
+        <translation>Dados de áudio em base64 inválidos.</translation>
+    </message>
+    <message id="textExpected1ButFound2Instead">
+        <source>Expected %1 but found %2 instead.</source>
+        <translation>Esperava-se %1, mas foi encontrado %2.</translation>
+    </message>
+    <message id="textNoValueAssociatedWithKey1">
+        <source>No value associated with key &quot;%1&quot;.</source>
+        <translation>Nenhum valor associado à chave «%1».</translation>
+    </message>
+    <message id="textExpectedAValueForKey1ButFoundNullInstead">
+        <source>Expected a value for key &quot;%1&quot; but found null instead.</source>
+        <translation>Esperava-se um valor para a chave «%1», mas foi encontrado null.</translation>
+    </message>
+    <message id="textAnInteger">
+        <source>an integer</source>
+        <translation>um inteiro</translation>
+    </message>
+    <message id="textANumber">
+        <source>a number</source>
+        <translation>um número</translation>
+    </message>
+    <message id="textAString">
+        <source>a string</source>
+        <translation>uma cadeia</translation>
+    </message>
+    <message id="textAnArray">
+        <source>an array</source>
+        <translation>uma lista</translation>
+    </message>
+    <message id="textABoolean">
+        <source>a boolean</source>
+        <translation>um booleano</translation>
+    </message>
+    <message id="textTheReplyIsNotJSONHTTP1">
+        <source>the reply is not JSON (HTTP %1)</source>
+        <translation>a resposta não é JSON (HTTP %1)</translation>
+    </message>
+    <message id="textTheReplyIsNotAList1Code2">
+        <source>the reply is not a list (%1, code -2)</source>
+        <translation>a resposta não é uma lista (%1, código -2)</translation>
+    </message>
+    <message id="textTheReplyHoldsNoTranslation">
+        <source>the reply holds no translation</source>
+        <translation>a resposta não contém nenhuma tradução</translation>
+    </message>
+    <message id="textTheReplyCannotBeRead">
+        <source>the reply cannot be read</source>
+        <translation>não é possível ler a resposta</translation>
+    </message>
+    <message id="textTheCharacterQuotaIsUsedUpHTTP456">
+        <source>the character quota is used up (HTTP 456)</source>
+        <translation>a quota de caracteres esgotou-se (HTTP 456)</translation>
+    </message>
+    <message id="textTheReplyHasNoTranslationsHTTP1">
+        <source>the reply has no &quot;translations&quot; (HTTP %1)</source>
+        <translation>a resposta não tem «translations» (HTTP %1)</translation>
+    </message>
+    <message id="textATranslationInTheReplyCannotBeRead">
+        <source>a translation in the reply cannot be read</source>
+        <translation>não é possível ler uma tradução da resposta</translation>
+    </message>
+    <message id="textTheLocalServerSReplyIsNotJSONHTTP1">
+        <source>the local server&apos;s reply is not JSON (HTTP %1)</source>
+        <translation>a resposta do servidor local não é JSON (HTTP %1)</translation>
+    </message>
+    <message id="textTheLocalServerSReplyHasNoCode">
+        <source>the local server&apos;s reply has no &quot;code&quot;</source>
+        <translation>a resposta do servidor local não tem «code»</translation>
+    </message>
+    <message id="textTheLocalServerAnsweredCode1">
+        <source>the local server answered code %1</source>
+        <translation>o servidor local respondeu com o código %1</translation>
+    </message>
+    <message id="textTheLocalServerSReplyHoldsNoTranslation">
+        <source>the local server&apos;s reply holds no translation</source>
+        <translation>a resposta do servidor local não contém nenhuma tradução</translation>
+    </message>
+    <message id="textTheReplyIsEmptyHTTP1">
+        <source>the reply is empty (HTTP %1)</source>
+        <translation>a resposta está vazia (HTTP %1)</translation>
+    </message>
+    <message id="textThePageHoldsNoTranslationHTTP1AConsentPageOr">
+        <source>the page holds no translation (HTTP %1; a consent page or a changed layout)</source>
+        <translation>a página não contém nenhuma tradução (HTTP %1; uma página de consentimento ou um esquema alterado)</translation>
+    </message>
+    <message id="textTheModelAnsweredNothing">
+        <source>the model answered nothing</source>
+        <translation>o modelo não respondeu nada</translation>
+    </message>
+    <message id="textTheRequestWasRefusedHTTP403CheckTheKeyAndThe">
+        <source>the request was refused (HTTP 403; check the key and the address)</source>
+        <translation>o pedido foi recusado (HTTP 403; verifique a chave e o endereço)</translation>
+    </message>
+    <message id="textTheServiceRefusedTheRequest">
+        <source>the service refused the request</source>
+        <translation>o serviço recusou o pedido</translation>
+    </message>
+    <message id="textTheServiceRefusedTheRequestHTTP1">
+        <source>the service refused the request (HTTP %1)</source>
+        <translation>o serviço recusou o pedido (HTTP %1)</translation>
+    </message>
+    <message id="textCode1">
+        <source>code %1</source>
+        <translation>código %1</translation>
+    </message>
+    <message id="textTheEndpointIsNotAnHttpOrHttpsAddress1Code1">
+        <source>the endpoint is not an http or https address (%1, code -1)</source>
+        <translation>o ponto de acesso não é um endereço http ou https (%1, código -1)</translation>
+    </message>
+    <message id="textTheKeyIsOnlySentOverHttpsOrToThisComputer">
+        <source>the key is only sent over https or to this computer</source>
+        <translation>a chave só é enviada por https ou para este computador</translation>
+    </message>
+    <message id="textTheTokenIsOnlySentOverHttpsOrToThisComputer">
+        <source>the token is only sent over https or to this computer</source>
+        <translation>o token só é enviado por https ou para este computador</translation>
+    </message>
+    <message id="textTheAddressCannotBeBuilt">
+        <source>the address cannot be built</source>
+        <translation>não é possível construir o endereço</translation>
+    </message>
+    <message id="textTheAddressIsNotAnHttpOrHttpsAddress">
+        <source>the address is not an http or https address</source>
+        <translation>o endereço não é um endereço http ou https</translation>
+    </message>
+    <message id="textNoAddressIsSetForTheChosenHostType">
+        <source>no address is set for the chosen host type</source>
+        <translation>nenhum endereço definido para o tipo de anfitrião escolhido</translation>
+    </message>
+    <message id="textTheServiceAddressCannotBeUsed">
+        <source>the service address cannot be used</source>
+        <translation>não é possível usar o endereço do serviço</translation>
+    </message>
+    <message id="textTheTemplateCannotBeRendered1">
+        <source>the template cannot be rendered: %1</source>
+        <translation>não é possível gerar o modelo: %1</translation>
+    </message>
+    <message id="textNoReply">
+        <source>no reply</source>
+        <translation>sem resposta</translation>
+    </message>
+    <message id="textTheServerSentAnEmptyReplyHTTP1">
+        <source>the server sent an empty reply (HTTP %1)</source>
+        <translation>o servidor enviou uma resposta vazia (HTTP %1)</translation>
+    </message>
+    <message id="textTheServerSReplyIsNotJSONHTTP1">
+        <source>the server&apos;s reply is not JSON (HTTP %1)</source>
+        <translation>a resposta do servidor não é JSON (HTTP %1)</translation>
+    </message>
+    <message id="textThePageSAddressCannotBeBuilt">
+        <source>the page&apos;s address cannot be built</source>
+        <translation>não é possível construir o endereço da página</translation>
+    </message>
+    <message id="textTheReplyHasNoTranslatedTextHTTP1">
+        <source>the reply has no &quot;translatedText&quot; (HTTP %1)</source>
+        <translation>a resposta não tem «translatedText» (HTTP %1)</translation>
+    </message>
+    <message id="textTheServerAddress1CannotBeUsed">
+        <source>the server address &quot;%1&quot; cannot be used</source>
+        <translation>não é possível usar o endereço do servidor «%1»</translation>
+    </message>
+    <message id="textCouldNotInitializeWhisperContext1Path2">
+        <source>Could not initialize Whisper context: %1, path: %2</source>
+        <translation>Não foi possível inicializar o contexto do Whisper: %1, caminho: %2</translation>
+    </message>
+    <message id="textInsufficientMemoryForWhisperTranscription">
+        <source>Insufficient memory for Whisper transcription</source>
+        <translation>Memória insuficiente para a transcrição do Whisper</translation>
+    </message>
+    <message id="textWhisperTranscriptionFailed">
+        <source>Whisper transcription failed</source>
+        <translation>A transcrição do Whisper falhou</translation>
+    </message>
+    <message id="textNotA1ModelBadMagic">
+        <source>not a %1 model (bad magic)</source>
+        <translation>não é um modelo %1 (assinatura errada)</translation>
+    </message>
+    <message id="textTheHeaderIsCutOff">
+        <source>the header is cut off</source>
+        <translation>o cabeçalho está cortado</translation>
+    </message>
+    <message id="textATensorHeaderIsCutOff">
+        <source>a tensor header is cut off</source>
+        <translation>o cabeçalho de um tensor está cortado</translation>
+    </message>
+    <message id="textATensorHeaderIsOutOfRange">
+        <source>a tensor header is out of range</source>
+        <translation>o cabeçalho de um tensor está fora do intervalo</translation>
+    </message>
+    <message id="textATensorHasAnUnknownElementType">
+        <source>a tensor has an unknown element type</source>
+        <translation>um tensor tem um tipo de elemento desconhecido</translation>
+    </message>
+    <message id="textATensorHasAnImpossibleShape">
+        <source>a tensor has an impossible shape</source>
+        <translation>um tensor tem uma forma impossível</translation>
+    </message>
+    <message id="textTheTensorDataIsCutOff">
+        <source>the tensor data is cut off</source>
+        <translation>os dados do tensor estão cortados</translation>
+    </message>
+    <message id="textTheVocabularyIsCutOff">
+        <source>the vocabulary is cut off</source>
+        <translation>o vocabulário está cortado</translation>
+    </message>
+    <message id="textTheVocabularyIsOutOfRange">
+        <source>the vocabulary is out of range</source>
+        <translation>o vocabulário está fora do intervalo</translation>
+    </message>
+    <message id="textTheFileCannotBeOpened">
+        <source>the file cannot be opened</source>
+        <translation>não é possível abrir o ficheiro</translation>
+    </message>
+    <message id="textTheHyperParametersAreOutOfRange">
+        <source>the hyper-parameters are out of range</source>
+        <translation>os hiperparâmetros estão fora do intervalo</translation>
+    </message>
+    <message id="textTheMelFiltersAreCutOff">
+        <source>the mel filters are cut off</source>
+        <translation>os filtros mel estão cortados</translation>
+    </message>
+    <message id="textTheMelFiltersAreOutOfRange">
+        <source>the mel filters are out of range</source>
+        <translation>os filtros mel estão fora do intervalo</translation>
+    </message>
+    <message id="textModelFileTooSmall1BytesPossiblyCorrupted">
+        <source>model file too small (%1 bytes), possibly corrupted</source>
+        <translation>ficheiro do modelo demasiado pequeno (%1 bytes), possivelmente danificado</translation>
+    </message>
+    <message id="textWhisperInitFromFileWithParamsReturnedNilMode">
+        <source>whisper_init_from_file_with_params returned nil (model may be corrupted or incompatible)</source>
+        <translation>whisper_init_from_file_with_params não devolveu nada (o modelo pode estar danificado ou ser incompatível)</translation>
+    </message>
+    <message id="textCouldNotLoadTheParakeetModel1Path2">
+        <source>Could not load the Parakeet model: %1, path: %2</source>
+        <translation>Não foi possível carregar o modelo Parakeet: %1, caminho: %2</translation>
+    </message>
+    <message id="textTheMelFiltersAreCutOffOrOutOfRange">
+        <source>the mel filters are cut off or out of range</source>
+        <translation>os filtros mel estão cortados ou fora do intervalo</translation>
+    </message>
+    <message id="textTheWindowIsCutOffOrOutOfRange">
+        <source>the window is cut off or out of range</source>
+        <translation>a janela está cortada ou fora do intervalo</translation>
+    </message>
+    <message id="textTheDurationsAreCutOff">
+        <source>the durations are cut off</source>
+        <translation>as durações estão cortadas</translation>
+    </message>
+    <message id="textNotAUsableParakeetModel1">
+        <source>not a usable Parakeet model (%1)</source>
+        <translation>não é um modelo Parakeet utilizável (%1)</translation>
+    </message>
+    <message id="textNoComputeBackendIn1">
+        <source>no compute backend in %1</source>
+        <translation>nenhum motor de cálculo em %1</translation>
+    </message>
+    <message id="textTheParakeetLibraryRefusedTheModel">
+        <source>the Parakeet library refused the model</source>
+        <translation>a biblioteca Parakeet recusou o modelo</translation>
+    </message>
+    <message id="textTheAudioIsTooLongForOneParakeetRun">
+        <source>The audio is too long for one Parakeet run</source>
+        <translation>O áudio é demasiado longo para uma só execução do Parakeet</translation>
+    </message>
+    <message id="textParakeetRecognitionFailed">
+        <source>Parakeet recognition failed</source>
+        <translation>O reconhecimento do Parakeet falhou</translation>
+    </message>
+    <message id="textCouldnTLoadModelNoWhisperCppEngineInThisBuil">
+        <source>couldn&apos;t load model: no whisper.cpp engine in this build</source>
+        <translation>não foi possível carregar o modelo: esta versão não tem motor whisper.cpp</translation>
+    </message>
+    <message id="textCouldnTLoadModel1">
+        <source>couldn&apos;t load model: %1</source>
+        <translation>não foi possível carregar o modelo: %1</translation>
+    </message>
+    <message id="textQuickCutPreflightFailedOutputFileMissing1">
+        <source>QuickCut preflight failed: output file missing: %1</source>
+        <translation>A verificação prévia do QuickCut falhou: falta o ficheiro de saída: %1</translation>
+    </message>
+    <message id="textQuickCutChunkFileIsMissing1">
+        <source>QuickCut chunk file is missing: %1</source>
+        <translation>Falta o ficheiro de segmento do QuickCut: %1</translation>
+    </message>
+    <message id="textCanTRead1">
+        <source>can&apos;t read %1</source>
+        <translation>não é possível ler %1</translation>
+    </message>
+    <message id="textNotA16BitPCMWAVFile1">
+        <source>not a 16-bit PCM WAV file: %1</source>
+        <translation>não é um ficheiro WAV PCM de 16 bits: %1</translation>
+    </message>
+    <message id="textAudioSegmentExportFailedStatus4Message1">
+        <source>Audio segment export failed (status=4, message=%1).</source>
+        <translation>A exportação do segmento de áudio falhou (estado=4, mensagem=%1).</translation>
+    </message>
+    <message id="textFailedToCreateAVAssetExportSession">
+        <source>Failed to create AVAssetExportSession.</source>
+        <translation>Não foi possível criar AVAssetExportSession.</translation>
+    </message>
+    <message id="textCanTCreateTheFolder1">
+        <source>can&apos;t create the folder %1</source>
+        <translation>não é possível criar a pasta %1</translation>
+    </message>
+    <message id="textCanTWrite1">
+        <source>can&apos;t write %1</source>
+        <translation>não é possível escrever %1</translation>
+    </message>
+    <message id="textAudioSegmentExportCompletedButOutputFileIsMi">
+        <source>Audio segment export completed but output file is missing: %1</source>
+        <translation>A exportação do segmento de áudio terminou, mas falta o ficheiro de saída: %1</translation>
+    </message>
+    <message id="textCouldNotRemove1">
+        <source>Could not remove %1</source>
+        <translation>Não foi possível remover %1</translation>
+    </message>
+    <message id="textCouldNotBuildTheWordDocument1">
+        <source>Could not build the Word document: %1</source>
+        <translation>Não foi possível criar o documento Word: %1</translation>
+    </message>
+    <message id="textCannotReadTheArchiveBack">
+        <source>cannot read the archive back</source>
+        <translation>não é possível voltar a ler o arquivo</translation>
+    </message>
+    <message id="textCanTAccessTheMediaFile">
+        <source>Can&apos;t access the media file.</source>
+        <translation>Não é possível aceder ao ficheiro multimédia.</translation>
+    </message>
+    <message id="textCouldNotMakeThePDFDocument">
+        <source>Could not make the PDF document.</source>
+        <translation>Não foi possível criar o documento PDF.</translation>
+    </message>
+    <message id="textCannotRead12">
+        <source>Cannot read %1: %2</source>
+        <translation>Não é possível ler %1: %2</translation>
+    </message>
+    <message id="textJSONNestedMoreThan1LevelsDeep">
+        <source>JSON nested more than %1 levels deep</source>
+        <translation>JSON aninhado a mais de %1 níveis</translation>
+    </message>
+    <message id="text1MustBeAWholeNumber">
+        <source>%1 must be a whole number</source>
+        <translation>%1 tem de ser um número inteiro</translation>
+    </message>
+    <message id="text1MustBeAWholeNumberOf0OrMore">
+        <source>%1 must be a whole number of 0 or more</source>
+        <translation>%1 tem de ser um número inteiro igual ou superior a 0</translation>
+    </message>
+    <message id="text1IsNotAFiniteNumber">
+        <source>%1 is not a finite number</source>
+        <translation>%1 não é um número finito</translation>
+    </message>
 </context>
 </TS>

@@ -8662,5 +8662,505 @@ Do you want to replace them?</source>
         <source>Playlist address</source>
         <translation>ที่อยู่เพลย์ลิสต์</translation>
     </message>
+    <message id="textUnknown1">
+        <source>Unknown (%1)</source>
+        <translation>ไม่ทราบ (%1)</translation>
+    </message>
+    <message id="textNoInstalledProgramHasTheEntry1">
+        <source>No installed program has the entry &quot;%1&quot;.</source>
+        <translation>ไม่มีโปรแกรมที่ติดตั้งซึ่งมีรายการ &quot;%1&quot;</translation>
+    </message>
+    <message id="textTheFileHoldsNoTrack">
+        <source>the file holds no track</source>
+        <translation>ไฟล์ไม่มีแทร็ก</translation>
+    </message>
+    <message id="textNoMemoryForATrack">
+        <source>no memory for a track</source>
+        <translation>ไม่มีหน่วยความจำสำหรับแทร็ก</translation>
+    </message>
+    <message id="textTheFileHoldsNoMedia">
+        <source>the file holds no media</source>
+        <translation>ไฟล์ไม่มีสื่อ</translation>
+    </message>
+    <message id="textNoAACEncoder">
+        <source>no AAC encoder</source>
+        <translation>ไม่มีตัวเข้ารหัส AAC</translation>
+    </message>
+    <message id="textNoPCMEncoder">
+        <source>no PCM encoder</source>
+        <translation>ไม่มีตัวเข้ารหัส PCM</translation>
+    </message>
+    <message id="textNoMainLoop">
+        <source>no main loop</source>
+        <translation>ไม่มีลูปหลัก</translation>
+    </message>
+    <message id="textNoAnswerInTime">
+        <source>no answer in time</source>
+        <translation>ไม่มีการตอบกลับทันเวลา</translation>
+    </message>
+    <message id="textNoPrivateTemporaryFolder">
+        <source>no private temporary folder</source>
+        <translation>ไม่มีโฟลเดอร์ชั่วคราวส่วนตัว</translation>
+    </message>
+    <message id="textTheFileExistsAlready1">
+        <source>the file exists already: %1</source>
+        <translation>มีไฟล์นี้อยู่แล้ว: %1</translation>
+    </message>
+    <message id="textTheCopyCouldNotBePutInPlace1">
+        <source>the copy could not be put in place: %1</source>
+        <translation>ไม่สามารถวางสำเนาไว้ที่ตำแหน่งได้: %1</translation>
+    </message>
+    <message id="textNoVideoEncoder1">
+        <source>no video encoder %1</source>
+        <translation>ไม่มีตัวเข้ารหัสวิดีโอ %1</translation>
+    </message>
+    <message id="textNoPictureMemory">
+        <source>no picture memory</source>
+        <translation>ไม่มีหน่วยความจำสำหรับภาพ</translation>
+    </message>
+    <message id="textNoAudioEncoder1">
+        <source>no audio encoder %1</source>
+        <translation>ไม่มีตัวเข้ารหัสเสียง %1</translation>
+    </message>
+    <message id="textTheFrameCannotBeScaled">
+        <source>the frame cannot be scaled</source>
+        <translation>ไม่สามารถปรับขนาดเฟรมได้</translation>
+    </message>
+    <message id="textTheMixedFileHolds1SoundTracks">
+        <source>the mixed file holds %1 sound tracks</source>
+        <translation>ไฟล์ที่ผสมแล้วมีแทร็กเสียง %1 แทร็ก</translation>
+    </message>
+    <message id="textTheMixedFileHasNoPicture">
+        <source>the mixed file has no picture</source>
+        <translation>ไฟล์ที่ผสมแล้วไม่มีภาพ</translation>
+    </message>
+    <message id="textTheMixedFileLasts1SInsteadOf2S">
+        <source>the mixed file lasts %1 s instead of %2 s</source>
+        <translation>ไฟล์ที่ผสมแล้วยาว %1 วินาทีแทนที่จะเป็น %2 วินาที</translation>
+    </message>
+    <message id="textNotA16BitOrFloatWAVFile">
+        <source>not a 16-bit or float WAV file</source>
+        <translation>ไม่ใช่ไฟล์ WAV แบบ 16 บิตหรือทศนิยม</translation>
+    </message>
+    <message id="textUnknownContentType1">
+        <source>Unknown content type: %1</source>
+        <translation>ประเภทเนื้อหาที่ไม่รู้จัก: %1</translation>
+    </message>
+    <message id="textUnknownItemType1">
+        <source>Unknown item type: %1</source>
+        <translation>ประเภทรายการที่ไม่รู้จัก: %1</translation>
+    </message>
+    <message id="textInvalidValueForEnum">
+        <source>Invalid value for enum.</source>
+        <translation>ค่าของ enum ไม่ถูกต้อง</translation>
+    </message>
+    <message id="textMissingFunctionName">
+        <source>Missing function name.</source>
+        <translation>ไม่มีชื่อฟังก์ชัน</translation>
+    </message>
+    <message id="textKeyNotFound">
+        <source>key not found</source>
+        <translation>ไม่พบคีย์</translation>
+    </message>
+    <message id="textValueNotFound">
+        <source>value not found</source>
+        <translation>ไม่พบค่า</translation>
+    </message>
+    <message id="textTypeMismatch">
+        <source>type mismatch</source>
+        <translation>ชนิดไม่ตรงกัน</translation>
+    </message>
+    <message id="textDataCorrupted">
+        <source>data corrupted</source>
+        <translation>ข้อมูลเสียหาย</translation>
+    </message>
+    <message id="text1At23">
+        <source>%1 at %2: %3</source>
+        <translation>%1 ที่ %2: %3</translation>
+    </message>
+    <message id="textTheMessage">
+        <source>the message</source>
+        <translation>ข้อความ</translation>
+    </message>
+    <message id="textCannotWrite12">
+        <source>cannot write %1: %2</source>
+        <translation>ไม่สามารถเขียน %1: %2</translation>
+    </message>
+    <message id="textTheValue">
+        <source>the value</source>
+        <translation>ค่า</translation>
+    </message>
+    <message id="textTheMessageIsLargerThan1Bytes">
+        <source>The message is larger than %1 bytes.</source>
+        <translation>ข้อความใหญ่กว่า %1 ไบต์</translation>
+    </message>
+    <message id="textTheMessageNestsMoreThan1LevelsDeep">
+        <source>The message nests more than %1 levels deep.</source>
+        <translation>ข้อความซ้อนกันลึกกว่า %1 ระดับ</translation>
+    </message>
+    <message id="textTheMessageIsNotValidJSON">
+        <source>The message is not valid JSON.</source>
+        <translation>ข้อความไม่ใช่ JSON ที่ถูกต้อง</translation>
+    </message>
+    <message id="textTheNumberIsNotAWholeValueWithin64Bits">
+        <source>The number is not a whole value within 64 bits.</source>
+        <translation>ตัวเลขไม่ใช่จำนวนเต็มภายใน 64 บิต</translation>
+    </message>
+    <message id="textInvalidBase64EncodedAudioData">
+        <source>Invalid base64-encoded audio data.</source>
+        <translation>ข้อมูลเสียงที่เข้ารหัส base64 ไม่ถูกต้อง</translation>
+    </message>
+    <message id="textExpected1ButFound2Instead">
+        <source>Expected %1 but found %2 instead.</source>
+        <translation>ต้องการ %1 แต่พบ %2</translation>
+    </message>
+    <message id="textNoValueAssociatedWithKey1">
+        <source>No value associated with key &quot;%1&quot;.</source>
+        <translation>ไม่มีค่าสำหรับคีย์ &quot;%1&quot;</translation>
+    </message>
+    <message id="textExpectedAValueForKey1ButFoundNullInstead">
+        <source>Expected a value for key &quot;%1&quot; but found null instead.</source>
+        <translation>ต้องการค่าสำหรับคีย์ &quot;%1&quot; แต่พบ null</translation>
+    </message>
+    <message id="textAnInteger">
+        <source>an integer</source>
+        <translation>จำนวนเต็ม</translation>
+    </message>
+    <message id="textANumber">
+        <source>a number</source>
+        <translation>ตัวเลข</translation>
+    </message>
+    <message id="textAString">
+        <source>a string</source>
+        <translation>สตริง</translation>
+    </message>
+    <message id="textAnArray">
+        <source>an array</source>
+        <translation>อาร์เรย์</translation>
+    </message>
+    <message id="textABoolean">
+        <source>a boolean</source>
+        <translation>บูลีน</translation>
+    </message>
+    <message id="textTheReplyIsNotJSONHTTP1">
+        <source>the reply is not JSON (HTTP %1)</source>
+        <translation>การตอบกลับไม่ใช่ JSON (HTTP %1)</translation>
+    </message>
+    <message id="textTheReplyIsNotAList1Code2">
+        <source>the reply is not a list (%1, code -2)</source>
+        <translation>การตอบกลับไม่ใช่รายการ (%1, รหัส -2)</translation>
+    </message>
+    <message id="textTheReplyHoldsNoTranslation">
+        <source>the reply holds no translation</source>
+        <translation>การตอบกลับไม่มีคำแปล</translation>
+    </message>
+    <message id="textTheReplyCannotBeRead">
+        <source>the reply cannot be read</source>
+        <translation>ไม่สามารถอ่านการตอบกลับได้</translation>
+    </message>
+    <message id="textTheCharacterQuotaIsUsedUpHTTP456">
+        <source>the character quota is used up (HTTP 456)</source>
+        <translation>โควตาตัวอักษรหมดแล้ว (HTTP 456)</translation>
+    </message>
+    <message id="textTheReplyHasNoTranslationsHTTP1">
+        <source>the reply has no &quot;translations&quot; (HTTP %1)</source>
+        <translation>การตอบกลับไม่มี &quot;translations&quot; (HTTP %1)</translation>
+    </message>
+    <message id="textATranslationInTheReplyCannotBeRead">
+        <source>a translation in the reply cannot be read</source>
+        <translation>ไม่สามารถอ่านคำแปลในการตอบกลับได้</translation>
+    </message>
+    <message id="textTheLocalServerSReplyIsNotJSONHTTP1">
+        <source>the local server&apos;s reply is not JSON (HTTP %1)</source>
+        <translation>การตอบกลับของเซิร์ฟเวอร์ภายในไม่ใช่ JSON (HTTP %1)</translation>
+    </message>
+    <message id="textTheLocalServerSReplyHasNoCode">
+        <source>the local server&apos;s reply has no &quot;code&quot;</source>
+        <translation>การตอบกลับของเซิร์ฟเวอร์ภายในไม่มี &quot;code&quot;</translation>
+    </message>
+    <message id="textTheLocalServerAnsweredCode1">
+        <source>the local server answered code %1</source>
+        <translation>เซิร์ฟเวอร์ภายในตอบกลับด้วยรหัส %1</translation>
+    </message>
+    <message id="textTheLocalServerSReplyHoldsNoTranslation">
+        <source>the local server&apos;s reply holds no translation</source>
+        <translation>การตอบกลับของเซิร์ฟเวอร์ภายในไม่มีคำแปล</translation>
+    </message>
+    <message id="textTheReplyIsEmptyHTTP1">
+        <source>the reply is empty (HTTP %1)</source>
+        <translation>การตอบกลับว่างเปล่า (HTTP %1)</translation>
+    </message>
+    <message id="textThePageHoldsNoTranslationHTTP1AConsentPageOr">
+        <source>the page holds no translation (HTTP %1; a consent page or a changed layout)</source>
+        <translation>หน้าเว็บไม่มีคำแปล (HTTP %1; หน้าขอความยินยอมหรือเค้าโครงที่เปลี่ยนไป)</translation>
+    </message>
+    <message id="textTheModelAnsweredNothing">
+        <source>the model answered nothing</source>
+        <translation>โมเดลไม่ได้ตอบอะไรเลย</translation>
+    </message>
+    <message id="textTheRequestWasRefusedHTTP403CheckTheKeyAndThe">
+        <source>the request was refused (HTTP 403; check the key and the address)</source>
+        <translation>คำขอถูกปฏิเสธ (HTTP 403; ตรวจสอบคีย์และที่อยู่)</translation>
+    </message>
+    <message id="textTheServiceRefusedTheRequest">
+        <source>the service refused the request</source>
+        <translation>บริการปฏิเสธคำขอ</translation>
+    </message>
+    <message id="textTheServiceRefusedTheRequestHTTP1">
+        <source>the service refused the request (HTTP %1)</source>
+        <translation>บริการปฏิเสธคำขอ (HTTP %1)</translation>
+    </message>
+    <message id="textCode1">
+        <source>code %1</source>
+        <translation>รหัส %1</translation>
+    </message>
+    <message id="textTheEndpointIsNotAnHttpOrHttpsAddress1Code1">
+        <source>the endpoint is not an http or https address (%1, code -1)</source>
+        <translation>ปลายทางไม่ใช่ที่อยู่ http หรือ https (%1, รหัส -1)</translation>
+    </message>
+    <message id="textTheKeyIsOnlySentOverHttpsOrToThisComputer">
+        <source>the key is only sent over https or to this computer</source>
+        <translation>คีย์จะถูกส่งผ่าน https หรือไปยังคอมพิวเตอร์เครื่องนี้เท่านั้น</translation>
+    </message>
+    <message id="textTheTokenIsOnlySentOverHttpsOrToThisComputer">
+        <source>the token is only sent over https or to this computer</source>
+        <translation>โทเค็นจะถูกส่งผ่าน https หรือไปยังคอมพิวเตอร์เครื่องนี้เท่านั้น</translation>
+    </message>
+    <message id="textTheAddressCannotBeBuilt">
+        <source>the address cannot be built</source>
+        <translation>ไม่สามารถสร้างที่อยู่ได้</translation>
+    </message>
+    <message id="textTheAddressIsNotAnHttpOrHttpsAddress">
+        <source>the address is not an http or https address</source>
+        <translation>ที่อยู่ไม่ใช่ที่อยู่ http หรือ https</translation>
+    </message>
+    <message id="textNoAddressIsSetForTheChosenHostType">
+        <source>no address is set for the chosen host type</source>
+        <translation>ไม่ได้ตั้งที่อยู่สำหรับประเภทโฮสต์ที่เลือก</translation>
+    </message>
+    <message id="textTheServiceAddressCannotBeUsed">
+        <source>the service address cannot be used</source>
+        <translation>ไม่สามารถใช้ที่อยู่ของบริการได้</translation>
+    </message>
+    <message id="textTheTemplateCannotBeRendered1">
+        <source>the template cannot be rendered: %1</source>
+        <translation>ไม่สามารถสร้างผลจากเทมเพลตได้: %1</translation>
+    </message>
+    <message id="textNoReply">
+        <source>no reply</source>
+        <translation>ไม่มีการตอบกลับ</translation>
+    </message>
+    <message id="textTheServerSentAnEmptyReplyHTTP1">
+        <source>the server sent an empty reply (HTTP %1)</source>
+        <translation>เซิร์ฟเวอร์ส่งการตอบกลับว่างเปล่า (HTTP %1)</translation>
+    </message>
+    <message id="textTheServerSReplyIsNotJSONHTTP1">
+        <source>the server&apos;s reply is not JSON (HTTP %1)</source>
+        <translation>การตอบกลับของเซิร์ฟเวอร์ไม่ใช่ JSON (HTTP %1)</translation>
+    </message>
+    <message id="textThePageSAddressCannotBeBuilt">
+        <source>the page&apos;s address cannot be built</source>
+        <translation>ไม่สามารถสร้างที่อยู่ของหน้าเว็บได้</translation>
+    </message>
+    <message id="textTheReplyHasNoTranslatedTextHTTP1">
+        <source>the reply has no &quot;translatedText&quot; (HTTP %1)</source>
+        <translation>การตอบกลับไม่มี &quot;translatedText&quot; (HTTP %1)</translation>
+    </message>
+    <message id="textTheServerAddress1CannotBeUsed">
+        <source>the server address &quot;%1&quot; cannot be used</source>
+        <translation>ไม่สามารถใช้ที่อยู่เซิร์ฟเวอร์ &quot;%1&quot; ได้</translation>
+    </message>
+    <message id="textCouldNotInitializeWhisperContext1Path2">
+        <source>Could not initialize Whisper context: %1, path: %2</source>
+        <translation>ไม่สามารถเริ่มบริบทของ Whisper ได้: %1, พาธ: %2</translation>
+    </message>
+    <message id="textInsufficientMemoryForWhisperTranscription">
+        <source>Insufficient memory for Whisper transcription</source>
+        <translation>หน่วยความจำไม่พอสำหรับการถอดความด้วย Whisper</translation>
+    </message>
+    <message id="textWhisperTranscriptionFailed">
+        <source>Whisper transcription failed</source>
+        <translation>การถอดความด้วย Whisper ล้มเหลว</translation>
+    </message>
+    <message id="textNotA1ModelBadMagic">
+        <source>not a %1 model (bad magic)</source>
+        <translation>ไม่ใช่โมเดล %1 (ตัวระบุไม่ถูกต้อง)</translation>
+    </message>
+    <message id="textTheHeaderIsCutOff">
+        <source>the header is cut off</source>
+        <translation>ส่วนหัวถูกตัดขาด</translation>
+    </message>
+    <message id="textATensorHeaderIsCutOff">
+        <source>a tensor header is cut off</source>
+        <translation>ส่วนหัวของเทนเซอร์ถูกตัดขาด</translation>
+    </message>
+    <message id="textATensorHeaderIsOutOfRange">
+        <source>a tensor header is out of range</source>
+        <translation>ส่วนหัวของเทนเซอร์อยู่นอกช่วง</translation>
+    </message>
+    <message id="textATensorHasAnUnknownElementType">
+        <source>a tensor has an unknown element type</source>
+        <translation>เทนเซอร์มีชนิดสมาชิกที่ไม่รู้จัก</translation>
+    </message>
+    <message id="textATensorHasAnImpossibleShape">
+        <source>a tensor has an impossible shape</source>
+        <translation>เทนเซอร์มีรูปร่างที่เป็นไปไม่ได้</translation>
+    </message>
+    <message id="textTheTensorDataIsCutOff">
+        <source>the tensor data is cut off</source>
+        <translation>ข้อมูลเทนเซอร์ถูกตัดขาด</translation>
+    </message>
+    <message id="textTheVocabularyIsCutOff">
+        <source>the vocabulary is cut off</source>
+        <translation>คำศัพท์ถูกตัดขาด</translation>
+    </message>
+    <message id="textTheVocabularyIsOutOfRange">
+        <source>the vocabulary is out of range</source>
+        <translation>คำศัพท์อยู่นอกช่วง</translation>
+    </message>
+    <message id="textTheFileCannotBeOpened">
+        <source>the file cannot be opened</source>
+        <translation>ไม่สามารถเปิดไฟล์ได้</translation>
+    </message>
+    <message id="textTheHyperParametersAreOutOfRange">
+        <source>the hyper-parameters are out of range</source>
+        <translation>ไฮเปอร์พารามิเตอร์อยู่นอกช่วง</translation>
+    </message>
+    <message id="textTheMelFiltersAreCutOff">
+        <source>the mel filters are cut off</source>
+        <translation>ตัวกรอง mel ถูกตัดขาด</translation>
+    </message>
+    <message id="textTheMelFiltersAreOutOfRange">
+        <source>the mel filters are out of range</source>
+        <translation>ตัวกรอง mel อยู่นอกช่วง</translation>
+    </message>
+    <message id="textModelFileTooSmall1BytesPossiblyCorrupted">
+        <source>model file too small (%1 bytes), possibly corrupted</source>
+        <translation>ไฟล์โมเดลเล็กเกินไป (%1 ไบต์) อาจเสียหาย</translation>
+    </message>
+    <message id="textWhisperInitFromFileWithParamsReturnedNilMode">
+        <source>whisper_init_from_file_with_params returned nil (model may be corrupted or incompatible)</source>
+        <translation>whisper_init_from_file_with_params ไม่ได้คืนค่าใด (โมเดลอาจเสียหายหรือเข้ากันไม่ได้)</translation>
+    </message>
+    <message id="textCouldNotLoadTheParakeetModel1Path2">
+        <source>Could not load the Parakeet model: %1, path: %2</source>
+        <translation>ไม่สามารถโหลดโมเดล Parakeet ได้: %1, พาธ: %2</translation>
+    </message>
+    <message id="textTheMelFiltersAreCutOffOrOutOfRange">
+        <source>the mel filters are cut off or out of range</source>
+        <translation>ตัวกรอง mel ถูกตัดขาดหรืออยู่นอกช่วง</translation>
+    </message>
+    <message id="textTheWindowIsCutOffOrOutOfRange">
+        <source>the window is cut off or out of range</source>
+        <translation>หน้าต่างถูกตัดขาดหรืออยู่นอกช่วง</translation>
+    </message>
+    <message id="textTheDurationsAreCutOff">
+        <source>the durations are cut off</source>
+        <translation>ตารางระยะเวลาถูกตัดขาด</translation>
+    </message>
+    <message id="textNotAUsableParakeetModel1">
+        <source>not a usable Parakeet model (%1)</source>
+        <translation>ไม่ใช่โมเดล Parakeet ที่ใช้ได้ (%1)</translation>
+    </message>
+    <message id="textNoComputeBackendIn1">
+        <source>no compute backend in %1</source>
+        <translation>ไม่มีแบ็กเอนด์การคำนวณใน %1</translation>
+    </message>
+    <message id="textTheParakeetLibraryRefusedTheModel">
+        <source>the Parakeet library refused the model</source>
+        <translation>ไลบรารี Parakeet ปฏิเสธโมเดล</translation>
+    </message>
+    <message id="textTheAudioIsTooLongForOneParakeetRun">
+        <source>The audio is too long for one Parakeet run</source>
+        <translation>เสียงยาวเกินไปสำหรับการประมวลผล Parakeet หนึ่งครั้ง</translation>
+    </message>
+    <message id="textParakeetRecognitionFailed">
+        <source>Parakeet recognition failed</source>
+        <translation>การรู้จำด้วย Parakeet ล้มเหลว</translation>
+    </message>
+    <message id="textCouldnTLoadModelNoWhisperCppEngineInThisBuil">
+        <source>couldn&apos;t load model: no whisper.cpp engine in this build</source>
+        <translation>โหลดโมเดลไม่ได้: บิลด์นี้ไม่มีเอนจิน whisper.cpp</translation>
+    </message>
+    <message id="textCouldnTLoadModel1">
+        <source>couldn&apos;t load model: %1</source>
+        <translation>โหลดโมเดลไม่ได้: %1</translation>
+    </message>
+    <message id="textQuickCutPreflightFailedOutputFileMissing1">
+        <source>QuickCut preflight failed: output file missing: %1</source>
+        <translation>การตรวจสอบล่วงหน้าของ QuickCut ล้มเหลว: ไม่มีไฟล์ผลลัพธ์: %1</translation>
+    </message>
+    <message id="textQuickCutChunkFileIsMissing1">
+        <source>QuickCut chunk file is missing: %1</source>
+        <translation>ไม่มีไฟล์ส่วนย่อยของ QuickCut: %1</translation>
+    </message>
+    <message id="textCanTRead1">
+        <source>can&apos;t read %1</source>
+        <translation>อ่าน %1 ไม่ได้</translation>
+    </message>
+    <message id="textNotA16BitPCMWAVFile1">
+        <source>not a 16-bit PCM WAV file: %1</source>
+        <translation>ไม่ใช่ไฟล์ WAV แบบ PCM 16 บิต: %1</translation>
+    </message>
+    <message id="textAudioSegmentExportFailedStatus4Message1">
+        <source>Audio segment export failed (status=4, message=%1).</source>
+        <translation>การส่งออกช่วงเสียงล้มเหลว (สถานะ=4, ข้อความ=%1)</translation>
+    </message>
+    <message id="textFailedToCreateAVAssetExportSession">
+        <source>Failed to create AVAssetExportSession.</source>
+        <translation>ไม่สามารถสร้าง AVAssetExportSession ได้</translation>
+    </message>
+    <message id="textCanTCreateTheFolder1">
+        <source>can&apos;t create the folder %1</source>
+        <translation>สร้างโฟลเดอร์ %1 ไม่ได้</translation>
+    </message>
+    <message id="textCanTWrite1">
+        <source>can&apos;t write %1</source>
+        <translation>เขียน %1 ไม่ได้</translation>
+    </message>
+    <message id="textAudioSegmentExportCompletedButOutputFileIsMi">
+        <source>Audio segment export completed but output file is missing: %1</source>
+        <translation>การส่งออกช่วงเสียงเสร็จแล้วแต่ไม่มีไฟล์ผลลัพธ์: %1</translation>
+    </message>
+    <message id="textCouldNotRemove1">
+        <source>Could not remove %1</source>
+        <translation>ไม่สามารถลบ %1 ได้</translation>
+    </message>
+    <message id="textCouldNotBuildTheWordDocument1">
+        <source>Could not build the Word document: %1</source>
+        <translation>ไม่สามารถสร้างเอกสาร Word ได้: %1</translation>
+    </message>
+    <message id="textCannotReadTheArchiveBack">
+        <source>cannot read the archive back</source>
+        <translation>ไม่สามารถอ่านไฟล์บีบอัดกลับได้</translation>
+    </message>
+    <message id="textCanTAccessTheMediaFile">
+        <source>Can&apos;t access the media file.</source>
+        <translation>ไม่สามารถเข้าถึงไฟล์สื่อได้</translation>
+    </message>
+    <message id="textCouldNotMakeThePDFDocument">
+        <source>Could not make the PDF document.</source>
+        <translation>ไม่สามารถสร้างเอกสาร PDF ได้</translation>
+    </message>
+    <message id="textCannotRead12">
+        <source>Cannot read %1: %2</source>
+        <translation>ไม่สามารถอ่าน %1: %2</translation>
+    </message>
+    <message id="textJSONNestedMoreThan1LevelsDeep">
+        <source>JSON nested more than %1 levels deep</source>
+        <translation>JSON ซ้อนกันลึกกว่า %1 ระดับ</translation>
+    </message>
+    <message id="text1MustBeAWholeNumber">
+        <source>%1 must be a whole number</source>
+        <translation>%1 ต้องเป็นจำนวนเต็ม</translation>
+    </message>
+    <message id="text1MustBeAWholeNumberOf0OrMore">
+        <source>%1 must be a whole number of 0 or more</source>
+        <translation>%1 ต้องเป็นจำนวนเต็มตั้งแต่ 0 ขึ้นไป</translation>
+    </message>
+    <message id="text1IsNotAFiniteNumber">
+        <source>%1 is not a finite number</source>
+        <translation>%1 ไม่ใช่จำนวนจำกัด</translation>
+    </message>
 </context>
 </TS>

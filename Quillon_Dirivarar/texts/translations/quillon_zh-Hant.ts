@@ -8662,5 +8662,505 @@ Do you want to replace them?</source>
         <source>Playlist address</source>
         <translation>播放清單位址</translation>
     </message>
+    <message id="textUnknown1">
+        <source>Unknown (%1)</source>
+        <translation>未知 (%1)</translation>
+    </message>
+    <message id="textNoInstalledProgramHasTheEntry1">
+        <source>No installed program has the entry &quot;%1&quot;.</source>
+        <translation>沒有已安裝的程式具有項目「%1」。</translation>
+    </message>
+    <message id="textTheFileHoldsNoTrack">
+        <source>the file holds no track</source>
+        <translation>檔案不含任何軌道</translation>
+    </message>
+    <message id="textNoMemoryForATrack">
+        <source>no memory for a track</source>
+        <translation>沒有記憶體可用於軌道</translation>
+    </message>
+    <message id="textTheFileHoldsNoMedia">
+        <source>the file holds no media</source>
+        <translation>檔案不含任何媒體</translation>
+    </message>
+    <message id="textNoAACEncoder">
+        <source>no AAC encoder</source>
+        <translation>沒有 AAC 編碼器</translation>
+    </message>
+    <message id="textNoPCMEncoder">
+        <source>no PCM encoder</source>
+        <translation>沒有 PCM 編碼器</translation>
+    </message>
+    <message id="textNoMainLoop">
+        <source>no main loop</source>
+        <translation>沒有主迴圈</translation>
+    </message>
+    <message id="textNoAnswerInTime">
+        <source>no answer in time</source>
+        <translation>未能及時回應</translation>
+    </message>
+    <message id="textNoPrivateTemporaryFolder">
+        <source>no private temporary folder</source>
+        <translation>沒有專用暫存資料夾</translation>
+    </message>
+    <message id="textTheFileExistsAlready1">
+        <source>the file exists already: %1</source>
+        <translation>檔案已存在：%1</translation>
+    </message>
+    <message id="textTheCopyCouldNotBePutInPlace1">
+        <source>the copy could not be put in place: %1</source>
+        <translation>無法將副本放到位：%1</translation>
+    </message>
+    <message id="textNoVideoEncoder1">
+        <source>no video encoder %1</source>
+        <translation>沒有視訊編碼器 %1</translation>
+    </message>
+    <message id="textNoPictureMemory">
+        <source>no picture memory</source>
+        <translation>沒有記憶體可用於畫面</translation>
+    </message>
+    <message id="textNoAudioEncoder1">
+        <source>no audio encoder %1</source>
+        <translation>沒有音訊編碼器 %1</translation>
+    </message>
+    <message id="textTheFrameCannotBeScaled">
+        <source>the frame cannot be scaled</source>
+        <translation>無法縮放該影格</translation>
+    </message>
+    <message id="textTheMixedFileHolds1SoundTracks">
+        <source>the mixed file holds %1 sound tracks</source>
+        <translation>混合後的檔案含有 %1 條音軌</translation>
+    </message>
+    <message id="textTheMixedFileHasNoPicture">
+        <source>the mixed file has no picture</source>
+        <translation>混合後的檔案沒有畫面</translation>
+    </message>
+    <message id="textTheMixedFileLasts1SInsteadOf2S">
+        <source>the mixed file lasts %1 s instead of %2 s</source>
+        <translation>混合後的檔案長度為 %1 秒，而不是 %2 秒</translation>
+    </message>
+    <message id="textNotA16BitOrFloatWAVFile">
+        <source>not a 16-bit or float WAV file</source>
+        <translation>不是 16 位元或浮點 WAV 檔案</translation>
+    </message>
+    <message id="textUnknownContentType1">
+        <source>Unknown content type: %1</source>
+        <translation>未知的內容類型：%1</translation>
+    </message>
+    <message id="textUnknownItemType1">
+        <source>Unknown item type: %1</source>
+        <translation>未知的項目類型：%1</translation>
+    </message>
+    <message id="textInvalidValueForEnum">
+        <source>Invalid value for enum.</source>
+        <translation>列舉值無效。</translation>
+    </message>
+    <message id="textMissingFunctionName">
+        <source>Missing function name.</source>
+        <translation>缺少函式名稱。</translation>
+    </message>
+    <message id="textKeyNotFound">
+        <source>key not found</source>
+        <translation>找不到鍵</translation>
+    </message>
+    <message id="textValueNotFound">
+        <source>value not found</source>
+        <translation>找不到值</translation>
+    </message>
+    <message id="textTypeMismatch">
+        <source>type mismatch</source>
+        <translation>類型不符</translation>
+    </message>
+    <message id="textDataCorrupted">
+        <source>data corrupted</source>
+        <translation>資料已損毀</translation>
+    </message>
+    <message id="text1At23">
+        <source>%1 at %2: %3</source>
+        <translation>%1，位於 %2：%3</translation>
+    </message>
+    <message id="textTheMessage">
+        <source>the message</source>
+        <translation>訊息</translation>
+    </message>
+    <message id="textCannotWrite12">
+        <source>cannot write %1: %2</source>
+        <translation>無法寫入 %1：%2</translation>
+    </message>
+    <message id="textTheValue">
+        <source>the value</source>
+        <translation>值</translation>
+    </message>
+    <message id="textTheMessageIsLargerThan1Bytes">
+        <source>The message is larger than %1 bytes.</source>
+        <translation>訊息大於 %1 位元組。</translation>
+    </message>
+    <message id="textTheMessageNestsMoreThan1LevelsDeep">
+        <source>The message nests more than %1 levels deep.</source>
+        <translation>訊息巢狀超過 %1 層。</translation>
+    </message>
+    <message id="textTheMessageIsNotValidJSON">
+        <source>The message is not valid JSON.</source>
+        <translation>訊息不是有效的 JSON。</translation>
+    </message>
+    <message id="textTheNumberIsNotAWholeValueWithin64Bits">
+        <source>The number is not a whole value within 64 bits.</source>
+        <translation>該數字不是 64 位元以內的整數值。</translation>
+    </message>
+    <message id="textInvalidBase64EncodedAudioData">
+        <source>Invalid base64-encoded audio data.</source>
+        <translation>base64 編碼的音訊資料無效。</translation>
+    </message>
+    <message id="textExpected1ButFound2Instead">
+        <source>Expected %1 but found %2 instead.</source>
+        <translation>應為%1，但找到的是%2。</translation>
+    </message>
+    <message id="textNoValueAssociatedWithKey1">
+        <source>No value associated with key &quot;%1&quot;.</source>
+        <translation>鍵「%1」沒有關聯的值。</translation>
+    </message>
+    <message id="textExpectedAValueForKey1ButFoundNullInstead">
+        <source>Expected a value for key &quot;%1&quot; but found null instead.</source>
+        <translation>鍵「%1」應有值，但找到的是 null。</translation>
+    </message>
+    <message id="textAnInteger">
+        <source>an integer</source>
+        <translation>整數</translation>
+    </message>
+    <message id="textANumber">
+        <source>a number</source>
+        <translation>數字</translation>
+    </message>
+    <message id="textAString">
+        <source>a string</source>
+        <translation>字串</translation>
+    </message>
+    <message id="textAnArray">
+        <source>an array</source>
+        <translation>陣列</translation>
+    </message>
+    <message id="textABoolean">
+        <source>a boolean</source>
+        <translation>布林值</translation>
+    </message>
+    <message id="textTheReplyIsNotJSONHTTP1">
+        <source>the reply is not JSON (HTTP %1)</source>
+        <translation>回覆不是 JSON（HTTP %1）</translation>
+    </message>
+    <message id="textTheReplyIsNotAList1Code2">
+        <source>the reply is not a list (%1, code -2)</source>
+        <translation>回覆不是清單（%1，代碼 -2）</translation>
+    </message>
+    <message id="textTheReplyHoldsNoTranslation">
+        <source>the reply holds no translation</source>
+        <translation>回覆中沒有譯文</translation>
+    </message>
+    <message id="textTheReplyCannotBeRead">
+        <source>the reply cannot be read</source>
+        <translation>無法讀取回覆</translation>
+    </message>
+    <message id="textTheCharacterQuotaIsUsedUpHTTP456">
+        <source>the character quota is used up (HTTP 456)</source>
+        <translation>字元配額已用完（HTTP 456）</translation>
+    </message>
+    <message id="textTheReplyHasNoTranslationsHTTP1">
+        <source>the reply has no &quot;translations&quot; (HTTP %1)</source>
+        <translation>回覆中沒有「translations」（HTTP %1）</translation>
+    </message>
+    <message id="textATranslationInTheReplyCannotBeRead">
+        <source>a translation in the reply cannot be read</source>
+        <translation>無法讀取回覆中的某條譯文</translation>
+    </message>
+    <message id="textTheLocalServerSReplyIsNotJSONHTTP1">
+        <source>the local server&apos;s reply is not JSON (HTTP %1)</source>
+        <translation>本機伺服器的回覆不是 JSON（HTTP %1）</translation>
+    </message>
+    <message id="textTheLocalServerSReplyHasNoCode">
+        <source>the local server&apos;s reply has no &quot;code&quot;</source>
+        <translation>本機伺服器的回覆中沒有「code」</translation>
+    </message>
+    <message id="textTheLocalServerAnsweredCode1">
+        <source>the local server answered code %1</source>
+        <translation>本機伺服器回傳代碼 %1</translation>
+    </message>
+    <message id="textTheLocalServerSReplyHoldsNoTranslation">
+        <source>the local server&apos;s reply holds no translation</source>
+        <translation>本機伺服器的回覆中沒有譯文</translation>
+    </message>
+    <message id="textTheReplyIsEmptyHTTP1">
+        <source>the reply is empty (HTTP %1)</source>
+        <translation>回覆為空（HTTP %1）</translation>
+    </message>
+    <message id="textThePageHoldsNoTranslationHTTP1AConsentPageOr">
+        <source>the page holds no translation (HTTP %1; a consent page or a changed layout)</source>
+        <translation>頁面中沒有譯文（HTTP %1；可能是同意頁面或版面已變更）</translation>
+    </message>
+    <message id="textTheModelAnsweredNothing">
+        <source>the model answered nothing</source>
+        <translation>模型沒有回答任何內容</translation>
+    </message>
+    <message id="textTheRequestWasRefusedHTTP403CheckTheKeyAndThe">
+        <source>the request was refused (HTTP 403; check the key and the address)</source>
+        <translation>請求遭拒（HTTP 403；請檢查金鑰和位址）</translation>
+    </message>
+    <message id="textTheServiceRefusedTheRequest">
+        <source>the service refused the request</source>
+        <translation>服務拒絕了請求</translation>
+    </message>
+    <message id="textTheServiceRefusedTheRequestHTTP1">
+        <source>the service refused the request (HTTP %1)</source>
+        <translation>服務拒絕了請求（HTTP %1）</translation>
+    </message>
+    <message id="textCode1">
+        <source>code %1</source>
+        <translation>代碼 %1</translation>
+    </message>
+    <message id="textTheEndpointIsNotAnHttpOrHttpsAddress1Code1">
+        <source>the endpoint is not an http or https address (%1, code -1)</source>
+        <translation>端點不是 http 或 https 位址（%1，代碼 -1）</translation>
+    </message>
+    <message id="textTheKeyIsOnlySentOverHttpsOrToThisComputer">
+        <source>the key is only sent over https or to this computer</source>
+        <translation>金鑰只透過 https 傳送或傳送到本機</translation>
+    </message>
+    <message id="textTheTokenIsOnlySentOverHttpsOrToThisComputer">
+        <source>the token is only sent over https or to this computer</source>
+        <translation>權杖只透過 https 傳送或傳送到本機</translation>
+    </message>
+    <message id="textTheAddressCannotBeBuilt">
+        <source>the address cannot be built</source>
+        <translation>無法建構位址</translation>
+    </message>
+    <message id="textTheAddressIsNotAnHttpOrHttpsAddress">
+        <source>the address is not an http or https address</source>
+        <translation>位址不是 http 或 https 位址</translation>
+    </message>
+    <message id="textNoAddressIsSetForTheChosenHostType">
+        <source>no address is set for the chosen host type</source>
+        <translation>所選主機類型未設定位址</translation>
+    </message>
+    <message id="textTheServiceAddressCannotBeUsed">
+        <source>the service address cannot be used</source>
+        <translation>無法使用服務位址</translation>
+    </message>
+    <message id="textTheTemplateCannotBeRendered1">
+        <source>the template cannot be rendered: %1</source>
+        <translation>無法轉譯範本：%1</translation>
+    </message>
+    <message id="textNoReply">
+        <source>no reply</source>
+        <translation>沒有回覆</translation>
+    </message>
+    <message id="textTheServerSentAnEmptyReplyHTTP1">
+        <source>the server sent an empty reply (HTTP %1)</source>
+        <translation>伺服器傳送了空回覆（HTTP %1）</translation>
+    </message>
+    <message id="textTheServerSReplyIsNotJSONHTTP1">
+        <source>the server&apos;s reply is not JSON (HTTP %1)</source>
+        <translation>伺服器的回覆不是 JSON（HTTP %1）</translation>
+    </message>
+    <message id="textThePageSAddressCannotBeBuilt">
+        <source>the page&apos;s address cannot be built</source>
+        <translation>無法建構頁面位址</translation>
+    </message>
+    <message id="textTheReplyHasNoTranslatedTextHTTP1">
+        <source>the reply has no &quot;translatedText&quot; (HTTP %1)</source>
+        <translation>回覆中沒有「translatedText」（HTTP %1）</translation>
+    </message>
+    <message id="textTheServerAddress1CannotBeUsed">
+        <source>the server address &quot;%1&quot; cannot be used</source>
+        <translation>無法使用伺服器位址「%1」</translation>
+    </message>
+    <message id="textCouldNotInitializeWhisperContext1Path2">
+        <source>Could not initialize Whisper context: %1, path: %2</source>
+        <translation>無法初始化 Whisper 內容：%1，路徑：%2</translation>
+    </message>
+    <message id="textInsufficientMemoryForWhisperTranscription">
+        <source>Insufficient memory for Whisper transcription</source>
+        <translation>記憶體不足，無法進行 Whisper 轉錄</translation>
+    </message>
+    <message id="textWhisperTranscriptionFailed">
+        <source>Whisper transcription failed</source>
+        <translation>Whisper 轉錄失敗</translation>
+    </message>
+    <message id="textNotA1ModelBadMagic">
+        <source>not a %1 model (bad magic)</source>
+        <translation>不是 %1 模型（識別碼錯誤）</translation>
+    </message>
+    <message id="textTheHeaderIsCutOff">
+        <source>the header is cut off</source>
+        <translation>檔頭被截斷</translation>
+    </message>
+    <message id="textATensorHeaderIsCutOff">
+        <source>a tensor header is cut off</source>
+        <translation>某個張量的檔頭被截斷</translation>
+    </message>
+    <message id="textATensorHeaderIsOutOfRange">
+        <source>a tensor header is out of range</source>
+        <translation>某個張量的檔頭超出範圍</translation>
+    </message>
+    <message id="textATensorHasAnUnknownElementType">
+        <source>a tensor has an unknown element type</source>
+        <translation>某個張量的元素類型不明</translation>
+    </message>
+    <message id="textATensorHasAnImpossibleShape">
+        <source>a tensor has an impossible shape</source>
+        <translation>某個張量的形狀不可能</translation>
+    </message>
+    <message id="textTheTensorDataIsCutOff">
+        <source>the tensor data is cut off</source>
+        <translation>張量資料被截斷</translation>
+    </message>
+    <message id="textTheVocabularyIsCutOff">
+        <source>the vocabulary is cut off</source>
+        <translation>詞彙表被截斷</translation>
+    </message>
+    <message id="textTheVocabularyIsOutOfRange">
+        <source>the vocabulary is out of range</source>
+        <translation>詞彙表超出範圍</translation>
+    </message>
+    <message id="textTheFileCannotBeOpened">
+        <source>the file cannot be opened</source>
+        <translation>無法開啟檔案</translation>
+    </message>
+    <message id="textTheHyperParametersAreOutOfRange">
+        <source>the hyper-parameters are out of range</source>
+        <translation>超參數超出範圍</translation>
+    </message>
+    <message id="textTheMelFiltersAreCutOff">
+        <source>the mel filters are cut off</source>
+        <translation>梅爾濾波器被截斷</translation>
+    </message>
+    <message id="textTheMelFiltersAreOutOfRange">
+        <source>the mel filters are out of range</source>
+        <translation>梅爾濾波器超出範圍</translation>
+    </message>
+    <message id="textModelFileTooSmall1BytesPossiblyCorrupted">
+        <source>model file too small (%1 bytes), possibly corrupted</source>
+        <translation>模型檔案太小（%1 位元組），可能已損毀</translation>
+    </message>
+    <message id="textWhisperInitFromFileWithParamsReturnedNilMode">
+        <source>whisper_init_from_file_with_params returned nil (model may be corrupted or incompatible)</source>
+        <translation>whisper_init_from_file_with_params 未傳回任何內容（模型可能已損毀或不相容）</translation>
+    </message>
+    <message id="textCouldNotLoadTheParakeetModel1Path2">
+        <source>Could not load the Parakeet model: %1, path: %2</source>
+        <translation>無法載入 Parakeet 模型：%1，路徑：%2</translation>
+    </message>
+    <message id="textTheMelFiltersAreCutOffOrOutOfRange">
+        <source>the mel filters are cut off or out of range</source>
+        <translation>梅爾濾波器被截斷或超出範圍</translation>
+    </message>
+    <message id="textTheWindowIsCutOffOrOutOfRange">
+        <source>the window is cut off or out of range</source>
+        <translation>視窗被截斷或超出範圍</translation>
+    </message>
+    <message id="textTheDurationsAreCutOff">
+        <source>the durations are cut off</source>
+        <translation>時長表被截斷</translation>
+    </message>
+    <message id="textNotAUsableParakeetModel1">
+        <source>not a usable Parakeet model (%1)</source>
+        <translation>不是可用的 Parakeet 模型（%1）</translation>
+    </message>
+    <message id="textNoComputeBackendIn1">
+        <source>no compute backend in %1</source>
+        <translation>%1 中沒有計算後端</translation>
+    </message>
+    <message id="textTheParakeetLibraryRefusedTheModel">
+        <source>the Parakeet library refused the model</source>
+        <translation>Parakeet 程式庫拒絕了該模型</translation>
+    </message>
+    <message id="textTheAudioIsTooLongForOneParakeetRun">
+        <source>The audio is too long for one Parakeet run</source>
+        <translation>音訊太長，無法在一次 Parakeet 執行中處理</translation>
+    </message>
+    <message id="textParakeetRecognitionFailed">
+        <source>Parakeet recognition failed</source>
+        <translation>Parakeet 辨識失敗</translation>
+    </message>
+    <message id="textCouldnTLoadModelNoWhisperCppEngineInThisBuil">
+        <source>couldn&apos;t load model: no whisper.cpp engine in this build</source>
+        <translation>無法載入模型：此版本沒有 whisper.cpp 引擎</translation>
+    </message>
+    <message id="textCouldnTLoadModel1">
+        <source>couldn&apos;t load model: %1</source>
+        <translation>無法載入模型：%1</translation>
+    </message>
+    <message id="textQuickCutPreflightFailedOutputFileMissing1">
+        <source>QuickCut preflight failed: output file missing: %1</source>
+        <translation>QuickCut 預檢失敗：缺少輸出檔案：%1</translation>
+    </message>
+    <message id="textQuickCutChunkFileIsMissing1">
+        <source>QuickCut chunk file is missing: %1</source>
+        <translation>缺少 QuickCut 分段檔案：%1</translation>
+    </message>
+    <message id="textCanTRead1">
+        <source>can&apos;t read %1</source>
+        <translation>無法讀取 %1</translation>
+    </message>
+    <message id="textNotA16BitPCMWAVFile1">
+        <source>not a 16-bit PCM WAV file: %1</source>
+        <translation>不是 16 位元 PCM WAV 檔案：%1</translation>
+    </message>
+    <message id="textAudioSegmentExportFailedStatus4Message1">
+        <source>Audio segment export failed (status=4, message=%1).</source>
+        <translation>音訊片段匯出失敗（狀態=4，訊息=%1）。</translation>
+    </message>
+    <message id="textFailedToCreateAVAssetExportSession">
+        <source>Failed to create AVAssetExportSession.</source>
+        <translation>無法建立 AVAssetExportSession。</translation>
+    </message>
+    <message id="textCanTCreateTheFolder1">
+        <source>can&apos;t create the folder %1</source>
+        <translation>無法建立資料夾 %1</translation>
+    </message>
+    <message id="textCanTWrite1">
+        <source>can&apos;t write %1</source>
+        <translation>無法寫入 %1</translation>
+    </message>
+    <message id="textAudioSegmentExportCompletedButOutputFileIsMi">
+        <source>Audio segment export completed but output file is missing: %1</source>
+        <translation>音訊片段匯出已完成，但缺少輸出檔案：%1</translation>
+    </message>
+    <message id="textCouldNotRemove1">
+        <source>Could not remove %1</source>
+        <translation>無法移除 %1</translation>
+    </message>
+    <message id="textCouldNotBuildTheWordDocument1">
+        <source>Could not build the Word document: %1</source>
+        <translation>無法產生 Word 文件：%1</translation>
+    </message>
+    <message id="textCannotReadTheArchiveBack">
+        <source>cannot read the archive back</source>
+        <translation>無法讀回封存檔</translation>
+    </message>
+    <message id="textCanTAccessTheMediaFile">
+        <source>Can&apos;t access the media file.</source>
+        <translation>無法存取媒體檔案。</translation>
+    </message>
+    <message id="textCouldNotMakeThePDFDocument">
+        <source>Could not make the PDF document.</source>
+        <translation>無法產生 PDF 文件。</translation>
+    </message>
+    <message id="textCannotRead12">
+        <source>Cannot read %1: %2</source>
+        <translation>無法讀取 %1：%2</translation>
+    </message>
+    <message id="textJSONNestedMoreThan1LevelsDeep">
+        <source>JSON nested more than %1 levels deep</source>
+        <translation>JSON 巢狀超過 %1 層</translation>
+    </message>
+    <message id="text1MustBeAWholeNumber">
+        <source>%1 must be a whole number</source>
+        <translation>%1 必須是整數</translation>
+    </message>
+    <message id="text1MustBeAWholeNumberOf0OrMore">
+        <source>%1 must be a whole number of 0 or more</source>
+        <translation>%1 必須是 0 或更大的整數</translation>
+    </message>
+    <message id="text1IsNotAFiniteNumber">
+        <source>%1 is not a finite number</source>
+        <translation>%1 不是有限數</translation>
+    </message>
 </context>
 </TS>

@@ -396,16 +396,21 @@ QStringList failuresWrittenInEnglish(const QString& source) {
     static const QRegularExpression logged(QStringLiteral(
         R"(\b(?:LogMan|breadcrumb|print|crashMessage|analyticsEvent|addBreadcrumb|captureError|qDebug|qWarning|qInfo|PlayerConsole)\b)"));
     static const QRegularExpression styleSheet(QStringLiteral(R"(^"[a-z-]+:\s[^"]*;"$)"));
+    // The context after a reported error goes with the forwarded report, not to the alert.
+    static const QRegularExpression reportContext(
+        QStringLiteral(R"(\bMErr::report\([^;{}]*?\),\s*(?:QStringLiteral|QLatin1String)\($)"));
     QStringList found;
     for (auto it = shown.globalMatch(source); it.hasNext();) {
         const QRegularExpressionMatch match = it.next();
         QString text;
-        for (int group = 1; group <= 3 && text.isEmpty(); ++group)
+        int group = 1;
+        for (; group <= 3 && text.isEmpty(); ++group)
             text = match.captured(group);
         qsizetype begin = 0;
         for (const QChar end : {u';', u'{', u'}'})
             begin = std::max(begin, source.lastIndexOf(end, match.capturedStart()) + 1);
         if (logged.match(source.mid(begin, match.capturedEnd() - begin)).hasMatch() ||
+            reportContext.match(source.mid(begin, match.capturedStart(group - 1) - begin)).hasMatch() ||
             styleSheet.match(text).hasMatch())
             continue;
         found << text;
@@ -441,27 +446,46 @@ TEST(TextCatalogue, AFailureWrittenInEnglishIsFoundByWhereItGoes) {
         {R"(return QStringLiteral("color: %1;").arg(name);)", false},
         {R"(const QString reason = probe.error.isEmpty() ? QStringLiteral("mkv") : probe.error;)", false},
         {R"(if (error == QStringLiteral("moov atom not found")) return;)", false},
+        {R"(MErr::report(DomainError::text(failure), QStringLiteral(" convert recording ") + *source, false);)", false},
+        {R"(MErr::report(DomainError::text(QStringLiteral("Cannot convert the recording")), std::nullopt, true);)",
+         true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(!failuresWrittenInEnglish(QString::fromUtf8(c.line)).isEmpty(), c.found) << c.line;
 }
 
-// A failure the media kit, QuickCut, the speech kit, the burn-in and the
-// waveform tell is worded through the catalogue: English written in the code
-// would reach a German, French or Japanese alert as English. The libraries'
-// own details (libav's, ffmpeg's log) that follow a worded text are left.
+// A failure the folders below tell (the media kit, QuickCut, the speech kit,
+// the burn-in, the waveform, the recording, the realtime service's client,
+// the translation services, the transcription engines, the pipeline's runs,
+// the subtitle readers and writers, the downloader) is worded through the
+// catalogue: English written in the code would reach a German, French or
+// Japanese alert as English. The libraries' own details (libav's, ffmpeg's
+// log) that follow a worded text are left, and so are the texts of the files
+// named below, which reach no window.
 TEST(TextCatalogue, FailuresOfTheMediaKitAndQuickCutAreWordedThroughTheCatalogue) {
     const QString root = QStringLiteral(QUILLON_SOURCE_DIR "/Quillon_Dirivarar/");
+    const QStringList notShown{
+        // The converter's refusals of a captured buffer: the buffer is dropped and the log says why.
+        QStringLiteral("recording/LiveAudioConverter.cpp"),
+        // The WebVTT reader's account of cues it left out goes to the log.
+        QStringLiteral("subtitles/VttCoder.cpp"),
+        // The lines of an ASS file ("Dialogue: ...") are the format's own words.
+        QStringLiteral("subtitles/ExportKit_Ass.cpp"),
+    };
     int read = 0;
     QStringList found;
-    for (const char* folder : {"media", "quickcut", "quickcutwin", "speech", "burn", "waveform"}) {
+    for (const char* folder : {"media", "quickcut", "quickcutwin", "speech", "burn", "waveform", "recording",
+                               "realtime", "translation", "engines", "pipeline", "subtitles", "download"}) {
         QDirIterator it(root + QLatin1String(folder), {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             QFile file(it.next());
             ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
             ++read;
+            const QString name = file.fileName().mid(root.size());
+            if (notShown.contains(name))
+                continue;
             for (const QString& text : failuresWrittenInEnglish(QString::fromUtf8(file.readAll())))
-                found << file.fileName().mid(root.size()) + QStringLiteral(": ") + text;
+                found << name + QStringLiteral(": ") + text;
         }
     }
     EXPECT_GT(read, 50);
