@@ -575,8 +575,11 @@ TEST_F(BulkProjectsLaunchTest, EveryBulkWorkOfAFewOrManyEndsWholeAtARefusedWrite
             ASSERT_TRUE(chosen) << "the menu has no entry for it";
 
             {
-                // The question before a deletion or a reset is answered.
+                // The question before a deletion or a reset is answered; the
+                // work's progress window is left to the work (a close of it
+                // is its Cancel).
                 ModalCloser closer(true);
+                closer.leaveProgressWindows();
                 ObjectStore::refuseCommits(ObjectStoreError::Cause::diskFull);
                 // Chosen from the event loop, as a click on the menu is.
                 bool ran = false;
@@ -624,6 +627,7 @@ TEST_F(BulkProjectsLaunchTest, EveryBulkWorkOfAFewOrManyEndsWholeAtARefusedWrite
             QTimer::singleShot(0, [&] { turned = true; });
             ASSERT_TRUE(QTest::qWaitFor([&] { return turned; }, 15000));
             ModalCloser closer(true);
+            closer.leaveProgressWindows();
             select(projects);
             const auto again = entry(c);
             ASSERT_TRUE(again);
