@@ -7697,8 +7697,8 @@ Möchten Sie sie ersetzen?</translation>
         <translation>der Dienst antwortete mit einem leeren Text</translation>
     </message>
     <message id="textTheServiceSAnswerIs1CharactersLongForATextOf">
-        <source>the service&apos;s answer is %1 characters long, for a text of %2</source>
-        <translation>die Antwort des Dienstes ist %1 Zeichen lang, für einen Text von %2</translation>
+        <source>the service&apos;s answer is %1 characters long, for a text of %2 characters</source>
+        <translation>die Antwort des Dienstes ist %1 Zeichen lang, für einen Text von %2 Zeichen</translation>
     </message>
     <message id="textTheMemoWouldBe1CharactersLongMoreThanThe2AMe">
         <source>The memo would be %1 characters long, more than the %2 a memo holds; it was left as it was.</source>

@@ -7696,8 +7696,8 @@ Do you want to replace them?</translation>
         <translation>the service answered with an empty text</translation>
     </message>
     <message id="textTheServiceSAnswerIs1CharactersLongForATextOf">
-        <source>the service's answer is %1 characters long, for a text of %2</source>
-        <translation>the service's answer is %1 characters long, for a text of %2</translation>
+        <source>the service's answer is %1 characters long, for a text of %2 characters</source>
+        <translation>the service's answer is %1 characters long, for a text of %2 characters</translation>
     </message>
     <message id="textTheMemoWouldBe1CharactersLongMoreThanThe2AMe">
         <source>The memo would be %1 characters long, more than the %2 a memo holds; it was left as it was.</source>

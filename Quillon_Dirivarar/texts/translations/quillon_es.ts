@@ -7697,8 +7697,8 @@ Do you want to replace them?</source>
         <translation>el servicio respondió con un texto vacío</translation>
     </message>
     <message id="textTheServiceSAnswerIs1CharactersLongForATextOf">
-        <source>the service&apos;s answer is %1 characters long, for a text of %2</source>
-        <translation>la respuesta del servicio tiene %1 caracteres, para un texto de %2</translation>
+        <source>the service&apos;s answer is %1 characters long, for a text of %2 characters</source>
+        <translation>la respuesta del servicio tiene %1 caracteres, para un texto de %2 caracteres</translation>
     </message>
     <message id="textTheMemoWouldBe1CharactersLongMoreThanThe2AMe">
         <source>The memo would be %1 characters long, more than the %2 a memo holds; it was left as it was.</source>

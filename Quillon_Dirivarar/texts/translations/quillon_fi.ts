@@ -7697,7 +7697,7 @@ Haluatko korvata ne?</translation>
         <translation>palvelu vastasi tyhjällä tekstillä</translation>
     </message>
     <message id="textTheServiceSAnswerIs1CharactersLongForATextOf">
-        <source>the service&apos;s answer is %1 characters long, for a text of %2</source>
+        <source>the service&apos;s answer is %1 characters long, for a text of %2 characters</source>
         <translation>palvelun vastaus on %1 merkkiä pitkä %2 merkin tekstille</translation>
     </message>
     <message id="textTheMemoWouldBe1CharactersLongMoreThanThe2AMe">

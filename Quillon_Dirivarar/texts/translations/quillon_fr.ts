@@ -7697,8 +7697,8 @@ Voulez-vous les remplacer ?</translation>
         <translation>le service a répondu par un texte vide</translation>
     </message>
     <message id="textTheServiceSAnswerIs1CharactersLongForATextOf">
-        <source>the service&apos;s answer is %1 characters long, for a text of %2</source>
-        <translation>la réponse du service fait %1 caractères, pour un texte de %2</translation>
+        <source>the service&apos;s answer is %1 characters long, for a text of %2 characters</source>
+        <translation>la réponse du service fait %1 caractères, pour un texte de %2 caractères</translation>
     </message>
     <message id="textTheMemoWouldBe1CharactersLongMoreThanThe2AMe">
         <source>The memo would be %1 characters long, more than the %2 a memo holds; it was left as it was.</source>

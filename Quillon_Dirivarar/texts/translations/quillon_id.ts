@@ -7697,7 +7697,7 @@ Apakah Anda ingin menggantinya?</translation>
         <translation>layanan menjawab dengan teks kosong</translation>
     </message>
     <message id="textTheServiceSAnswerIs1CharactersLongForATextOf">
-        <source>the service&apos;s answer is %1 characters long, for a text of %2</source>
+        <source>the service&apos;s answer is %1 characters long, for a text of %2 characters</source>
         <translation>jawaban layanan sepanjang %1 karakter, untuk teks %2 karakter</translation>
     </message>
     <message id="textTheMemoWouldBe1CharactersLongMoreThanThe2AMe">

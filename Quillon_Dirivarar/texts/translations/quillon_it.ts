@@ -7697,8 +7697,8 @@ Vuoi sostituirli?</translation>
         <translation>il servizio ha risposto con un testo vuoto</translation>
     </message>
     <message id="textTheServiceSAnswerIs1CharactersLongForATextOf">
-        <source>the service&apos;s answer is %1 characters long, for a text of %2</source>
-        <translation>la risposta del servizio è lunga %1 caratteri, per un testo di %2</translation>
+        <source>the service&apos;s answer is %1 characters long, for a text of %2 characters</source>
+        <translation>la risposta del servizio è lunga %1 caratteri, per un testo di %2 caratteri</translation>
     </message>
     <message id="textTheMemoWouldBe1CharactersLongMoreThanThe2AMe">
         <source>The memo would be %1 characters long, more than the %2 a memo holds; it was left as it was.</source>

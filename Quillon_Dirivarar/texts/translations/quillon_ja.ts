@@ -7697,7 +7697,7 @@ Do you want to replace them?</source>
         <translation>サービスは空のテキストを返しました</translation>
     </message>
     <message id="textTheServiceSAnswerIs1CharactersLongForATextOf">
-        <source>the service&apos;s answer is %1 characters long, for a text of %2</source>
+        <source>the service&apos;s answer is %1 characters long, for a text of %2 characters</source>
         <translation>%2 文字のテキストに対し、サービスの回答は %1 文字あります</translation>
     </message>
     <message id="textTheMemoWouldBe1CharactersLongMoreThanThe2AMe">

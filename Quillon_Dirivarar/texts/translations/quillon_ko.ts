@@ -7697,7 +7697,7 @@ Do you want to replace them?</source>
         <translation>서비스가 빈 텍스트로 응답했습니다</translation>
     </message>
     <message id="textTheServiceSAnswerIs1CharactersLongForATextOf">
-        <source>the service&apos;s answer is %1 characters long, for a text of %2</source>
+        <source>the service&apos;s answer is %1 characters long, for a text of %2 characters</source>
         <translation>%2자 텍스트에 대한 서비스의 답이 %1자입니다</translation>
     </message>
     <message id="textTheMemoWouldBe1CharactersLongMoreThanThe2AMe">

@@ -7697,8 +7697,8 @@ Vil du erstatte dem?</translation>
         <translation>tjenesten svarte med en tom tekst</translation>
     </message>
     <message id="textTheServiceSAnswerIs1CharactersLongForATextOf">
-        <source>the service&apos;s answer is %1 characters long, for a text of %2</source>
-        <translation>tjenestens svar er %1 tegn langt, for en tekst på %2</translation>
+        <source>the service&apos;s answer is %1 characters long, for a text of %2 characters</source>
+        <translation>tjenestens svar er %1 tegn langt, for en tekst på %2 tegn</translation>
     </message>
     <message id="textTheMemoWouldBe1CharactersLongMoreThanThe2AMe">
         <source>The memo would be %1 characters long, more than the %2 a memo holds; it was left as it was.</source>

@@ -7697,8 +7697,8 @@ Wilt u ze vervangen?</translation>
         <translation>de dienst antwoordde met een lege tekst</translation>
     </message>
     <message id="textTheServiceSAnswerIs1CharactersLongForATextOf">
-        <source>the service&apos;s answer is %1 characters long, for a text of %2</source>
-        <translation>het antwoord van de dienst is %1 tekens lang, voor een tekst van %2</translation>
+        <source>the service&apos;s answer is %1 characters long, for a text of %2 characters</source>
+        <translation>het antwoord van de dienst is %1 tekens lang, voor een tekst van %2 tekens</translation>
     </message>
     <message id="textTheMemoWouldBe1CharactersLongMoreThanThe2AMe">
         <source>The memo would be %1 characters long, more than the %2 a memo holds; it was left as it was.</source>

@@ -7697,8 +7697,8 @@ Czy chcesz je zastąpić?</translation>
         <translation>usługa odpowiedziała pustym tekstem</translation>
     </message>
     <message id="textTheServiceSAnswerIs1CharactersLongForATextOf">
-        <source>the service&apos;s answer is %1 characters long, for a text of %2</source>
-        <translation>odpowiedź usługi ma %1 znaków, dla tekstu o długości %2</translation>
+        <source>the service&apos;s answer is %1 characters long, for a text of %2 characters</source>
+        <translation>odpowiedź usługi ma %1 znaków, dla tekstu o długości %2 znaków</translation>
     </message>
     <message id="textTheMemoWouldBe1CharactersLongMoreThanThe2AMe">
         <source>The memo would be %1 characters long, more than the %2 a memo holds; it was left as it was.</source>

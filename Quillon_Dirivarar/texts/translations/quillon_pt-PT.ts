@@ -7697,8 +7697,8 @@ Pretende substituí-los?</translation>
         <translation>o serviço respondeu com um texto vazio</translation>
     </message>
     <message id="textTheServiceSAnswerIs1CharactersLongForATextOf">
-        <source>the service&apos;s answer is %1 characters long, for a text of %2</source>
-        <translation>a resposta do serviço tem %1 caracteres, para um texto de %2</translation>
+        <source>the service&apos;s answer is %1 characters long, for a text of %2 characters</source>
+        <translation>a resposta do serviço tem %1 caracteres, para um texto de %2 caracteres</translation>
     </message>
     <message id="textTheMemoWouldBe1CharactersLongMoreThanThe2AMe">
         <source>The memo would be %1 characters long, more than the %2 a memo holds; it was left as it was.</source>

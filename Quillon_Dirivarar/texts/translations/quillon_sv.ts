@@ -7697,8 +7697,8 @@ Vill du ersätta dem?</translation>
         <translation>tjänsten svarade med en tom text</translation>
     </message>
     <message id="textTheServiceSAnswerIs1CharactersLongForATextOf">
-        <source>the service&apos;s answer is %1 characters long, for a text of %2</source>
-        <translation>tjänstens svar är %1 tecken långt, för en text på %2</translation>
+        <source>the service&apos;s answer is %1 characters long, for a text of %2 characters</source>
+        <translation>tjänstens svar är %1 tecken långt, för en text på %2 tecken</translation>
     </message>
     <message id="textTheMemoWouldBe1CharactersLongMoreThanThe2AMe">
         <source>The memo would be %1 characters long, more than the %2 a memo holds; it was left as it was.</source>

@@ -7697,7 +7697,7 @@ Do you want to replace them?</source>
         <translation>บริการตอบกลับด้วยข้อความว่าง</translation>
     </message>
     <message id="textTheServiceSAnswerIs1CharactersLongForATextOf">
-        <source>the service&apos;s answer is %1 characters long, for a text of %2</source>
+        <source>the service&apos;s answer is %1 characters long, for a text of %2 characters</source>
         <translation>คำตอบของบริการยาว %1 อักขระ สำหรับข้อความ %2 อักขระ</translation>
     </message>
     <message id="textTheMemoWouldBe1CharactersLongMoreThanThe2AMe">

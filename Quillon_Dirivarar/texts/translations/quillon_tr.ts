@@ -7697,7 +7697,7 @@ Değiştirmek istiyor musunuz?</translation>
         <translation>hizmet boş bir metinle yanıt verdi</translation>
     </message>
     <message id="textTheServiceSAnswerIs1CharactersLongForATextOf">
-        <source>the service&apos;s answer is %1 characters long, for a text of %2</source>
+        <source>the service&apos;s answer is %1 characters long, for a text of %2 characters</source>
         <translation>hizmetin yanıtı %2 karakterlik bir metin için %1 karakter uzunluğunda</translation>
     </message>
     <message id="textTheMemoWouldBe1CharactersLongMoreThanThe2AMe">

@@ -7697,8 +7697,8 @@ Do you want to replace them?</source>
         <translation>служба відповіла порожнім текстом</translation>
     </message>
     <message id="textTheServiceSAnswerIs1CharactersLongForATextOf">
-        <source>the service&apos;s answer is %1 characters long, for a text of %2</source>
-        <translation>відповідь служби має %1 символів для тексту з %2</translation>
+        <source>the service&apos;s answer is %1 characters long, for a text of %2 characters</source>
+        <translation>відповідь служби має %1 символів для тексту з %2 символів</translation>
     </message>
     <message id="textTheMemoWouldBe1CharactersLongMoreThanThe2AMe">
         <source>The memo would be %1 characters long, more than the %2 a memo holds; it was left as it was.</source>

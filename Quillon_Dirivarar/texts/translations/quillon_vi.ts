@@ -7697,7 +7697,7 @@ Bạn có muốn thay thế chúng không?</translation>
         <translation>dịch vụ trả lời bằng một văn bản trống</translation>
     </message>
     <message id="textTheServiceSAnswerIs1CharactersLongForATextOf">
-        <source>the service&apos;s answer is %1 characters long, for a text of %2</source>
+        <source>the service&apos;s answer is %1 characters long, for a text of %2 characters</source>
         <translation>câu trả lời của dịch vụ dài %1 ký tự, cho một văn bản %2 ký tự</translation>
     </message>
     <message id="textTheMemoWouldBe1CharactersLongMoreThanThe2AMe">

@@ -7697,7 +7697,7 @@ Do you want to replace them?</source>
         <translation>服务返回了空文本</translation>
     </message>
     <message id="textTheServiceSAnswerIs1CharactersLongForATextOf">
-        <source>the service&apos;s answer is %1 characters long, for a text of %2</source>
+        <source>the service&apos;s answer is %1 characters long, for a text of %2 characters</source>
         <translation>对于 %2 个字符的文本，服务的回答长达 %1 个字符</translation>
     </message>
     <message id="textTheMemoWouldBe1CharactersLongMoreThanThe2AMe">

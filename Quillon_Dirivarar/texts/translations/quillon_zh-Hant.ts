@@ -7697,7 +7697,7 @@ Do you want to replace them?</source>
         <translation>服務回傳了空白文字</translation>
     </message>
     <message id="textTheServiceSAnswerIs1CharactersLongForATextOf">
-        <source>the service&apos;s answer is %1 characters long, for a text of %2</source>
+        <source>the service&apos;s answer is %1 characters long, for a text of %2 characters</source>
         <translation>對於 %2 個字元的文字，服務的回答長達 %1 個字元</translation>
     </message>
     <message id="textTheMemoWouldBe1CharactersLongMoreThanThe2AMe">
