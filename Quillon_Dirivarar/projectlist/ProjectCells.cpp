@@ -6,6 +6,7 @@
 #include "engines/coreml/WhisperKitModels.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "shared/LogMan.h"
+#include "shell/ProjectSortOrder.h"
 #include "texts/Texts.h"
 #include "velkkit/DateKit.h"
 #include "velkkit/MText.h"
@@ -264,12 +265,7 @@ QString statePiecesText(const QList<StatePiece>& pieces) {
 QString durationCellText(const RProject& p) {
     if (p.fileKind == ProjectFileKind::stream)
         return QString();
-    // The media's probed length from its first reading on; the extracted
-    // audio's once that is whole (while it is being written, its length so
-    // far is no duration).
-    const bool extracting = p.state == ProjectState::audioExtracting;
-    const qint64 ms = p.audioAssetLen > 0 && (extracting || p.audioLen <= 0) ? p.audioAssetLen : p.audioLen;
-    return Double::positionalTimeText(double(ms / 1000));
+    return Double::positionalTimeText(double(projectShownLength(p) / 1000));
 }
 
 bool needsVadWarning(const RProject& p, const std::optional<TaskState>& latestTaskState) {

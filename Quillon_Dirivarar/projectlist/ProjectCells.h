@@ -58,7 +58,7 @@ QString statePiecesText(const QList<StatePiece>& pieces);
 // 0.456 → "45.6%": one fraction digit, en_US.
 QString progressPercentText(double value);
 
-// The duration cell: whole seconds of audioLen as "0:01:01"; empty for live projects.
+// The duration cell: whole seconds of projectShownLength as "0:01:01"; empty for live projects.
 QString durationCellText(const RProject& project);
 // The long-file warning: over 20 minutes, a local Whisper engine, no voice
 // activity detection, and neither the project nor its latest task finished

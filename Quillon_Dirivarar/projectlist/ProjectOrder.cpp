@@ -15,7 +15,7 @@ std::optional<qint64> numericKey(const RProject& p, ProjectComparator::Field fie
     case F::createTime:
         return p.createTime.isValid() ? p.createTime.toMSecsSinceEpoch() : std::numeric_limits<qint64>::min();
     case F::audioLen:
-        return p.audioLen;
+        return projectShownLength(p);
     case F::mSize:
         return p.mSize;
     case F::state:

@@ -37,6 +37,11 @@ QCollatorSortKey projectNameSortKey(const QString& fileName) {
     return nameCollator().sortKey(fileName);
 }
 
+qint64 projectShownLength(const RProject& p) {
+    const bool extracting = p.state == ProjectState::audioExtracting;
+    return p.audioAssetLen > 0 && (extracting || p.audioLen <= 0) ? p.audioAssetLen : p.audioLen;
+}
+
 int ProjectComparator::compare(const RProject& a, const RProject& b) const {
     int result = 0;
     switch (field) {
@@ -44,7 +49,7 @@ int ProjectComparator::compare(const RProject& a, const RProject& b) const {
         result = threeWay(a.createTime, b.createTime);
         break;
     case Field::audioLen:
-        result = threeWay(a.audioLen, b.audioLen);
+        result = threeWay(projectShownLength(a), projectShownLength(b));
         break;
     case Field::fileName:
         result = compareNames(a.fileName, b.fileName);

@@ -21,6 +21,12 @@ struct ProjectComparator {
 
 using ProjectSortOrder = QList<ProjectComparator>;
 
+// The length a project's Duration cell shows, in milliseconds, which its
+// audioLen column sorts by: the media's probed length from its first reading
+// on, the extracted audio's once that is whole (while it is being written, its
+// length so far is no duration).
+qint64 projectShownLength(const RProject& project);
+
 // A file name's key under the fileName column's comparison: two keys compare
 // as their names do, and far faster, for sorts that compare each name often.
 QCollatorSortKey projectNameSortKey(const QString& fileName);

@@ -45,6 +45,36 @@ TEST(ProjectOrderTest, MarkedFirstThenHigherPriorityThenTheColumnsAndStableOnTie
         EXPECT_EQ(orderedIds(c.list, c.order), c.expected);
 }
 
+// The Duration column sorts by the length its cells show: a file still being
+// read shows its media's probed length, which its audio length is not yet.
+TEST(ProjectOrderTest, TheDurationColumnSortsByTheLengthItShows) {
+    using F = ProjectComparator::Field;
+    const auto lengths = [](const QString& id, ProjectState state, qint64 audioLen, qint64 assetLen) {
+        RProject p = made(id, false, 0, audioLen);
+        p.state = state;
+        p.audioAssetLen = assetLen;
+        return p;
+    };
+    const QList<RProject> list{lengths("read", ProjectState::finished, 65'000, 0),
+                               lengths("waiting", ProjectState::waitExec, 0, 70'000),
+                               lengths("extracting", ProjectState::audioExtracting, 12'000, 200'000)};
+    const ProjectSortOrder longestFirst{{F::audioLen, true}};
+    EXPECT_EQ(orderedIds(list, longestFirst), QStringList({"extracting", "waiting", "read"}));
+    QStringList shown;
+    for (const QString& id : orderedIds(list, longestFirst))
+        for (const RProject& p : list)
+            if (p.projectId == id)
+                shown << durationCellText(p);
+    EXPECT_EQ(shown, QStringList({"0:03:20", "0:01:10", "0:01:05"}));
+    // The comparator the list's moves are asked with agrees.
+    const auto before = projectLessThan(longestFirst);
+    EXPECT_TRUE(before(list.at(2), list.at(1)));
+    EXPECT_TRUE(before(list.at(1), list.at(0)));
+    RProject probed = list.at(1);
+    probed.audioAssetLen = 90'000;
+    EXPECT_TRUE(changesDisplayPlace(list.at(1), probed, longestFirst));
+}
+
 TEST(ProjectOrderTest, OnlyChangesOfSortKeysMoveARow) {
     using F = ProjectComparator::Field;
     const ProjectSortOrder order{{F::audioLen, true}};
