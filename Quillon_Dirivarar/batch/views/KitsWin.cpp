@@ -3,6 +3,7 @@
 
 #include "batch/KitsViewModel.h"
 #include "shared/MIcons.h"
+#include "shared/ui/ColumnWidths.h"
 #include "shared/ui/MenuBarModifiers.h"
 #include "shared/ui/ShownText.h"
 #include "shared/ui/UiColors.h"
@@ -60,12 +61,10 @@ KitsView::KitsView(KitsViewModel& kits, QWidget* parent) : QWidget(parent), m_ki
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     QHeaderView* header = m_table->horizontalHeader();
     header->setSectionResizeMode(descColumn, QHeaderView::Stretch);
-    for (int column : {nameColumn, inputColumn, enableColumn, orderColumn})
-        header->setSectionResizeMode(column, QHeaderView::Fixed);
-    m_table->setColumnWidth(nameColumn, 200);
-    m_table->setColumnWidth(inputColumn, 200);
-    m_table->setColumnWidth(enableColumn, 50);
-    m_table->setColumnWidth(orderColumn, 50);
+    fixColumnWidth(header, nameColumn, 200);
+    fixColumnWidth(header, inputColumn, 200);
+    fixColumnWidth(header, enableColumn, 50);
+    fixColumnWidth(header, orderColumn, 50);
     layout->addWidget(m_table);
     // Queued: an edit made from a cell widget never has that widget replaced under its own signal.
     connect(&m_kits, &KitsViewModel::listsChanged, this, &KitsView::refresh, Qt::QueuedConnection);

@@ -4,6 +4,7 @@
 #include "editor/TaskEditorViewModel.h"
 #include "editor/views/SubtitleTableModel.h"
 #include "editor/views/TableRightContextMenu.h"
+#include "shared/ui/ColumnWidths.h"
 #include "shared/ui/PopupPlacement.h"
 #include "velkkit/MText.h"
 
@@ -108,9 +109,10 @@ void SubtitleTableView::refreshLayout() {
         const TableColumnSpec spec = SubtitleTableLayout::spec(m_model->columnAt(section), m_model->isLive());
         if (spec.maxWidth == 0) {
             header->setSectionResizeMode(section, QHeaderView::Stretch);
+        } else if (spec.minWidth == spec.maxWidth) {
+            fixColumnWidth(header, section, spec.minWidth);
         } else {
-            header->setSectionResizeMode(section, spec.minWidth == spec.maxWidth ? QHeaderView::Fixed
-                                                                                 : QHeaderView::Interactive);
+            header->setSectionResizeMode(section, QHeaderView::Interactive);
             header->resizeSection(section, spec.minWidth);
         }
     }

@@ -4,6 +4,7 @@
 #include "llm/core/LLMConfViewModel.h"
 #include "platform/bundle/Bundle.h"
 #include "platform/objectstore/ObjectStore.h"
+#include "shared/ui/ColumnWidths.h"
 #include "shared/ui/ShownText.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
@@ -273,8 +274,7 @@ LLMRoleSection::LLMRoleSection(LLMConfViewModel& conf, QWidget* parent) : QWidge
     m_table->setShowGrid(false);
     m_table->setAlternatingRowColors(true);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    m_table->horizontalHeader()->setSectionResizeMode(actionColumn, QHeaderView::Fixed);
-    m_table->setColumnWidth(actionColumn, 70);
+    fixColumnWidth(m_table->horizontalHeader(), actionColumn, 70);
     m_table->setContextMenuPolicy(Qt::CustomContextMenu);
     m_table->installEventFilter(this);
     connect(m_table, &QTableView::customContextMenuRequested, this, [this](const QPoint& at) {

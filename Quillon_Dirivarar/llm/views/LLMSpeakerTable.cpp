@@ -4,6 +4,7 @@
 #include "editor/TaskEditorViewModel.h"
 #include "llm/core/LLMEditWinViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
+#include "shared/ui/ColumnWidths.h"
 #include "shared/ui/ShownText.h"
 #include "texts/Texts.h"
 #include "velkkit/NumberText.h"
@@ -87,10 +88,9 @@ LLMSpeakerTable::LLMSpeakerTable(TaskEditorViewModel& editor, LLMEditWinViewMode
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     horizontalHeader()->setSectionResizeMode(speakerColumn, QHeaderView::Interactive);
-    horizontalHeader()->setSectionResizeMode(timeColumn, QHeaderView::Fixed);
+    fixColumnWidth(horizontalHeader(), timeColumn, 230);
     horizontalHeader()->setStretchLastSection(true);
     setColumnWidth(speakerColumn, 90);
-    setColumnWidth(timeColumn, 230);
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QTableView::customContextMenuRequested, this, [this](const QPoint& at) {
         QMenu* menu = makeContextMenu(this);

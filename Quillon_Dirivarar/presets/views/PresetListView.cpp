@@ -5,6 +5,7 @@
 #include "presets/views/PresetCellDelegate.h"
 #include "presets/views/PresetListModel.h"
 #include "shared/MIcons.h"
+#include "shared/ui/ColumnWidths.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 
@@ -49,11 +50,8 @@ PresetListView::PresetListView(PresetStore& store, Hooks hooks, QWidget* parent)
     header->setSectionResizeMode(PresetListModel::name, QHeaderView::Stretch);
     header->setMinimumSectionSize(40);
     m_table->setWordWrap(false);
-    header->setSectionResizeMode(PresetListModel::language, QHeaderView::Fixed);
-    // At least as wide as its title in the interface language ("Ngôn ngữ").
-    header->resizeSection(PresetListModel::language, std::max(60, header->sectionSizeHint(PresetListModel::language)));
-    header->setSectionResizeMode(PresetListModel::actions, QHeaderView::Fixed);
-    header->resizeSection(PresetListModel::actions, std::max(50, header->sectionSizeHint(PresetListModel::actions)));
+    fixColumnWidth(header, PresetListModel::language, 60);
+    fixColumnWidth(header, PresetListModel::actions, 50);
     layout->addWidget(m_table);
 
     m_toggle = m_menu->addAction(MIcons::symbolIcon(QStringLiteral("power.circle")), Texts::textEnableDisable());

@@ -11,6 +11,7 @@
 #include "search/views/SearchHitTableModel.h"
 #include "settings/SettingsKeys_Editor.h"
 #include "shared/MIcons.h"
+#include "shared/ui/ColumnWidths.h"
 #include "shared/ui/HoverStyles.h"
 #include "shared/ui/SharedViewModifiers.h"
 #include "shared/ui/UiColors.h"
@@ -185,11 +186,9 @@ SearchBarResultView::SearchBarResultView(SearchViewModel& search, QWidget* host)
     header->setSectionsClickable(true);
     header->setSortIndicatorShown(true);
     header->setMinimumSectionSize(30);
-    header->setSectionResizeMode(SearchHitTableModel::timeColumn, QHeaderView::Fixed);
-    header->resizeSection(SearchHitTableModel::timeColumn, 180);
+    fixColumnWidth(header, SearchHitTableModel::timeColumn, 180);
     header->setSectionResizeMode(SearchHitTableModel::textColumn, QHeaderView::Stretch);
-    header->setSectionResizeMode(SearchHitTableModel::actionColumn, QHeaderView::Fixed);
-    header->resizeSection(SearchHitTableModel::actionColumn, 50);
+    fixColumnWidth(header, SearchHitTableModel::actionColumn, 50);
     connect(header, &QHeaderView::sectionClicked, this, [this](int section) {
         if (const std::optional<SearchSortKey::Field> field = m_model->sortField(section))
             m_search.sortByColumn(*field);

@@ -14,6 +14,7 @@
 #include "shared/LogMan.h"
 #include "shared/MIcons.h"
 #include "shared/WindowFrameAutosave.h"
+#include "shared/ui/ColumnWidths.h"
 #include "shared/ui/MenuBarModifiers.h"
 #include "shared/ui/SharedViewModifiers.h"
 #include "shared/ui/UiColors.h"
@@ -158,11 +159,7 @@ SearchView::SearchView(SearchViewModel& search, QList<qint64> fontSizes, QWidget
     header->setSortIndicatorShown(true);
     header->setMinimumSectionSize(20);
     using C = SearchHitTableModel::Cell;
-    const auto fixed = [header, this](C cell, int width) {
-        const int section = m_model->columnOf(cell);
-        header->setSectionResizeMode(section, QHeaderView::Fixed);
-        header->resizeSection(section, width);
-    };
+    const auto fixed = [header, this](C cell, int width) { fixColumnWidth(header, m_model->columnOf(cell), width); };
     fixed(C::time, 110);
     fixed(C::project, 110);
     fixed(C::marks, 20);

@@ -8,6 +8,7 @@
 #include "presets/PresetStore.h"
 #include "settings/SettingsKeys_MediaTools.h"
 #include "shared/MIcons.h"
+#include "shared/ui/ColumnWidths.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 #include "watch/MonitorFolderGlobalViewModel.h"
@@ -148,12 +149,8 @@ PopupMonitorConfView::PopupMonitorConfView(MonitorFolderGlobalViewModel& control
     columns->setSectionResizeMode(1, QHeaderView::Interactive);
     columns->resizeSection(1, 200);
     columns->setSectionResizeMode(2, QHeaderView::Stretch);
-    // The fixed columns are at least as wide as their titles in the interface
-    // language ("Hinzugefügt").
-    columns->setSectionResizeMode(3, QHeaderView::Fixed);
-    columns->resizeSection(3, std::max(50, columns->sectionSizeHint(3)));
-    columns->setSectionResizeMode(4, QHeaderView::Fixed);
-    columns->resizeSection(4, std::max(100, columns->sectionSizeHint(4)));
+    fixColumnWidth(columns, 3, 50);
+    fixColumnWidth(columns, 4, 100);
     left->addWidget(m_table, 1);
     connect(m_table, &QTableWidget::itemSelectionChanged, this, [this] {
         if (m_rebuilding)

@@ -18,6 +18,7 @@
 #include "app/AppLiveEditor.h"
 #include "app/AppPrefs.h"
 #include "app/AppSession.h"
+#include "batch/views/KitsWin.h"
 #include "batch/views/QuickKitsView.h"
 #include "burn/views/BurnWin.h"
 #include "burn/views/QuickExportView.h"
@@ -543,7 +544,14 @@ TEST_F(LanguageWalkLaunchTest, EveryWindowSpeaksTheLanguageWholeAndEachCommandRe
     // The inspector's subtitle style and kits tabs.
     walk(QStringLiteral("style tab"), showInspector<QuickSubtitleView>(*rows, InspectorViewObject::subtitleStyle),
          false);
-    walk(QStringLiteral("kits tab"), showInspector<QuickKitsView>(*rows, InspectorViewObject::kits), false);
+    QuickKitsView* kits = showInspector<QuickKitsView>(*rows, InspectorViewObject::kits);
+    walk(QStringLiteral("kits tab"), kits, false);
+    // The kits window its hammer opens, every column holding its title.
+    ASSERT_NE(kits, nullptr);
+    kits->hammerButton()->click();
+    KitsWin* kitsWindow = shownOne<KitsWin>();
+    walk(QStringLiteral("kits window"), kitsWindow, true);
+    kitsWindow->close();
 
     // The templates window with its help column; a tab is named by its
     // template's name or number, never by its key.

@@ -1,13 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "UiTestSupport.h"
 #include "shared/ui/BadgedToolbarItem.h"
+#include "shared/ui/ColumnWidths.h"
 #include "shared/ui/ControlGroupChrome.h"
 #include "shared/ui/FontSizeModifier.h"
 #include "shared/ui/HighlightedText.h"
 
 #include <QApplication>
+#include <QDirIterator>
+#include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTableWidget>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QToolBar>
@@ -15,6 +21,51 @@
 namespace {
 
 using Range = HighlightedText::Range;
+
+// A fixed column holds its title in the interface language: a column made
+// 50 wide for "Enable" widens for "Aktivieren", and keeps its width for a
+// title that fits or none.
+TEST(ColumnWidthsTest, AFixedColumnIsAsWideAsItsTitleNeeds) {
+    QTableWidget table(0, 3);
+    table.setHorizontalHeaderLabels({QStringLiteral("Aktivieren"), QStringLiteral("An"), QString()});
+    QHeaderView* header = table.horizontalHeader();
+    for (int section = 0; section < 3; ++section)
+        fixColumnWidth(header, section, 50);
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    const int needs = header->fontMetrics().horizontalAdvance(QStringLiteral("Aktivieren")) + 2 * margin;
+    ASSERT_GT(needs, 50);
+    EXPECT_EQ(header->sectionSize(0), needs);
+    EXPECT_EQ(header->sectionSize(1), 50);
+    EXPECT_EQ(header->sectionSize(2), 50);
+    for (int section = 0; section < 3; ++section)
+        EXPECT_EQ(header->sectionResizeMode(section), QHeaderView::Fixed);
+}
+
+// Every fixed column of the program's tables is set through fixColumnWidth: a
+// column fixed by hand would cut its title in a language with longer words.
+// Rows of one height (a vertical header) are no column.
+TEST(ColumnWidthsTest, EveryFixedColumnOfTheProgramIsSetThroughTheOneRule) {
+    static const QRegularExpression fixedByHand(QStringLiteral(R"([^;{}]*QHeaderView::Fixed[^;{}]*;)"));
+    int read = 0;
+    QStringList found;
+    for (const char* root : {"Quillon_Dirivarar", "VelkKit", "Scrivel", "Lanternet", "Platform"}) {
+        QDirIterator it(QStringLiteral(QUILLON_SOURCE_DIR "/") + QLatin1String(root), {"*.cpp", "*.h"}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile file(it.next());
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            ++read;
+            if (file.fileName().endsWith(QLatin1String("shared/ui/ColumnWidths.cpp")))
+                continue;
+            const QString source = QString::fromUtf8(file.readAll());
+            for (const auto& match : fixedByHand.globalMatch(source))
+                if (!match.captured().contains(QLatin1String("verticalHeader()")))
+                    found << file.fileName() + QStringLiteral(": ") + match.captured().trimmed();
+        }
+    }
+    EXPECT_GT(read, 500);
+    EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
+}
 
 TEST(HighlightedTextTest, RangesBySearchText) {
     struct Case {
