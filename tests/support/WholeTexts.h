@@ -5,6 +5,7 @@
 #include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -15,7 +16,9 @@
 // The texts of a shown window that a person cannot read whole: a label or a
 // button narrower than its text needs, a picker whose shown item is wider than
 // the room its style leaves beside the arrow, a wrapping label shorter than its
-// lines, a text cut short with "…" whose tooltip has it whole, or either
+// lines, a field that shows the end of a text too long for it, its start out
+// of sight, while the person is not in it, a text cut short with "…" whose
+// tooltip has it whole, or either
 // reaching past the window's edge or sideways past a box it sits in (a
 // scrolled column's view among them). Each entry names the widget's object
 // name and its text.
@@ -54,6 +57,17 @@ inline QStringList cutTexts(QWidget* window) {
             if (!picker->itemIcon(picker->currentIndex()).isNull())
                 room -= picker->iconSize().width() + 4;
             tooSmall = picker->fontMetrics().horizontalAdvance(text) > room;
+        } else if (auto* field = qobject_cast<QLineEdit*>(widget)) {
+            // A field scrolls what is typed into it; one left with its cursor
+            // at the end of a long text shows that end, not its start.
+            text = field->text();
+            if (text.isEmpty() || field->hasFocus() || field->echoMode() != QLineEdit::Normal)
+                continue;
+            const int room =
+                field->contentsRect().width() - field->textMargins().left() - field->textMargins().right() - 4;
+            if (field->cursorPosition() > 0 && field->fontMetrics().horizontalAdvance(text) > room)
+                note(widget, text, "shows its end, its start out of sight");
+            continue;
         } else {
             continue;
         }

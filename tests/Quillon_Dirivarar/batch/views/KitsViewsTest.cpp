@@ -150,7 +150,10 @@ TEST_F(KitsViewsTest, TheHammerOpensAKitsWindowWhoseEditsReachThePanel) {
     const int music = win->view()->rowOf(QStringLiteral("sys-eraseMusicRows"));
     auto* name = cellOf<QLineEdit>(win, music, 0);
     ASSERT_TRUE(name);
+    // The name is shown from its start; the person goes to its end to add to it.
+    EXPECT_EQ(name->cursorPosition(), 0);
     name->setFocus();
+    QTest::keyClick(name, Qt::Key_End);
     QTest::keyClicks(name, QStringLiteral("!"));
     pump();
     EXPECT_TRUE(ObjectStore::object<RKit>(QStringLiteral("sys-eraseMusicRows"))->name.endsWith(u'!'));
