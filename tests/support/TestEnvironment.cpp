@@ -59,6 +59,21 @@ void isolate() {
         unsetenv("DISPLAY");
         unsetenv("XAUTHORITY");
     }
+    // The program speaks English and writes numbers and dates as a plain
+    // UTF-8 locale does, whatever the desktop the suite is run from speaks:
+    // from a German desktop (LANGUAGE=de, LANG=de_DE.UTF-8) the tests that
+    // read English texts failed. A test that asks for a language names it in
+    // QUILLON_TEST_LANGUAGE beside LANGUAGE; a test program started by a
+    // test keeps what that test gave it (a system locale it tries).
+    if (nested)
+        return;
+    const QByteArray asked = qgetenv("QUILLON_TEST_LANGUAGE");
+    if (asked.isEmpty() || qgetenv("LANGUAGE") != asked)
+        unsetenv("LANGUAGE");
+    for (const char* category : {"LC_ALL", "LC_MESSAGES", "LC_NUMERIC", "LC_TIME", "LC_COLLATE", "LC_CTYPE",
+                                 "LC_MONETARY", "LC_PAPER", "LC_MEASUREMENT"})
+        unsetenv(category);
+    setenv("LANG", "C.UTF-8", 1);
 }
 
 QString home() {

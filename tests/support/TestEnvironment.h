@@ -8,8 +8,9 @@
 namespace TestEnvironment {
 // Points HOME, TMPDIR and the XDG folders at a new temporary folder whose
 // name holds a space, an apostrophe and letters outside ASCII, and
-// XDG_RUNTIME_DIR at a short plain one of its own; call before the
-// application object exists.
+// XDG_RUNTIME_DIR at a short plain one of its own, and leaves out the
+// desktop's language and formats unless QUILLON_TEST_LANGUAGE asks for one;
+// call before the application object exists.
 void isolate();
 QString home();
 // The test's XDG_RUNTIME_DIR: a short path, for sockets.
