@@ -9240,7 +9240,7 @@ Voulez-vous les remplacer ?</translation>
     </message>
     <message id="textTheMailWasCancelled">
         <source>the mail was cancelled</source>
-        <translation>l’e-mail a été annulé</translation>
+        <translation>le courriel a été annulé</translation>
     </message>
     <message id="textOutOfMemory">
         <source>out of memory</source>

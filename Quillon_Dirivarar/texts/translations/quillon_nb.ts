@@ -9368,7 +9368,7 @@ Vil du erstatte dem?</translation>
     </message>
     <message id="textMostDeepgramTranscriptionErrorsComeFromALang">
         <source>Most Deepgram transcription errors come from a language and a model that do not match. Please visit %1</source>
-        <translation>De fleste transkripsjonsfeil hos Deepgram skyldes et språk og en modell som ikke passer sammen. Gå til %1</translation>
+        <translation>De fleste transkriberingsfeil hos Deepgram skyldes et språk og en modell som ikke passer sammen. Gå til %1</translation>
     </message>
     <message id="textTheModelTestWasCancelled">
         <source>The model test was cancelled.</source>

@@ -9368,7 +9368,7 @@ Vill du ersätta dem?</translation>
     </message>
     <message id="textMostDeepgramTranscriptionErrorsComeFromALang">
         <source>Most Deepgram transcription errors come from a language and a model that do not match. Please visit %1</source>
-        <translation>De flesta transkriptionsfel hos Deepgram beror på ett språk och en modell som inte passar ihop. Besök %1</translation>
+        <translation>De flesta transkriberingsfel hos Deepgram beror på ett språk och en modell som inte passar ihop. Besök %1</translation>
     </message>
     <message id="textTheModelTestWasCancelled">
         <source>The model test was cancelled.</source>

@@ -9256,11 +9256,11 @@ Do you want to replace them?</source>
     </message>
     <message id="textTheRealtimeServiceAddressIsNotAValidAddress">
         <source>The realtime service address is not a valid address.</source>
-        <translation>ที่อยู่ของบริการเรียลไทม์ไม่ใช่ที่อยู่ที่ถูกต้อง</translation>
+        <translation>ที่อยู่ของบริการแบบเรียลไทม์ไม่ใช่ที่อยู่ที่ถูกต้อง</translation>
     </message>
     <message id="textTheRealtimeServiceAddressMustUseWssWsOnlyToT">
         <source>The realtime service address must use wss:// (ws:// only to this computer), so that the key is never sent in the clear.</source>
-        <translation>ที่อยู่ของบริการเรียลไทม์ต้องใช้ wss:// (ws:// เฉพาะไปยังคอมพิวเตอร์เครื่องนี้) เพื่อไม่ให้คีย์ถูกส่งโดยไม่เข้ารหัส</translation>
+        <translation>ที่อยู่ของบริการแบบเรียลไทม์ต้องใช้ wss:// (ws:// เฉพาะไปยังคอมพิวเตอร์เครื่องนี้) เพื่อไม่ให้คีย์ถูกส่งโดยไม่เข้ารหัส</translation>
     </message>
     <message id="textTheProjectFolder1CouldNotBeCreated">
         <source>The project folder %1 could not be created.</source>

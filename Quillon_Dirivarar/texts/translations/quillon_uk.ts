@@ -9368,7 +9368,7 @@ Do you want to replace them?</source>
     </message>
     <message id="textMostDeepgramTranscriptionErrorsComeFromALang">
         <source>Most Deepgram transcription errors come from a language and a model that do not match. Please visit %1</source>
-        <translation>Більшість помилок транскрибування Deepgram виникає через мову й модель, які не відповідають одна одній. Відвідайте %1</translation>
+        <translation>Більшість помилок транскрипції Deepgram виникає через мову й модель, які не відповідають одна одній. Відвідайте %1</translation>
     </message>
     <message id="textTheModelTestWasCancelled">
         <source>The model test was cancelled.</source>

@@ -9368,7 +9368,7 @@ Bạn có muốn thay thế chúng không?</translation>
     </message>
     <message id="textMostDeepgramTranscriptionErrorsComeFromALang">
         <source>Most Deepgram transcription errors come from a language and a model that do not match. Please visit %1</source>
-        <translation>Phần lớn lỗi chép lời của Deepgram là do ngôn ngữ và mô hình không khớp nhau. Hãy truy cập %1</translation>
+        <translation>Phần lớn lỗi phiên âm của Deepgram là do ngôn ngữ và mô hình không khớp nhau. Hãy truy cập %1</translation>
     </message>
     <message id="textTheModelTestWasCancelled">
         <source>The model test was cancelled.</source>
