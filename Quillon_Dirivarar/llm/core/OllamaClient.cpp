@@ -49,15 +49,15 @@ OllamaClient::Outcome OllamaClient::readReply(int status, const QByteArray& body
         return failure(decodingError, Texts::textDecodingErrorStatus12().arg(status).arg(detail));
     };
     if (object.is_discarded())
-        return decoding(QStringLiteral("the reply is not one JSON object"));
+        return decoding(Texts::textTheReplyIsNotOneJSONObject());
     if (!object.is_object())
-        return decoding(QStringLiteral("the reply is not a JSON object"));
+        return decoding(Texts::textTheReplyIsNotAJSONObject());
     const auto message = object.find("message");
     if (message == object.end() || !message->is_object())
-        return decoding(QStringLiteral("the reply has no message"));
+        return decoding(Texts::textTheReplyHasNoMessage());
     const auto content = message->find("content");
     if (content == message->end() || !content->is_string())
-        return decoding(QStringLiteral("the reply's message has no content"));
+        return decoding(Texts::textTheReplySMessageHasNoContent());
     Reply reply;
     reply.content = QString::fromStdString(content->get<std::string>());
     if (const auto model = object.find("model"); model != object.end() && model->is_string())

@@ -9386,5 +9386,21 @@ Möchten Sie sie ersetzen?</translation>
         <source>no answer within %1 s</source>
         <translation>keine Antwort innerhalb von %1 s</translation>
     </message>
+    <message id="textTheReplyIsNotOneJSONObject">
+        <source>the reply is not one JSON object</source>
+        <translation>die Antwort ist nicht ein einzelnes JSON-Objekt</translation>
+    </message>
+    <message id="textTheReplyIsNotAJSONObject">
+        <source>the reply is not a JSON object</source>
+        <translation>die Antwort ist kein JSON-Objekt</translation>
+    </message>
+    <message id="textTheReplyHasNoMessage">
+        <source>the reply has no message</source>
+        <translation>die Antwort enthält keine Nachricht</translation>
+    </message>
+    <message id="textTheReplySMessageHasNoContent">
+        <source>the reply&apos;s message has no content</source>
+        <translation>die Nachricht der Antwort hat keinen Inhalt</translation>
+    </message>
 </context>
 </TS>

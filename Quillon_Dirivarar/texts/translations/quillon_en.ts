@@ -9385,5 +9385,21 @@ Do you want to replace them?</translation>
         <source>no answer within %1 s</source>
         <translation>no answer within %1 s</translation>
     </message>
+    <message id="textTheReplyIsNotOneJSONObject">
+        <source>the reply is not one JSON object</source>
+        <translation>the reply is not one JSON object</translation>
+    </message>
+    <message id="textTheReplyIsNotAJSONObject">
+        <source>the reply is not a JSON object</source>
+        <translation>the reply is not a JSON object</translation>
+    </message>
+    <message id="textTheReplyHasNoMessage">
+        <source>the reply has no message</source>
+        <translation>the reply has no message</translation>
+    </message>
+    <message id="textTheReplySMessageHasNoContent">
+        <source>the reply&apos;s message has no content</source>
+        <translation>the reply&apos;s message has no content</translation>
+    </message>
 </context>
 </TS>

@@ -9386,5 +9386,21 @@ Do you want to replace them?</source>
         <source>no answer within %1 s</source>
         <translation>sin respuesta en %1 s</translation>
     </message>
+    <message id="textTheReplyIsNotOneJSONObject">
+        <source>the reply is not one JSON object</source>
+        <translation>la respuesta no es un único objeto JSON</translation>
+    </message>
+    <message id="textTheReplyIsNotAJSONObject">
+        <source>the reply is not a JSON object</source>
+        <translation>la respuesta no es un objeto JSON</translation>
+    </message>
+    <message id="textTheReplyHasNoMessage">
+        <source>the reply has no message</source>
+        <translation>la respuesta no tiene mensaje</translation>
+    </message>
+    <message id="textTheReplySMessageHasNoContent">
+        <source>the reply&apos;s message has no content</source>
+        <translation>el mensaje de la respuesta no tiene contenido</translation>
+    </message>
 </context>
 </TS>

@@ -9386,5 +9386,21 @@ Haluatko korvata ne?</translation>
         <source>no answer within %1 s</source>
         <translation>ei vastausta %1 sekunnissa</translation>
     </message>
+    <message id="textTheReplyIsNotOneJSONObject">
+        <source>the reply is not one JSON object</source>
+        <translation>vastaus ei ole yksi JSON-objekti</translation>
+    </message>
+    <message id="textTheReplyIsNotAJSONObject">
+        <source>the reply is not a JSON object</source>
+        <translation>vastaus ei ole JSON-objekti</translation>
+    </message>
+    <message id="textTheReplyHasNoMessage">
+        <source>the reply has no message</source>
+        <translation>vastauksessa ei ole viestiä</translation>
+    </message>
+    <message id="textTheReplySMessageHasNoContent">
+        <source>the reply&apos;s message has no content</source>
+        <translation>vastauksen viestillä ei ole sisältöä</translation>
+    </message>
 </context>
 </TS>

@@ -9386,5 +9386,21 @@ Voulez-vous les remplacer ?</translation>
         <source>no answer within %1 s</source>
         <translation>aucune réponse en %1 s</translation>
     </message>
+    <message id="textTheReplyIsNotOneJSONObject">
+        <source>the reply is not one JSON object</source>
+        <translation>la réponse n’est pas un seul objet JSON</translation>
+    </message>
+    <message id="textTheReplyIsNotAJSONObject">
+        <source>the reply is not a JSON object</source>
+        <translation>la réponse n’est pas un objet JSON</translation>
+    </message>
+    <message id="textTheReplyHasNoMessage">
+        <source>the reply has no message</source>
+        <translation>la réponse ne contient aucun message</translation>
+    </message>
+    <message id="textTheReplySMessageHasNoContent">
+        <source>the reply&apos;s message has no content</source>
+        <translation>le message de la réponse n’a aucun contenu</translation>
+    </message>
 </context>
 </TS>

@@ -9386,5 +9386,21 @@ Apakah Anda ingin menggantinya?</translation>
         <source>no answer within %1 s</source>
         <translation>tidak ada jawaban dalam %1 dtk</translation>
     </message>
+    <message id="textTheReplyIsNotOneJSONObject">
+        <source>the reply is not one JSON object</source>
+        <translation>balasan bukan satu objek JSON</translation>
+    </message>
+    <message id="textTheReplyIsNotAJSONObject">
+        <source>the reply is not a JSON object</source>
+        <translation>balasan bukan objek JSON</translation>
+    </message>
+    <message id="textTheReplyHasNoMessage">
+        <source>the reply has no message</source>
+        <translation>balasan tidak memiliki pesan</translation>
+    </message>
+    <message id="textTheReplySMessageHasNoContent">
+        <source>the reply&apos;s message has no content</source>
+        <translation>pesan balasan tidak memiliki isi</translation>
+    </message>
 </context>
 </TS>

@@ -9386,5 +9386,21 @@ Vuoi sostituirli?</translation>
         <source>no answer within %1 s</source>
         <translation>nessuna risposta entro %1 s</translation>
     </message>
+    <message id="textTheReplyIsNotOneJSONObject">
+        <source>the reply is not one JSON object</source>
+        <translation>la risposta non è un singolo oggetto JSON</translation>
+    </message>
+    <message id="textTheReplyIsNotAJSONObject">
+        <source>the reply is not a JSON object</source>
+        <translation>la risposta non è un oggetto JSON</translation>
+    </message>
+    <message id="textTheReplyHasNoMessage">
+        <source>the reply has no message</source>
+        <translation>la risposta non contiene alcun messaggio</translation>
+    </message>
+    <message id="textTheReplySMessageHasNoContent">
+        <source>the reply&apos;s message has no content</source>
+        <translation>il messaggio della risposta non ha contenuto</translation>
+    </message>
 </context>
 </TS>

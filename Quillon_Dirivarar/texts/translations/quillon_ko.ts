@@ -9386,5 +9386,21 @@ Do you want to replace them?</source>
         <source>no answer within %1 s</source>
         <translation>%1초 안에 응답이 없습니다</translation>
     </message>
+    <message id="textTheReplyIsNotOneJSONObject">
+        <source>the reply is not one JSON object</source>
+        <translation>응답이 하나의 JSON 객체가 아닙니다</translation>
+    </message>
+    <message id="textTheReplyIsNotAJSONObject">
+        <source>the reply is not a JSON object</source>
+        <translation>응답이 JSON 객체가 아닙니다</translation>
+    </message>
+    <message id="textTheReplyHasNoMessage">
+        <source>the reply has no message</source>
+        <translation>응답에 메시지가 없습니다</translation>
+    </message>
+    <message id="textTheReplySMessageHasNoContent">
+        <source>the reply&apos;s message has no content</source>
+        <translation>응답 메시지에 내용이 없습니다</translation>
+    </message>
 </context>
 </TS>

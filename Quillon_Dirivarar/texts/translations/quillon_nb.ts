@@ -9386,5 +9386,21 @@ Vil du erstatte dem?</translation>
         <source>no answer within %1 s</source>
         <translation>ikke svar innen %1 s</translation>
     </message>
+    <message id="textTheReplyIsNotOneJSONObject">
+        <source>the reply is not one JSON object</source>
+        <translation>svaret er ikke ett JSON-objekt</translation>
+    </message>
+    <message id="textTheReplyIsNotAJSONObject">
+        <source>the reply is not a JSON object</source>
+        <translation>svaret er ikke et JSON-objekt</translation>
+    </message>
+    <message id="textTheReplyHasNoMessage">
+        <source>the reply has no message</source>
+        <translation>svaret har ingen melding</translation>
+    </message>
+    <message id="textTheReplySMessageHasNoContent">
+        <source>the reply&apos;s message has no content</source>
+        <translation>meldingen i svaret har ikke noe innhold</translation>
+    </message>
 </context>
 </TS>

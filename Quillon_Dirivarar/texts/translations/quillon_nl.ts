@@ -9386,5 +9386,21 @@ Wilt u ze vervangen?</translation>
         <source>no answer within %1 s</source>
         <translation>geen antwoord binnen %1 s</translation>
     </message>
+    <message id="textTheReplyIsNotOneJSONObject">
+        <source>the reply is not one JSON object</source>
+        <translation>het antwoord is niet één JSON-object</translation>
+    </message>
+    <message id="textTheReplyIsNotAJSONObject">
+        <source>the reply is not a JSON object</source>
+        <translation>het antwoord is geen JSON-object</translation>
+    </message>
+    <message id="textTheReplyHasNoMessage">
+        <source>the reply has no message</source>
+        <translation>het antwoord bevat geen bericht</translation>
+    </message>
+    <message id="textTheReplySMessageHasNoContent">
+        <source>the reply&apos;s message has no content</source>
+        <translation>het bericht van het antwoord heeft geen inhoud</translation>
+    </message>
 </context>
 </TS>

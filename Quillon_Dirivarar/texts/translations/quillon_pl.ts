@@ -9386,5 +9386,21 @@ Czy chcesz je zastąpić?</translation>
         <source>no answer within %1 s</source>
         <translation>brak odpowiedzi w ciągu %1 s</translation>
     </message>
+    <message id="textTheReplyIsNotOneJSONObject">
+        <source>the reply is not one JSON object</source>
+        <translation>odpowiedź nie jest pojedynczym obiektem JSON</translation>
+    </message>
+    <message id="textTheReplyIsNotAJSONObject">
+        <source>the reply is not a JSON object</source>
+        <translation>odpowiedź nie jest obiektem JSON</translation>
+    </message>
+    <message id="textTheReplyHasNoMessage">
+        <source>the reply has no message</source>
+        <translation>odpowiedź nie zawiera wiadomości</translation>
+    </message>
+    <message id="textTheReplySMessageHasNoContent">
+        <source>the reply&apos;s message has no content</source>
+        <translation>wiadomość w odpowiedzi nie ma treści</translation>
+    </message>
 </context>
 </TS>

@@ -9386,5 +9386,21 @@ Pretende substituí-los?</translation>
         <source>no answer within %1 s</source>
         <translation>sem resposta em %1 s</translation>
     </message>
+    <message id="textTheReplyIsNotOneJSONObject">
+        <source>the reply is not one JSON object</source>
+        <translation>a resposta não é um único objeto JSON</translation>
+    </message>
+    <message id="textTheReplyIsNotAJSONObject">
+        <source>the reply is not a JSON object</source>
+        <translation>a resposta não é um objeto JSON</translation>
+    </message>
+    <message id="textTheReplyHasNoMessage">
+        <source>the reply has no message</source>
+        <translation>a resposta não tem mensagem</translation>
+    </message>
+    <message id="textTheReplySMessageHasNoContent">
+        <source>the reply&apos;s message has no content</source>
+        <translation>a mensagem da resposta não tem conteúdo</translation>
+    </message>
 </context>
 </TS>

@@ -9386,5 +9386,21 @@ Vill du ersätta dem?</translation>
         <source>no answer within %1 s</source>
         <translation>inget svar inom %1 s</translation>
     </message>
+    <message id="textTheReplyIsNotOneJSONObject">
+        <source>the reply is not one JSON object</source>
+        <translation>svaret är inte ett enda JSON-objekt</translation>
+    </message>
+    <message id="textTheReplyIsNotAJSONObject">
+        <source>the reply is not a JSON object</source>
+        <translation>svaret är inte ett JSON-objekt</translation>
+    </message>
+    <message id="textTheReplyHasNoMessage">
+        <source>the reply has no message</source>
+        <translation>svaret har inget meddelande</translation>
+    </message>
+    <message id="textTheReplySMessageHasNoContent">
+        <source>the reply&apos;s message has no content</source>
+        <translation>svarets meddelande har inget innehåll</translation>
+    </message>
 </context>
 </TS>

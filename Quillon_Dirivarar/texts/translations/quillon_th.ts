@@ -9386,5 +9386,21 @@ Do you want to replace them?</source>
         <source>no answer within %1 s</source>
         <translation>ไม่มีการตอบกลับภายใน %1 วินาที</translation>
     </message>
+    <message id="textTheReplyIsNotOneJSONObject">
+        <source>the reply is not one JSON object</source>
+        <translation>การตอบกลับไม่ใช่ออบเจกต์ JSON เดียว</translation>
+    </message>
+    <message id="textTheReplyIsNotAJSONObject">
+        <source>the reply is not a JSON object</source>
+        <translation>การตอบกลับไม่ใช่ออบเจกต์ JSON</translation>
+    </message>
+    <message id="textTheReplyHasNoMessage">
+        <source>the reply has no message</source>
+        <translation>การตอบกลับไม่มีข้อความ</translation>
+    </message>
+    <message id="textTheReplySMessageHasNoContent">
+        <source>the reply&apos;s message has no content</source>
+        <translation>ข้อความในการตอบกลับไม่มีเนื้อหา</translation>
+    </message>
 </context>
 </TS>

@@ -9386,5 +9386,21 @@ Değiştirmek istiyor musunuz?</translation>
         <source>no answer within %1 s</source>
         <translation>%1 sn içinde yanıt yok</translation>
     </message>
+    <message id="textTheReplyIsNotOneJSONObject">
+        <source>the reply is not one JSON object</source>
+        <translation>yanıt tek bir JSON nesnesi değil</translation>
+    </message>
+    <message id="textTheReplyIsNotAJSONObject">
+        <source>the reply is not a JSON object</source>
+        <translation>yanıt bir JSON nesnesi değil</translation>
+    </message>
+    <message id="textTheReplyHasNoMessage">
+        <source>the reply has no message</source>
+        <translation>yanıtta ileti yok</translation>
+    </message>
+    <message id="textTheReplySMessageHasNoContent">
+        <source>the reply&apos;s message has no content</source>
+        <translation>yanıtın iletisinin içeriği yok</translation>
+    </message>
 </context>
 </TS>

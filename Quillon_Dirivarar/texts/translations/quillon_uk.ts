@@ -9386,5 +9386,21 @@ Do you want to replace them?</source>
         <source>no answer within %1 s</source>
         <translation>немає відповіді протягом %1 с</translation>
     </message>
+    <message id="textTheReplyIsNotOneJSONObject">
+        <source>the reply is not one JSON object</source>
+        <translation>відповідь не є одним об’єктом JSON</translation>
+    </message>
+    <message id="textTheReplyIsNotAJSONObject">
+        <source>the reply is not a JSON object</source>
+        <translation>відповідь не є об’єктом JSON</translation>
+    </message>
+    <message id="textTheReplyHasNoMessage">
+        <source>the reply has no message</source>
+        <translation>у відповіді немає повідомлення</translation>
+    </message>
+    <message id="textTheReplySMessageHasNoContent">
+        <source>the reply&apos;s message has no content</source>
+        <translation>повідомлення відповіді не має вмісту</translation>
+    </message>
 </context>
 </TS>

@@ -9386,5 +9386,21 @@ Bạn có muốn thay thế chúng không?</translation>
         <source>no answer within %1 s</source>
         <translation>không có phản hồi trong %1 giây</translation>
     </message>
+    <message id="textTheReplyIsNotOneJSONObject">
+        <source>the reply is not one JSON object</source>
+        <translation>phản hồi không phải là một đối tượng JSON duy nhất</translation>
+    </message>
+    <message id="textTheReplyIsNotAJSONObject">
+        <source>the reply is not a JSON object</source>
+        <translation>phản hồi không phải là đối tượng JSON</translation>
+    </message>
+    <message id="textTheReplyHasNoMessage">
+        <source>the reply has no message</source>
+        <translation>phản hồi không có thông điệp</translation>
+    </message>
+    <message id="textTheReplySMessageHasNoContent">
+        <source>the reply&apos;s message has no content</source>
+        <translation>thông điệp của phản hồi không có nội dung</translation>
+    </message>
 </context>
 </TS>

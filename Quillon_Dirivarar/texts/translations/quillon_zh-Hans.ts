@@ -9386,5 +9386,21 @@ Do you want to replace them?</source>
         <source>no answer within %1 s</source>
         <translation>%1 秒内没有应答</translation>
     </message>
+    <message id="textTheReplyIsNotOneJSONObject">
+        <source>the reply is not one JSON object</source>
+        <translation>回复不是单个 JSON 对象</translation>
+    </message>
+    <message id="textTheReplyIsNotAJSONObject">
+        <source>the reply is not a JSON object</source>
+        <translation>回复不是 JSON 对象</translation>
+    </message>
+    <message id="textTheReplyHasNoMessage">
+        <source>the reply has no message</source>
+        <translation>回复中没有消息</translation>
+    </message>
+    <message id="textTheReplySMessageHasNoContent">
+        <source>the reply&apos;s message has no content</source>
+        <translation>回复的消息没有内容</translation>
+    </message>
 </context>
 </TS>

@@ -9180,7 +9180,7 @@ Do you want to replace them?</source>
     </message>
     <message id="textTheServiceSentAReplyWithoutAnyData">
         <source>The service sent a reply without any data.</source>
-        <translation>服務傳回的回應不含任何資料。</translation>
+        <translation>服務傳回的回覆不含任何資料。</translation>
     </message>
     <message id="textTheServiceAnsweredWithHTTPStatus1">
         <source>The service answered with HTTP status %1.</source>
@@ -9192,15 +9192,15 @@ Do you want to replace them?</source>
     </message>
     <message id="textAPartOfTheStreamedReplyIsNotUTF8TextAndWasDr">
         <source>A part of the streamed reply is not UTF-8 text and was dropped.</source>
-        <translation>串流回應中有一部分不是 UTF-8 文字，已捨棄。</translation>
+        <translation>串流回覆中有一部分不是 UTF-8 文字，已捨棄。</translation>
     </message>
     <message id="textTheReplyCouldNotBeRead1">
         <source>The reply could not be read: %1.</source>
-        <translation>無法讀取回應：%1。</translation>
+        <translation>無法讀取回覆：%1。</translation>
     </message>
     <message id="textTheReplyCouldNotBeRead1At2">
         <source>The reply could not be read: %1 at &quot;%2&quot;.</source>
-        <translation>無法讀取回應：%1，位於「%2」。</translation>
+        <translation>無法讀取回覆：%1，位於「%2」。</translation>
     </message>
     <message id="textTheRequestCouldNotBeWritten1">
         <source>The request could not be written: %1.</source>
@@ -9385,6 +9385,22 @@ Do you want to replace them?</source>
     <message id="textNoAnswerWithin1S">
         <source>no answer within %1 s</source>
         <translation>%1 秒內沒有回應</translation>
+    </message>
+    <message id="textTheReplyIsNotOneJSONObject">
+        <source>the reply is not one JSON object</source>
+        <translation>回覆不是單一 JSON 物件</translation>
+    </message>
+    <message id="textTheReplyIsNotAJSONObject">
+        <source>the reply is not a JSON object</source>
+        <translation>回覆不是 JSON 物件</translation>
+    </message>
+    <message id="textTheReplyHasNoMessage">
+        <source>the reply has no message</source>
+        <translation>回覆中沒有訊息</translation>
+    </message>
+    <message id="textTheReplySMessageHasNoContent">
+        <source>the reply&apos;s message has no content</source>
+        <translation>回覆的訊息沒有內容</translation>
     </message>
 </context>
 </TS>

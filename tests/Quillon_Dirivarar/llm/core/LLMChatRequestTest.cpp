@@ -304,9 +304,9 @@ TEST_F(LLMChatRequestTest, EveryFailureEndsTheExchangeOnce) {
     const std::pair<const char*, QString> ollamaCases[] = {
         {"missing",
          Texts::textResponseErrorStatus12().arg(404).arg("model \"missing\" not found, try pulling it first")},
-        {"html", Texts::textDecodingErrorStatus12().arg(200).arg("the reply is not one JSON object")},
-        {"ndjson", Texts::textDecodingErrorStatus12().arg(200).arg("the reply is not one JSON object")},
-        {"nomessage", Texts::textDecodingErrorStatus12().arg(200).arg("the reply has no message")},
+        {"html", Texts::textDecodingErrorStatus12().arg(200).arg(Texts::textTheReplyIsNotOneJSONObject())},
+        {"ndjson", Texts::textDecodingErrorStatus12().arg(200).arg(Texts::textTheReplyIsNotOneJSONObject())},
+        {"nomessage", Texts::textDecodingErrorStatus12().arg(200).arg(Texts::textTheReplyHasNoMessage())},
     };
     for (const auto& [modelName, text] : ollamaCases) {
         setChannel([m = QString::fromLatin1(modelName)](RLLMChannel& c) { c.model = m; });
