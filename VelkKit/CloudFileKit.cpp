@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "velkkit/CloudFileKit.h"
 
+#include "velkkit/MText.h"
 #include "velkkit/VelkApp_p.h"
 #include "velkkit/WorkRunner.h"
 
@@ -23,9 +24,8 @@ QString lastComponent(const QString& path) {
 std::optional<DomainError> requestDownload(const QString& path) {
     if (QFileInfo::exists(path))
         return std::nullopt;
-    return DomainError(
-        QStringLiteral("NSCocoaErrorDomain"), 4,
-        QStringLiteral("The file “%1” couldn’t be opened because there is no such file.").arg(lastComponent(path)));
+    return DomainError(QStringLiteral("NSCocoaErrorDomain"), 4,
+                       MText::sysTheFile1CouldnTBeOpenedBecauseThereIsNoSuchFi().arg(lastComponent(path)));
 }
 
 void onMainThread(std::function<void()> work) {

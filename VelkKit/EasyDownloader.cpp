@@ -2,6 +2,7 @@
 #include "EasyDownloader.h"
 
 #include "velkkit/FileWrite.h"
+#include "velkkit/MText.h"
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -22,8 +23,9 @@ std::optional<QDateTime> modificationDate(const QString& path) {
     return when.isValid() ? std::optional<QDateTime>(when) : std::nullopt;
 }
 
-EasyDownloader::Error writeError(const QString& account, const QString& reason) {
-    EasyDownloader::Error error{EasyDownloader::Error::Kind::io, 0, account + reason};
+// A write that failed: its worded text, with the system's reason as the detail.
+EasyDownloader::Error writeError(const QString& text, const QString& reason) {
+    EasyDownloader::Error error{EasyDownloader::Error::Kind::io, 0, text};
     error.detail = reason;
     return error;
 }
@@ -414,7 +416,7 @@ void EasyDownloader::onGetFinished() {
         itemDone(index, error);
     };
     if (!m_writeError.isEmpty())
-        return fail(writeError(QStringLiteral("Cannot write the file: "), m_writeError));
+        return fail(writeError(MText::sysCannotWriteTheFile1().arg(m_writeError), m_writeError));
     if (status == 304)
         return itemDone(index, std::nullopt);
     if (status == 0)
@@ -443,20 +445,21 @@ void EasyDownloader::onGetFinished() {
     QFile* stored = nullptr;
     if (m_part) {
         if (!m_part->flush())
-            return fail(writeError(QStringLiteral("Cannot write the file: "), m_part->errorString()));
+            return fail(writeError(MText::sysCannotWriteTheFile1().arg(m_part->errorString()), m_part->errorString()));
         m_part->close();
         stored = m_part.get();
     } else if (m_save) {
         // The rename over the destination: an older file stays until this moment.
         if (!m_save->commit())
-            return fail(writeError(QString(), m_save->failure()->text()));
+            return fail(writeError(m_save->failure()->text(), m_save->failure()->text()));
     }
     if (stamp) {
         QFile file(m_items[index].destination);
         if (!file.open(QIODevice::ReadWrite) || !file.setFileTime(*stamp, QFileDevice::FileModificationTime)) {
             m_save.reset();
             m_part.reset();
-            return itemDone(index, writeError(QStringLiteral("Cannot set the file's date: "), file.errorString()));
+            return itemDone(index,
+                            writeError(MText::sysCannotSetTheFileSDate1().arg(file.errorString()), file.errorString()));
         }
     }
     Q_UNUSED(stored);

@@ -2,6 +2,7 @@
 #include "velkkit/FileAppend.h"
 
 #include "velkkit/DomainError.h"
+#include "velkkit/MText.h"
 #include "velkkit/URLExt.h"
 #include "velkkit/VelkApp.h"
 
@@ -15,7 +16,7 @@ namespace {
 
 DomainError cannotSave(const QString& path, const QString& reason) {
     return DomainError(QStringLiteral("NSCocoaErrorDomain"), 513,
-                       QStringLiteral("The file \"%1\" couldn't be saved: %2").arg(QFileInfo(path).fileName(), reason));
+                       MText::sysTheFile1CouldnTBeSaved2().arg(QFileInfo(path).fileName(), reason));
 }
 
 void appendBytes(const QByteArray& bytes, const QString& path) {

@@ -5,6 +5,7 @@
 #include "velkkit/BookmarkManager.h"
 #include "velkkit/FileWrite.h"
 #include "velkkit/KitSettingsKeys.h"
+#include "velkkit/MText.h"
 #include "velkkit/StringExt.h"
 
 #include <QDir>
@@ -25,8 +26,7 @@ void print(const QString& line) {
 }
 
 QString noSuchFile(const QString& path) {
-    return QStringLiteral("The file \"%1\" couldn't be opened because there is no such file.")
-        .arg(QFileInfo(path).fileName());
+    return MText::sysTheFile1CouldnTBeOpenedBecauseThereIsNoSuchFi().arg(QFileInfo(path).fileName());
 }
 
 // Removes a file, link or folder; the error text on failure.

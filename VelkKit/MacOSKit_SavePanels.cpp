@@ -2,6 +2,7 @@
 #include "velkkit/MacOSKit.h"
 
 #include "velkkit/FileWrite.h"
+#include "velkkit/MText.h"
 #include "velkkit/URLExt.h"
 #include "velkkit/VelkApp.h"
 
@@ -145,8 +146,7 @@ QString saveCopy(const QString& sourcePath, const QString& destinationPath) {
         return QString();
     QFile source(sourcePath);
     if (!source.open(QIODevice::ReadOnly))
-        return QStringLiteral("The file \"%1\" couldn't be opened: %2")
-            .arg(QFileInfo(sourcePath).fileName(), source.errorString());
+        return MText::sysTheFile1CouldnTBeOpened2().arg(QFileInfo(sourcePath).fileName(), source.errorString());
     const QFileInfo destination(destinationPath);
     if (destination.isDir() && !destination.isSymLink())
         return QStringLiteral("\"%1\" is a folder and can't be replaced by a file.").arg(destination.fileName());
@@ -159,8 +159,7 @@ QString saveCopy(const QString& sourcePath, const QString& destinationPath) {
         const qint64 read = source.read(buffer, sizeof buffer);
         if (read < 0) {
             copy.discard();
-            return QStringLiteral("The file \"%1\" couldn't be read: %2")
-                .arg(QFileInfo(sourcePath).fileName(), source.errorString());
+            return MText::sysTheFile1CouldnTBeRead2().arg(QFileInfo(sourcePath).fileName(), source.errorString());
         }
         if (read == 0)
             break;

@@ -25,12 +25,12 @@ namespace VersionError {
 
 DomainError invalidResponse() {
     return DomainError(QString::fromLatin1(kErrorDomain), invalidResponseCode,
-                       QStringLiteral("The update feed's reply is not of the expected form."));
+                       MText::sysTheUpdateFeedSReplyIsNotOfTheExpectedForm());
 }
 
 DomainError invalidBundleInfo() {
     return DomainError(QString::fromLatin1(kErrorDomain), invalidBundleInfoCode,
-                       QStringLiteral("The bundle information or the update feed's address is missing."));
+                       MText::sysTheBundleInformationOrTheUpdateFeedSAddressIs());
 }
 
 } // namespace VersionError

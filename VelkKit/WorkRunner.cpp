@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "velkkit/WorkRunner.h"
 
+#include "velkkit/MText.h"
 #include "velkkit/WorkSynchronizer.h"
 
 #include <QCoreApplication>
@@ -144,6 +145,6 @@ std::optional<DomainError> WorkRunner::errorOf(std::exception_ptr thrown) {
     } catch (const std::exception& e) {
         return DomainError::text(QString::fromUtf8(e.what()));
     } catch (...) {
-        return DomainError::text(QStringLiteral("unknown error"));
+        return DomainError::text(MText::sysUnknownError());
     }
 }

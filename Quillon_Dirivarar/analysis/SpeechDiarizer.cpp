@@ -4,6 +4,7 @@
 #include "analysis/DiarizationTrace.h"
 #include "media/MAudioKit.h"
 #include "shared/AppPaths.h"
+#include "texts/Texts.h"
 #include "velkkit/DomainError.h"
 
 #include <QDir>
@@ -12,7 +13,7 @@ namespace {
 
 DomainError modelUnavailableError() {
     return DomainError(QString::fromLatin1(SpeechDiarization::kErrorDomain), SpeechDiarization::modelUnavailable,
-                       QStringLiteral("model unavailable"));
+                       Texts::textModelUnavailable());
 }
 
 class UnavailableDiarizer : public SpeakerDiarizer {

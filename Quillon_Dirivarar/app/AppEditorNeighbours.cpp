@@ -227,7 +227,7 @@ QStringList AppEditorNeighbours::applyDiarization(const QString& result, const Q
 void AppEditorNeighbours::startDiarization(TaskEditorViewModel& editor, const QString& audioPath) {
     const QString failed = Texts::textSpeakerDiarization() + QStringLiteral(": ");
     if (!diarizationToolkit) {
-        editor.endDiarizationProcessing(failed + QStringLiteral("model unavailable"));
+        editor.endDiarizationProcessing(failed + Texts::textModelUnavailable());
         return;
     }
     const QPointer<TaskEditorViewModel> target(&editor);
@@ -242,7 +242,7 @@ void AppEditorNeighbours::startDiarization(TaskEditorViewModel& editor, const QS
                 // Every failure leaves the speakers as they were.
                 if (!result.succeeded()) {
                     target->endDiarizationProcessing(
-                        failed + (result.error ? result.error->localizedDescription() : QStringLiteral("cancelled")));
+                        failed + (result.error ? result.error->localizedDescription() : Texts::textCancelled()));
                     return;
                 }
                 if (result.value->segments.isEmpty()) {

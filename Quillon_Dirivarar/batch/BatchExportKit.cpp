@@ -9,6 +9,7 @@
 #include "tools/TemplateKit.h"
 #include "velkkit/DomainError.h"
 #include "velkkit/FileWrite.h"
+#include "velkkit/MText.h"
 #include "velkkit/StringExt.h"
 
 #include <QDir>
@@ -64,7 +65,7 @@ QString errorText(const std::exception_ptr& thrown) {
     } catch (const std::exception& error) {
         return QString::fromUtf8(error.what());
     } catch (...) {
-        return QStringLiteral("unknown error");
+        return MText::sysUnknownError();
     }
 }
 

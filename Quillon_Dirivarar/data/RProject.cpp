@@ -10,6 +10,7 @@
 #include "shared/AppPaths.h"
 #include "shared/CrashReporter.h"
 #include "shared/MFileBook.h"
+#include "texts/Texts.h"
 #include "velkkit/DomainError.h"
 #include "velkkit/MText.h"
 #include "velkkit/NumberText.h"
@@ -179,8 +180,7 @@ QString RecordOps<RProject>::makeProjectFolder() const {
     if (QFileInfo::exists(path))
         return path;
     if (!QDir().mkpath(path))
-        throw DomainError(QStringLiteral("RProject"), 1,
-                          QStringLiteral("The project folder %1 could not be created.").arg(path));
+        throw DomainError(QStringLiteral("RProject"), 1, Texts::textTheProjectFolder1CouldNotBeCreated().arg(path));
     return path;
 }
 

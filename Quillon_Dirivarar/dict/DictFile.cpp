@@ -2,6 +2,7 @@
 #include "dict/DictFile.h"
 
 #include "shared/TextFileDecoding.h"
+#include "texts/Texts.h"
 #include "velkkit/UIDKit.h"
 
 #include <QStringList>
@@ -150,7 +151,7 @@ private:
                 break;
             if (c == kQuote) {
                 if (m_i + 1 >= m_n || m_p[m_i + 1] != kQuote)
-                    return fail(QStringLiteral("a double quote inside an unquoted field must be doubled."));
+                    return fail(Texts::textADoubleQuoteInsideAnUnquotedFieldMustBeDoubl());
                 value.append(m_p + start, m_i + 1 - start);
                 m_i += 2;
                 start = m_i;
@@ -176,7 +177,7 @@ private:
         while (true) {
             if (m_i >= m_n) {
                 m_line = openLine;
-                return fail(QStringLiteral("a quoted field has no closing double quote."));
+                return fail(Texts::textAQuotedFieldHasNoClosingDoubleQuote());
             }
             const QChar c = m_p[m_i];
             if (c == kQuote) {
@@ -201,13 +202,13 @@ private:
         while (m_i < m_n && skippable(m_p[m_i]))
             ++m_i;
         if (m_i < m_n && m_p[m_i] != m_delimiter && !isLineBreak(m_p[m_i]))
-            return fail(QStringLiteral("a quoted field must be followed by a delimiter or a line break."));
+            return fail(Texts::textAQuotedFieldMustBeFollowedByADelimiterOrALin());
         return true;
     }
 
     bool fail(const QString& what) {
         m_error.line = m_line;
-        m_error.message = QStringLiteral("Line %1: %2").arg(m_line).arg(what);
+        m_error.message = Texts::textLine12().arg(m_line).arg(what);
         return false;
     }
 

@@ -372,7 +372,7 @@ void getVideoInfo(const QString& url, bool isDebug, bool isShowTraffic, const Lo
     const auto executable = ytdlpExecutableURL();
     if (!executable) {
         LogMan::download().error(QStringLiteral("yt-dlp exec file not found"));
-        return reply(YTResult<YTVideoInfo>::failure(QStringLiteral("yt-dlp file not found")));
+        return reply(YTResult<YTVideoInfo>::failure(UniTexts::textYtDlpFileNotFound()));
     }
     const QStringList arguments = infoArguments(url, isDebug, isShowTraffic);
     LogMan::download().info(QStringLiteral("yt-dlp arguments: ") + arguments.join(QLatin1Char(' ')));
@@ -470,8 +470,8 @@ void download(YTDownloadTask* task, bool isDebug, bool isShowTraffic, const LogH
         const auto executable = ytdlpExecutableURL();
         if (!executable) {
             LogMan::download().error(QStringLiteral("yt-dlp exec file not found"));
-            task->setState(YTDownloadState::failed(QStringLiteral("yt-dlp exec file not found")));
-            task->answer(YTResult<QString>::failure(QStringLiteral("yt-dlp exec file not found")));
+            task->setState(YTDownloadState::failed(UniTexts::textYtDlpFileNotFound()));
+            task->answer(YTResult<QString>::failure(UniTexts::textYtDlpFileNotFound()));
             return;
         }
         const bool ff = isFFmpegAvailable();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exchange/FeedbackClient.h"
 
+#include "texts/Texts.h"
 #include "velkkit/DomainError.h"
 
 #include <QDateTime>
@@ -32,7 +33,7 @@ std::optional<QString> FeedbackClient::parseEventId(const QString& text) {
 
 void FeedbackClient::append(const QByteArray& line) {
     if (!QDir().mkpath(m_folder))
-        throw DomainError(kDomain, 1, QStringLiteral("Cannot create the folder %1").arg(m_folder));
+        throw DomainError(kDomain, 1, Texts::textCannotCreateTheFolder1().arg(m_folder));
     QFile file(filePath());
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
         throw DomainError(kDomain, 2, file.errorString() + QStringLiteral(": ") + filePath());

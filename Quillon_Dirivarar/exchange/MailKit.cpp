@@ -62,7 +62,7 @@ void MailKit::deliver(SmtpClient::Message message, std::function<void(const std:
             else if (result.error)
                 done(result.error);
             else
-                done(DomainError(kMailKitDomain, 0, QStringLiteral("the mail was cancelled")));
+                done(DomainError(kMailKitDomain, 0, Texts::textTheMailWasCancelled()));
         }));
 }
 

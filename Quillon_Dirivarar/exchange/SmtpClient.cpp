@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exchange/SmtpClient.h"
 
+#include "texts/Texts.h"
 #include "velkkit/CancelToken.h"
 #include "velkkit/DomainError.h"
 
@@ -55,7 +56,7 @@ public:
     void append(const QByteArray& line) {
         curl_slist* grown = curl_slist_append(m_list.get(), line.constData());
         if (!grown)
-            throw DomainError(kSmtpDomain, CURLE_OUT_OF_MEMORY, QStringLiteral("out of memory"));
+            throw DomainError(kSmtpDomain, CURLE_OUT_OF_MEMORY, Texts::textOutOfMemory());
         m_list.release();
         m_list.reset(grown);
     }
@@ -124,7 +125,7 @@ void send(const Transport& transport, const QString& account, const QString& pas
     initialiseCurl();
     std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
     if (!easy)
-        throw DomainError(kSmtpDomain, CURLE_FAILED_INIT, QStringLiteral("the mail client could not start"));
+        throw DomainError(kSmtpDomain, CURLE_FAILED_INIT, Texts::textTheMailClientCouldNotStart());
     CURL* c = easy.get();
     char errorText[CURL_ERROR_SIZE] = {};
     auto set = [&](CURLoption option, auto value) {
@@ -183,7 +184,7 @@ void send(const Transport& transport, const QString& account, const QString& pas
     for (const QString& path : message.attachments) {
         const QFileInfo file(path);
         if (!file.isFile() || !file.isReadable())
-            throw DomainError(kSmtpDomain, CURLE_READ_ERROR, QStringLiteral("cannot read the attachment ") + path);
+            throw DomainError(kSmtpDomain, CURLE_READ_ERROR, Texts::textCannotReadTheAttachment1().arg(path));
         curl_mimepart* part = curl_mime_addpart(mime.get());
         const CURLcode code = curl_mime_filedata(part, QFile::encodeName(path).constData());
         if (code != CURLE_OK)
@@ -196,7 +197,7 @@ void send(const Transport& transport, const QString& account, const QString& pas
 
     const CURLcode result = curl_easy_perform(c);
     if (cancel.isCancelled())
-        throw DomainError(kSmtpDomain, CURLE_ABORTED_BY_CALLBACK, QStringLiteral("the mail was cancelled"));
+        throw DomainError(kSmtpDomain, CURLE_ABORTED_BY_CALLBACK, Texts::textTheMailWasCancelled());
     if (result != CURLE_OK)
         fail(result, errorText);
 }

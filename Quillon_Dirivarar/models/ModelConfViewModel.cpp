@@ -476,8 +476,8 @@ void ModelConfViewModel::runModelTest(const QString& modelKey) {
                     m_services.port->showInfo(MediaKit::modelTestReportText(*result.value));
                     return;
                 }
-                const QString text = result.error ? result.error->localizedDescription()
-                                                  : QStringLiteral("The model test was cancelled.");
+                const QString text =
+                    result.error ? result.error->localizedDescription() : Texts::textTheModelTestWasCancelled();
                 m_services.port->showError(text);
                 MErr::report(text);
                 writeModel(modelKey, [](RModel& r) { r.isTesting = false; });

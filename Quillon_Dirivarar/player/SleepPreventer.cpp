@@ -4,6 +4,7 @@
 #include "player/PlayerConsole.h"
 
 #include "shared/LogMan.h"
+#include "texts/Texts.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -58,6 +59,10 @@ SleepPreventer::Backend SleepPreventer::screenSaverBackend() {
         return bus.call(call, QDBus::Block, 3000).type() == QDBusMessage::ReplyMessage;
     };
     return backend;
+}
+
+QString SleepPreventer::reason() {
+    return Texts::textQuillonIsPlayingVideo();
 }
 
 SleepPreventer::SleepPreventer(Backend backend, QObject* parent) : QObject(parent), m_backend(std::move(backend)) {}

@@ -35,7 +35,8 @@ public:
 
     explicit SleepPreventer(Backend backend = screenSaverBackend(), QObject* parent = nullptr);
 
-    static QString reason() { return QStringLiteral("Quillon is playing video"); }
+    // What the desktop is told, and may show, as the reason the screen stays on.
+    static QString reason();
 
     void preventSleep();
     // Releases a held inhibition; false (and the flag kept) when that failed.

@@ -2,6 +2,7 @@
 #include "prefs/LaunchAtLogin.h"
 
 #include "shared/LogMan.h"
+#include "texts/Texts.h"
 #include "velkkit/FileWrite.h"
 
 #include <QDir>
@@ -41,11 +42,11 @@ bool LaunchAtLogin::setEnabled(bool on) {
     const QString path = entryPath();
     if (on) {
         if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-            m_error = QStringLiteral("cannot create the folder of ") + path;
+            m_error = Texts::textCannotCreateTheFolderOf1().arg(path);
         else if (const auto failure = FileWrite::writeText(path, entryText()))
             m_error = failure->text();
     } else if (QFileInfo::exists(path) && !QFile::remove(path)) {
-        m_error = QStringLiteral("cannot remove ") + path;
+        m_error = Texts::textCannotRemove1().arg(path);
     }
     if (!m_error.isEmpty())
         LogMan::app().error(QStringLiteral("launch at login: ") + m_error);

@@ -290,7 +290,7 @@ void DeepGramClient::fetchProjectId(std::function<void(std::optional<QString>, s
 void DeepGramClient::fetchBalance(const QString& projectId,
                                   std::function<void(std::optional<QString>, std::optional<DomainError>)> done) {
     if (!isPlainId(projectId)) {
-        done(std::nullopt, DomainError::text(QStringLiteral("not a Deepgram project id: ") + projectId));
+        done(std::nullopt, DomainError::text(Texts::textNotADeepgramProjectId1().arg(projectId)));
         return;
     }
     getJson("/v1/projects/" + projectId.toLatin1() + "/balances",

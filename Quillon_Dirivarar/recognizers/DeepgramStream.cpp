@@ -186,7 +186,5 @@ void DeepgramStream::handleError(QAbstractSocket::SocketError) {
             });
         return;
     }
-    m_target.showAlert(QString(), QStringLiteral("Most of the Deepgram transcribe error will be language & model not "
-                                                 "match. Please visit the ") +
-                                      languagesPage());
+    m_target.showAlert(QString(), Texts::textMostDeepgramTranscriptionErrorsComeFromALang().arg(languagesPage()));
 }

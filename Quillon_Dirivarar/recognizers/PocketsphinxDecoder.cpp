@@ -63,7 +63,7 @@ void openPocketsphinx(const PocketsphinxModel& model, const QString& jsgfGrammar
         if (config)
             cmd_ln_free_r(config);
         config = nullptr;
-        throw DomainError::text(QStringLiteral("can't load the speech model of ") + model.localeId);
+        throw DomainError::text(Texts::textCanTLoadTheSpeechModelOf1().arg(model.localeId));
     }
     if (!jsgfGrammar.isEmpty()) {
         const QByteArray grammar = jsgfGrammar.toUtf8();
@@ -72,7 +72,7 @@ void openPocketsphinx(const PocketsphinxModel& model, const QString& jsgfGrammar
             cmd_ln_free_r(config);
             decoder = nullptr;
             config = nullptr;
-            throw DomainError::text(QStringLiteral("the recognition grammar can't be read"));
+            throw DomainError::text(Texts::textTheRecognitionGrammarCanTBeRead());
         }
     }
 }
@@ -117,7 +117,7 @@ std::optional<QList<TranscriptSegment>> PocketsphinxDecoder::decodeSpan(const st
                                                                         const CancelToken& cancel) {
     QList<TranscriptSegment> words;
     if (ps_start_utt(m_decoder) < 0)
-        throw DomainError::text(QStringLiteral("the speech decoder can't start"));
+        throw DomainError::text(Texts::textTheSpeechDecoderCanTStart());
     // The stretch's features are made at once, as the library makes them for
     // a whole utterance (its cepstral mean taken over the stretch), and
     // searched a quarter of a second at a time, so that a stop is heard
@@ -130,7 +130,7 @@ std::optional<QList<TranscriptSegment>> PocketsphinxDecoder::decodeSpan(const st
     size_t count = span.last - span.first;
     int32 frames = 0;
     if (fe_process_frames(frontEnd, nullptr, &count, nullptr, &frames, nullptr) < 0)
-        throw DomainError::text(QStringLiteral("the speech decoder can't read the sound"));
+        throw DomainError::text(Texts::textTheSpeechDecoderCanTReadTheSound());
     const int width = fe_get_output_size(frontEnd);
     std::vector<mfcc_t> cepstra(size_t(frames + 1) * size_t(width));
     std::vector<mfcc_t*> rows(size_t(frames + 1));
@@ -141,7 +141,7 @@ std::optional<QList<TranscriptSegment>> PocketsphinxDecoder::decodeSpan(const st
     fe_start_utt(frontEnd);
     if (fe_process_frames(frontEnd, &raw, &count, rows.data(), &frames, nullptr) < 0 ||
         fe_end_utt(frontEnd, rows[size_t(frames)], &tail) < 0)
-        throw DomainError::text(QStringLiteral("the speech decoder can't read the sound"));
+        throw DomainError::text(Texts::textTheSpeechDecoderCanTReadTheSound());
     frames += tail;
     const cmn_type_t normalisation = features->cmn;
     if (normalisation == CMN_BATCH && frames > 0) {
@@ -252,13 +252,13 @@ std::vector<UtteranceSpan> utteranceSpans(const std::vector<int16_t>& samples) {
 std::vector<int16_t> readRecognizerWav(const QString& path) {
     const PcmWavSource source = readPcmWav(path);
     if (source.layout.sampleRate != PocketsphinxDecoder::kSampleRate || source.layout.channels != 1)
-        throw DomainError::text(QStringLiteral("the recognizer needs 16 kHz mono audio: ") + path);
+        throw DomainError::text(Texts::textTheRecognizerNeeds16KHzMonoAudio1().arg(path));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || !file.seek(source.layout.dataOffset))
-        throw DomainError::text(QStringLiteral("can't read ") + path);
+        throw DomainError::text(Texts::textCanTRead1().arg(path));
     std::vector<int16_t> samples(size_t(source.layout.frames()));
     const qint64 want = qint64(samples.size() * sizeof(int16_t));
     if (file.read(reinterpret_cast<char*>(samples.data()), want) != want)
-        throw DomainError::text(QStringLiteral("can't read ") + path);
+        throw DomainError::text(Texts::textCanTRead1().arg(path));
     return samples;
 }

@@ -3,6 +3,7 @@
 
 #include "recognizers/PocketsphinxDecoder.h"
 
+#include "texts/Texts.h"
 #include "velkkit/DomainError.h"
 
 #include <pocketsphinx.h>
@@ -70,7 +71,7 @@ PocketsphinxStream::PocketsphinxStream(const PocketsphinxModel& model, const QSt
     if (!startUtterance()) {
         ps_free(m_decoder);
         cmd_ln_free_r(m_config);
-        throw DomainError::text(QStringLiteral("the speech decoder can't start"));
+        throw DomainError::text(Texts::textTheSpeechDecoderCanTStart());
     }
 }
 

@@ -2,6 +2,7 @@
 #include "recording/ScreenCastPortal.h"
 
 #include "shared/LogMan.h"
+#include "texts/Texts.h"
 
 #include <QDBusError>
 #include <QDBusMessage>
@@ -100,7 +101,7 @@ bool waitFor(QDBusPendingCall& pending, ScreenCastResponse* response, int limitM
 }
 
 QString describeCode(uint code) {
-    return code == 1 ? QStringLiteral("cancelled by the user") : QStringLiteral("refused (code %1)").arg(code);
+    return code == 1 ? Texts::textCancelledByTheUser() : Texts::textRefusedCode1().arg(code);
 }
 
 QSize sizeOf(const QVariant& value) {
@@ -174,7 +175,7 @@ CallResult callRequest(QDBusConnection& bus, const QString& method, const QVaria
     }
     if (!settled || !response.code) {
         result.refusal = ScreenCastRefusal::timedOut;
-        result.detail = method + QStringLiteral(": no answer within %1 s").arg(limitMs / 1000.0);
+        result.detail = method + QStringLiteral(": ") + Texts::textNoAnswerWithin1S().arg(limitMs / 1000.0);
         // The request ends with the wait.
         bus.asyncCall(QDBusMessage::createMethodCall(ScreenCastPortal::kService, path,
                                                      ScreenCastPortal::kRequestInterface, QStringLiteral("Close")));

@@ -68,11 +68,10 @@ QString queryValue(QString value) {
 
 QString realtimeTransportError(const QUrl& url) {
     if (!url.isValid() || url.host().isEmpty())
-        return QStringLiteral("The realtime service address is not a valid address.");
+        return Texts::textTheRealtimeServiceAddressIsNotAValidAddress();
     if (url.scheme() == QLatin1String("wss") || (url.scheme() == QLatin1String("ws") && isLoopback(url)))
         return {};
-    return QStringLiteral("The realtime service address must use wss:// (ws:// only to this computer), "
-                          "so that the key is never sent in the clear.");
+    return Texts::textTheRealtimeServiceAddressMustUseWssWsOnlyToT();
 }
 
 RealtimeConnection realtimeConnection() {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/DesktopEntry.h"
+#include "texts/Texts.h"
 #include "velkkit/FileWrite.h"
 
 #include <QDir>
@@ -42,7 +43,7 @@ bool writeIfChanged(const QString& path, const QByteArray& content, QString& err
         return false;
     current.close();
     if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
-        error = QStringLiteral("cannot create the folder of ") + path;
+        error = Texts::textCannotCreateTheFolderOf1().arg(path);
         return false;
     }
     if (const auto failure = FileWrite::write(path, content)) {

@@ -6,6 +6,7 @@
 #include "settings/SettingsKeys_General.h"
 #include "shared/LogMan.h"
 #include "texts/NetworkWords.h"
+#include "texts/Texts.h"
 #include "velkkit/VelkApp.h"
 
 #include <QNetworkAccessManager>
@@ -64,7 +65,7 @@ bool MUpdateViewModel::checkForUpdates() {
     const auto address = feedAddress();
     if (!address) {
         LogMan::app().info(QStringLiteral("no usable update feed address (https only); nothing checked"));
-        emit checkFailed(QStringLiteral("no update feed address"));
+        emit checkFailed(Texts::textNoUpdateFeedAddress());
         return false;
     }
     QNetworkRequest request(*address);
@@ -97,7 +98,7 @@ void MUpdateViewModel::onFeedReplyFinished() {
     const auto offer = newestRelease(reply->readAll());
     if (!offer) {
         LogMan::app().warn(QStringLiteral("update check failed: the feed names no release"));
-        emit checkFailed(QStringLiteral("the feed names no release"));
+        emit checkFailed(Texts::textTheFeedNamesNoRelease());
         return;
     }
     if (VelkApp::isNewerVersion(offer->version, m_runningVersion)) {

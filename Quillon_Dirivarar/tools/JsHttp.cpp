@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/JsHttp.h"
 
+#include "texts/Texts.h"
 #include "tools/JSCommunicationHandler.h"
 
 #include "shared/LogMan.h"
@@ -60,7 +61,7 @@ void jsHttpFinish(QNetworkReply* reply, const std::shared_ptr<JsHttpExchange>& e
         refused = exchange->refusedRedirect;
     }
     if (refused)
-        answer.failure = QStringLiteral("a redirect to an address that is not http or https was refused");
+        answer.failure = Texts::textARedirectToAnAddressThatIsNotHttpOrHttpsWasR();
     else if (jsHttpAnswered(reply->error(), reply->attribute(QNetworkRequest::HttpStatusCodeAttribute)))
         answer.body = reply->readAll();
     else
@@ -188,9 +189,9 @@ JsHttp::Answer JsHttp::send(const QUrl& url, const QByteArray& method, const std
                 exchange->reply->abort();
         },
         Qt::QueuedConnection);
-    return {std::nullopt, m_cancel.isCancelled()  ? QStringLiteral("the run was cancelled")
-                          : m_handler.isStopped() ? QStringLiteral("the run was stopped")
-                                                  : QStringLiteral("no answer in time")};
+    return {std::nullopt, m_cancel.isCancelled()  ? Texts::textTheRunWasCancelled()
+                          : m_handler.isStopped() ? Texts::textTheRunWasStopped()
+                                                  : Texts::textNoAnswerInTime()};
 }
 
 QString JsHttp::get(const QJSValue& address) {

@@ -92,7 +92,7 @@ void copyWhole(const QString& source, const QString& target, const CancelToken& 
         throw TemplateExport::fileError(why);
     };
     if (!in.open(QIODevice::ReadOnly))
-        fail(QStringLiteral("Could not read %1: %2").arg(source, in.errorString()));
+        fail(Texts::textCouldNotRead12().arg(source, in.errorString()));
     if (!out.open())
         fail(out.failure()->text());
     QByteArray buffer(1 << 20, Qt::Uninitialized);
@@ -103,7 +103,7 @@ void copyWhole(const QString& source, const QString& target, const CancelToken& 
         }
         const qint64 read = in.read(buffer.data(), buffer.size());
         if (read < 0)
-            fail(QStringLiteral("Could not read %1: %2").arg(source, in.errorString()));
+            fail(Texts::textCouldNotRead12().arg(source, in.errorString()));
         if (read == 0)
             break;
         if (!out.write(buffer.constData(), read))

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/PrintfFormat.h"
 
+#include "texts/Texts.h"
+
 #include <clocale>
 #include <cmath>
 #include <cstdio>
@@ -88,14 +90,15 @@ int readBounded(const QString& text, qsizetype& i) {
 
 // A width or precision at text[i]: its number (0 when there are no digits),
 // or -1 with the reason for "*" or a number above 64.
-int readField(const QString& text, qsizetype& i, const QString& what, QString* why) {
+int readField(const QString& text, qsizetype& i, bool precision, QString* why) {
     if (i < text.size() && text.at(i) == u'*') {
-        *why = QStringLiteral("a %1 of \"*\" is not supported").arg(what);
+        *why = precision ? Texts::textAPrecisionOfIsNotSupported() : Texts::textAWidthOfIsNotSupported();
         return -1;
     }
     const int number = readBounded(text, i);
     if (number < 0)
-        *why = QStringLiteral("a %1 above %2 is not supported").arg(what).arg(PrintfFormat::kMaxWidth);
+        *why = (precision ? Texts::textAPrecisionAbove1IsNotSupported() : Texts::textAWidthAbove1IsNotSupported())
+                   .arg(PrintfFormat::kMaxWidth);
     return number;
 }
 
@@ -131,7 +134,7 @@ std::optional<QString> format(const QString& text, const std::vector<Argument>& 
         while (i < text.size() && QStringView(u"-+ #0").contains(text.at(i)))
             spec += char(text.at(i++).unicode());
         QString why;
-        const int width = readField(text, i, QStringLiteral("width"), &why);
+        const int width = readField(text, i, false, &why);
         if (width < 0) {
             refuse(reason, why);
             return std::nullopt;
@@ -140,7 +143,7 @@ std::optional<QString> format(const QString& text, const std::vector<Argument>& 
             spec += std::to_string(width);
         if (i < text.size() && text.at(i) == u'.') {
             ++i;
-            const int precision = readField(text, i, QStringLiteral("precision"), &why);
+            const int precision = readField(text, i, true, &why);
             if (precision < 0) {
                 refuse(reason, why);
                 return std::nullopt;
@@ -150,16 +153,16 @@ std::optional<QString> format(const QString& text, const std::vector<Argument>& 
         while (i < text.size() && QStringView(u"hljztqL").contains(text.at(i)))
             ++i;
         if (i >= text.size()) {
-            refuse(reason, QStringLiteral("the format ends inside a conversion"));
+            refuse(reason, Texts::textTheFormatEndsInsideAConversion());
             return std::nullopt;
         }
         const QChar conversion = text.at(i++);
         if (!isIntegerConversion(conversion) && !isFloatConversion(conversion)) {
-            refuse(reason, QStringLiteral("the conversion \"%%1\" is not supported").arg(conversion));
+            refuse(reason, Texts::textTheConversion1IsNotSupported().arg(QLatin1Char('%') + conversion));
             return std::nullopt;
         }
         if (++conversions > kMaxConversions) {
-            refuse(reason, QStringLiteral("a format takes at most %1 conversions").arg(kMaxConversions));
+            refuse(reason, Texts::textAFormatTakesAtMost1Conversions().arg(kMaxConversions));
             return std::nullopt;
         }
         if (isIntegerConversion(conversion))

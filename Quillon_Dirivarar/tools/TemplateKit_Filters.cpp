@@ -81,7 +81,7 @@ Value randFilter(const Value& value, const Array&) {
         return value;
     const qint64 count = value.toInt();
     if (count > kMaxRandomLength)
-        fail(QStringLiteral("rand: at most %1 characters").arg(kMaxRandomLength));
+        fail(Texts::text1AtMost2Characters().arg(QStringLiteral("rand")).arg(kMaxRandomLength));
     return Value(
         NanoID::make({NanoIDAlphabet::uppercasedLatinLetters, NanoIDAlphabet::numbers}, std::max<qint64>(count, 0)));
 }
@@ -115,7 +115,7 @@ Value guidFilter(const Value& value, const Array& arguments, Context& context) {
         const qint64 length = piece.toLongLong(&ok);
         total += ok ? std::clamp<qint64>(length, 0, kMaxRandomLength + 1) : kMaxRandomLength + 1;
         if (total > kMaxRandomLength)
-            fail(QStringLiteral("guid: at most %1 characters").arg(kMaxRandomLength));
+            fail(Texts::text1AtMost2Characters().arg(QStringLiteral("guid")).arg(kMaxRandomLength));
         groups.append(NanoID::make({NanoIDAlphabet::numbers, digits}, std::max<qint64>(length, 0)));
     }
     const QString guid = groups.join(u'-');
@@ -140,7 +140,7 @@ QString formatted(const QString& format, const std::vector<PrintfFormat::Argumen
     QString reason;
     const auto text = PrintfFormat::format(format, values, &reason);
     if (!text)
-        fail(QStringLiteral("invalid format \"%1\": %2").arg(format, reason));
+        fail(Texts::textInvalidFormat12().arg(format, reason));
     return *text;
 }
 

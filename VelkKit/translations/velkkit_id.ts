@@ -2211,5 +2211,41 @@
         <source>The name is too long</source>
         <translation>Namanya terlalu panjang</translation>
     </message>
+    <message id="sysTheFile1CouldnTBeOpenedBecauseThereIsNoSuchFi">
+        <source>The file “%1” couldn’t be opened because there is no such file.</source>
+        <translation>File &quot;%1&quot; tidak dapat dibuka karena file tersebut tidak ada.</translation>
+    </message>
+    <message id="sysCannotWriteTheFile1">
+        <source>Cannot write the file: %1</source>
+        <translation>File tidak dapat ditulis: %1</translation>
+    </message>
+    <message id="sysTheFile1CouldnTBeSaved2">
+        <source>The file &quot;%1&quot; couldn&apos;t be saved: %2</source>
+        <translation>File &quot;%1&quot; tidak dapat disimpan: %2</translation>
+    </message>
+    <message id="sysTheFile1CouldnTBeOpened2">
+        <source>The file &quot;%1&quot; couldn&apos;t be opened: %2</source>
+        <translation>File &quot;%1&quot; tidak dapat dibuka: %2</translation>
+    </message>
+    <message id="sysTheFile1CouldnTBeRead2">
+        <source>The file &quot;%1&quot; couldn&apos;t be read: %2</source>
+        <translation>File &quot;%1&quot; tidak dapat dibaca: %2</translation>
+    </message>
+    <message id="sysTheUpdateFeedSReplyIsNotOfTheExpectedForm">
+        <source>The update feed&apos;s reply is not of the expected form.</source>
+        <translation>Balasan umpan pembaruan tidak berbentuk seperti yang diharapkan.</translation>
+    </message>
+    <message id="sysTheBundleInformationOrTheUpdateFeedSAddressIs">
+        <source>The bundle information or the update feed&apos;s address is missing.</source>
+        <translation>Informasi program atau alamat umpan pembaruan tidak ada.</translation>
+    </message>
+    <message id="sysUnknownError">
+        <source>unknown error</source>
+        <translation>kesalahan tidak dikenal</translation>
+    </message>
+    <message id="sysCannotSetTheFileSDate1">
+        <source>Cannot set the file&apos;s date: %1</source>
+        <translation>Tanggal file tidak dapat diatur: %1</translation>
+    </message>
 </context>
 </TS>

@@ -2211,5 +2211,41 @@
         <source>The name is too long</source>
         <translation>名前が長すぎます</translation>
     </message>
+    <message id="sysTheFile1CouldnTBeOpenedBecauseThereIsNoSuchFi">
+        <source>The file “%1” couldn’t be opened because there is no such file.</source>
+        <translation>ファイル「%1」は存在しないため、開けませんでした。</translation>
+    </message>
+    <message id="sysCannotWriteTheFile1">
+        <source>Cannot write the file: %1</source>
+        <translation>ファイルを書き込めません：%1</translation>
+    </message>
+    <message id="sysTheFile1CouldnTBeSaved2">
+        <source>The file &quot;%1&quot; couldn&apos;t be saved: %2</source>
+        <translation>ファイル「%1」を保存できませんでした：%2</translation>
+    </message>
+    <message id="sysTheFile1CouldnTBeOpened2">
+        <source>The file &quot;%1&quot; couldn&apos;t be opened: %2</source>
+        <translation>ファイル「%1」を開けませんでした：%2</translation>
+    </message>
+    <message id="sysTheFile1CouldnTBeRead2">
+        <source>The file &quot;%1&quot; couldn&apos;t be read: %2</source>
+        <translation>ファイル「%1」を読み取れませんでした：%2</translation>
+    </message>
+    <message id="sysTheUpdateFeedSReplyIsNotOfTheExpectedForm">
+        <source>The update feed&apos;s reply is not of the expected form.</source>
+        <translation>アップデートフィードの応答が想定した形式ではありません。</translation>
+    </message>
+    <message id="sysTheBundleInformationOrTheUpdateFeedSAddressIs">
+        <source>The bundle information or the update feed&apos;s address is missing.</source>
+        <translation>プログラムの情報またはアップデートフィードのアドレスがありません。</translation>
+    </message>
+    <message id="sysUnknownError">
+        <source>unknown error</source>
+        <translation>不明なエラー</translation>
+    </message>
+    <message id="sysCannotSetTheFileSDate1">
+        <source>Cannot set the file&apos;s date: %1</source>
+        <translation>ファイルの日付を設定できません：%1</translation>
+    </message>
 </context>
 </TS>

@@ -2211,5 +2211,41 @@
         <source>The name is too long</source>
         <translation>Navnet er for langt</translation>
     </message>
+    <message id="sysTheFile1CouldnTBeOpenedBecauseThereIsNoSuchFi">
+        <source>The file “%1” couldn’t be opened because there is no such file.</source>
+        <translation>Filen «%1» kunne ikke åpnes fordi den ikke finnes.</translation>
+    </message>
+    <message id="sysCannotWriteTheFile1">
+        <source>Cannot write the file: %1</source>
+        <translation>Kan ikke skrive filen: %1</translation>
+    </message>
+    <message id="sysTheFile1CouldnTBeSaved2">
+        <source>The file &quot;%1&quot; couldn&apos;t be saved: %2</source>
+        <translation>Filen «%1» kunne ikke lagres: %2</translation>
+    </message>
+    <message id="sysTheFile1CouldnTBeOpened2">
+        <source>The file &quot;%1&quot; couldn&apos;t be opened: %2</source>
+        <translation>Filen «%1» kunne ikke åpnes: %2</translation>
+    </message>
+    <message id="sysTheFile1CouldnTBeRead2">
+        <source>The file &quot;%1&quot; couldn&apos;t be read: %2</source>
+        <translation>Filen «%1» kunne ikke leses: %2</translation>
+    </message>
+    <message id="sysTheUpdateFeedSReplyIsNotOfTheExpectedForm">
+        <source>The update feed&apos;s reply is not of the expected form.</source>
+        <translation>Svaret fra oppdateringsstrømmen har ikke den forventede formen.</translation>
+    </message>
+    <message id="sysTheBundleInformationOrTheUpdateFeedSAddressIs">
+        <source>The bundle information or the update feed&apos;s address is missing.</source>
+        <translation>Programinformasjonen eller adressen til oppdateringsstrømmen mangler.</translation>
+    </message>
+    <message id="sysUnknownError">
+        <source>unknown error</source>
+        <translation>ukjent feil</translation>
+    </message>
+    <message id="sysCannotSetTheFileSDate1">
+        <source>Cannot set the file&apos;s date: %1</source>
+        <translation>Kan ikke angi datoen til filen: %1</translation>
+    </message>
 </context>
 </TS>

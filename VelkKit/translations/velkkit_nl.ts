@@ -2211,5 +2211,41 @@
         <source>The name is too long</source>
         <translation>De naam is te lang</translation>
     </message>
+    <message id="sysTheFile1CouldnTBeOpenedBecauseThereIsNoSuchFi">
+        <source>The file “%1” couldn’t be opened because there is no such file.</source>
+        <translation>Het bestand &quot;%1&quot; kon niet worden geopend, omdat het niet bestaat.</translation>
+    </message>
+    <message id="sysCannotWriteTheFile1">
+        <source>Cannot write the file: %1</source>
+        <translation>Kan het bestand niet schrijven: %1</translation>
+    </message>
+    <message id="sysTheFile1CouldnTBeSaved2">
+        <source>The file &quot;%1&quot; couldn&apos;t be saved: %2</source>
+        <translation>Het bestand &quot;%1&quot; kon niet worden bewaard: %2</translation>
+    </message>
+    <message id="sysTheFile1CouldnTBeOpened2">
+        <source>The file &quot;%1&quot; couldn&apos;t be opened: %2</source>
+        <translation>Het bestand &quot;%1&quot; kon niet worden geopend: %2</translation>
+    </message>
+    <message id="sysTheFile1CouldnTBeRead2">
+        <source>The file &quot;%1&quot; couldn&apos;t be read: %2</source>
+        <translation>Het bestand &quot;%1&quot; kon niet worden gelezen: %2</translation>
+    </message>
+    <message id="sysTheUpdateFeedSReplyIsNotOfTheExpectedForm">
+        <source>The update feed&apos;s reply is not of the expected form.</source>
+        <translation>Het antwoord van de updatefeed heeft niet de verwachte vorm.</translation>
+    </message>
+    <message id="sysTheBundleInformationOrTheUpdateFeedSAddressIs">
+        <source>The bundle information or the update feed&apos;s address is missing.</source>
+        <translation>De programmagegevens of het adres van de updatefeed ontbreken.</translation>
+    </message>
+    <message id="sysUnknownError">
+        <source>unknown error</source>
+        <translation>onbekende fout</translation>
+    </message>
+    <message id="sysCannotSetTheFileSDate1">
+        <source>Cannot set the file&apos;s date: %1</source>
+        <translation>Kan de datum van het bestand niet instellen: %1</translation>
+    </message>
 </context>
 </TS>

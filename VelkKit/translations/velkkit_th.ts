@@ -2211,5 +2211,41 @@
         <source>The name is too long</source>
         <translation>ชื่อยาวเกินไป</translation>
     </message>
+    <message id="sysTheFile1CouldnTBeOpenedBecauseThereIsNoSuchFi">
+        <source>The file “%1” couldn’t be opened because there is no such file.</source>
+        <translation>เปิดไฟล์ &quot;%1&quot; ไม่ได้ เพราะไม่มีไฟล์นี้</translation>
+    </message>
+    <message id="sysCannotWriteTheFile1">
+        <source>Cannot write the file: %1</source>
+        <translation>เขียนไฟล์ไม่ได้: %1</translation>
+    </message>
+    <message id="sysTheFile1CouldnTBeSaved2">
+        <source>The file &quot;%1&quot; couldn&apos;t be saved: %2</source>
+        <translation>บันทึกไฟล์ &quot;%1&quot; ไม่ได้: %2</translation>
+    </message>
+    <message id="sysTheFile1CouldnTBeOpened2">
+        <source>The file &quot;%1&quot; couldn&apos;t be opened: %2</source>
+        <translation>เปิดไฟล์ &quot;%1&quot; ไม่ได้: %2</translation>
+    </message>
+    <message id="sysTheFile1CouldnTBeRead2">
+        <source>The file &quot;%1&quot; couldn&apos;t be read: %2</source>
+        <translation>อ่านไฟล์ &quot;%1&quot; ไม่ได้: %2</translation>
+    </message>
+    <message id="sysTheUpdateFeedSReplyIsNotOfTheExpectedForm">
+        <source>The update feed&apos;s reply is not of the expected form.</source>
+        <translation>การตอบกลับของฟีดอัปเดตไม่อยู่ในรูปแบบที่คาดไว้</translation>
+    </message>
+    <message id="sysTheBundleInformationOrTheUpdateFeedSAddressIs">
+        <source>The bundle information or the update feed&apos;s address is missing.</source>
+        <translation>ไม่มีข้อมูลโปรแกรมหรือที่อยู่ของฟีดอัปเดต</translation>
+    </message>
+    <message id="sysUnknownError">
+        <source>unknown error</source>
+        <translation>ข้อผิดพลาดที่ไม่ทราบสาเหตุ</translation>
+    </message>
+    <message id="sysCannotSetTheFileSDate1">
+        <source>Cannot set the file&apos;s date: %1</source>
+        <translation>ตั้งวันที่ของไฟล์ไม่ได้: %1</translation>
+    </message>
 </context>
 </TS>

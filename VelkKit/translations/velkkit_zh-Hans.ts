@@ -2211,5 +2211,41 @@
         <source>The name is too long</source>
         <translation>名称过长</translation>
     </message>
+    <message id="sysTheFile1CouldnTBeOpenedBecauseThereIsNoSuchFi">
+        <source>The file “%1” couldn’t be opened because there is no such file.</source>
+        <translation>无法打开文件“%1”，因为该文件不存在。</translation>
+    </message>
+    <message id="sysCannotWriteTheFile1">
+        <source>Cannot write the file: %1</source>
+        <translation>无法写入文件：%1</translation>
+    </message>
+    <message id="sysTheFile1CouldnTBeSaved2">
+        <source>The file &quot;%1&quot; couldn&apos;t be saved: %2</source>
+        <translation>无法保存文件“%1”：%2</translation>
+    </message>
+    <message id="sysTheFile1CouldnTBeOpened2">
+        <source>The file &quot;%1&quot; couldn&apos;t be opened: %2</source>
+        <translation>无法打开文件“%1”：%2</translation>
+    </message>
+    <message id="sysTheFile1CouldnTBeRead2">
+        <source>The file &quot;%1&quot; couldn&apos;t be read: %2</source>
+        <translation>无法读取文件“%1”：%2</translation>
+    </message>
+    <message id="sysTheUpdateFeedSReplyIsNotOfTheExpectedForm">
+        <source>The update feed&apos;s reply is not of the expected form.</source>
+        <translation>更新源的回复不是预期的格式。</translation>
+    </message>
+    <message id="sysTheBundleInformationOrTheUpdateFeedSAddressIs">
+        <source>The bundle information or the update feed&apos;s address is missing.</source>
+        <translation>缺少程序信息或更新源地址。</translation>
+    </message>
+    <message id="sysUnknownError">
+        <source>unknown error</source>
+        <translation>未知错误</translation>
+    </message>
+    <message id="sysCannotSetTheFileSDate1">
+        <source>Cannot set the file&apos;s date: %1</source>
+        <translation>无法设置文件日期：%1</translation>
+    </message>
 </context>
 </TS>

@@ -215,5 +215,9 @@
         <source>an entry of &quot;chapters&quot; is not an object</source>
         <translation>ein Eintrag von „chapters“ ist kein Objekt</translation>
     </message>
+    <message id="textYtDlpFileNotFound">
+        <source>yt-dlp file not found</source>
+        <translation>yt-dlp wurde nicht gefunden</translation>
+    </message>
 </context>
 </TS>

@@ -215,5 +215,9 @@
         <source>an entry of &quot;chapters&quot; is not an object</source>
         <translation>una entrada de «chapters» no es un objeto</translation>
     </message>
+    <message id="textYtDlpFileNotFound">
+        <source>yt-dlp file not found</source>
+        <translation>no se encontró yt-dlp</translation>
+    </message>
 </context>
 </TS>

@@ -215,5 +215,9 @@
         <source>an entry of &quot;chapters&quot; is not an object</source>
         <translation>kohdan ”chapters” merkintä ei ole objekti</translation>
     </message>
+    <message id="textYtDlpFileNotFound">
+        <source>yt-dlp file not found</source>
+        <translation>yt-dlp:tä ei löytynyt</translation>
+    </message>
 </context>
 </TS>

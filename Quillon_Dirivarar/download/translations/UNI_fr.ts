@@ -215,5 +215,9 @@
         <source>an entry of &quot;chapters&quot; is not an object</source>
         <translation>une entrée de « chapters » n’est pas un objet</translation>
     </message>
+    <message id="textYtDlpFileNotFound">
+        <source>yt-dlp file not found</source>
+        <translation>yt-dlp est introuvable</translation>
+    </message>
 </context>
 </TS>

@@ -215,5 +215,9 @@
         <source>an entry of &quot;chapters&quot; is not an object</source>
         <translation>sebuah entri &quot;chapters&quot; bukan objek</translation>
     </message>
+    <message id="textYtDlpFileNotFound">
+        <source>yt-dlp file not found</source>
+        <translation>yt-dlp tidak ditemukan</translation>
+    </message>
 </context>
 </TS>

@@ -215,5 +215,9 @@
         <source>an entry of &quot;chapters&quot; is not an object</source>
         <translation>「chapters」の項目がオブジェクトではありません</translation>
     </message>
+    <message id="textYtDlpFileNotFound">
+        <source>yt-dlp file not found</source>
+        <translation>yt-dlp が見つかりません</translation>
+    </message>
 </context>
 </TS>

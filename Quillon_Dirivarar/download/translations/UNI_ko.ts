@@ -215,5 +215,9 @@
         <source>an entry of &quot;chapters&quot; is not an object</source>
         <translation>&quot;chapters&quot;의 항목이 객체가 아닙니다</translation>
     </message>
+    <message id="textYtDlpFileNotFound">
+        <source>yt-dlp file not found</source>
+        <translation>yt-dlp를 찾을 수 없습니다</translation>
+    </message>
 </context>
 </TS>

@@ -215,5 +215,9 @@
         <source>an entry of &quot;chapters&quot; is not an object</source>
         <translation>en oppføring i «chapters» er ikke et objekt</translation>
     </message>
+    <message id="textYtDlpFileNotFound">
+        <source>yt-dlp file not found</source>
+        <translation>fant ikke yt-dlp</translation>
+    </message>
 </context>
 </TS>

@@ -215,5 +215,9 @@
         <source>an entry of &quot;chapters&quot; is not an object</source>
         <translation>een item van ‘chapters’ is geen object</translation>
     </message>
+    <message id="textYtDlpFileNotFound">
+        <source>yt-dlp file not found</source>
+        <translation>yt-dlp niet gevonden</translation>
+    </message>
 </context>
 </TS>

@@ -215,5 +215,9 @@
         <source>an entry of &quot;chapters&quot; is not an object</source>
         <translation>wpis „chapters” nie jest obiektem</translation>
     </message>
+    <message id="textYtDlpFileNotFound">
+        <source>yt-dlp file not found</source>
+        <translation>nie znaleziono yt-dlp</translation>
+    </message>
 </context>
 </TS>

@@ -215,5 +215,9 @@
         <source>an entry of &quot;chapters&quot; is not an object</source>
         <translation>uma entrada de «chapters» não é um objeto</translation>
     </message>
+    <message id="textYtDlpFileNotFound">
+        <source>yt-dlp file not found</source>
+        <translation>o yt-dlp não foi encontrado</translation>
+    </message>
 </context>
 </TS>

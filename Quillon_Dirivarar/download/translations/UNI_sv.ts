@@ -215,5 +215,9 @@
         <source>an entry of &quot;chapters&quot; is not an object</source>
         <translation>en post i ”chapters” är inget objekt</translation>
     </message>
+    <message id="textYtDlpFileNotFound">
+        <source>yt-dlp file not found</source>
+        <translation>yt-dlp hittades inte</translation>
+    </message>
 </context>
 </TS>

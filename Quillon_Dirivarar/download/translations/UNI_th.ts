@@ -215,5 +215,9 @@
         <source>an entry of &quot;chapters&quot; is not an object</source>
         <translation>รายการของ &quot;chapters&quot; ไม่ใช่ออบเจ็กต์</translation>
     </message>
+    <message id="textYtDlpFileNotFound">
+        <source>yt-dlp file not found</source>
+        <translation>ไม่พบ yt-dlp</translation>
+    </message>
 </context>
 </TS>

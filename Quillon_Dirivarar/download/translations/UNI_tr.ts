@@ -215,5 +215,9 @@
         <source>an entry of &quot;chapters&quot; is not an object</source>
         <translation>&quot;chapters&quot; içindeki bir girdi nesne değil</translation>
     </message>
+    <message id="textYtDlpFileNotFound">
+        <source>yt-dlp file not found</source>
+        <translation>yt-dlp bulunamadı</translation>
+    </message>
 </context>
 </TS>

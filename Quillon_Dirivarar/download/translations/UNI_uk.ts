@@ -215,5 +215,9 @@
         <source>an entry of &quot;chapters&quot; is not an object</source>
         <translation>запис «chapters» не є об’єктом</translation>
     </message>
+    <message id="textYtDlpFileNotFound">
+        <source>yt-dlp file not found</source>
+        <translation>yt-dlp не знайдено</translation>
+    </message>
 </context>
 </TS>

@@ -215,5 +215,9 @@
         <source>an entry of &quot;chapters&quot; is not an object</source>
         <translation>một mục của &quot;chapters&quot; không phải đối tượng</translation>
     </message>
+    <message id="textYtDlpFileNotFound">
+        <source>yt-dlp file not found</source>
+        <translation>không tìm thấy yt-dlp</translation>
+    </message>
 </context>
 </TS>

@@ -215,5 +215,9 @@
         <source>an entry of &quot;chapters&quot; is not an object</source>
         <translation>“chapters”中的条目不是对象</translation>
     </message>
+    <message id="textYtDlpFileNotFound">
+        <source>yt-dlp file not found</source>
+        <translation>找不到 yt-dlp</translation>
+    </message>
 </context>
 </TS>

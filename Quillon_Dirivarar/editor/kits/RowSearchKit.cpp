@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/kits/RowSearchKit.h"
 
+#include "texts/Texts.h"
+
 #include <QElapsedTimer>
 #include <QRegularExpression>
 
@@ -39,11 +41,11 @@ BoundedPattern::BoundedPattern(const QString& pattern, bool caseInsensitive, boo
     const QString trimmed = pattern.trimmed();
     m_impl->budgetMs = budgetMs;
     if (trimmed.isEmpty()) {
-        m_error = QStringLiteral("the pattern is empty");
+        m_error = Texts::textThePatternIsEmpty();
         return;
     }
     if (trimmed.size() > kMaxPatternLength) {
-        m_error = QStringLiteral("the pattern is longer than %1 characters").arg(kMaxPatternLength);
+        m_error = Texts::textThePatternIsLongerThan1Characters().arg(kMaxPatternLength);
         return;
     }
     QRegularExpression::PatternOptions options = QRegularExpression::UseUnicodePropertiesOption;
@@ -51,7 +53,7 @@ BoundedPattern::BoundedPattern(const QString& pattern, bool caseInsensitive, boo
         options |= QRegularExpression::CaseInsensitiveOption;
     m_impl->expression = QRegularExpression(needEscape ? QRegularExpression::escape(trimmed) : trimmed, options);
     if (!m_impl->expression.isValid())
-        m_error = QStringLiteral("invalid pattern at %1: %2")
+        m_error = Texts::textInvalidPatternAt12()
                       .arg(m_impl->expression.patternErrorOffset())
                       .arg(m_impl->expression.errorString());
 }
@@ -65,7 +67,7 @@ QList<QPair<qsizetype, qsizetype>> BoundedPattern::matches(const QString& subjec
     if (!m_error.isEmpty())
         return out;
     if (m_impl->spentMs >= m_impl->budgetMs) {
-        m_error = QStringLiteral("the pattern takes too long to match");
+        m_error = Texts::textThePatternTakesTooLongToMatch();
         return out;
     }
     QElapsedTimer timer;
@@ -82,7 +84,7 @@ QList<QPair<qsizetype, qsizetype>> BoundedPattern::matches(const QString& subjec
     }
     m_impl->spentMs += timer.elapsed();
     if (m_impl->spentMs >= m_impl->budgetMs) {
-        m_error = QStringLiteral("the pattern takes too long to match");
+        m_error = Texts::textThePatternTakesTooLongToMatch();
         out.clear();
     }
     return out;

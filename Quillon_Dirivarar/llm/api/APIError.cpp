@@ -2,6 +2,7 @@
 #include "llm/api/APIError.h"
 
 #include "llm/api/JSONCoding.h"
+#include "texts/Texts.h"
 #include "velkkit/NetworkAccess.h"
 
 using namespace JSONCoding;
@@ -56,32 +57,29 @@ std::optional<APIErrorResponse> APIErrorResponse::decode(const QByteArray& bytes
 namespace OpenAIErrors {
 
 DomainError emptyData() {
-    return DomainError(kOpenAIErrorDomain, emptyDataCode, QStringLiteral("The service sent a reply without any data."));
+    return DomainError(kOpenAIErrorDomain, emptyDataCode, Texts::textTheServiceSentAReplyWithoutAnyData());
 }
 
 DomainError statusRefusal(int status, const QByteArray& body) {
     const QString said = NetworkAccess::serviceMessage(body);
     return request(RequestCode::httpStatus,
-                   said.isEmpty()
-                       ? QStringLiteral("The service answered with HTTP status %1.").arg(status)
-                       : QStringLiteral("The service answered with HTTP status %1: %2").arg(status).arg(said));
+                   said.isEmpty() ? Texts::textTheServiceAnsweredWithHTTPStatus1().arg(status)
+                                  : Texts::textTheServiceAnsweredWithHTTPStatus12().arg(status).arg(said));
 }
 
 DomainError unknownContent() {
     return DomainError(kStreamingErrorDomain, unknownContentCode,
-                       QStringLiteral("A part of the streamed reply is not UTF-8 text and was dropped."));
+                       Texts::textAPartOfTheStreamedReplyIsNotUTF8TextAndWasDr());
 }
 
 DomainError decoding(DecodingCode code, const QString& path, const QString& what) {
-    QString text = QStringLiteral("The reply could not be read: ") + what;
-    if (!path.isEmpty())
-        text += QStringLiteral(" at \"") + path + QLatin1Char('"');
-    return DomainError(kDecodingDomain, code, text + QLatin1Char('.'));
+    return DomainError(kDecodingDomain, code,
+                       path.isEmpty() ? Texts::textTheReplyCouldNotBeRead1().arg(what)
+                                      : Texts::textTheReplyCouldNotBeRead1At2().arg(what, path));
 }
 
 DomainError encoding(const QString& what) {
-    return DomainError(kEncodingDomain, invalidValue,
-                       QStringLiteral("The request could not be written: ") + what + QLatin1Char('.'));
+    return DomainError(kEncodingDomain, invalidValue, Texts::textTheRequestCouldNotBeWritten1().arg(what));
 }
 
 DomainError transport(int networkError, const QString& description) {

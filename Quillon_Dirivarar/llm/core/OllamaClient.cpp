@@ -4,6 +4,7 @@
 #include "llm/core/LLMPort.h"
 #include "texts/NetworkWords.h"
 
+#include "texts/Texts.h"
 #include "velkkit/NetworkAccess.h"
 
 #include <QNetworkAccessManager>
@@ -41,22 +42,22 @@ OllamaClient::Outcome OllamaClient::readReply(int status, const QByteArray& body
         QString detail = NetworkAccess::serviceMessage(body);
         if (detail.isEmpty())
             detail = bodyText(body);
-        return failure(responseError, QStringLiteral("Response error (Status %1): %2").arg(status).arg(detail));
+        return failure(responseError, Texts::textResponseErrorStatus12().arg(status).arg(detail));
     }
     const nlohmann::json object = nlohmann::json::parse(body.constBegin(), body.constEnd(), nullptr, false);
     const auto decoding = [status](const QString& detail) {
-        return failure(decodingError, QStringLiteral("Decoding error (Status %1): %2").arg(status).arg(detail));
+        return failure(decodingError, Texts::textDecodingErrorStatus12().arg(status).arg(detail));
     };
     if (object.is_discarded())
-        return decoding(QStringLiteral("the reply is not one JSON object"));
+        return decoding(Texts::textTheReplyIsNotOneJSONObject());
     if (!object.is_object())
-        return decoding(QStringLiteral("the reply is not a JSON object"));
+        return decoding(Texts::textTheReplyIsNotAJSONObject());
     const auto message = object.find("message");
     if (message == object.end() || !message->is_object())
-        return decoding(QStringLiteral("the reply has no message"));
+        return decoding(Texts::textTheReplyHasNoMessage());
     const auto content = message->find("content");
     if (content == message->end() || !content->is_string())
-        return decoding(QStringLiteral("the reply's message has no content"));
+        return decoding(Texts::textTheReplySMessageHasNoContent());
     Reply reply;
     reply.content = QString::fromStdString(content->get<std::string>());
     if (const auto model = object.find("model"); model != object.end() && model->is_string())
@@ -76,8 +77,8 @@ std::function<void()> OllamaClient::chat(const QString& model, const QList<Messa
     if (!url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https"))) {
         LLMMain::post(context, [guard, done, url] {
             if (guard)
-                done(failure(requestError, QStringLiteral("Request error: no server address in \"%1\"")
-                                               .arg(url.toDisplayString(QUrl::RemoveUserInfo))));
+                done(failure(requestError, Texts::textRequestErrorNoServerAddressIn1().arg(
+                                               url.toDisplayString(QUrl::RemoveUserInfo))));
         });
         return [] {};
     }
@@ -105,7 +106,7 @@ std::function<void()> OllamaClient::chat(const QString& model, const QList<Messa
             // Cut, too large, sent elsewhere: no answer, said as what it was.
             if (NetworkAccess::cameIncomplete(reply)) {
                 done(failure(NetworkAccess::unreachable(int(reply->error())) ? unreachableError : requestError,
-                             QStringLiteral("Request error: ") + NetworkWords::failure(reply)));
+                             Texts::textRequestError1().arg(NetworkWords::failure(reply))));
                 return;
             }
             const QByteArray bytes = NetworkAccess::utf8Body(

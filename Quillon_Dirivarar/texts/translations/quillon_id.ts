@@ -9162,5 +9162,245 @@ Apakah Anda ingin menggantinya?</translation>
         <source>%1 is not a finite number</source>
         <translation>%1 bukan bilangan terhingga</translation>
     </message>
+    <message id="textThePatternIsEmpty">
+        <source>the pattern is empty</source>
+        <translation>pola pencarian kosong</translation>
+    </message>
+    <message id="textThePatternIsLongerThan1Characters">
+        <source>the pattern is longer than %1 characters</source>
+        <translation>pola pencarian lebih dari %1 karakter</translation>
+    </message>
+    <message id="textInvalidPatternAt12">
+        <source>invalid pattern at %1: %2</source>
+        <translation>pola pencarian tidak valid di posisi %1: %2</translation>
+    </message>
+    <message id="textThePatternTakesTooLongToMatch">
+        <source>the pattern takes too long to match</source>
+        <translation>pola pencarian terlalu lama dicocokkan</translation>
+    </message>
+    <message id="textTheServiceSentAReplyWithoutAnyData">
+        <source>The service sent a reply without any data.</source>
+        <translation>Layanan mengirim balasan tanpa data apa pun.</translation>
+    </message>
+    <message id="textTheServiceAnsweredWithHTTPStatus1">
+        <source>The service answered with HTTP status %1.</source>
+        <translation>Layanan menjawab dengan status HTTP %1.</translation>
+    </message>
+    <message id="textTheServiceAnsweredWithHTTPStatus12">
+        <source>The service answered with HTTP status %1: %2</source>
+        <translation>Layanan menjawab dengan status HTTP %1: %2</translation>
+    </message>
+    <message id="textAPartOfTheStreamedReplyIsNotUTF8TextAndWasDr">
+        <source>A part of the streamed reply is not UTF-8 text and was dropped.</source>
+        <translation>Sebagian balasan yang dialirkan bukan teks UTF-8 dan dibuang.</translation>
+    </message>
+    <message id="textTheReplyCouldNotBeRead1">
+        <source>The reply could not be read: %1.</source>
+        <translation>Balasan tidak dapat dibaca: %1.</translation>
+    </message>
+    <message id="textTheReplyCouldNotBeRead1At2">
+        <source>The reply could not be read: %1 at &quot;%2&quot;.</source>
+        <translation>Balasan tidak dapat dibaca: %1 di &quot;%2&quot;.</translation>
+    </message>
+    <message id="textTheRequestCouldNotBeWritten1">
+        <source>The request could not be written: %1.</source>
+        <translation>Permintaan tidak dapat ditulis: %1.</translation>
+    </message>
+    <message id="textResponseErrorStatus12">
+        <source>Response error (Status %1): %2</source>
+        <translation>Kesalahan respons (status %1): %2</translation>
+    </message>
+    <message id="textDecodingErrorStatus12">
+        <source>Decoding error (Status %1): %2</source>
+        <translation>Kesalahan dekode (status %1): %2</translation>
+    </message>
+    <message id="textRequestErrorNoServerAddressIn1">
+        <source>Request error: no server address in &quot;%1&quot;</source>
+        <translation>Kesalahan permintaan: tidak ada alamat server di &quot;%1&quot;</translation>
+    </message>
+    <message id="textRequestError1">
+        <source>Request error: %1</source>
+        <translation>Kesalahan permintaan: %1</translation>
+    </message>
+    <message id="textCannotCreateTheFolderOf1">
+        <source>cannot create the folder of %1</source>
+        <translation>folder untuk %1 tidak dapat dibuat</translation>
+    </message>
+    <message id="textCannotRemove1">
+        <source>cannot remove %1</source>
+        <translation>%1 tidak dapat dihapus</translation>
+    </message>
+    <message id="textNoUpdateFeedAddress">
+        <source>no update feed address</source>
+        <translation>tidak ada alamat umpan pembaruan</translation>
+    </message>
+    <message id="textTheFeedNamesNoRelease">
+        <source>the feed names no release</source>
+        <translation>umpan tidak menyebut rilis apa pun</translation>
+    </message>
+    <message id="textTheMailWasCancelled">
+        <source>the mail was cancelled</source>
+        <translation>email dibatalkan</translation>
+    </message>
+    <message id="textOutOfMemory">
+        <source>out of memory</source>
+        <translation>memori tidak cukup</translation>
+    </message>
+    <message id="textTheMailClientCouldNotStart">
+        <source>the mail client could not start</source>
+        <translation>klien email tidak dapat dimulai</translation>
+    </message>
+    <message id="textCannotReadTheAttachment1">
+        <source>cannot read the attachment %1</source>
+        <translation>lampiran %1 tidak dapat dibaca</translation>
+    </message>
+    <message id="textTheRealtimeServiceAddressIsNotAValidAddress">
+        <source>The realtime service address is not a valid address.</source>
+        <translation>Alamat layanan waktu nyata bukan alamat yang valid.</translation>
+    </message>
+    <message id="textTheRealtimeServiceAddressMustUseWssWsOnlyToT">
+        <source>The realtime service address must use wss:// (ws:// only to this computer), so that the key is never sent in the clear.</source>
+        <translation>Alamat layanan waktu nyata harus memakai wss:// (ws:// hanya ke komputer ini), agar kunci tidak pernah dikirim tanpa enkripsi.</translation>
+    </message>
+    <message id="textTheProjectFolder1CouldNotBeCreated">
+        <source>The project folder %1 could not be created.</source>
+        <translation>Folder proyek %1 tidak dapat dibuat.</translation>
+    </message>
+    <message id="textARedirectToAnAddressThatIsNotHttpOrHttpsWasR">
+        <source>a redirect to an address that is not http or https was refused</source>
+        <translation>pengalihan ke alamat yang bukan http atau https ditolak</translation>
+    </message>
+    <message id="textTheRunWasCancelled">
+        <source>the run was cancelled</source>
+        <translation>eksekusi dibatalkan</translation>
+    </message>
+    <message id="textTheRunWasStopped">
+        <source>the run was stopped</source>
+        <translation>eksekusi dihentikan</translation>
+    </message>
+    <message id="textCouldNotRead12">
+        <source>Could not read %1: %2</source>
+        <translation>Tidak dapat membaca %1: %2</translation>
+    </message>
+    <message id="textAWidthOfIsNotSupported">
+        <source>a width of &quot;*&quot; is not supported</source>
+        <translation>lebar &quot;*&quot; tidak didukung</translation>
+    </message>
+    <message id="textAPrecisionOfIsNotSupported">
+        <source>a precision of &quot;*&quot; is not supported</source>
+        <translation>presisi &quot;*&quot; tidak didukung</translation>
+    </message>
+    <message id="textAWidthAbove1IsNotSupported">
+        <source>a width above %1 is not supported</source>
+        <translation>lebar di atas %1 tidak didukung</translation>
+    </message>
+    <message id="textAPrecisionAbove1IsNotSupported">
+        <source>a precision above %1 is not supported</source>
+        <translation>presisi di atas %1 tidak didukung</translation>
+    </message>
+    <message id="textTheFormatEndsInsideAConversion">
+        <source>the format ends inside a conversion</source>
+        <translation>format berakhir di tengah konversi</translation>
+    </message>
+    <message id="textTheConversion1IsNotSupported">
+        <source>the conversion &quot;%1&quot; is not supported</source>
+        <translation>konversi &quot;%1&quot; tidak didukung</translation>
+    </message>
+    <message id="textAFormatTakesAtMost1Conversions">
+        <source>a format takes at most %1 conversions</source>
+        <translation>format memuat paling banyak %1 konversi</translation>
+    </message>
+    <message id="text1AtMost2Characters">
+        <source>%1: at most %2 characters</source>
+        <translation>%1: paling banyak %2 karakter</translation>
+    </message>
+    <message id="textInvalidFormat12">
+        <source>invalid format &quot;%1&quot;: %2</source>
+        <translation>format &quot;%1&quot; tidak valid: %2</translation>
+    </message>
+    <message id="textADoubleQuoteInsideAnUnquotedFieldMustBeDoubl">
+        <source>a double quote inside an unquoted field must be doubled.</source>
+        <translation>tanda kutip ganda di dalam kolom tanpa tanda kutip harus ditulis dua kali.</translation>
+    </message>
+    <message id="textAQuotedFieldHasNoClosingDoubleQuote">
+        <source>a quoted field has no closing double quote.</source>
+        <translation>kolom bertanda kutip tidak memiliki tanda kutip ganda penutup.</translation>
+    </message>
+    <message id="textAQuotedFieldMustBeFollowedByADelimiterOrALin">
+        <source>a quoted field must be followed by a delimiter or a line break.</source>
+        <translation>kolom bertanda kutip harus diikuti pemisah atau ganti baris.</translation>
+    </message>
+    <message id="textLine12">
+        <source>Line %1: %2</source>
+        <translation>Baris %1: %2</translation>
+    </message>
+    <message id="textModelUnavailable">
+        <source>model unavailable</source>
+        <translation>model tidak tersedia</translation>
+    </message>
+    <message id="textQuillonIsPlayingVideo">
+        <source>Quillon is playing video</source>
+        <translation>Quillon sedang memutar video</translation>
+    </message>
+    <message id="textNotADeepgramProjectId1">
+        <source>not a Deepgram project id: %1</source>
+        <translation>bukan ID proyek Deepgram: %1</translation>
+    </message>
+    <message id="textCanTLoadTheSpeechModelOf1">
+        <source>can&apos;t load the speech model of %1</source>
+        <translation>model ucapan %1 tidak dapat dimuat</translation>
+    </message>
+    <message id="textTheRecognitionGrammarCanTBeRead">
+        <source>the recognition grammar can&apos;t be read</source>
+        <translation>tata bahasa pengenalan tidak dapat dibaca</translation>
+    </message>
+    <message id="textTheSpeechDecoderCanTStart">
+        <source>the speech decoder can&apos;t start</source>
+        <translation>dekoder ucapan tidak dapat dimulai</translation>
+    </message>
+    <message id="textTheSpeechDecoderCanTReadTheSound">
+        <source>the speech decoder can&apos;t read the sound</source>
+        <translation>dekoder ucapan tidak dapat membaca suara</translation>
+    </message>
+    <message id="textTheRecognizerNeeds16KHzMonoAudio1">
+        <source>the recognizer needs 16 kHz mono audio: %1</source>
+        <translation>pengenal memerlukan audio mono 16 kHz: %1</translation>
+    </message>
+    <message id="textMostDeepgramTranscriptionErrorsComeFromALang">
+        <source>Most Deepgram transcription errors come from a language and a model that do not match. Please visit %1</source>
+        <translation>Sebagian besar kesalahan transkripsi Deepgram berasal dari bahasa dan model yang tidak cocok. Silakan kunjungi %1</translation>
+    </message>
+    <message id="textTheModelTestWasCancelled">
+        <source>The model test was cancelled.</source>
+        <translation>Pengujian model dibatalkan.</translation>
+    </message>
+    <message id="textCancelledByTheUser">
+        <source>cancelled by the user</source>
+        <translation>dibatalkan oleh pengguna</translation>
+    </message>
+    <message id="textRefusedCode1">
+        <source>refused (code %1)</source>
+        <translation>ditolak (kode %1)</translation>
+    </message>
+    <message id="textNoAnswerWithin1S">
+        <source>no answer within %1 s</source>
+        <translation>tidak ada jawaban dalam %1 dtk</translation>
+    </message>
+    <message id="textTheReplyIsNotOneJSONObject">
+        <source>the reply is not one JSON object</source>
+        <translation>balasan bukan satu objek JSON</translation>
+    </message>
+    <message id="textTheReplyIsNotAJSONObject">
+        <source>the reply is not a JSON object</source>
+        <translation>balasan bukan objek JSON</translation>
+    </message>
+    <message id="textTheReplyHasNoMessage">
+        <source>the reply has no message</source>
+        <translation>balasan tidak memiliki pesan</translation>
+    </message>
+    <message id="textTheReplySMessageHasNoContent">
+        <source>the reply&apos;s message has no content</source>
+        <translation>pesan balasan tidak memiliki isi</translation>
+    </message>
 </context>
 </TS>

@@ -9162,5 +9162,245 @@ Do you want to replace them?</source>
         <source>%1 is not a finite number</source>
         <translation>%1은(는) 유한한 수가 아닙니다</translation>
     </message>
+    <message id="textThePatternIsEmpty">
+        <source>the pattern is empty</source>
+        <translation>검색 패턴이 비어 있습니다</translation>
+    </message>
+    <message id="textThePatternIsLongerThan1Characters">
+        <source>the pattern is longer than %1 characters</source>
+        <translation>검색 패턴이 %1자보다 깁니다</translation>
+    </message>
+    <message id="textInvalidPatternAt12">
+        <source>invalid pattern at %1: %2</source>
+        <translation>위치 %1의 검색 패턴이 잘못되었습니다: %2</translation>
+    </message>
+    <message id="textThePatternTakesTooLongToMatch">
+        <source>the pattern takes too long to match</source>
+        <translation>검색 패턴을 맞추는 데 시간이 너무 오래 걸립니다</translation>
+    </message>
+    <message id="textTheServiceSentAReplyWithoutAnyData">
+        <source>The service sent a reply without any data.</source>
+        <translation>서비스가 데이터 없는 응답을 보냈습니다.</translation>
+    </message>
+    <message id="textTheServiceAnsweredWithHTTPStatus1">
+        <source>The service answered with HTTP status %1.</source>
+        <translation>서비스가 HTTP 상태 %1(으)로 응답했습니다.</translation>
+    </message>
+    <message id="textTheServiceAnsweredWithHTTPStatus12">
+        <source>The service answered with HTTP status %1: %2</source>
+        <translation>서비스가 HTTP 상태 %1(으)로 응답했습니다: %2</translation>
+    </message>
+    <message id="textAPartOfTheStreamedReplyIsNotUTF8TextAndWasDr">
+        <source>A part of the streamed reply is not UTF-8 text and was dropped.</source>
+        <translation>스트리밍 응답의 일부가 UTF-8 텍스트가 아니어서 버렸습니다.</translation>
+    </message>
+    <message id="textTheReplyCouldNotBeRead1">
+        <source>The reply could not be read: %1.</source>
+        <translation>응답을 읽을 수 없습니다: %1.</translation>
+    </message>
+    <message id="textTheReplyCouldNotBeRead1At2">
+        <source>The reply could not be read: %1 at &quot;%2&quot;.</source>
+        <translation>응답을 읽을 수 없습니다: &quot;%2&quot;에서 %1.</translation>
+    </message>
+    <message id="textTheRequestCouldNotBeWritten1">
+        <source>The request could not be written: %1.</source>
+        <translation>요청을 작성할 수 없습니다: %1.</translation>
+    </message>
+    <message id="textResponseErrorStatus12">
+        <source>Response error (Status %1): %2</source>
+        <translation>응답 오류(상태 %1): %2</translation>
+    </message>
+    <message id="textDecodingErrorStatus12">
+        <source>Decoding error (Status %1): %2</source>
+        <translation>디코딩 오류(상태 %1): %2</translation>
+    </message>
+    <message id="textRequestErrorNoServerAddressIn1">
+        <source>Request error: no server address in &quot;%1&quot;</source>
+        <translation>요청 오류: &quot;%1&quot;에 서버 주소가 없습니다</translation>
+    </message>
+    <message id="textRequestError1">
+        <source>Request error: %1</source>
+        <translation>요청 오류: %1</translation>
+    </message>
+    <message id="textCannotCreateTheFolderOf1">
+        <source>cannot create the folder of %1</source>
+        <translation>%1의 폴더를 만들 수 없습니다</translation>
+    </message>
+    <message id="textCannotRemove1">
+        <source>cannot remove %1</source>
+        <translation>%1을(를) 제거할 수 없습니다</translation>
+    </message>
+    <message id="textNoUpdateFeedAddress">
+        <source>no update feed address</source>
+        <translation>업데이트 피드 주소가 없습니다</translation>
+    </message>
+    <message id="textTheFeedNamesNoRelease">
+        <source>the feed names no release</source>
+        <translation>피드에 릴리스가 없습니다</translation>
+    </message>
+    <message id="textTheMailWasCancelled">
+        <source>the mail was cancelled</source>
+        <translation>메일이 취소되었습니다</translation>
+    </message>
+    <message id="textOutOfMemory">
+        <source>out of memory</source>
+        <translation>메모리가 부족합니다</translation>
+    </message>
+    <message id="textTheMailClientCouldNotStart">
+        <source>the mail client could not start</source>
+        <translation>메일 클라이언트를 시작할 수 없습니다</translation>
+    </message>
+    <message id="textCannotReadTheAttachment1">
+        <source>cannot read the attachment %1</source>
+        <translation>첨부 파일 %1을(를) 읽을 수 없습니다</translation>
+    </message>
+    <message id="textTheRealtimeServiceAddressIsNotAValidAddress">
+        <source>The realtime service address is not a valid address.</source>
+        <translation>실시간 서비스 주소가 올바른 주소가 아닙니다.</translation>
+    </message>
+    <message id="textTheRealtimeServiceAddressMustUseWssWsOnlyToT">
+        <source>The realtime service address must use wss:// (ws:// only to this computer), so that the key is never sent in the clear.</source>
+        <translation>키가 암호화되지 않은 채 전송되지 않도록 실시간 서비스 주소는 wss://를 사용해야 합니다(ws://는 이 컴퓨터로만).</translation>
+    </message>
+    <message id="textTheProjectFolder1CouldNotBeCreated">
+        <source>The project folder %1 could not be created.</source>
+        <translation>프로젝트 폴더 %1을(를) 만들 수 없습니다.</translation>
+    </message>
+    <message id="textARedirectToAnAddressThatIsNotHttpOrHttpsWasR">
+        <source>a redirect to an address that is not http or https was refused</source>
+        <translation>http나 https가 아닌 주소로의 리디렉션을 거부했습니다</translation>
+    </message>
+    <message id="textTheRunWasCancelled">
+        <source>the run was cancelled</source>
+        <translation>실행이 취소되었습니다</translation>
+    </message>
+    <message id="textTheRunWasStopped">
+        <source>the run was stopped</source>
+        <translation>실행이 중지되었습니다</translation>
+    </message>
+    <message id="textCouldNotRead12">
+        <source>Could not read %1: %2</source>
+        <translation>%1을(를) 읽을 수 없습니다: %2</translation>
+    </message>
+    <message id="textAWidthOfIsNotSupported">
+        <source>a width of &quot;*&quot; is not supported</source>
+        <translation>너비 &quot;*&quot;는 지원되지 않습니다</translation>
+    </message>
+    <message id="textAPrecisionOfIsNotSupported">
+        <source>a precision of &quot;*&quot; is not supported</source>
+        <translation>정밀도 &quot;*&quot;는 지원되지 않습니다</translation>
+    </message>
+    <message id="textAWidthAbove1IsNotSupported">
+        <source>a width above %1 is not supported</source>
+        <translation>%1을(를) 넘는 너비는 지원되지 않습니다</translation>
+    </message>
+    <message id="textAPrecisionAbove1IsNotSupported">
+        <source>a precision above %1 is not supported</source>
+        <translation>%1을(를) 넘는 정밀도는 지원되지 않습니다</translation>
+    </message>
+    <message id="textTheFormatEndsInsideAConversion">
+        <source>the format ends inside a conversion</source>
+        <translation>서식이 변환 지정 도중에 끝납니다</translation>
+    </message>
+    <message id="textTheConversion1IsNotSupported">
+        <source>the conversion &quot;%1&quot; is not supported</source>
+        <translation>변환 지정 &quot;%1&quot;은(는) 지원되지 않습니다</translation>
+    </message>
+    <message id="textAFormatTakesAtMost1Conversions">
+        <source>a format takes at most %1 conversions</source>
+        <translation>서식에는 변환 지정을 최대 %1개까지 넣을 수 있습니다</translation>
+    </message>
+    <message id="text1AtMost2Characters">
+        <source>%1: at most %2 characters</source>
+        <translation>%1: 최대 %2자</translation>
+    </message>
+    <message id="textInvalidFormat12">
+        <source>invalid format &quot;%1&quot;: %2</source>
+        <translation>잘못된 서식 &quot;%1&quot;: %2</translation>
+    </message>
+    <message id="textADoubleQuoteInsideAnUnquotedFieldMustBeDoubl">
+        <source>a double quote inside an unquoted field must be doubled.</source>
+        <translation>따옴표로 묶지 않은 필드 안의 큰따옴표는 두 번 써야 합니다.</translation>
+    </message>
+    <message id="textAQuotedFieldHasNoClosingDoubleQuote">
+        <source>a quoted field has no closing double quote.</source>
+        <translation>따옴표로 묶은 필드에 닫는 큰따옴표가 없습니다.</translation>
+    </message>
+    <message id="textAQuotedFieldMustBeFollowedByADelimiterOrALin">
+        <source>a quoted field must be followed by a delimiter or a line break.</source>
+        <translation>따옴표로 묶은 필드 뒤에는 구분 기호나 줄 바꿈이 와야 합니다.</translation>
+    </message>
+    <message id="textLine12">
+        <source>Line %1: %2</source>
+        <translation>%1행: %2</translation>
+    </message>
+    <message id="textModelUnavailable">
+        <source>model unavailable</source>
+        <translation>모델을 사용할 수 없습니다</translation>
+    </message>
+    <message id="textQuillonIsPlayingVideo">
+        <source>Quillon is playing video</source>
+        <translation>Quillon에서 동영상을 재생하는 중입니다</translation>
+    </message>
+    <message id="textNotADeepgramProjectId1">
+        <source>not a Deepgram project id: %1</source>
+        <translation>Deepgram 프로젝트 ID가 아닙니다: %1</translation>
+    </message>
+    <message id="textCanTLoadTheSpeechModelOf1">
+        <source>can&apos;t load the speech model of %1</source>
+        <translation>%1의 음성 모델을 불러올 수 없습니다</translation>
+    </message>
+    <message id="textTheRecognitionGrammarCanTBeRead">
+        <source>the recognition grammar can&apos;t be read</source>
+        <translation>인식 문법을 읽을 수 없습니다</translation>
+    </message>
+    <message id="textTheSpeechDecoderCanTStart">
+        <source>the speech decoder can&apos;t start</source>
+        <translation>음성 디코더를 시작할 수 없습니다</translation>
+    </message>
+    <message id="textTheSpeechDecoderCanTReadTheSound">
+        <source>the speech decoder can&apos;t read the sound</source>
+        <translation>음성 디코더가 소리를 읽을 수 없습니다</translation>
+    </message>
+    <message id="textTheRecognizerNeeds16KHzMonoAudio1">
+        <source>the recognizer needs 16 kHz mono audio: %1</source>
+        <translation>인식기에는 16kHz 모노 오디오가 필요합니다: %1</translation>
+    </message>
+    <message id="textMostDeepgramTranscriptionErrorsComeFromALang">
+        <source>Most Deepgram transcription errors come from a language and a model that do not match. Please visit %1</source>
+        <translation>Deepgram 전사 오류의 대부분은 언어와 모델이 맞지 않아서 생깁니다. %1을(를) 방문하세요</translation>
+    </message>
+    <message id="textTheModelTestWasCancelled">
+        <source>The model test was cancelled.</source>
+        <translation>모델 테스트가 취소되었습니다.</translation>
+    </message>
+    <message id="textCancelledByTheUser">
+        <source>cancelled by the user</source>
+        <translation>사용자가 취소했습니다</translation>
+    </message>
+    <message id="textRefusedCode1">
+        <source>refused (code %1)</source>
+        <translation>거부되었습니다(코드 %1)</translation>
+    </message>
+    <message id="textNoAnswerWithin1S">
+        <source>no answer within %1 s</source>
+        <translation>%1초 안에 응답이 없습니다</translation>
+    </message>
+    <message id="textTheReplyIsNotOneJSONObject">
+        <source>the reply is not one JSON object</source>
+        <translation>응답이 하나의 JSON 객체가 아닙니다</translation>
+    </message>
+    <message id="textTheReplyIsNotAJSONObject">
+        <source>the reply is not a JSON object</source>
+        <translation>응답이 JSON 객체가 아닙니다</translation>
+    </message>
+    <message id="textTheReplyHasNoMessage">
+        <source>the reply has no message</source>
+        <translation>응답에 메시지가 없습니다</translation>
+    </message>
+    <message id="textTheReplySMessageHasNoContent">
+        <source>the reply&apos;s message has no content</source>
+        <translation>응답 메시지에 내용이 없습니다</translation>
+    </message>
 </context>
 </TS>

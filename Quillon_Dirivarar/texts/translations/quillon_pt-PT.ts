@@ -9162,5 +9162,245 @@ Pretende substituí-los?</translation>
         <source>%1 is not a finite number</source>
         <translation>%1 não é um número finito</translation>
     </message>
+    <message id="textThePatternIsEmpty">
+        <source>the pattern is empty</source>
+        <translation>o padrão está vazio</translation>
+    </message>
+    <message id="textThePatternIsLongerThan1Characters">
+        <source>the pattern is longer than %1 characters</source>
+        <translation>o padrão tem mais de %1 caracteres</translation>
+    </message>
+    <message id="textInvalidPatternAt12">
+        <source>invalid pattern at %1: %2</source>
+        <translation>padrão inválido na posição %1: %2</translation>
+    </message>
+    <message id="textThePatternTakesTooLongToMatch">
+        <source>the pattern takes too long to match</source>
+        <translation>o padrão demora demasiado a encontrar correspondências</translation>
+    </message>
+    <message id="textTheServiceSentAReplyWithoutAnyData">
+        <source>The service sent a reply without any data.</source>
+        <translation>O serviço enviou uma resposta sem quaisquer dados.</translation>
+    </message>
+    <message id="textTheServiceAnsweredWithHTTPStatus1">
+        <source>The service answered with HTTP status %1.</source>
+        <translation>O serviço respondeu com o estado HTTP %1.</translation>
+    </message>
+    <message id="textTheServiceAnsweredWithHTTPStatus12">
+        <source>The service answered with HTTP status %1: %2</source>
+        <translation>O serviço respondeu com o estado HTTP %1: %2</translation>
+    </message>
+    <message id="textAPartOfTheStreamedReplyIsNotUTF8TextAndWasDr">
+        <source>A part of the streamed reply is not UTF-8 text and was dropped.</source>
+        <translation>Uma parte da resposta transmitida não é texto UTF-8 e foi descartada.</translation>
+    </message>
+    <message id="textTheReplyCouldNotBeRead1">
+        <source>The reply could not be read: %1.</source>
+        <translation>Não foi possível ler a resposta: %1.</translation>
+    </message>
+    <message id="textTheReplyCouldNotBeRead1At2">
+        <source>The reply could not be read: %1 at &quot;%2&quot;.</source>
+        <translation>Não foi possível ler a resposta: %1 em &quot;%2&quot;.</translation>
+    </message>
+    <message id="textTheRequestCouldNotBeWritten1">
+        <source>The request could not be written: %1.</source>
+        <translation>Não foi possível escrever o pedido: %1.</translation>
+    </message>
+    <message id="textResponseErrorStatus12">
+        <source>Response error (Status %1): %2</source>
+        <translation>Erro de resposta (estado %1): %2</translation>
+    </message>
+    <message id="textDecodingErrorStatus12">
+        <source>Decoding error (Status %1): %2</source>
+        <translation>Erro de descodificação (estado %1): %2</translation>
+    </message>
+    <message id="textRequestErrorNoServerAddressIn1">
+        <source>Request error: no server address in &quot;%1&quot;</source>
+        <translation>Erro de pedido: nenhum endereço de servidor em &quot;%1&quot;</translation>
+    </message>
+    <message id="textRequestError1">
+        <source>Request error: %1</source>
+        <translation>Erro de pedido: %1</translation>
+    </message>
+    <message id="textCannotCreateTheFolderOf1">
+        <source>cannot create the folder of %1</source>
+        <translation>não é possível criar a pasta de %1</translation>
+    </message>
+    <message id="textCannotRemove1">
+        <source>cannot remove %1</source>
+        <translation>não é possível remover %1</translation>
+    </message>
+    <message id="textNoUpdateFeedAddress">
+        <source>no update feed address</source>
+        <translation>nenhum endereço do canal de atualizações</translation>
+    </message>
+    <message id="textTheFeedNamesNoRelease">
+        <source>the feed names no release</source>
+        <translation>o canal não indica nenhuma versão</translation>
+    </message>
+    <message id="textTheMailWasCancelled">
+        <source>the mail was cancelled</source>
+        <translation>o e-mail foi cancelado</translation>
+    </message>
+    <message id="textOutOfMemory">
+        <source>out of memory</source>
+        <translation>memória insuficiente</translation>
+    </message>
+    <message id="textTheMailClientCouldNotStart">
+        <source>the mail client could not start</source>
+        <translation>não foi possível iniciar o cliente de e-mail</translation>
+    </message>
+    <message id="textCannotReadTheAttachment1">
+        <source>cannot read the attachment %1</source>
+        <translation>não é possível ler o anexo %1</translation>
+    </message>
+    <message id="textTheRealtimeServiceAddressIsNotAValidAddress">
+        <source>The realtime service address is not a valid address.</source>
+        <translation>O endereço do serviço em tempo real não é um endereço válido.</translation>
+    </message>
+    <message id="textTheRealtimeServiceAddressMustUseWssWsOnlyToT">
+        <source>The realtime service address must use wss:// (ws:// only to this computer), so that the key is never sent in the clear.</source>
+        <translation>O endereço do serviço em tempo real tem de usar wss:// (ws:// apenas para este computador), para que a chave nunca seja enviada sem cifragem.</translation>
+    </message>
+    <message id="textTheProjectFolder1CouldNotBeCreated">
+        <source>The project folder %1 could not be created.</source>
+        <translation>Não foi possível criar a pasta do projeto %1.</translation>
+    </message>
+    <message id="textARedirectToAnAddressThatIsNotHttpOrHttpsWasR">
+        <source>a redirect to an address that is not http or https was refused</source>
+        <translation>foi recusado um redirecionamento para um endereço que não é http nem https</translation>
+    </message>
+    <message id="textTheRunWasCancelled">
+        <source>the run was cancelled</source>
+        <translation>a execução foi cancelada</translation>
+    </message>
+    <message id="textTheRunWasStopped">
+        <source>the run was stopped</source>
+        <translation>a execução foi interrompida</translation>
+    </message>
+    <message id="textCouldNotRead12">
+        <source>Could not read %1: %2</source>
+        <translation>Não foi possível ler %1: %2</translation>
+    </message>
+    <message id="textAWidthOfIsNotSupported">
+        <source>a width of &quot;*&quot; is not supported</source>
+        <translation>uma largura &quot;*&quot; não é suportada</translation>
+    </message>
+    <message id="textAPrecisionOfIsNotSupported">
+        <source>a precision of &quot;*&quot; is not supported</source>
+        <translation>uma precisão &quot;*&quot; não é suportada</translation>
+    </message>
+    <message id="textAWidthAbove1IsNotSupported">
+        <source>a width above %1 is not supported</source>
+        <translation>uma largura superior a %1 não é suportada</translation>
+    </message>
+    <message id="textAPrecisionAbove1IsNotSupported">
+        <source>a precision above %1 is not supported</source>
+        <translation>uma precisão superior a %1 não é suportada</translation>
+    </message>
+    <message id="textTheFormatEndsInsideAConversion">
+        <source>the format ends inside a conversion</source>
+        <translation>o formato termina a meio de uma conversão</translation>
+    </message>
+    <message id="textTheConversion1IsNotSupported">
+        <source>the conversion &quot;%1&quot; is not supported</source>
+        <translation>a conversão &quot;%1&quot; não é suportada</translation>
+    </message>
+    <message id="textAFormatTakesAtMost1Conversions">
+        <source>a format takes at most %1 conversions</source>
+        <translation>um formato tem no máximo %1 conversões</translation>
+    </message>
+    <message id="text1AtMost2Characters">
+        <source>%1: at most %2 characters</source>
+        <translation>%1: no máximo %2 caracteres</translation>
+    </message>
+    <message id="textInvalidFormat12">
+        <source>invalid format &quot;%1&quot;: %2</source>
+        <translation>formato inválido &quot;%1&quot;: %2</translation>
+    </message>
+    <message id="textADoubleQuoteInsideAnUnquotedFieldMustBeDoubl">
+        <source>a double quote inside an unquoted field must be doubled.</source>
+        <translation>umas aspas duplas num campo sem aspas têm de ser duplicadas.</translation>
+    </message>
+    <message id="textAQuotedFieldHasNoClosingDoubleQuote">
+        <source>a quoted field has no closing double quote.</source>
+        <translation>falta o fecho das aspas duplas num campo entre aspas.</translation>
+    </message>
+    <message id="textAQuotedFieldMustBeFollowedByADelimiterOrALin">
+        <source>a quoted field must be followed by a delimiter or a line break.</source>
+        <translation>um campo entre aspas tem de ser seguido de um separador ou de uma quebra de linha.</translation>
+    </message>
+    <message id="textLine12">
+        <source>Line %1: %2</source>
+        <translation>Linha %1: %2</translation>
+    </message>
+    <message id="textModelUnavailable">
+        <source>model unavailable</source>
+        <translation>modelo indisponível</translation>
+    </message>
+    <message id="textQuillonIsPlayingVideo">
+        <source>Quillon is playing video</source>
+        <translation>O Quillon está a reproduzir um vídeo</translation>
+    </message>
+    <message id="textNotADeepgramProjectId1">
+        <source>not a Deepgram project id: %1</source>
+        <translation>não é um ID de projeto Deepgram: %1</translation>
+    </message>
+    <message id="textCanTLoadTheSpeechModelOf1">
+        <source>can&apos;t load the speech model of %1</source>
+        <translation>não é possível carregar o modelo de voz de %1</translation>
+    </message>
+    <message id="textTheRecognitionGrammarCanTBeRead">
+        <source>the recognition grammar can&apos;t be read</source>
+        <translation>não é possível ler a gramática de reconhecimento</translation>
+    </message>
+    <message id="textTheSpeechDecoderCanTStart">
+        <source>the speech decoder can&apos;t start</source>
+        <translation>não é possível iniciar o descodificador de voz</translation>
+    </message>
+    <message id="textTheSpeechDecoderCanTReadTheSound">
+        <source>the speech decoder can&apos;t read the sound</source>
+        <translation>o descodificador de voz não consegue ler o som</translation>
+    </message>
+    <message id="textTheRecognizerNeeds16KHzMonoAudio1">
+        <source>the recognizer needs 16 kHz mono audio: %1</source>
+        <translation>o reconhecedor precisa de áudio mono a 16 kHz: %1</translation>
+    </message>
+    <message id="textMostDeepgramTranscriptionErrorsComeFromALang">
+        <source>Most Deepgram transcription errors come from a language and a model that do not match. Please visit %1</source>
+        <translation>A maioria dos erros de transcrição do Deepgram deve-se a um idioma e um modelo que não correspondem. Visite %1</translation>
+    </message>
+    <message id="textTheModelTestWasCancelled">
+        <source>The model test was cancelled.</source>
+        <translation>O teste do modelo foi cancelado.</translation>
+    </message>
+    <message id="textCancelledByTheUser">
+        <source>cancelled by the user</source>
+        <translation>cancelado pelo utilizador</translation>
+    </message>
+    <message id="textRefusedCode1">
+        <source>refused (code %1)</source>
+        <translation>recusado (código %1)</translation>
+    </message>
+    <message id="textNoAnswerWithin1S">
+        <source>no answer within %1 s</source>
+        <translation>sem resposta em %1 s</translation>
+    </message>
+    <message id="textTheReplyIsNotOneJSONObject">
+        <source>the reply is not one JSON object</source>
+        <translation>a resposta não é um único objeto JSON</translation>
+    </message>
+    <message id="textTheReplyIsNotAJSONObject">
+        <source>the reply is not a JSON object</source>
+        <translation>a resposta não é um objeto JSON</translation>
+    </message>
+    <message id="textTheReplyHasNoMessage">
+        <source>the reply has no message</source>
+        <translation>a resposta não tem mensagem</translation>
+    </message>
+    <message id="textTheReplySMessageHasNoContent">
+        <source>the reply&apos;s message has no content</source>
+        <translation>a mensagem da resposta não tem conteúdo</translation>
+    </message>
 </context>
 </TS>

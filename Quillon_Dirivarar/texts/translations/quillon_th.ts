@@ -9162,5 +9162,245 @@ Do you want to replace them?</source>
         <source>%1 is not a finite number</source>
         <translation>%1 ไม่ใช่จำนวนจำกัด</translation>
     </message>
+    <message id="textThePatternIsEmpty">
+        <source>the pattern is empty</source>
+        <translation>รูปแบบการค้นหาว่างเปล่า</translation>
+    </message>
+    <message id="textThePatternIsLongerThan1Characters">
+        <source>the pattern is longer than %1 characters</source>
+        <translation>รูปแบบการค้นหายาวเกิน %1 อักขระ</translation>
+    </message>
+    <message id="textInvalidPatternAt12">
+        <source>invalid pattern at %1: %2</source>
+        <translation>รูปแบบการค้นหาไม่ถูกต้องที่ตำแหน่ง %1: %2</translation>
+    </message>
+    <message id="textThePatternTakesTooLongToMatch">
+        <source>the pattern takes too long to match</source>
+        <translation>รูปแบบการค้นหาใช้เวลาจับคู่นานเกินไป</translation>
+    </message>
+    <message id="textTheServiceSentAReplyWithoutAnyData">
+        <source>The service sent a reply without any data.</source>
+        <translation>บริการส่งการตอบกลับที่ไม่มีข้อมูลเลย</translation>
+    </message>
+    <message id="textTheServiceAnsweredWithHTTPStatus1">
+        <source>The service answered with HTTP status %1.</source>
+        <translation>บริการตอบกลับด้วยสถานะ HTTP %1</translation>
+    </message>
+    <message id="textTheServiceAnsweredWithHTTPStatus12">
+        <source>The service answered with HTTP status %1: %2</source>
+        <translation>บริการตอบกลับด้วยสถานะ HTTP %1: %2</translation>
+    </message>
+    <message id="textAPartOfTheStreamedReplyIsNotUTF8TextAndWasDr">
+        <source>A part of the streamed reply is not UTF-8 text and was dropped.</source>
+        <translation>การตอบกลับแบบสตรีมบางส่วนไม่ใช่ข้อความ UTF-8 จึงถูกทิ้งไป</translation>
+    </message>
+    <message id="textTheReplyCouldNotBeRead1">
+        <source>The reply could not be read: %1.</source>
+        <translation>อ่านการตอบกลับไม่ได้: %1</translation>
+    </message>
+    <message id="textTheReplyCouldNotBeRead1At2">
+        <source>The reply could not be read: %1 at &quot;%2&quot;.</source>
+        <translation>อ่านการตอบกลับไม่ได้: %1 ที่ &quot;%2&quot;</translation>
+    </message>
+    <message id="textTheRequestCouldNotBeWritten1">
+        <source>The request could not be written: %1.</source>
+        <translation>เขียนคำขอไม่ได้: %1</translation>
+    </message>
+    <message id="textResponseErrorStatus12">
+        <source>Response error (Status %1): %2</source>
+        <translation>ข้อผิดพลาดของการตอบกลับ (สถานะ %1): %2</translation>
+    </message>
+    <message id="textDecodingErrorStatus12">
+        <source>Decoding error (Status %1): %2</source>
+        <translation>ข้อผิดพลาดในการถอดรหัส (สถานะ %1): %2</translation>
+    </message>
+    <message id="textRequestErrorNoServerAddressIn1">
+        <source>Request error: no server address in &quot;%1&quot;</source>
+        <translation>ข้อผิดพลาดของคำขอ: ไม่มีที่อยู่เซิร์ฟเวอร์ใน &quot;%1&quot;</translation>
+    </message>
+    <message id="textRequestError1">
+        <source>Request error: %1</source>
+        <translation>ข้อผิดพลาดของคำขอ: %1</translation>
+    </message>
+    <message id="textCannotCreateTheFolderOf1">
+        <source>cannot create the folder of %1</source>
+        <translation>สร้างโฟลเดอร์ของ %1 ไม่ได้</translation>
+    </message>
+    <message id="textCannotRemove1">
+        <source>cannot remove %1</source>
+        <translation>ลบ %1 ไม่ได้</translation>
+    </message>
+    <message id="textNoUpdateFeedAddress">
+        <source>no update feed address</source>
+        <translation>ไม่มีที่อยู่ของฟีดอัปเดต</translation>
+    </message>
+    <message id="textTheFeedNamesNoRelease">
+        <source>the feed names no release</source>
+        <translation>ฟีดไม่ได้ระบุรุ่นใดเลย</translation>
+    </message>
+    <message id="textTheMailWasCancelled">
+        <source>the mail was cancelled</source>
+        <translation>อีเมลถูกยกเลิก</translation>
+    </message>
+    <message id="textOutOfMemory">
+        <source>out of memory</source>
+        <translation>หน่วยความจำไม่พอ</translation>
+    </message>
+    <message id="textTheMailClientCouldNotStart">
+        <source>the mail client could not start</source>
+        <translation>เริ่มโปรแกรมอีเมลไม่ได้</translation>
+    </message>
+    <message id="textCannotReadTheAttachment1">
+        <source>cannot read the attachment %1</source>
+        <translation>อ่านไฟล์แนบ %1 ไม่ได้</translation>
+    </message>
+    <message id="textTheRealtimeServiceAddressIsNotAValidAddress">
+        <source>The realtime service address is not a valid address.</source>
+        <translation>ที่อยู่ของบริการแบบเรียลไทม์ไม่ใช่ที่อยู่ที่ถูกต้อง</translation>
+    </message>
+    <message id="textTheRealtimeServiceAddressMustUseWssWsOnlyToT">
+        <source>The realtime service address must use wss:// (ws:// only to this computer), so that the key is never sent in the clear.</source>
+        <translation>ที่อยู่ของบริการแบบเรียลไทม์ต้องใช้ wss:// (ws:// เฉพาะไปยังคอมพิวเตอร์เครื่องนี้) เพื่อไม่ให้คีย์ถูกส่งโดยไม่เข้ารหัส</translation>
+    </message>
+    <message id="textTheProjectFolder1CouldNotBeCreated">
+        <source>The project folder %1 could not be created.</source>
+        <translation>สร้างโฟลเดอร์โปรเจกต์ %1 ไม่ได้</translation>
+    </message>
+    <message id="textARedirectToAnAddressThatIsNotHttpOrHttpsWasR">
+        <source>a redirect to an address that is not http or https was refused</source>
+        <translation>ปฏิเสธการเปลี่ยนเส้นทางไปยังที่อยู่ที่ไม่ใช่ http หรือ https</translation>
+    </message>
+    <message id="textTheRunWasCancelled">
+        <source>the run was cancelled</source>
+        <translation>การเรียกใช้ถูกยกเลิก</translation>
+    </message>
+    <message id="textTheRunWasStopped">
+        <source>the run was stopped</source>
+        <translation>การเรียกใช้ถูกหยุด</translation>
+    </message>
+    <message id="textCouldNotRead12">
+        <source>Could not read %1: %2</source>
+        <translation>อ่าน %1 ไม่ได้: %2</translation>
+    </message>
+    <message id="textAWidthOfIsNotSupported">
+        <source>a width of &quot;*&quot; is not supported</source>
+        <translation>ไม่รองรับความกว้าง &quot;*&quot;</translation>
+    </message>
+    <message id="textAPrecisionOfIsNotSupported">
+        <source>a precision of &quot;*&quot; is not supported</source>
+        <translation>ไม่รองรับความละเอียด &quot;*&quot;</translation>
+    </message>
+    <message id="textAWidthAbove1IsNotSupported">
+        <source>a width above %1 is not supported</source>
+        <translation>ไม่รองรับความกว้างที่เกิน %1</translation>
+    </message>
+    <message id="textAPrecisionAbove1IsNotSupported">
+        <source>a precision above %1 is not supported</source>
+        <translation>ไม่รองรับความละเอียดที่เกิน %1</translation>
+    </message>
+    <message id="textTheFormatEndsInsideAConversion">
+        <source>the format ends inside a conversion</source>
+        <translation>รูปแบบจบลงกลางการแปลง</translation>
+    </message>
+    <message id="textTheConversion1IsNotSupported">
+        <source>the conversion &quot;%1&quot; is not supported</source>
+        <translation>ไม่รองรับการแปลง &quot;%1&quot;</translation>
+    </message>
+    <message id="textAFormatTakesAtMost1Conversions">
+        <source>a format takes at most %1 conversions</source>
+        <translation>รูปแบบหนึ่งมีการแปลงได้ไม่เกิน %1 รายการ</translation>
+    </message>
+    <message id="text1AtMost2Characters">
+        <source>%1: at most %2 characters</source>
+        <translation>%1: ไม่เกิน %2 อักขระ</translation>
+    </message>
+    <message id="textInvalidFormat12">
+        <source>invalid format &quot;%1&quot;: %2</source>
+        <translation>รูปแบบ &quot;%1&quot; ไม่ถูกต้อง: %2</translation>
+    </message>
+    <message id="textADoubleQuoteInsideAnUnquotedFieldMustBeDoubl">
+        <source>a double quote inside an unquoted field must be doubled.</source>
+        <translation>เครื่องหมายอัญประกาศคู่ในช่องข้อมูลที่ไม่มีอัญประกาศต้องเขียนซ้ำสองครั้ง</translation>
+    </message>
+    <message id="textAQuotedFieldHasNoClosingDoubleQuote">
+        <source>a quoted field has no closing double quote.</source>
+        <translation>ช่องข้อมูลในอัญประกาศไม่มีอัญประกาศคู่ปิดท้าย</translation>
+    </message>
+    <message id="textAQuotedFieldMustBeFollowedByADelimiterOrALin">
+        <source>a quoted field must be followed by a delimiter or a line break.</source>
+        <translation>ช่องข้อมูลในอัญประกาศต้องตามด้วยตัวคั่นหรือการขึ้นบรรทัดใหม่</translation>
+    </message>
+    <message id="textLine12">
+        <source>Line %1: %2</source>
+        <translation>บรรทัด %1: %2</translation>
+    </message>
+    <message id="textModelUnavailable">
+        <source>model unavailable</source>
+        <translation>ไม่มีโมเดลให้ใช้</translation>
+    </message>
+    <message id="textQuillonIsPlayingVideo">
+        <source>Quillon is playing video</source>
+        <translation>Quillon กำลังเล่นวิดีโอ</translation>
+    </message>
+    <message id="textNotADeepgramProjectId1">
+        <source>not a Deepgram project id: %1</source>
+        <translation>ไม่ใช่ ID โปรเจกต์ของ Deepgram: %1</translation>
+    </message>
+    <message id="textCanTLoadTheSpeechModelOf1">
+        <source>can&apos;t load the speech model of %1</source>
+        <translation>โหลดโมเดลเสียงพูดของ %1 ไม่ได้</translation>
+    </message>
+    <message id="textTheRecognitionGrammarCanTBeRead">
+        <source>the recognition grammar can&apos;t be read</source>
+        <translation>อ่านไวยากรณ์สำหรับการรู้จำไม่ได้</translation>
+    </message>
+    <message id="textTheSpeechDecoderCanTStart">
+        <source>the speech decoder can&apos;t start</source>
+        <translation>เริ่มตัวถอดรหัสเสียงพูดไม่ได้</translation>
+    </message>
+    <message id="textTheSpeechDecoderCanTReadTheSound">
+        <source>the speech decoder can&apos;t read the sound</source>
+        <translation>ตัวถอดรหัสเสียงพูดอ่านเสียงไม่ได้</translation>
+    </message>
+    <message id="textTheRecognizerNeeds16KHzMonoAudio1">
+        <source>the recognizer needs 16 kHz mono audio: %1</source>
+        <translation>ตัวรู้จำเสียงต้องใช้เสียงโมโน 16 kHz: %1</translation>
+    </message>
+    <message id="textMostDeepgramTranscriptionErrorsComeFromALang">
+        <source>Most Deepgram transcription errors come from a language and a model that do not match. Please visit %1</source>
+        <translation>ข้อผิดพลาดในการถอดเสียงของ Deepgram ส่วนใหญ่เกิดจากภาษาและโมเดลที่ไม่ตรงกัน กรุณาเข้าไปที่ %1</translation>
+    </message>
+    <message id="textTheModelTestWasCancelled">
+        <source>The model test was cancelled.</source>
+        <translation>การทดสอบโมเดลถูกยกเลิก</translation>
+    </message>
+    <message id="textCancelledByTheUser">
+        <source>cancelled by the user</source>
+        <translation>ผู้ใช้ยกเลิก</translation>
+    </message>
+    <message id="textRefusedCode1">
+        <source>refused (code %1)</source>
+        <translation>ถูกปฏิเสธ (รหัส %1)</translation>
+    </message>
+    <message id="textNoAnswerWithin1S">
+        <source>no answer within %1 s</source>
+        <translation>ไม่มีการตอบกลับภายใน %1 วินาที</translation>
+    </message>
+    <message id="textTheReplyIsNotOneJSONObject">
+        <source>the reply is not one JSON object</source>
+        <translation>การตอบกลับไม่ใช่ออบเจกต์ JSON เดียว</translation>
+    </message>
+    <message id="textTheReplyIsNotAJSONObject">
+        <source>the reply is not a JSON object</source>
+        <translation>การตอบกลับไม่ใช่ออบเจกต์ JSON</translation>
+    </message>
+    <message id="textTheReplyHasNoMessage">
+        <source>the reply has no message</source>
+        <translation>การตอบกลับไม่มีข้อความ</translation>
+    </message>
+    <message id="textTheReplySMessageHasNoContent">
+        <source>the reply&apos;s message has no content</source>
+        <translation>ข้อความในการตอบกลับไม่มีเนื้อหา</translation>
+    </message>
 </context>
 </TS>

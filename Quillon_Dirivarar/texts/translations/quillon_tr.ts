@@ -9162,5 +9162,245 @@ Değiştirmek istiyor musunuz?</translation>
         <source>%1 is not a finite number</source>
         <translation>%1 sonlu bir sayı değil</translation>
     </message>
+    <message id="textThePatternIsEmpty">
+        <source>the pattern is empty</source>
+        <translation>arama deseni boş</translation>
+    </message>
+    <message id="textThePatternIsLongerThan1Characters">
+        <source>the pattern is longer than %1 characters</source>
+        <translation>arama deseni %1 karakterden uzun</translation>
+    </message>
+    <message id="textInvalidPatternAt12">
+        <source>invalid pattern at %1: %2</source>
+        <translation>%1 konumunda geçersiz arama deseni: %2</translation>
+    </message>
+    <message id="textThePatternTakesTooLongToMatch">
+        <source>the pattern takes too long to match</source>
+        <translation>arama deseninin eşleşmesi çok uzun sürüyor</translation>
+    </message>
+    <message id="textTheServiceSentAReplyWithoutAnyData">
+        <source>The service sent a reply without any data.</source>
+        <translation>Hizmet hiç veri içermeyen bir yanıt gönderdi.</translation>
+    </message>
+    <message id="textTheServiceAnsweredWithHTTPStatus1">
+        <source>The service answered with HTTP status %1.</source>
+        <translation>Hizmet HTTP %1 durumuyla yanıt verdi.</translation>
+    </message>
+    <message id="textTheServiceAnsweredWithHTTPStatus12">
+        <source>The service answered with HTTP status %1: %2</source>
+        <translation>Hizmet HTTP %1 durumuyla yanıt verdi: %2</translation>
+    </message>
+    <message id="textAPartOfTheStreamedReplyIsNotUTF8TextAndWasDr">
+        <source>A part of the streamed reply is not UTF-8 text and was dropped.</source>
+        <translation>Akışla gelen yanıtın bir bölümü UTF-8 metin değil ve atıldı.</translation>
+    </message>
+    <message id="textTheReplyCouldNotBeRead1">
+        <source>The reply could not be read: %1.</source>
+        <translation>Yanıt okunamadı: %1.</translation>
+    </message>
+    <message id="textTheReplyCouldNotBeRead1At2">
+        <source>The reply could not be read: %1 at &quot;%2&quot;.</source>
+        <translation>Yanıt okunamadı: “%2” konumunda %1.</translation>
+    </message>
+    <message id="textTheRequestCouldNotBeWritten1">
+        <source>The request could not be written: %1.</source>
+        <translation>İstek yazılamadı: %1.</translation>
+    </message>
+    <message id="textResponseErrorStatus12">
+        <source>Response error (Status %1): %2</source>
+        <translation>Yanıt hatası (durum %1): %2</translation>
+    </message>
+    <message id="textDecodingErrorStatus12">
+        <source>Decoding error (Status %1): %2</source>
+        <translation>Kod çözme hatası (durum %1): %2</translation>
+    </message>
+    <message id="textRequestErrorNoServerAddressIn1">
+        <source>Request error: no server address in &quot;%1&quot;</source>
+        <translation>İstek hatası: “%1” içinde sunucu adresi yok</translation>
+    </message>
+    <message id="textRequestError1">
+        <source>Request error: %1</source>
+        <translation>İstek hatası: %1</translation>
+    </message>
+    <message id="textCannotCreateTheFolderOf1">
+        <source>cannot create the folder of %1</source>
+        <translation>%1 için klasör oluşturulamıyor</translation>
+    </message>
+    <message id="textCannotRemove1">
+        <source>cannot remove %1</source>
+        <translation>%1 kaldırılamıyor</translation>
+    </message>
+    <message id="textNoUpdateFeedAddress">
+        <source>no update feed address</source>
+        <translation>güncelleme akışı adresi yok</translation>
+    </message>
+    <message id="textTheFeedNamesNoRelease">
+        <source>the feed names no release</source>
+        <translation>akış hiçbir sürüm belirtmiyor</translation>
+    </message>
+    <message id="textTheMailWasCancelled">
+        <source>the mail was cancelled</source>
+        <translation>e-posta iptal edildi</translation>
+    </message>
+    <message id="textOutOfMemory">
+        <source>out of memory</source>
+        <translation>bellek yetersiz</translation>
+    </message>
+    <message id="textTheMailClientCouldNotStart">
+        <source>the mail client could not start</source>
+        <translation>e-posta istemcisi başlatılamadı</translation>
+    </message>
+    <message id="textCannotReadTheAttachment1">
+        <source>cannot read the attachment %1</source>
+        <translation>%1 eki okunamıyor</translation>
+    </message>
+    <message id="textTheRealtimeServiceAddressIsNotAValidAddress">
+        <source>The realtime service address is not a valid address.</source>
+        <translation>Gerçek zamanlı hizmetin adresi geçerli bir adres değil.</translation>
+    </message>
+    <message id="textTheRealtimeServiceAddressMustUseWssWsOnlyToT">
+        <source>The realtime service address must use wss:// (ws:// only to this computer), so that the key is never sent in the clear.</source>
+        <translation>Gerçek zamanlı hizmetin adresi wss:// kullanmalıdır (ws:// yalnızca bu bilgisayara), böylece anahtar asla şifrelenmeden gönderilmez.</translation>
+    </message>
+    <message id="textTheProjectFolder1CouldNotBeCreated">
+        <source>The project folder %1 could not be created.</source>
+        <translation>%1 proje klasörü oluşturulamadı.</translation>
+    </message>
+    <message id="textARedirectToAnAddressThatIsNotHttpOrHttpsWasR">
+        <source>a redirect to an address that is not http or https was refused</source>
+        <translation>http ya da https olmayan bir adrese yönlendirme reddedildi</translation>
+    </message>
+    <message id="textTheRunWasCancelled">
+        <source>the run was cancelled</source>
+        <translation>çalıştırma iptal edildi</translation>
+    </message>
+    <message id="textTheRunWasStopped">
+        <source>the run was stopped</source>
+        <translation>çalıştırma durduruldu</translation>
+    </message>
+    <message id="textCouldNotRead12">
+        <source>Could not read %1: %2</source>
+        <translation>%1 okunamadı: %2</translation>
+    </message>
+    <message id="textAWidthOfIsNotSupported">
+        <source>a width of &quot;*&quot; is not supported</source>
+        <translation>“*” genişliği desteklenmiyor</translation>
+    </message>
+    <message id="textAPrecisionOfIsNotSupported">
+        <source>a precision of &quot;*&quot; is not supported</source>
+        <translation>“*” hassasiyeti desteklenmiyor</translation>
+    </message>
+    <message id="textAWidthAbove1IsNotSupported">
+        <source>a width above %1 is not supported</source>
+        <translation>%1 üzerindeki bir genişlik desteklenmiyor</translation>
+    </message>
+    <message id="textAPrecisionAbove1IsNotSupported">
+        <source>a precision above %1 is not supported</source>
+        <translation>%1 üzerindeki bir hassasiyet desteklenmiyor</translation>
+    </message>
+    <message id="textTheFormatEndsInsideAConversion">
+        <source>the format ends inside a conversion</source>
+        <translation>biçim bir dönüşümün ortasında bitiyor</translation>
+    </message>
+    <message id="textTheConversion1IsNotSupported">
+        <source>the conversion &quot;%1&quot; is not supported</source>
+        <translation>“%1” dönüşümü desteklenmiyor</translation>
+    </message>
+    <message id="textAFormatTakesAtMost1Conversions">
+        <source>a format takes at most %1 conversions</source>
+        <translation>bir biçim en fazla %1 dönüşüm içerebilir</translation>
+    </message>
+    <message id="text1AtMost2Characters">
+        <source>%1: at most %2 characters</source>
+        <translation>%1: en fazla %2 karakter</translation>
+    </message>
+    <message id="textInvalidFormat12">
+        <source>invalid format &quot;%1&quot;: %2</source>
+        <translation>geçersiz biçim “%1”: %2</translation>
+    </message>
+    <message id="textADoubleQuoteInsideAnUnquotedFieldMustBeDoubl">
+        <source>a double quote inside an unquoted field must be doubled.</source>
+        <translation>tırnaksız bir alandaki çift tırnak iki kez yazılmalıdır.</translation>
+    </message>
+    <message id="textAQuotedFieldHasNoClosingDoubleQuote">
+        <source>a quoted field has no closing double quote.</source>
+        <translation>tırnak içindeki bir alanın kapanış çift tırnağı eksik.</translation>
+    </message>
+    <message id="textAQuotedFieldMustBeFollowedByADelimiterOrALin">
+        <source>a quoted field must be followed by a delimiter or a line break.</source>
+        <translation>tırnak içindeki bir alandan sonra bir ayırıcı ya da satır sonu gelmelidir.</translation>
+    </message>
+    <message id="textLine12">
+        <source>Line %1: %2</source>
+        <translation>Satır %1: %2</translation>
+    </message>
+    <message id="textModelUnavailable">
+        <source>model unavailable</source>
+        <translation>model kullanılamıyor</translation>
+    </message>
+    <message id="textQuillonIsPlayingVideo">
+        <source>Quillon is playing video</source>
+        <translation>Quillon video oynatıyor</translation>
+    </message>
+    <message id="textNotADeepgramProjectId1">
+        <source>not a Deepgram project id: %1</source>
+        <translation>Deepgram proje kimliği değil: %1</translation>
+    </message>
+    <message id="textCanTLoadTheSpeechModelOf1">
+        <source>can&apos;t load the speech model of %1</source>
+        <translation>%1 konuşma modeli yüklenemiyor</translation>
+    </message>
+    <message id="textTheRecognitionGrammarCanTBeRead">
+        <source>the recognition grammar can&apos;t be read</source>
+        <translation>tanıma dilbilgisi okunamıyor</translation>
+    </message>
+    <message id="textTheSpeechDecoderCanTStart">
+        <source>the speech decoder can&apos;t start</source>
+        <translation>konuşma kod çözücüsü başlatılamıyor</translation>
+    </message>
+    <message id="textTheSpeechDecoderCanTReadTheSound">
+        <source>the speech decoder can&apos;t read the sound</source>
+        <translation>konuşma kod çözücüsü sesi okuyamıyor</translation>
+    </message>
+    <message id="textTheRecognizerNeeds16KHzMonoAudio1">
+        <source>the recognizer needs 16 kHz mono audio: %1</source>
+        <translation>tanıyıcı 16 kHz mono ses gerektirir: %1</translation>
+    </message>
+    <message id="textMostDeepgramTranscriptionErrorsComeFromALang">
+        <source>Most Deepgram transcription errors come from a language and a model that do not match. Please visit %1</source>
+        <translation>Deepgram transkripsiyon hatalarının çoğu birbirine uymayan bir dil ve modelden kaynaklanır. Lütfen %1 adresini ziyaret edin</translation>
+    </message>
+    <message id="textTheModelTestWasCancelled">
+        <source>The model test was cancelled.</source>
+        <translation>Model testi iptal edildi.</translation>
+    </message>
+    <message id="textCancelledByTheUser">
+        <source>cancelled by the user</source>
+        <translation>kullanıcı tarafından iptal edildi</translation>
+    </message>
+    <message id="textRefusedCode1">
+        <source>refused (code %1)</source>
+        <translation>reddedildi (kod %1)</translation>
+    </message>
+    <message id="textNoAnswerWithin1S">
+        <source>no answer within %1 s</source>
+        <translation>%1 sn içinde yanıt yok</translation>
+    </message>
+    <message id="textTheReplyIsNotOneJSONObject">
+        <source>the reply is not one JSON object</source>
+        <translation>yanıt tek bir JSON nesnesi değil</translation>
+    </message>
+    <message id="textTheReplyIsNotAJSONObject">
+        <source>the reply is not a JSON object</source>
+        <translation>yanıt bir JSON nesnesi değil</translation>
+    </message>
+    <message id="textTheReplyHasNoMessage">
+        <source>the reply has no message</source>
+        <translation>yanıtta ileti yok</translation>
+    </message>
+    <message id="textTheReplySMessageHasNoContent">
+        <source>the reply&apos;s message has no content</source>
+        <translation>yanıtın iletisinin içeriği yok</translation>
+    </message>
 </context>
 </TS>

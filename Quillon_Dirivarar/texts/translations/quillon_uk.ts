@@ -9162,5 +9162,245 @@ Do you want to replace them?</source>
         <source>%1 is not a finite number</source>
         <translation>%1 не є скінченним числом</translation>
     </message>
+    <message id="textThePatternIsEmpty">
+        <source>the pattern is empty</source>
+        <translation>шаблон пошуку порожній</translation>
+    </message>
+    <message id="textThePatternIsLongerThan1Characters">
+        <source>the pattern is longer than %1 characters</source>
+        <translation>шаблон пошуку довший за %1 символів</translation>
+    </message>
+    <message id="textInvalidPatternAt12">
+        <source>invalid pattern at %1: %2</source>
+        <translation>неправильний шаблон пошуку в позиції %1: %2</translation>
+    </message>
+    <message id="textThePatternTakesTooLongToMatch">
+        <source>the pattern takes too long to match</source>
+        <translation>зіставлення шаблону пошуку триває надто довго</translation>
+    </message>
+    <message id="textTheServiceSentAReplyWithoutAnyData">
+        <source>The service sent a reply without any data.</source>
+        <translation>Служба надіслала відповідь без жодних даних.</translation>
+    </message>
+    <message id="textTheServiceAnsweredWithHTTPStatus1">
+        <source>The service answered with HTTP status %1.</source>
+        <translation>Служба відповіла зі станом HTTP %1.</translation>
+    </message>
+    <message id="textTheServiceAnsweredWithHTTPStatus12">
+        <source>The service answered with HTTP status %1: %2</source>
+        <translation>Служба відповіла зі станом HTTP %1: %2</translation>
+    </message>
+    <message id="textAPartOfTheStreamedReplyIsNotUTF8TextAndWasDr">
+        <source>A part of the streamed reply is not UTF-8 text and was dropped.</source>
+        <translation>Частина потокової відповіді не є текстом UTF-8, її відкинуто.</translation>
+    </message>
+    <message id="textTheReplyCouldNotBeRead1">
+        <source>The reply could not be read: %1.</source>
+        <translation>Не вдалося прочитати відповідь: %1.</translation>
+    </message>
+    <message id="textTheReplyCouldNotBeRead1At2">
+        <source>The reply could not be read: %1 at &quot;%2&quot;.</source>
+        <translation>Не вдалося прочитати відповідь: %1 у «%2».</translation>
+    </message>
+    <message id="textTheRequestCouldNotBeWritten1">
+        <source>The request could not be written: %1.</source>
+        <translation>Не вдалося записати запит: %1.</translation>
+    </message>
+    <message id="textResponseErrorStatus12">
+        <source>Response error (Status %1): %2</source>
+        <translation>Помилка відповіді (стан %1): %2</translation>
+    </message>
+    <message id="textDecodingErrorStatus12">
+        <source>Decoding error (Status %1): %2</source>
+        <translation>Помилка декодування (стан %1): %2</translation>
+    </message>
+    <message id="textRequestErrorNoServerAddressIn1">
+        <source>Request error: no server address in &quot;%1&quot;</source>
+        <translation>Помилка запиту: у «%1» немає адреси сервера</translation>
+    </message>
+    <message id="textRequestError1">
+        <source>Request error: %1</source>
+        <translation>Помилка запиту: %1</translation>
+    </message>
+    <message id="textCannotCreateTheFolderOf1">
+        <source>cannot create the folder of %1</source>
+        <translation>не вдається створити теку для %1</translation>
+    </message>
+    <message id="textCannotRemove1">
+        <source>cannot remove %1</source>
+        <translation>не вдається вилучити %1</translation>
+    </message>
+    <message id="textNoUpdateFeedAddress">
+        <source>no update feed address</source>
+        <translation>немає адреси каналу оновлень</translation>
+    </message>
+    <message id="textTheFeedNamesNoRelease">
+        <source>the feed names no release</source>
+        <translation>канал не називає жодної версії</translation>
+    </message>
+    <message id="textTheMailWasCancelled">
+        <source>the mail was cancelled</source>
+        <translation>надсилання листа скасовано</translation>
+    </message>
+    <message id="textOutOfMemory">
+        <source>out of memory</source>
+        <translation>бракує пам’яті</translation>
+    </message>
+    <message id="textTheMailClientCouldNotStart">
+        <source>the mail client could not start</source>
+        <translation>не вдалося запустити поштовий клієнт</translation>
+    </message>
+    <message id="textCannotReadTheAttachment1">
+        <source>cannot read the attachment %1</source>
+        <translation>не вдається прочитати вкладення %1</translation>
+    </message>
+    <message id="textTheRealtimeServiceAddressIsNotAValidAddress">
+        <source>The realtime service address is not a valid address.</source>
+        <translation>Адреса служби реального часу не є правильною адресою.</translation>
+    </message>
+    <message id="textTheRealtimeServiceAddressMustUseWssWsOnlyToT">
+        <source>The realtime service address must use wss:// (ws:// only to this computer), so that the key is never sent in the clear.</source>
+        <translation>Адреса служби реального часу має використовувати wss:// (ws:// лише до цього комп’ютера), щоб ключ ніколи не надсилався незашифрованим.</translation>
+    </message>
+    <message id="textTheProjectFolder1CouldNotBeCreated">
+        <source>The project folder %1 could not be created.</source>
+        <translation>Не вдалося створити теку проєкту %1.</translation>
+    </message>
+    <message id="textARedirectToAnAddressThatIsNotHttpOrHttpsWasR">
+        <source>a redirect to an address that is not http or https was refused</source>
+        <translation>переспрямування на адресу, що не є http чи https, відхилено</translation>
+    </message>
+    <message id="textTheRunWasCancelled">
+        <source>the run was cancelled</source>
+        <translation>виконання скасовано</translation>
+    </message>
+    <message id="textTheRunWasStopped">
+        <source>the run was stopped</source>
+        <translation>виконання зупинено</translation>
+    </message>
+    <message id="textCouldNotRead12">
+        <source>Could not read %1: %2</source>
+        <translation>Не вдалося прочитати %1: %2</translation>
+    </message>
+    <message id="textAWidthOfIsNotSupported">
+        <source>a width of &quot;*&quot; is not supported</source>
+        <translation>ширина «*» не підтримується</translation>
+    </message>
+    <message id="textAPrecisionOfIsNotSupported">
+        <source>a precision of &quot;*&quot; is not supported</source>
+        <translation>точність «*» не підтримується</translation>
+    </message>
+    <message id="textAWidthAbove1IsNotSupported">
+        <source>a width above %1 is not supported</source>
+        <translation>ширина понад %1 не підтримується</translation>
+    </message>
+    <message id="textAPrecisionAbove1IsNotSupported">
+        <source>a precision above %1 is not supported</source>
+        <translation>точність понад %1 не підтримується</translation>
+    </message>
+    <message id="textTheFormatEndsInsideAConversion">
+        <source>the format ends inside a conversion</source>
+        <translation>формат закінчується посеред перетворення</translation>
+    </message>
+    <message id="textTheConversion1IsNotSupported">
+        <source>the conversion &quot;%1&quot; is not supported</source>
+        <translation>перетворення «%1» не підтримується</translation>
+    </message>
+    <message id="textAFormatTakesAtMost1Conversions">
+        <source>a format takes at most %1 conversions</source>
+        <translation>формат містить щонайбільше %1 перетворень</translation>
+    </message>
+    <message id="text1AtMost2Characters">
+        <source>%1: at most %2 characters</source>
+        <translation>%1: щонайбільше %2 символів</translation>
+    </message>
+    <message id="textInvalidFormat12">
+        <source>invalid format &quot;%1&quot;: %2</source>
+        <translation>неправильний формат «%1»: %2</translation>
+    </message>
+    <message id="textADoubleQuoteInsideAnUnquotedFieldMustBeDoubl">
+        <source>a double quote inside an unquoted field must be doubled.</source>
+        <translation>подвійну лапку в полі без лапок треба подвоїти.</translation>
+    </message>
+    <message id="textAQuotedFieldHasNoClosingDoubleQuote">
+        <source>a quoted field has no closing double quote.</source>
+        <translation>у полі в лапках бракує закривної подвійної лапки.</translation>
+    </message>
+    <message id="textAQuotedFieldMustBeFollowedByADelimiterOrALin">
+        <source>a quoted field must be followed by a delimiter or a line break.</source>
+        <translation>після поля в лапках має йти роздільник або розрив рядка.</translation>
+    </message>
+    <message id="textLine12">
+        <source>Line %1: %2</source>
+        <translation>Рядок %1: %2</translation>
+    </message>
+    <message id="textModelUnavailable">
+        <source>model unavailable</source>
+        <translation>модель недоступна</translation>
+    </message>
+    <message id="textQuillonIsPlayingVideo">
+        <source>Quillon is playing video</source>
+        <translation>Quillon відтворює відео</translation>
+    </message>
+    <message id="textNotADeepgramProjectId1">
+        <source>not a Deepgram project id: %1</source>
+        <translation>це не ідентифікатор проєкту Deepgram: %1</translation>
+    </message>
+    <message id="textCanTLoadTheSpeechModelOf1">
+        <source>can&apos;t load the speech model of %1</source>
+        <translation>не вдається завантажити мовну модель для %1</translation>
+    </message>
+    <message id="textTheRecognitionGrammarCanTBeRead">
+        <source>the recognition grammar can&apos;t be read</source>
+        <translation>не вдається прочитати граматику розпізнавання</translation>
+    </message>
+    <message id="textTheSpeechDecoderCanTStart">
+        <source>the speech decoder can&apos;t start</source>
+        <translation>не вдається запустити декодер мовлення</translation>
+    </message>
+    <message id="textTheSpeechDecoderCanTReadTheSound">
+        <source>the speech decoder can&apos;t read the sound</source>
+        <translation>декодер мовлення не може прочитати звук</translation>
+    </message>
+    <message id="textTheRecognizerNeeds16KHzMonoAudio1">
+        <source>the recognizer needs 16 kHz mono audio: %1</source>
+        <translation>розпізнавачу потрібне моноаудіо 16 кГц: %1</translation>
+    </message>
+    <message id="textMostDeepgramTranscriptionErrorsComeFromALang">
+        <source>Most Deepgram transcription errors come from a language and a model that do not match. Please visit %1</source>
+        <translation>Більшість помилок транскрипції Deepgram виникає через мову й модель, які не відповідають одна одній. Відвідайте %1</translation>
+    </message>
+    <message id="textTheModelTestWasCancelled">
+        <source>The model test was cancelled.</source>
+        <translation>Перевірку моделі скасовано.</translation>
+    </message>
+    <message id="textCancelledByTheUser">
+        <source>cancelled by the user</source>
+        <translation>скасовано користувачем</translation>
+    </message>
+    <message id="textRefusedCode1">
+        <source>refused (code %1)</source>
+        <translation>відмовлено (код %1)</translation>
+    </message>
+    <message id="textNoAnswerWithin1S">
+        <source>no answer within %1 s</source>
+        <translation>немає відповіді протягом %1 с</translation>
+    </message>
+    <message id="textTheReplyIsNotOneJSONObject">
+        <source>the reply is not one JSON object</source>
+        <translation>відповідь не є одним об’єктом JSON</translation>
+    </message>
+    <message id="textTheReplyIsNotAJSONObject">
+        <source>the reply is not a JSON object</source>
+        <translation>відповідь не є об’єктом JSON</translation>
+    </message>
+    <message id="textTheReplyHasNoMessage">
+        <source>the reply has no message</source>
+        <translation>у відповіді немає повідомлення</translation>
+    </message>
+    <message id="textTheReplySMessageHasNoContent">
+        <source>the reply&apos;s message has no content</source>
+        <translation>повідомлення відповіді не має вмісту</translation>
+    </message>
 </context>
 </TS>

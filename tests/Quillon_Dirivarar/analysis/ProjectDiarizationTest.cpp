@@ -4,6 +4,7 @@
 #include "../exchange/ProjectRecords.h"
 #include "FakeDiarizer.h"
 #include "support/TestWork.h"
+#include "texts/Texts.h"
 #include "velkkit/DomainError.h"
 
 #include <QCoreApplication>
@@ -133,7 +134,7 @@ TEST(SpeechDiarization, TheToolkitHereHasNoModel) {
         toolkit.prepareModels(SpeechDiarization::modelsFolder(), {});
         ADD_FAILURE();
     } catch (const DomainError& error) {
-        EXPECT_EQ(error.localizedDescription(), QStringLiteral("model unavailable"));
+        EXPECT_EQ(error.localizedDescription(), Texts::textModelUnavailable());
     }
     EXPECT_TRUE(SpeechDiarization::modelsFolder().endsWith(QStringLiteral("/speaker-diarization-coreml")));
 }

@@ -162,7 +162,7 @@ TEST_F(AppNeighboursTest, AFailedOnDeviceDiarizationLeavesEverySpeakerAndSaysWhy
         {"no models", Fail::prepare, true, true, "model unavailable"},
         {"the diarizer fails", Fail::diarize, true, true, "diarizer failed"},
         {"the diarizer cannot start", Fail::initialize, true, true, "cannot initialise"},
-        {"no toolkit here", Fail::nothing, true, false, "model unavailable"},
+        {"no toolkit here", Fail::nothing, true, false, Texts::textModelUnavailable()},
         {"no segments", Fail::nothing, true, true, Texts::textTheDiarizationResultGaveNoRowASpeakerTheSpea()},
     };
     for (const Case& c : cases) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dict/DictFile.h"
 #include "data/RDict.h"
+#include "texts/Texts.h"
 #include "velkkit/UIDKit.h"
 
 #include <QDateTime>
@@ -270,11 +271,12 @@ TEST(DictFileTest, ReportsQuoteErrorsWithTheirLine) {
         const auto* error = std::get_if<DictFile::ParseError>(&result);
         ASSERT_NE(error, nullptr);
         EXPECT_EQ(error->line, c.line);
-        EXPECT_TRUE(error->message.startsWith(QStringLiteral("Line %1: ").arg(c.line))) << error->message.toStdString();
+        EXPECT_TRUE(error->message.startsWith(Texts::textLine12().arg(c.line).arg(QString())))
+            << error->message.toStdString();
     }
     const auto result = DictFile::parse(dictFileText("keyword\treplace\na\tb\n\"c\"d\te"));
     EXPECT_EQ(std::get<DictFile::ParseError>(result).message,
-              dictFileText("Line 3: a quoted field must be followed by a delimiter or a line break."));
+              Texts::textLine12().arg(3).arg(Texts::textAQuotedFieldMustBeFollowedByADelimiterOrALin()));
 }
 
 TEST(DictFileTest, ReadsQuotedAndPlainFields) {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "download/UniYT.h"
+#include "download/UniTexts.h"
 #include "texts/Texts.h"
 
 #include "platform/settings/SettingsStore.h"
@@ -357,7 +358,7 @@ TEST_F(UniYTTest, WithoutYtDlpBothRunsSaySo) {
     QTemporaryDir empty;
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", empty.path().toUtf8());
-    EXPECT_EQ(fetch(QStringLiteral("http://127.0.0.1/v")).error, QStringLiteral("yt-dlp file not found"));
+    EXPECT_EQ(fetch(QStringLiteral("http://127.0.0.1/v")).error, UniTexts::textYtDlpFileNotFound());
     YTDownloadTask task;
     task.url = QStringLiteral("http://127.0.0.1/v");
     task.outputDir = empty.path();
@@ -367,7 +368,8 @@ TEST_F(UniYTTest, WithoutYtDlpBothRunsSaySo) {
     const UniYT::ToolsReport report = UniYT::checkTools();
     qputenv("PATH", path);
     ASSERT_TRUE(answered);
-    EXPECT_EQ(result->error, QStringLiteral("yt-dlp exec file not found"));
+    EXPECT_EQ(result->error, UniTexts::textYtDlpFileNotFound());
+    EXPECT_EQ(task.state(), YTDownloadState::failed(UniTexts::textYtDlpFileNotFound()));
     EXPECT_FALSE(report.ok);
 }
 

@@ -2,6 +2,7 @@
 #include "llm/api/OpenAI.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/OutsideRequestGuard.h"
+#include "texts/Texts.h"
 #include "velkkit/NetworkAccess.h"
 
 #include <QJsonDocument>
@@ -143,7 +144,7 @@ TEST_F(OpenAIClientTest, RepliesAreJudgedByTheirBody) {
     }
     server.setRoute("/v1/chat/completions", LoopbackHttpServer::json(R"({"error": {"message": "slow down"}})", 429));
     EXPECT_EQ(chat(api)->error().localizedDescription(),
-              QStringLiteral("The service answered with HTTP status 429: slow down"));
+              Texts::textTheServiceAnsweredWithHTTPStatus12().arg(429).arg("slow down"));
     server.setRoute("/v1/chat/completions",
                     LoopbackHttpServer::json(R"({"error":{"message":["a","b"],"type":"t"}})", 422));
     const auto joined = chat(api);

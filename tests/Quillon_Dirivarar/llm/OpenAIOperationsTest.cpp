@@ -5,6 +5,7 @@
 #include "llm/api/OpenAISurface.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/OutsideRequestGuard.h"
+#include "texts/Texts.h"
 #include "velkkit/NetworkAccess.h"
 
 #include <QElapsedTimer>
@@ -655,7 +656,7 @@ TEST_F(OpenAIOperationsTest, AStreamedRequestAskedToWaitIsSentOnceMoreThenNamed)
          {refusal(503, "1", false), refusal(503, "1", false)},
          2,
          {},
-         QStringLiteral("The service answered with HTTP status 503."),
+         Texts::textTheServiceAnsweredWithHTTPStatus1().arg(503),
          true},
         {"429 twice, in the service's words",
          {refusal(429, "1", true), refusal(429, "1", true)},
@@ -667,7 +668,7 @@ TEST_F(OpenAIOperationsTest, AStreamedRequestAskedToWaitIsSentOnceMoreThenNamed)
          {refusal(429, "120", false)},
          1,
          {},
-         QStringLiteral("The service answered with HTTP status 429."),
+         Texts::textTheServiceAnsweredWithHTTPStatus1().arg(429),
          false},
     };
     for (const Case& c : cases) {

@@ -128,8 +128,11 @@ QString contentOf(const ChatStreamResult& c) {
 
 const OpenAIFailure kServiceError(APIErrorResponse{
     APIError(QStringLiteral("Rate limit reached"), QStringLiteral("requests"), std::nullopt, QStringLiteral("rate"))});
-const OpenAIFailure kChunkError(OpenAIErrors::decoding(OpenAIErrors::keyNotFound, QStringLiteral("choices"),
-                                                       QStringLiteral("the key is missing")));
+// Made when asked: its text is the catalogue's, read once the catalogue is there.
+OpenAIFailure chunkError() {
+    return OpenAIFailure(OpenAIErrors::decoding(OpenAIErrors::keyNotFound, QStringLiteral("choices"),
+                                                QStringLiteral("the key is missing")));
+}
 
 // Everything a stream publisher subscriber saw.
 struct Seen {
@@ -288,7 +291,7 @@ TEST(OpenAISurface, ThreeChunksThenTheEnd) {
 
 TEST(OpenAISurface, AChunkErrorEndsTheAwaitableStreamButNotThePublisher) {
     ScriptedAPI api;
-    api.script = {{chunk("a"), {}}, {kChunkError, {}}, {chunk("b"), {}}, {{}, std::optional<OpenAIFailure>()}};
+    api.script = {{chunk("a"), {}}, {chunkError(), {}}, {chunk("b"), {}}, {{}, std::optional<OpenAIFailure>()}};
     auto stream = OpenAIAsync::chatsStream(api, question());
     auto publisher = OpenAIPublishers::chatsStream(api, question());
     Seen seen;
@@ -298,11 +301,11 @@ TEST(OpenAISurface, AChunkErrorEndsTheAwaitableStreamButNotThePublisher) {
     const Drained drained = drain(*stream);
     EXPECT_EQ(drained.chunks, QStringList({"a"}));
     ASSERT_TRUE(drained.thrown);
-    EXPECT_EQ(*drained.thrown, kChunkError);
+    EXPECT_EQ(*drained.thrown, chunkError());
     EXPECT_TRUE(stream->atEnd());
     EXPECT_FALSE(stream->next(QDeadlineTimer(0))) << "thrown once, then the end";
     EXPECT_EQ(seen.values,
-              QStringList({"a", QStringLiteral("!") + kChunkError.localizedDescription(), QStringLiteral("b")}));
+              QStringList({"a", QStringLiteral("!") + chunkError().localizedDescription(), QStringLiteral("b")}));
     ASSERT_TRUE(seen.end);
     EXPECT_FALSE(*seen.end);
 }

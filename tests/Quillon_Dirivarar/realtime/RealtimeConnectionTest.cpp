@@ -69,9 +69,8 @@ TEST_F(RealtimeConnectionTest, AzureNamesCannotChangeThePathOrQuery) {
 }
 
 TEST_F(RealtimeConnectionTest, AddressesThatWouldSendTheKeyInTheClearAreRefused) {
-    const QString inTheClear = QStringLiteral("The realtime service address must use wss:// (ws:// only to this "
-                                              "computer), so that the key is never sent in the clear.");
-    const QString invalid = QStringLiteral("The realtime service address is not a valid address.");
+    const QString inTheClear = Texts::textTheRealtimeServiceAddressMustUseWssWsOnlyToT();
+    const QString invalid = Texts::textTheRealtimeServiceAddressIsNotAValidAddress();
     const QPair<QString, QString> cases[] = {
         {QStringLiteral("ws://example.invalid/v1/realtime"), inTheClear},
         {QStringLiteral("http://127.0.0.1:%1/v1/realtime").arg(stub.port()), inTheClear},

@@ -151,7 +151,8 @@ TEST_F(DeepgramStreamTest, SocketErrorStopsTheRecordingWithAdvice) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return target.stops == 1; }));
     EXPECT_FALSE(stream.isOpen());
     ASSERT_EQ(target.alerts.size(), 1);
-    EXPECT_TRUE(target.alerts.at(0).endsWith(QStringLiteral("/docs/languages-overview")));
+    EXPECT_EQ(target.alerts.at(0),
+              Texts::textMostDeepgramTranscriptionErrorsComeFromALang().arg(DeepgramStream::languagesPage()));
     EXPECT_TRUE(target.saves.isEmpty());
 }
 

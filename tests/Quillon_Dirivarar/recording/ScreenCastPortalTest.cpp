@@ -109,9 +109,9 @@ TEST_F(ScreenCastPortalTest, RefusalsAndSilenceGiveTheirReason) {
     const Case cases[] = {
         {"Start", 1, 57, ScreenCastRefusal::cancelled, true, Texts::textTheScreenSharingWasDeclined()},
         {"Start", 2, 57, ScreenCastRefusal::other, true,
-         Texts::textTheScreenSharingWasRefused1().arg("Start: refused (code 2)")},
+         Texts::textTheScreenSharingWasRefused1().arg("Start: " + Texts::textRefusedCode1().arg(2))},
         {"CreateSession", 2, 57, ScreenCastRefusal::other, true,
-         Texts::textTheScreenSharingWasRefused1().arg("CreateSession: refused (code 2)")},
+         Texts::textTheScreenSharingWasRefused1().arg("CreateSession: " + Texts::textRefusedCode1().arg(2))},
         {"Start", 0, 0, ScreenCastRefusal::noStreams, false, Texts::textTheScreenSharingServiceGrantedNoScreen()},
         {"SelectSources", -1, 57, ScreenCastRefusal::timedOut, false,
          Texts::textTheScreenSharingServiceDidNotAnswerInTime()},

@@ -371,31 +371,34 @@ QString singular(const QString& english) {
     return words.join(u' ');
 }
 
-// Different commands and labels one source file puts before a person (a menu,
-// a window, a bar) must read differently in every translated language: two
-// labels whose English differs may not share a translation there. The labels
-// are the texts of up to three English words that a file names through the
-// catalogues' constants.
 // The texts of the code that reach a person as a failure: a thrown error, a
-// failure's reason returned or handed on, an error text, a failed mark, a
-// "[cancelled]" after a sentence. A text is English words written in the code:
-// a sentence ("Cannot write the file"), a lower-case detail after a worded
-// sentence ("cannot open the media: ", " - not a 16-bit PCM WAV: ") or a lone
-// word handed on as the reason ("cancelled"). Lines for the log are told apart
-// by where they go (the log, a breadcrumb, a crash report, the console) and
-// may stay English; so may names ("Motion JPEG") and style sheets.
+// failure's reason returned or handed on, an error text, a failed mark, an
+// alert, what follows a worded failure's beginning ("failed + ..."), what
+// stands in for an error's description when there is none, a "[cancelled]"
+// after a sentence. A text is English words written in the code: a sentence
+// ("Cannot write the file"), a lower-case detail after a worded sentence
+// ("cannot open the media: ", " - not a 16-bit PCM WAV: ", "yt-dlp exec file
+// not found") or a lone word handed on as the reason ("cancelled"). Lines for
+// the log are told apart by where they go (the log, a breadcrumb, a crash
+// report, the console) and may stay English; so may names ("Motion JPEG", a
+// protocol's "HTTP %1") and style sheets.
 QStringList failuresWrittenInEnglish(const QString& source) {
     static const QRegularExpression shown(QStringLiteral(
         R"((?:(?:\bthrow\b|\berror\(\w+,|DomainError(?:::text)?\(|\b(?:fail|failed|failure|keepOriginal)\()"
-        R"(|\w+Failed\(|\bthrow(?:Libav|Read)Error\(|\b(?:error|errorText|failed|why|reason|failure|m_error)\s*=(?!=)))"
-        R"([^;{}]*?|\breturn\s+(?:QStringLiteral|QLatin1String)\())"
-        R"(("[\s\[\-]*(?:[a-z][A-Za-z']*:?\s+[A-Za-z%('])"
+        R"(|\w+Failed\(|\b\w*[Aa]lert\(|\bfailed\s*\+|\bthrow(?:Libav|Read)Error\()"
+        R"(|\b(?:error|errorText|failed|why|reason|failure|m_error)\s*=(?!=)))"
+        R"([^;{}]*?|\breturn\s+(?:[^;{}]*?\?\s*)?(?:QStringLiteral|QLatin1String)\()"
+        R"(|\blocalizedDescription\(\)\s*:\s*(?:QStringLiteral|QLatin1String)\())"
+        R"(("[\s\[\-]*(?:[a-z][A-Za-z'\-]*:?\s+[A-Za-z%('])"
         R"(|[A-Z][A-Za-z']*:?\s+[a-z%(])[^"]*"))"
-        R"(|(?:\b(?:fail|failure)\(|\berror\s*=[^;{}]*?\?\s*)((?:QStringLiteral|QLatin1String)\("[a-z]+"\)))"
+        R"(|(?:\b(?:fail|failure)\(|\berror\s*=[^;{}]*?\?\s*|\blocalizedDescription\(\)\s*:\s*))"
+        R"(((?:QStringLiteral|QLatin1String)\("[a-z]+"\)))"
         R"(|(QStringLiteral\(" \[[a-z]+\]"\)))"));
     static const QRegularExpression logged(QStringLiteral(
         R"(\b(?:LogMan|breadcrumb|print|crashMessage|analyticsEvent|addBreadcrumb|captureError|qDebug|qWarning|qInfo|PlayerConsole)\b)"));
     static const QRegularExpression styleSheet(QStringLiteral(R"(^"[a-z-]+:\s[^"]*;"$)"));
+    // A protocol's name and its status code read the same in every language.
+    static const QRegularExpression protocolStatus(QStringLiteral(R"(^"HTTP %1(?:: %2)?"$)"));
     // The context after a reported error goes with the forwarded report, not to the alert.
     static const QRegularExpression reportContext(
         QStringLiteral(R"(\bMErr::report\([^;{}]*?\),\s*(?:QStringLiteral|QLatin1String)\($)"));
@@ -411,7 +414,7 @@ QStringList failuresWrittenInEnglish(const QString& source) {
             begin = std::max(begin, source.lastIndexOf(end, match.capturedStart()) + 1);
         if (logged.match(source.mid(begin, match.capturedEnd() - begin)).hasMatch() ||
             reportContext.match(source.mid(begin, match.capturedStart(group - 1) - begin)).hasMatch() ||
-            styleSheet.match(text).hasMatch())
+            styleSheet.match(text).hasMatch() || protocolStatus.match(text).hasMatch())
             continue;
         found << text;
     }
@@ -449,49 +452,110 @@ TEST(TextCatalogue, AFailureWrittenInEnglishIsFoundByWhereItGoes) {
         {R"(MErr::report(DomainError::text(failure), QStringLiteral(" convert recording ") + *source, false);)", false},
         {R"(MErr::report(DomainError::text(QStringLiteral("Cannot convert the recording")), std::nullopt, true);)",
          true},
+        {R"(task->setState(YTDownloadState::failed(QStringLiteral("yt-dlp exec file not found")));)", true},
+        {R"(m_target.showAlert(QString(), QStringLiteral("Most errors come from a language that does not match"));)",
+         true},
+        {R"(m_target.showAlert(Texts::textTheDeepgramServiceAnsweredHTTP1().arg(status), where);)", false},
+        {R"(editor.endDiarizationProcessing(failed + QStringLiteral("model unavailable"));)", true},
+        {R"(end(failed + (result.error ? result.error->localizedDescription() : QStringLiteral("cancelled")));)", true},
+        {R"(const QString text = error ? error->localizedDescription() : QStringLiteral("The test was cancelled.");)",
+         true},
+        {R"(end(failed + (result.error ? result.error->localizedDescription() : Texts::textCancelled()));)", false},
+        {R"(return code == 1 ? QStringLiteral("cancelled by the user") : Texts::textRefused1().arg(code);)", true},
+        {R"(return said.isEmpty() ? QStringLiteral("HTTP %1").arg(status) : QStringLiteral("HTTP %1: %2").arg(said);)",
+         false},
+        {R"(return sameYear ? QStringLiteral("%1 %2") : QStringLiteral("%1");)", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(!failuresWrittenInEnglish(QString::fromUtf8(c.line)).isEmpty(), c.found) << c.line;
 }
 
-// A failure the folders below tell (the media kit, QuickCut, the speech kit,
-// the burn-in, the waveform, the recording, the realtime service's client,
-// the translation services, the transcription engines, the pipeline's runs,
-// the subtitle readers and writers, the downloader) is worded through the
-// catalogue: English written in the code would reach a German, French or
-// Japanese alert as English. The libraries' own details (libav's, ffmpeg's
-// log) that follow a worded text are left, and so are the texts of the files
-// named below, which reach no window.
-TEST(TextCatalogue, FailuresOfTheMediaKitAndQuickCutAreWordedThroughTheCatalogue) {
-    const QString root = QStringLiteral(QUILLON_SOURCE_DIR "/Quillon_Dirivarar/");
-    const QStringList notShown{
-        // The converter's refusals of a captured buffer: the buffer is dropped and the log says why.
-        QStringLiteral("recording/LiveAudioConverter.cpp"),
-        // The WebVTT reader's account of cues it left out goes to the log.
-        QStringLiteral("subtitles/VttCoder.cpp"),
-        // The lines of an ASS file ("Dialogue: ...") are the format's own words.
-        QStringLiteral("subtitles/ExportKit_Ass.cpp"),
+// A failure the program tells, from any folder of the application and the
+// kit (a folder added later too), is worded through the catalogues: English
+// written in the code would reach a German, French or Japanese alert, status
+// or failed mark as English. The libraries' own details (libav's, ffmpeg's
+// log, the system's file errors) that follow a worded text are left, and so
+// are the texts below, which reach no window: a file named alone leaves all
+// its texts, a file with a text leaves that text.
+TEST(TextCatalogue, EveryFailureTheProgramTellsIsWordedThroughTheCatalogue) {
+    struct NotShown {
+        const char* file;
+        const char* text = nullptr;
     };
+    const NotShown notShown[] = {
+        // The converter's refusals of a captured buffer: the buffer is dropped and the log says why.
+        {"Quillon_Dirivarar/recording/LiveAudioConverter.cpp"},
+        // The WebVTT reader's account of cues it left out goes to the log.
+        {"Quillon_Dirivarar/subtitles/VttCoder.cpp"},
+        // The lines of an ASS file ("Dialogue: ...") are the format's own words.
+        {"Quillon_Dirivarar/subtitles/ExportKit_Ass.cpp"},
+        {"Quillon_Dirivarar/editor/kits/ExportKit_Editor.cpp", R"("Dialogue: %1,")"},
+        // A rank file that cannot be read leaves the token counts estimates; the log says why.
+        {"Quillon_Dirivarar/llm/core/TokenCounter.cpp"},
+        // The windows' names the tests open and place them by; no window shows them.
+        {"Quillon_Dirivarar/shell/views/MWinKit.cpp"},
+        // An mpv node described for the log and the tests.
+        {"Quillon_Dirivarar/player/MPVNode.cpp"},
+        // A click gesture's count is the code's own: its refusal is a fault of the code, not of a person.
+        {"Quillon_Dirivarar/shared/ui/SlideableDivider.cpp", R"("a click gesture needs a count of 1 or more")"},
+        // The log line of a drop.
+        {"Quillon_Dirivarar/projectlist/ProjectDrops.cpp", R"("drag file in files: ")"},
+        // The damaged database's report is forwarded without an alert; the launch tells the person in its own words.
+        {"Quillon_Dirivarar/data/DBStartup.cpp", R"("The database file is damaged and was left as it is: %1")"},
+        // The English sample entry of the dictionary, beside each language's own sample.
+        {"Quillon_Dirivarar/dict/DictDBHelper.cpp", R"("Hope to improve your productivity.")"},
+        // The kit's own list of the maker's applications: a fault leaves the list out and the log says why.
+        {"VelkKit/PelloranApps.cpp"},
+        // A date pattern.
+        {"VelkKit/DateKit.cpp", R"("MMM d")"},
+        // The content of a sample file.
+        {"VelkKit/FileKit.cpp", R"("The string I want to save")"},
+        // An image that cannot be written is told on the console.
+        {"VelkKit/ImageKit.cpp", R"("The image could not be encoded.")"},
+        // A file's attributes that cannot be read are told on the console.
+        {"VelkKit/URLExt_Files.cpp", R"("No such file or directory")"},
+        // The name of a modal response, for the log.
+        {"VelkKit/MacOSKit_Alerts.cpp", R"("Other situation——default")"},
+        // The JSON library's own parse error, beside its other ones.
+        {"VelkKit/StringExt_Parse.cpp", R"("top-level value must be an object or an array")"},
+    };
+    const QString root = QStringLiteral(QUILLON_SOURCE_DIR "/");
+    QSet<QString> used;
     int read = 0;
     QStringList found;
-    for (const char* folder : {"media", "quickcut", "quickcutwin", "speech", "burn", "waveform", "recording",
-                               "realtime", "translation", "engines", "pipeline", "subtitles", "download"}) {
-        QDirIterator it(root + QLatin1String(folder), {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
+    for (const char* tree : {"Quillon_Dirivarar", "VelkKit"}) {
+        QDirIterator it(root + QLatin1String(tree), {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             QFile file(it.next());
             ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
             ++read;
             const QString name = file.fileName().mid(root.size());
-            if (notShown.contains(name))
-                continue;
+            const auto left = [&](const QString& text) {
+                for (const NotShown& entry : notShown)
+                    if (name == QLatin1String(entry.file) && (!entry.text || text == QString::fromUtf8(entry.text))) {
+                        used << QString::fromUtf8(entry.file) + QString::fromUtf8(entry.text ? entry.text : "");
+                        return true;
+                    }
+                return false;
+            };
             for (const QString& text : failuresWrittenInEnglish(QString::fromUtf8(file.readAll())))
-                found << name + QStringLiteral(": ") + text;
+                if (!left(text))
+                    found << name + QStringLiteral(": ") + text;
         }
     }
-    EXPECT_GT(read, 50);
+    EXPECT_GT(read, 1000);
     EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
+    // An entry whose text was since worded, or whose file is gone, goes too.
+    for (const NotShown& entry : notShown)
+        EXPECT_TRUE(used.contains(QString::fromUtf8(entry.file) + QString::fromUtf8(entry.text ? entry.text : "")))
+            << entry.file << " " << (entry.text ? entry.text : "");
 }
 
+// Different commands and labels one source file puts before a person (a menu,
+// a window, a bar) must read differently in every translated language: two
+// labels whose English differs may not share a translation there. The labels
+// are the texts of up to three English words that a file names through the
+// catalogues' constants.
 TEST(TextCatalogue, DifferentLabelsOfOneWindowReadDifferentlyInEveryLanguage) {
     const QString root = QStringLiteral(QUILLON_SOURCE_DIR "/");
     const std::map<QString, QString> stems{

@@ -551,7 +551,7 @@ TEST_F(ScriptRuntimeTest, ACancelEndsAWaitingRequestAndTheScript) {
         },
         o);
     EXPECT_EQ(out.notes, (QStringList{"stopped", "skipped"}));
-    EXPECT_EQ(out.logs, (QStringList{"_http error: get: the run was cancelled",
+    EXPECT_EQ(out.logs, (QStringList{"_http error: get: " + Texts::textTheRunWasCancelled(),
                                      "the script was stopped: the run was cancelled"}));
     EXPECT_LT(out.ms, 10000);
 }

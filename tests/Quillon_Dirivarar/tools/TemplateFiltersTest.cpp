@@ -180,14 +180,14 @@ TEST(TemplateFiltersTest, RejectedArgumentsFailWithTheirReasons) {
 // Formats come from the user's template: anything but numeric conversions is
 // refused, and so are widths that would write large texts.
 TEST(TemplateFiltersTest, HostileFormatsFailTheRenderInsteadOfReachingThePrinter) {
+    const QString invalid = Texts::textInvalidFormat12().left(Texts::textInvalidFormat12().indexOf(u'%'));
     for (const char* format :
          {"%s", "%n", "%p", "%@", "%99999d", "%.99999f", "%*d", "%.*d", "%lc", "%'d", "%", "%d%d%d%d%d%d%d%d%d%d"}) {
         for (const char* filter : {"intFormat", "msFormat", "msFormat2"}) {
             const QString text = QStringLiteral("{{ 5|%1:\"%2\" }}").arg(filter, format);
-            EXPECT_TRUE(failure(text).startsWith("invalid format")) << text.toStdString();
+            EXPECT_TRUE(failure(text).startsWith(invalid)) << text.toStdString();
         }
-        EXPECT_TRUE(
-            failure(QStringLiteral("{{ aspect|doubleFormat:\"%1\" }}").arg(format)).startsWith("invalid format"))
+        EXPECT_TRUE(failure(QStringLiteral("{{ aspect|doubleFormat:\"%1\" }}").arg(format)).startsWith(invalid))
             << format;
     }
     EXPECT_EQ(render("{{ aspect|doubleFormat:\"%64.64f\" }}").size(), 66);

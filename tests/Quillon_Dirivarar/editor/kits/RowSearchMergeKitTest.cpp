@@ -3,6 +3,7 @@
 
 #include "editor/kits/RowMergeKit.h"
 #include "editor/kits/RowSearchKit.h"
+#include "texts/Texts.h"
 
 #include <QElapsedTimer>
 
@@ -50,7 +51,8 @@ TEST(RowSearchKit, PatternsAreCheckedAndMatchedWithinLimits) {
 
     RowSearchKit::BoundedPattern broken("(unclosed", false, false);
     EXPECT_FALSE(broken.isValid());
-    EXPECT_TRUE(broken.error().contains("invalid pattern")) << broken.error().toStdString();
+    const QString invalid = Texts::textInvalidPatternAt12();
+    EXPECT_TRUE(broken.error().startsWith(invalid.left(invalid.indexOf(u'%')))) << broken.error().toStdString();
     EXPECT_TRUE(broken.matches("(unclosed").isEmpty());
 
     EXPECT_FALSE(RowSearchKit::BoundedPattern(QString(1001, u'a'), false, false).isValid());
@@ -64,7 +66,7 @@ TEST(RowSearchKit, PatternsAreCheckedAndMatchedWithinLimits) {
     for (int i = 0; i < 10000 && slow.isValid(); ++i)
         slow.matches(subject);
     EXPECT_FALSE(slow.isValid());
-    EXPECT_TRUE(slow.error().contains("too long")) << slow.error().toStdString();
+    EXPECT_EQ(slow.error(), Texts::textThePatternTakesTooLongToMatch());
     EXPECT_TRUE(slow.matches("aaa").isEmpty()) << "a pattern out of budget matches nothing more";
 }
 

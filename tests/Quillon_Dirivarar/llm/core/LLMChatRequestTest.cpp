@@ -301,16 +301,17 @@ TEST_F(LLMChatRequestTest, EveryFailureEndsTheExchangeOnce) {
     // Ollama: a missing model (404 with an error object), an HTML page, NDJSON, no message.
     addConnect(QStringLiteral("ollama"), RLLMAPIProtocol::ollama, QString());
     setChannel([](RLLMChannel& c) { c.connect = Link<RLLMConnect>(QStringLiteral("ollama")); });
-    const std::pair<const char*, const char*> ollamaCases[] = {
-        {"missing", "Response error (Status 404): model \"missing\" not found, try pulling it first"},
-        {"html", "Decoding error (Status 200): the reply is not one JSON object"},
-        {"ndjson", "Decoding error (Status 200): the reply is not one JSON object"},
-        {"nomessage", "Decoding error (Status 200): the reply has no message"},
+    const std::pair<const char*, QString> ollamaCases[] = {
+        {"missing",
+         Texts::textResponseErrorStatus12().arg(404).arg("model \"missing\" not found, try pulling it first")},
+        {"html", Texts::textDecodingErrorStatus12().arg(200).arg(Texts::textTheReplyIsNotOneJSONObject())},
+        {"ndjson", Texts::textDecodingErrorStatus12().arg(200).arg(Texts::textTheReplyIsNotOneJSONObject())},
+        {"nomessage", Texts::textDecodingErrorStatus12().arg(200).arg(Texts::textTheReplyHasNoMessage())},
     };
     for (const auto& [modelName, text] : ollamaCases) {
         setChannel([m = QString::fromLatin1(modelName)](RLLMChannel& c) { c.model = m; });
-        chat = run(QString::fromUtf8(text), modelName);
-        EXPECT_EQ(chat.aiError, QString::fromUtf8(text));
+        chat = run(text, modelName);
+        EXPECT_EQ(chat.aiError, text);
     }
 
     // An Ollama server address that does not parse: no client.

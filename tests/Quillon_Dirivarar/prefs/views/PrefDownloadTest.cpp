@@ -5,6 +5,7 @@
 // loopback HTTP server into the folder it was given.
 #include "prefs/views/PrefDownload.h"
 
+#include "download/UniTexts.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/settings/UserDefaults.h"
 #include "prefs/PrefDownloadState.h"
@@ -277,7 +278,7 @@ TEST_F(PrefDownloadTest, AMissingYtDlpEndsTheTestWithItsReason) {
     ASSERT_TRUE(getInfo(url("/clip")));
     EXPECT_EQ(state().testState(), YTTestState::idle);
     ASSERT_FALSE(state().logMessages().isEmpty());
-    EXPECT_TRUE(state().logMessages().last().startsWith(QStringLiteral("yt-dlp file not found")));
+    EXPECT_TRUE(state().logMessages().last().startsWith(UniTexts::textYtDlpFileNotFound()));
 }
 
 TEST_F(PrefDownloadTest, TheEnvironmentCheckMarksSuccessAndAModeChangeClearsIt) {

@@ -371,8 +371,8 @@ TEST_F(RealtimeTestWindowTest, FailedConnectionsShowInTheErrorLine) {
     };
     const QList<Case> cases{
         {stub.url().toString(), "", Texts::textPleaseEnterTheKeyOfTheRealtimeService()},
-        {"not an address", "k", "The realtime service address is not a valid address."},
-        {"ws://example.com/v1/realtime", "k", "The realtime service address must use wss://"},
+        {"not an address", "k", Texts::textTheRealtimeServiceAddressIsNotAValidAddress()},
+        {"ws://example.com/v1/realtime", "k", Texts::textTheRealtimeServiceAddressMustUseWssWsOnlyToT()},
         // A refused key is named as such, with the service's answer.
         {loopback + "/refused", "k",
          Texts::textTheRealtimeServiceRefusedTheKey1CheckTheKeyI().arg("HTTP 401 Unauthorized")},
