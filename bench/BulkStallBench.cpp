@@ -7,6 +7,8 @@
 //  - reset: Reset of the same number;
 //  - move: Move to a group;
 //  - hand-over: 1,000 sound files dropped on the project list;
+//  - add folder: a folder of 1,000 sound files, as Add Folder, a later
+//    launch or a paste hands it over (its group made, counted and shown);
 //  - batch start: Batch Start of 1,000 waiting projects, then the run queue
 //    stopped again (Exit from run queue), as the person can;
 //  - batch export: Batch Export of 1,000 transcribed projects as SRT files.
@@ -492,6 +494,41 @@ void BM_HandOver(benchmark::State& state) {
     }
 }
 
+// 1,000 sound files in a folder handed over as Add Folder hands them (and a
+// drop of the folder, a paste, a later launch's files): a group of the
+// folder's name holds the projects and counts them, shown in the sidebar.
+void BM_AddFolder(benchmark::State& state) {
+    for (auto _ : state) {
+        const QTemporaryDir media;
+        static int round = 0;
+        ++round;
+        const QString name = QStringLiteral("Ordner d'été %1").arg(round);
+        const QDir folder(media.filePath(name));
+        folder.mkpath(QStringLiteral("."));
+        const QString prefix = QStringLiteral("talk d'été %1-").arg(round);
+        for (int i = 0; i < kProjects; ++i)
+            writeWav(folder.filePath(prefix + QStringLiteral("%1.wav").arg(i, 4, 10, QLatin1Char('0'))));
+        Answers answers(g_home);
+        const Query made = Query().where(QStringLiteral("fileName"), Query::Op::startsWith, prefix);
+        // Made, past their audio's extraction, and counted by their group.
+        const auto arrived = [&] {
+            if (ObjectStore::count<RProject>(
+                    Query(made).where(QStringLiteral("state"), Query::Op::ne, ProjectState::inited)) != kProjects)
+                return false;
+            const auto groupId = ObjectStore::objects<RProject>(made).value(0).group.key();
+            const auto group = groupId ? ObjectStore::object<RProjectGroup>(*groupId) : std::nullopt;
+            return group && group->kProjectCount == kProjects;
+        };
+        const Outcome o = probe(
+            [&] { g_session->shell().addLocations({QUrl::fromLocalFile(folder.absolutePath())}); }, arrived);
+        tell(state, "add folder", o);
+        const QList<RProject> projects = ObjectStore::objects<RProject>(made);
+        g_session->shell().leaveRunQueue(projects);
+        dropProjects(projects);
+        waitFor(runQueueRests, 60'000);
+    }
+}
+
 void BM_BatchStart(benchmark::State& state) {
     for (auto _ : state) {
         const QList<RProject> projects = addSelectedProjects(QStringLiteral("stall-start-"), ProjectState::waitExec);
@@ -557,6 +594,7 @@ BENCHMARK(BM_Delete)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime(
 BENCHMARK(BM_Reset)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Move)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_HandOver)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AddFolder)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BatchStart)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BatchExport)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
