@@ -82,6 +82,17 @@
 // that reads a list of 1,000 projects again after a slice (and, for delete
 // and reset, the per-project writes' notices), and the drop's turn that
 // makes 1,000 projects at once (both since cut, above).
+// Later, on cores 8 and 9 under Xvfb with openbox, the same release build
+// and home, beside others' builds and suites: before (three runs, load 5 to
+// 22) -> after (three runs, load 5 to 22) every way of handing files over
+// (Add Files and Add Folder, drops, a paste, a later launch's files,
+// Duplicate) went the dropped files' road, a slice at a time, each slice's
+// projects and their folder group's count in one write (the folder's 1,000
+// projects were made in one turn, then linked to their group in another
+// write and all groups recounted):
+//   add folder   349-400 ms 0.2 %  ->  72-109 ms 0 %
+//   hand-over     96-100 ms 0 %    ->  77-114 ms 0-0.1 %  (the same road, now
+//                                      through the shell's collection of the drop)
 
 #include "app/AppPipeline.h"
 #include "app/AppSession.h"
