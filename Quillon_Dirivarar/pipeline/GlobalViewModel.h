@@ -115,7 +115,8 @@ public:
     // Adds a copy of each project with its source's name and per-project
     // settings: a media or subtitle project again from its file (none of the
     // files when one cannot be used), a live project under the same name.
-    // The copies become the selection. The web addresses of online-media
+    // The copies become the selection. The files' copies are made as
+    // addProjectsInSlices() makes them (many a slice at a time, with a Cancel). The web addresses of online-media
     // projects are returned, for the address import to add.
     QList<QUrl> duplicateProjects(const QList<RProject>& projects);
     // The task a project that never ran opens its editor with: made from the

@@ -262,6 +262,8 @@ struct HandedFolder {
     QString path;
     // What each file's name starts with (each folder's its own).
     QString stem;
+    // The name its group is to have, beside the groups there are.
+    QString groupName;
     QList<QUrl> files;
     // The name of each file's project, as made.
     QSet<QString> names;
@@ -272,7 +274,13 @@ HandedFolder makeHandedFolder(const QTemporaryDir& media, const QString& name, c
     HandedFolder folder;
     folder.name = name;
     folder.path = media.filePath(name);
-    folder.stem = stem + u' ';
+    // Apart from those of the folders made before in this run.
+    static int folders = 0;
+    folder.stem = QStringLiteral("%1 %2 ").arg(stem).arg(++folders);
+    QStringList taken;
+    for (const RProjectGroup& g : ObjectStore::objects<RProjectGroup>())
+        taken.append(g.groupName);
+    folder.groupName = folderGroupName(name, taken);
     QDir().mkpath(folder.path);
     for (int i = 0; i < count; ++i) {
         const QString file =
@@ -303,7 +311,7 @@ void forgetProjectsOf(GlobalViewModel& global, const HandedFolder& folder) {
 
 std::optional<RProjectGroup> groupOfFolder(const HandedFolder& folder) {
     for (const RProjectGroup& g : ObjectStore::objects<RProjectGroup>())
-        if (g.groupName == folderGroupName(folder.name, {}))
+        if (g.groupName == folder.groupName)
             return g;
     return std::nullopt;
 }
@@ -376,7 +384,9 @@ void expectWholeInTheirGroup(GlobalViewModel& global, ProjectGroupViewModel& gro
 TEST_F(BulkProjectsLaunchTest, FilesHandedOverInEveryWayGoASliceAtATimeAndCancelWhole) {
     ASSERT_TRUE(waitUntilTheRunQueueRests());
     GlobalViewModel& global = session().pipeline().global();
-    constexpr int kFiles = 1500;
+    // Enough that they do not all go by before the progress window's first
+    // 0.3 s on idle cores (1,500 can).
+    constexpr int kFiles = 3000;
     const QTemporaryDir media;
     const QString tone = makeTone(QStringLiteral("handed in every way.wav"), 0.1);
     const auto urlsData = [](const QList<QUrl>& urls) {
@@ -474,7 +484,7 @@ TEST_F(BulkProjectsLaunchTest, FilesHandedOverInEveryWayGoASliceAtATimeAndCancel
 TEST_F(BulkProjectsLaunchTest, DuplicatingManyProjectsGoesASliceAtATimeAndCancelsWhole) {
     ASSERT_TRUE(waitUntilTheRunQueueRests());
     GlobalViewModel& global = session().pipeline().global();
-    constexpr int kFiles = 1500;
+    constexpr int kFiles = 3000;
     const QTemporaryDir media;
     const HandedFolder folder = makeHandedFolder(media, QStringLiteral("Kopien d'été ü"), QStringLiteral("copy d'été"),
                                                  makeTone(QStringLiteral("copied.wav"), 0.1), kFiles);
