@@ -7,6 +7,8 @@
 //  - reset: Reset of the same number;
 //  - move: Move to a group;
 //  - hand-over: 1,000 sound files dropped on the project list;
+//  - add folder: a folder of 1,000 sound files, as Add Folder, a later
+//    launch or a paste hands it over (its group made, counted and shown);
 //  - batch start: Batch Start of 1,000 waiting projects, then the run queue
 //    stopped again (Exit from run queue), as the person can;
 //  - batch export: Batch Export of 1,000 transcribed projects as SRT files.
@@ -80,6 +82,17 @@
 // that reads a list of 1,000 projects again after a slice (and, for delete
 // and reset, the per-project writes' notices), and the drop's turn that
 // makes 1,000 projects at once (both since cut, above).
+// Later, on cores 8 and 9 under Xvfb with openbox, the same release build
+// and home, beside others' builds and suites: before (three runs, load 5 to
+// 22) -> after (three runs, load 5 to 22) every way of handing files over
+// (Add Files and Add Folder, drops, a paste, a later launch's files,
+// Duplicate) went the dropped files' road, a slice at a time, each slice's
+// projects and their folder group's count in one write (the folder's 1,000
+// projects were made in one turn, then linked to their group in another
+// write and all groups recounted):
+//   add folder   349-400 ms 0.2 %  ->  72-109 ms 0 %
+//   hand-over     96-100 ms 0 %    ->  77-114 ms 0-0.1 %  (the same road, now
+//                                      through the shell's collection of the drop)
 
 #include "app/AppPipeline.h"
 #include "app/AppSession.h"
@@ -492,6 +505,41 @@ void BM_HandOver(benchmark::State& state) {
     }
 }
 
+// 1,000 sound files in a folder handed over as Add Folder hands them (and a
+// drop of the folder, a paste, a later launch's files): a group of the
+// folder's name holds the projects and counts them, shown in the sidebar.
+void BM_AddFolder(benchmark::State& state) {
+    for (auto _ : state) {
+        const QTemporaryDir media;
+        static int round = 0;
+        ++round;
+        const QString name = QStringLiteral("Ordner d'été %1").arg(round);
+        const QDir folder(media.filePath(name));
+        folder.mkpath(QStringLiteral("."));
+        const QString prefix = QStringLiteral("talk d'été %1-").arg(round);
+        for (int i = 0; i < kProjects; ++i)
+            writeWav(folder.filePath(prefix + QStringLiteral("%1.wav").arg(i, 4, 10, QLatin1Char('0'))));
+        Answers answers(g_home);
+        const Query made = Query().where(QStringLiteral("fileName"), Query::Op::startsWith, prefix);
+        // Made, past their audio's extraction, and counted by their group.
+        const auto arrived = [&] {
+            if (ObjectStore::count<RProject>(
+                    Query(made).where(QStringLiteral("state"), Query::Op::ne, ProjectState::inited)) != kProjects)
+                return false;
+            const auto groupId = ObjectStore::objects<RProject>(made).value(0).group.key();
+            const auto group = groupId ? ObjectStore::object<RProjectGroup>(*groupId) : std::nullopt;
+            return group && group->kProjectCount == kProjects;
+        };
+        const Outcome o = probe(
+            [&] { g_session->shell().addLocations({QUrl::fromLocalFile(folder.absolutePath())}); }, arrived);
+        tell(state, "add folder", o);
+        const QList<RProject> projects = ObjectStore::objects<RProject>(made);
+        g_session->shell().leaveRunQueue(projects);
+        dropProjects(projects);
+        waitFor(runQueueRests, 60'000);
+    }
+}
+
 void BM_BatchStart(benchmark::State& state) {
     for (auto _ : state) {
         const QList<RProject> projects = addSelectedProjects(QStringLiteral("stall-start-"), ProjectState::waitExec);
@@ -557,6 +605,7 @@ BENCHMARK(BM_Delete)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime(
 BENCHMARK(BM_Reset)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Move)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_HandOver)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AddFolder)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BatchStart)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BatchExport)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 

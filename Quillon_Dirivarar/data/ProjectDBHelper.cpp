@@ -68,14 +68,21 @@ std::optional<RProjectGroup> joinSelectedGroup(const NewProjectServices& service
 }
 
 // The project is stored: its group counts it (soon after, from the event
-// loop). A project whose write the store refused is in no group's count.
+// loop). A project whose write the store refused is in no group's count, nor
+// is one whose adding (a write around this one) was refused after, or one
+// that went to another group meanwhile (a folder's).
 void addStored(const NewProjectServices& services, const RProject& p, const std::optional<RProjectGroup>& group) {
     write([&](WriteTxn& t) { t.add(p); });
     if (!group || !services.noteProjectAdded || !QCoreApplication::instance())
         return;
     QTimer::singleShot(0, QCoreApplication::instance(),
                        [note = services.noteProjectAdded, projectId = p.projectId, groupId = group->groupId] {
-                           note(projectId, groupId);
+                           if (ObjectStore::count<RProject>(Query()
+                                                                .where(QStringLiteral("projectId"), projectId)
+                                                                .where(QStringLiteral("group"), groupId)
+                                                                .where(QStringLiteral("state"), Op::ne,
+                                                                       ProjectState::deleted)) > 0)
+                               note(projectId, groupId);
                        });
 }
 

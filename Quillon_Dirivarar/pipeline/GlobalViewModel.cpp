@@ -127,59 +127,83 @@ RProject GlobalViewModel::makeAddedProject(const QUrl& url, const std::optional<
 
 QList<RProject> GlobalViewModel::addProjects(const QList<QUrl>& urls, const QList<RProject>& sources,
                                              const std::optional<RProjectApppendParam>& appendParam) {
-    if (!mayAddProjects(urls))
-        return {};
-    const bool unasked = m_keepSelection > 0 || (appendParam && appendParam->isFromMonitor.value_or(false));
     QList<RProject> added;
-    for (qsizetype i = 0; i < urls.size(); ++i)
-        added.append(makeAddedProject(
-            urls.at(i), i < sources.size() ? std::optional<RProject>(sources.at(i)) : std::nullopt, appendParam));
-    projectsAdded(added, appendParam, unasked);
+    addFiles({{urls, sources, std::nullopt}}, appendParam, false,
+             [&added](const AddedLists& made) { added = made.value(0); });
     return added;
 }
 
-void GlobalViewModel::addProjectsInSlices(const QList<QUrl>& urls) {
-    if (urls.size() <= kProjectsAtOnce) {
-        addProjects(urls);
+void GlobalViewModel::addProjectsInSlices(const QList<FilesToAdd>& lists,
+                                          std::function<void(const AddedLists& made)> finished) {
+    addFiles(lists, std::nullopt, true, std::move(finished));
+}
+
+void GlobalViewModel::addFiles(const QList<FilesToAdd>& lists, const std::optional<RProjectApppendParam>& appendParam,
+                               bool personal, std::function<void(const AddedLists& made)> finished) {
+    const bool unasked = m_keepSelection > 0 || (appendParam && appendParam->isFromMonitor.value_or(false));
+    // Each file of the lists that may be added, as (list, index).
+    QList<std::pair<qsizetype, qsizetype>> items;
+    for (qsizetype l = 0; l < lists.size(); ++l)
+        if (mayAddProjects(lists.at(l).files))
+            for (qsizetype i = 0; i < lists.at(l).files.size(); ++i)
+                items.append({l, i});
+    auto made = std::make_shared<AddedLists>(lists.size());
+    const auto step = [this, lists, items, made, appendParam](qsizetype at) {
+        // What is made stays; nothing more once the program quits.
+        if (ProgramQuit::hasBegun())
+            return false;
+        const auto [l, i] = items.at(at);
+        const FilesToAdd& list = lists.at(l);
+        RProject p = makeAddedProject(list.files.at(i),
+                                      i < list.sources.size() ? std::optional<RProject>(list.sources.at(i)) : std::nullopt,
+                                      appendParam);
+        if (list.group) {
+            p.group = Link<RProjectGroup>::to(*list.group);
+            ObjectStore::write([&](WriteTxn& t) {
+                t.modify<RProject>(p.projectId, [&](RProject& stored) { stored.group = p.group; });
+            });
+        }
+        (*made)[l].append(p);
+        return true;
+    };
+    // A slice's projects in one write, and the count of the groups they went
+    // to: a refused one leaves that slice's files no projects at all and the
+    // counts as they were, and the adding ends there.
+    const auto around = [lists, made, personal](const std::function<void()>& steps) {
+        QList<qsizetype> before;
+        for (const QList<RProject>& list : std::as_const(*made))
+            before.append(list.size());
+        try {
+            ObjectStore::write([&](WriteTxn& t) {
+                steps();
+                for (qsizetype l = 0; l < lists.size(); ++l)
+                    if (const qsizetype more = made->at(l).size() - before.at(l); more > 0 && lists.at(l).group)
+                        t.modify<RProjectGroup>(lists.at(l).group->groupId,
+                                                [more](RProjectGroup& g) { g.kProjectCount += more; });
+            });
+            return true;
+        } catch (const ObjectStoreError& error) {
+            for (qsizetype l = 0; l < made->size(); ++l)
+                (*made)[l].resize(before.at(l));
+            if (!personal)
+                throw;
+            StoreFailure::tell(error);
+            return false;
+        }
+    };
+    const auto done = [this, made, appendParam, unasked, finished = std::move(finished)](qsizetype, bool) {
+        for (const QList<RProject>& list : std::as_const(*made))
+            if (!list.isEmpty())
+                projectsAdded(list, appendParam, unasked);
+        if (finished)
+            finished(*made);
+    };
+    SlicedWork::Plan plan{items.size(), step, nullptr, done, around};
+    if (!personal) {
+        SlicedWork::runNow(std::move(plan));
         return;
     }
-    if (!mayAddProjects(urls))
-        return;
-    const bool unasked = m_keepSelection > 0;
-    auto added = std::make_shared<QList<RProject>>();
-    auto run = std::make_shared<std::weak_ptr<SlicedWork>>();
-    std::shared_ptr<WorkProgress> progress =
-        m_services.port.showWorkProgress(Texts::textAddingProjects(), urls.size(), [run] {
-            if (const auto work = run->lock())
-                work->cancel();
-        });
-    m_bulkWork =
-        SlicedWork::start(this, {urls.size(),
-                                 [this, urls, added](qsizetype i) {
-                                     // What is made stays; nothing more once the program quits.
-                                     if (ProgramQuit::hasBegun())
-                                         return false;
-                                     try {
-                                         added->append(makeAddedProject(urls.at(i), std::nullopt, std::nullopt));
-                                     } catch (const ObjectStoreError& error) {
-                                         // The file stays no project; the work ends here.
-                                         StoreFailure::tell(error);
-                                         return false;
-                                     }
-                                     return true;
-                                 },
-                                 [this, progress](qsizetype done) {
-                                     reloadProjects();
-                                     if (progress)
-                                         progress->update(done);
-                                 },
-                                 [this, progress, added, unasked](qsizetype, bool) mutable {
-                                     progress.reset();
-                                     m_bulkWork.reset();
-                                     projectsAdded(*added, std::nullopt, unasked);
-                                 },
-                                 nullptr});
-    *run = m_bulkWork;
+    runSliced(Texts::textAddingProjects(), std::move(plan));
 }
 
 void GlobalViewModel::projectsAdded(const QList<RProject>& added,
@@ -296,7 +320,7 @@ QList<QUrl> GlobalViewModel::duplicateProjects(const QList<RProject>& projects) 
         }
     }
     if (!files.isEmpty())
-        addProjects(files, sources);
+        addProjectsInSlices({{files, sources, std::nullopt}});
 
     const auto copySettings =
         m_services.newProjects.copySettings ? m_services.newProjects.copySettings : copyProjectSettings;

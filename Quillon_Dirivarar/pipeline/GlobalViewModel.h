@@ -7,6 +7,7 @@
 #include "data/RSubtitle.h"
 #include "data/RTask.h"
 #include "pipeline/PipelineServices.h"
+#include "pipeline/SlicedWork.h"
 
 #include <QHash>
 #include <QList>
@@ -21,7 +22,6 @@
 
 class DomainError;
 class ProjectViewModel;
-class SlicedWork;
 
 // Within a write transaction: the project waits to be started by the user.
 void markProjectWaitExec(RProject& project);
@@ -66,13 +66,35 @@ public:
     // folder (isFromMonitor) and those added while a KeepSelection lives:
     // work that arrives by itself leaves the person's choice alone, also when
     // the run queue starts it.
+    // All in the calling turn, in one write: a write the store refuses
+    // leaves none of the files a project, and is thrown to the caller.
     QList<RProject> addProjects(const QList<QUrl>& urls, const QList<RProject>& sources = {},
                                 const std::optional<RProjectApppendParam>& appendParam = std::nullopt);
-    // The same for files the person hands over in their hundreds: over
-    // kProjectsAtOnce are made a slice at a time, as runOverProjects() goes,
-    // with their progress and a Cancel (what is made stays, and goes on as
-    // the added files of addProjects() do); the call returns before.
-    void addProjectsInSlices(const QList<QUrl>& urls);
+    // Files the person hands over together, as lists: each list all made or
+    // none of it when one of its files cannot be used (the person is told
+    // which), the others going on.
+    struct FilesToAdd {
+        QList<QUrl> files;
+        // The projects copied, by index (a duplicate takes its source's name
+        // and settings).
+        QList<RProject> sources;
+        // The group the list's projects go to (a folder's), in the write that
+        // makes each; none: the one chosen in the sidebar, as for any project.
+        std::optional<RProjectGroup> group;
+    };
+    // What each list made, in the lists' order.
+    using AddedLists = QList<QList<RProject>>;
+    // Adds them as addProjects() does. Up to kProjectsAtOnce files in the
+    // calling turn; more a slice at a time, as runOverProjects() goes, with
+    // their progress ("Adding projects…") and a Cancel, the call returning
+    // before they are made. Either way the same steps: each slice's projects
+    // are made in one write, so a file is a whole project or none; a write
+    // the store refuses is told, leaves that slice's files no projects and
+    // ends the adding there. Then, once, the made ones go on as the added
+    // files of addProjects() do, each list on its own, and finished hears
+    // what each list made.
+    void addProjectsInSlices(const QList<FilesToAdd>& lists,
+                             std::function<void(const AddedLists& made)> finished = {});
     // While one lives, projects added leave the selection as it is (files a
     // later launch hands over).
     class KeepSelection {
@@ -93,7 +115,8 @@ public:
     // Adds a copy of each project with its source's name and per-project
     // settings: a media or subtitle project again from its file (none of the
     // files when one cannot be used), a live project under the same name.
-    // The copies become the selection. The web addresses of online-media
+    // The copies become the selection. The files' copies are made as
+    // addProjectsInSlices() makes them (many a slice at a time, with a Cancel). The web addresses of online-media
     // projects are returned, for the address import to add.
     QList<QUrl> duplicateProjects(const QList<RProject>& projects);
     // The task a project that never ran opens its editor with: made from the
@@ -242,6 +265,17 @@ private:
     bool mayAddProjects(const QList<QUrl>& urls);
     RProject makeAddedProject(const QUrl& url, const std::optional<RProject>& source,
                               const std::optional<RProjectApppendParam>& appendParam);
+    // The one way files become projects: the lists' files made a slice at a
+    // time in one write each (sliced: over kProjectsAtOnce, and the person's
+    // adding, whose refused write is told; otherwise in the calling turn, a
+    // refused write thrown), then each list's projects go on.
+    void addFiles(const QList<FilesToAdd>& lists, const std::optional<RProjectApppendParam>& appendParam,
+                  bool personal, std::function<void(const AddedLists& made)> finished);
+    // Runs the plan: over kProjectsAtOnce steps a slice at a time under a
+    // progress window with that title and its Cancel, the list read again
+    // after each slice; otherwise in the calling turn. The finish lets go of
+    // the progress and of the bulk work before the plan's own.
+    void runSliced(const QString& title, SlicedWork::Plan plan);
     // The list, the choice and the start of projects just added (unasked:
     // they arrived by themselves and leave the selection alone).
     void projectsAdded(const QList<RProject>& added, const std::optional<RProjectApppendParam>& appendParam,

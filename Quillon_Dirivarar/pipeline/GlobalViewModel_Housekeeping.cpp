@@ -221,31 +221,11 @@ void GlobalViewModel::runOverProjects(BulkWork work, const QList<RProject>& list
             return false;
         }
     };
-    // Many go a slice at a time, with their progress and a Cancel that
-    // works: the window stays live, the list is read again once a slice, and
-    // what was done before a cancel stays done. A few go at once, through
-    // the same steps and the same finish.
-    const bool sliced = list.size() > kProjectsAtOnce;
-    auto run = std::make_shared<std::weak_ptr<SlicedWork>>();
-    std::shared_ptr<WorkProgress> progress;
-    if (sliced)
-        progress = m_services.port.showWorkProgress(title(work), list.size(), [run] {
-            if (const auto running = run->lock())
-                running->cancel();
-        });
     SlicedWork::Plan plan{
-        list.size(), [list, step, kept](qsizetype i) { return kept([&] { step(list.at(i)); }); },
-        [this, progress](qsizetype done) {
-            reloadProjects();
-            if (progress)
-                progress->update(done);
-        },
+        list.size(), [list, step, kept](qsizetype i) { return kept([&] { step(list.at(i)); }); }, nullptr,
         // The finish runs also after a refused write, when the store may
         // still refuse what it writes (a count, a start).
-        [this, progress, finished, run, kept](qsizetype done, bool) mutable {
-            progress.reset();
-            if (m_bulkWork && m_bulkWork == run->lock())
-                m_bulkWork.reset();
+        [this, finished, kept](qsizetype done, bool) {
             reloadProjects();
             if (finished)
                 kept([&] { finished(done); });
@@ -255,6 +235,35 @@ void GlobalViewModel::runOverProjects(BulkWork work, const QList<RProject>& list
                   return kept([&] { ObjectStore::write([&](WriteTxn&) { steps(); }); });
               })
             : nullptr};
+    runSliced(title(work), std::move(plan));
+}
+
+void GlobalViewModel::runSliced(const QString& title, SlicedWork::Plan plan) {
+    // Many go a slice at a time, with their progress and a Cancel that
+    // works: the window stays live, the list is read again once a slice, and
+    // what was done before a cancel stays done. A few go at once, through
+    // the same steps and the same finish.
+    const bool sliced = plan.count > kProjectsAtOnce;
+    auto run = std::make_shared<std::weak_ptr<SlicedWork>>();
+    std::shared_ptr<WorkProgress> progress;
+    if (sliced)
+        progress = m_services.port.showWorkProgress(title, plan.count, [run] {
+            if (const auto running = run->lock())
+                running->cancel();
+        });
+    plan.progress = [this, progress](qsizetype done) {
+        reloadProjects();
+        if (progress)
+            progress->update(done);
+    };
+    plan.finished = [this, progress, run, finished = std::move(plan.finished)](qsizetype done,
+                                                                               bool cancelled) mutable {
+        progress.reset();
+        if (m_bulkWork && m_bulkWork == run->lock())
+            m_bulkWork.reset();
+        if (finished)
+            finished(done, cancelled);
+    };
     if (!sliced) {
         SlicedWork::runNow(std::move(plan));
         return;

@@ -481,11 +481,6 @@ bool ProjectListModel::dropMimeData(const QMimeData* data, Qt::DropAction, int, 
     QTimer::singleShot(0, this, [shell, drop] {
         if (!shell)
             return;
-        if (drop.directories.isEmpty()) {
-            if (!drop.files.isEmpty())
-                shell->global().addProjectsInSlices(drop.files);
-            return;
-        }
         shell->addFileProjects(collectImportableFiles(drop.files + drop.directories, supportedImportContentTypes()));
     });
     return true;

@@ -4,6 +4,7 @@
 #include "data/RProject.h"
 #include "data/RProjectGroup.h"
 #include "data/RTask.h"
+#include "pipeline/GlobalViewModel.h"
 #include "shell/MediaImport.h"
 #include "shell/ProjectSortOrder.h"
 #include "velkkit/CancelToken.h"
@@ -147,6 +148,14 @@ public:
     void requestAppRating();
 
     // --- Adding media ------------------------------------------------------------
+    // The one road of files the person hands over (Add Files, Add Folder,
+    // drops, pastes, a later launch's files): what cannot be added is told,
+    // web addresses go to the address import, each folder's files become
+    // projects in a group of the folder's name and the loose files in the
+    // group chosen, as GlobalViewModel::addProjectsInSlices() makes them (a
+    // few at once, many a slice at a time with a Cancel). Once made, the
+    // folders' groups count what was made, the last one is highlighted and
+    // the sidebar shown; what the files meet is told in one alert.
     void addFileProjects(const CollectedSelection& selection);
     // Collects the locations and adds them: the road of the command line, drops,
     // pastes and a second launch.
@@ -317,6 +326,9 @@ private:
     void onGlobalChanged();
     void addWebAddresses(const QList<QUrl>& addresses);
     RProjectGroup makeFolderGroup(const DirectoryImport& directory);
+    // The end of an adding of files: the folders' groups counted and shown.
+    void filesAdded(const QList<GlobalViewModel::FilesToAdd>& lists, const GlobalViewModel::AddedLists& made,
+                    bool webURLs);
     bool refuseUnreadable(const QList<QUrl>& files);
     // Names what the person chose that could not become a project, and why.
     void tellPassedOver(const QList<QUrl>& passedOver);

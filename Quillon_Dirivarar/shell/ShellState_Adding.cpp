@@ -13,6 +13,7 @@
 #include "velkkit/UIDKit.h"
 
 #include <QFileInfo>
+#include <QPointer>
 
 #include <algorithm>
 
@@ -32,19 +33,6 @@ RProjectGroup storeGroupOnTop(const QString& name) {
     group.kOrder = top;
     ObjectStore::write([&](WriteTxn& t) { t.put(group); });
     return group;
-}
-
-// Within one write: every group's count of the projects it holds.
-void recountProjects() {
-    ObjectStore::write([](WriteTxn& t) {
-        for (RProjectGroup g : ObjectStore::objects<RProjectGroup>()) {
-            g.kProjectCount =
-                ObjectStore::count<RProject>(Query()
-                                                 .where(QStringLiteral("group"), g.groupId)
-                                                 .where(QStringLiteral("state"), Query::Op::ne, ProjectState::deleted));
-            t.update(g);
-        }
-    });
 }
 
 } // namespace
@@ -115,29 +103,39 @@ void ShellState::addFileProjects(const CollectedSelection& selection) {
         LogMan::app().info(QStringLiteral("found %1 web URLs to process").arg(selection.webURLs.size()));
         addWebAddresses(selection.webURLs);
     }
-    // Each folder of the selection is added on its own: what they refuse is told together.
-    const AddedFilesAlerts::Scope together(m_global.services().addedFiles);
-    qsizetype addedCount = 0;
-    std::optional<RProjectGroup> lastGroup;
+    // Each folder of the selection is added on its own, to a group of its
+    // own; what they refuse is told together, once the last file is made.
+    auto together = std::make_shared<std::optional<AddedFilesAlerts::Scope>>();
+    together->emplace(m_global.services().addedFiles);
+    QList<GlobalViewModel::FilesToAdd> lists;
     for (const DirectoryImport& directory : selection.directories) {
         const RProjectGroup group = makeFolderGroup(directory);
-        if (refuseUnreadable(directory.files))
-            continue;
-        const QList<RProject> added = m_global.addProjects(directory.files);
-        if (added.isEmpty())
-            continue;
-        ObjectStore::write([&](WriteTxn& t) {
-            for (const RProject& p : added)
-                t.modify<RProject>(p.projectId,
-                                   [&](RProject& stored) { stored.group = Link<RProjectGroup>::to(group); });
-        });
-        lastGroup = group;
-        addedCount += added.size();
+        if (!refuseUnreadable(directory.files))
+            lists.append({directory.files, {}, group});
     }
     if (!selection.files.isEmpty() && !refuseUnreadable(selection.files))
-        addedCount += m_global.addProjects(selection.files).size();
+        lists.append({selection.files, {}, std::nullopt});
+    const bool webURLs = !selection.webURLs.isEmpty();
+    QPointer<ShellState> self(this);
+    m_global.addProjectsInSlices(lists, [self, lists, together, webURLs](const GlobalViewModel::AddedLists& made) {
+        if (self)
+            self->filesAdded(lists, made, webURLs);
+        together->reset();
+    });
+}
+
+void ShellState::filesAdded(const QList<GlobalViewModel::FilesToAdd>& lists, const GlobalViewModel::AddedLists& made,
+                            bool webURLs) {
+    // Each folder's group counts what was made of it already (all, or what
+    // came before a Cancel or a refused write): it was counted as it was made.
+    qsizetype addedCount = 0;
+    std::optional<RProjectGroup> lastGroup;
+    for (qsizetype l = 0; l < lists.size(); ++l) {
+        addedCount += made.value(l).size();
+        if (lists.at(l).group && !made.value(l).isEmpty())
+            lastGroup = lists.at(l).group;
+    }
     if (lastGroup) {
-        recountProjects();
         SettingsStore::write(SettingsKey::projectgroup_hightlight_groupid, std::optional<QString>(lastGroup->groupId));
         if (m_hooks.selectGroup)
             m_hooks.selectGroup(*lastGroup);
@@ -147,6 +145,6 @@ void ShellState::addFileProjects(const CollectedSelection& selection) {
         if (SettingsStore::read(SettingsKey::enable_analytics))
             m_port.trackEvent(QStringLiteral("add folder project"));
     }
-    if (addedCount == 0 && selection.webURLs.isEmpty())
+    if (addedCount == 0 && !webURLs)
         LogMan::app().warn(kNothingFound);
 }

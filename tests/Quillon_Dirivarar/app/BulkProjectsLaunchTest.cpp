@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Work on many projects at once, as the launch wires it: deleting,
-// resetting, moving to a group and the batch start of 600 selected projects
-// go a slice at a time with their progress shown, the window turning
-// meanwhile, and Cancel stops them where they are; each such work, over a
-// few projects or many, ends whole where the store refuses its write.
+// resetting, moving to a group and the batch start of 600 selected projects,
+// and files handed over in their thousands in every way the person can (and
+// the duplicates of as many projects), go a slice at a time with their
+// progress shown, the window turning meanwhile, and Cancel stops them where
+// they are; each such work, over a few projects or many, ends whole where
+// the store refuses its write.
 #include "Quillon_Dirivarar/app/AppSessionFixture.h"
 
 #include "app/AppPipeline.h"
@@ -19,13 +21,19 @@
 #include "projectlist/views/ProjectArea.h"
 #include "projectlist/views/ProjectListView.h"
 #include "shared/StoreFailure.h"
+#include "shell/MediaImport.h"
 #include "shell/ShellState.h"
+#include "shell/views/MainWin.h"
+#include "shell/views/MediaOpenDialog.h"
 #include "texts/Texts.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QDropEvent>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QMetaEnum>
 #include <QMimeData>
 #include <QProgressDialog>
@@ -246,6 +254,318 @@ TEST_F(BulkProjectsLaunchTest, FilesHandedOverInThousandsShowProgressAndCancel) 
     ASSERT_TRUE(QTest::qWaitFor([&] { return stored() == kFiles && !global.isBulkWorkRunning(); }, 120000))
         << stored() << " made";
     EXPECT_TRUE(QTest::qWaitFor([&] { return listed() == kFiles; }, 15000));
+}
+
+// A folder of many sound files, named as a person's may be.
+struct HandedFolder {
+    QString name;
+    QString path;
+    // What each file's name starts with (each folder's its own).
+    QString stem;
+    // The name its group is to have, beside the groups there are.
+    QString groupName;
+    QList<QUrl> files;
+    // The name of each file's project, as made.
+    QSet<QString> names;
+};
+
+HandedFolder makeHandedFolder(const QTemporaryDir& media, const QString& name, const QString& stem,
+                              const QString& tone, int count) {
+    HandedFolder folder;
+    folder.name = name;
+    folder.path = media.filePath(name);
+    // Apart from those of the folders made before in this run.
+    static int folders = 0;
+    folder.stem = QStringLiteral("%1 %2 ").arg(stem).arg(++folders);
+    QStringList taken;
+    for (const RProjectGroup& g : ObjectStore::objects<RProjectGroup>())
+        taken.append(g.groupName);
+    folder.groupName = folderGroupName(name, taken);
+    QDir().mkpath(folder.path);
+    for (int i = 0; i < count; ++i) {
+        const QString file =
+            QDir(folder.path).filePath(folder.stem + QStringLiteral("%1.wav").arg(i, 4, 10, QLatin1Char('0')));
+        if (!QFile::copy(tone, file))
+            return {};
+        folder.files.append(QUrl::fromLocalFile(file));
+        folder.names.insert(QFileInfo(file).fileName());
+    }
+    return folder;
+}
+
+// The live projects made of the folder's files, by their file's name.
+QList<RProject> projectsOf(const HandedFolder& folder) {
+    return ObjectStore::objects<RProject>(Query()
+                                              .where(QStringLiteral("fileName"), Query::Op::startsWith, folder.stem)
+                                              .where(QStringLiteral("state"), Query::Op::ne, ProjectState::deleted));
+}
+
+// Out of the way of the next case.
+void forgetProjectsOf(GlobalViewModel& global, const HandedFolder& folder) {
+    ObjectStore::write([&](WriteTxn& t) {
+        for (const RProject& p : projectsOf(folder))
+            t.modify<RProject>(p.projectId, [](RProject& r) { r.state = ProjectState::deleted; });
+    });
+    global.reloadProjects();
+}
+
+std::optional<RProjectGroup> groupOfFolder(const HandedFolder& folder) {
+    for (const RProjectGroup& g : ObjectStore::objects<RProjectGroup>())
+        if (g.groupName == folder.groupName)
+            return g;
+    return std::nullopt;
+}
+
+// Presses the Cancel of the adding's progress window once it has counted
+// some of the files; false when it did not show, or the adding ended first.
+::testing::AssertionResult cancelAddingPartWay(GlobalViewModel& global, int total) {
+    QProgressDialog* progress = nullptr;
+    if (!QTest::qWaitFor([&] { return (progress = shownWorkProgress()) != nullptr; }, 30000))
+        return ::testing::AssertionFailure() << "no progress window";
+    if (progress->labelText() != Texts::textAddingProjects() || progress->maximum() != total)
+        return ::testing::AssertionFailure() << "the progress window says " << progress->labelText().toStdString()
+                                             << " of " << progress->maximum();
+    if (!QTest::qWaitFor([&] { return progress->value() > 0; }, 30000))
+        return ::testing::AssertionFailure() << "the progress window did not count";
+    if (!global.isBulkWorkRunning())
+        return ::testing::AssertionFailure() << "all were made before Cancel could be pressed";
+    QPushButton* cancel = progress->findChild<QPushButton*>();
+    if (!cancel)
+        return ::testing::AssertionFailure() << "no Cancel";
+    cancel->click();
+    if (!QTest::qWaitFor([&] { return !global.isBulkWorkRunning() && shownWorkProgress() == nullptr; }, 15000))
+        return ::testing::AssertionFailure() << "the adding went on after its Cancel";
+    return ::testing::AssertionSuccess();
+}
+
+// What is made of a folder is whole: each project has a file of the folder,
+// none twice, all in the folder's group, which counts them, and the list
+// showing that group lists them all.
+void expectWholeInTheirGroup(GlobalViewModel& global, ProjectGroupViewModel& groups, const HandedFolder& folder,
+                             const QList<RProject>& made) {
+    const auto group = groupOfFolder(folder);
+    ASSERT_TRUE(group) << "no group of the folder";
+    QSet<QString> names;
+    for (const RProject& p : made) {
+        EXPECT_TRUE(folder.names.contains(p.fileName)) << p.fileName.toStdString();
+        EXPECT_TRUE(QFileInfo::exists(QUrl(p.fileUrl).toLocalFile())) << p.fileUrl.toStdString();
+        EXPECT_EQ(p.group.key(), group->groupId) << p.fileName.toStdString();
+        names.insert(p.fileName);
+    }
+    EXPECT_EQ(names.size(), made.size()) << "a file made twice";
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return ObjectStore::object<RProjectGroup>(group->groupId).value_or(RProjectGroup()).kProjectCount ==
+                   made.size();
+        },
+        15000))
+        << "the group counts " << ObjectStore::object<RProjectGroup>(group->groupId).value_or(RProjectGroup()).kProjectCount
+        << " of " << made.size();
+    const auto shown = groups.selectedGroup;
+    groups.selectGroup(*group);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            global.reloadProjects();
+            return global.projects.size() == made.size();
+        },
+        15000))
+        << global.projects.size() << " listed of " << made.size();
+    groups.selectGroup(shown);
+}
+
+// Every way files reach the adding (each hook the launch gives that hands
+// files over, from the code: Add Files / Add Folder's panel, a drop holding
+// a folder on the project list, a drop on a window, a paste, a later
+// launch's files), each with a folder of many more files than are made at
+// once: the progress window "Adding projects…" shows and counts, the window
+// turning; its Cancel part-way leaves each file a whole project or none,
+// those made in the folder's group, which counts them; the rest handed over
+// again make the others, none twice.
+TEST_F(BulkProjectsLaunchTest, FilesHandedOverInEveryWayGoASliceAtATimeAndCancelWhole) {
+    ASSERT_TRUE(waitUntilTheRunQueueRests());
+    GlobalViewModel& global = session().pipeline().global();
+    // Enough that they do not all go by before the progress window's first
+    // 0.3 s on idle cores (1,500 can).
+    constexpr int kFiles = 3000;
+    const QTemporaryDir media;
+    const QString tone = makeTone(QStringLiteral("handed in every way.wav"), 0.1);
+    const auto urlsData = [](const QList<QUrl>& urls) {
+        auto* data = new QMimeData;
+        data->setUrls(urls);
+        return data;
+    };
+    const struct {
+        const char* name;
+        std::function<void(const QString& folder)> hand;
+    } ways[] = {
+        {"Add Files and Add Folder",
+         [](const QString& folder) {
+             QTimer::singleShot(0, &session().mainWindow(), [folder] {
+                 if (auto* dialog = qobject_cast<MediaOpenDialog*>(QApplication::activeModalWidget())) {
+                     dialog->selectFile(folder);
+                     dialog->accept();
+                 }
+             });
+             session().mainWindow().chooseAndAddMediaFiles();
+         }},
+        {"a drop on the project list",
+         [&](const QString& folder) {
+             std::unique_ptr<QMimeData> data(urlsData({QUrl::fromLocalFile(folder)}));
+             session().projectArea()->listView()->model()->dropMimeData(data.get(), Qt::CopyAction, -1, -1, {});
+         }},
+        {"a drop on a window",
+         [&](const QString& folder) {
+             std::unique_ptr<QMimeData> data(urlsData({QUrl::fromLocalFile(folder)}));
+             // As the window system hands a drag over the window's frame.
+             const QPoint at(4, 4);
+             QDragEnterEvent enter(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(&session().mainWindow(), &enter);
+             QDragMoveEvent move(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(&session().mainWindow(), &move);
+             QDropEvent drop(QPointF(at), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(&session().mainWindow(), &drop);
+             EXPECT_TRUE(drop.isAccepted()) << "the window took no drop";
+         }},
+        {"a paste",
+         [&](const QString& folder) {
+             QApplication::clipboard()->setMimeData(urlsData({QUrl::fromLocalFile(folder)}));
+             session().mainWindow().addClipboardLocations();
+         }},
+        {"a later launch", [](const QString& folder) { session().open({QUrl::fromLocalFile(folder)}); }},
+    };
+    int round = 0;
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        ++round;
+        const HandedFolder folder = makeHandedFolder(media, QStringLiteral("Ordner %1 d'été ü").arg(round),
+                                                     QStringLiteral("talk d'été %1").arg(round), tone, kFiles);
+        ASSERT_EQ(folder.files.size(), kFiles);
+        qsizetype turns = 0;
+        QTimer turning;
+        QObject::connect(&turning, &QTimer::timeout, [&] { ++turns; });
+        turning.start(10);
+        way.hand(folder.path);
+        // The alerts that follow the files are answered; the progress window is the person's.
+        ModalCloser closer(true);
+        closer.leaveProgressWindows();
+        const qsizetype turnsBefore = turns;
+        ASSERT_TRUE(cancelAddingPartWay(global, kFiles)) << projectsOf(folder).size() << " made";
+        EXPECT_GT(turns, turnsBefore) << "the event loop did not turn while the files were made";
+        const QList<RProject> made = projectsOf(folder);
+        EXPECT_GT(made.size(), 0);
+        EXPECT_LT(made.size(), kFiles);
+        expectWholeInTheirGroup(global, session().pipeline().groups(), folder, made);
+
+        // The rest, handed over again, make the others.
+        QSet<QString> madeNames;
+        for (const RProject& p : made)
+            madeNames.insert(p.fileName);
+        QList<QUrl> rest;
+        for (const QUrl& url : folder.files)
+            if (!madeNames.contains(url.fileName()))
+                rest.append(url);
+        ASSERT_EQ(rest.size(), kFiles - made.size());
+        session().shell().addLocations(rest);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return !global.isBulkWorkRunning() && projectsOf(folder).size() == kFiles; }, 120000))
+            << projectsOf(folder).size() << " made";
+        QSet<QString> all;
+        for (const RProject& p : projectsOf(folder))
+            all.insert(p.fileName);
+        EXPECT_EQ(all, folder.names);
+
+        forgetProjectsOf(global, folder);
+        ASSERT_TRUE(waitUntilTheRunQueueRests());
+    }
+}
+
+// Duplicating many projects makes the copies a slice at a time too, with
+// the same progress and Cancel: each copy made is whole, and listed.
+TEST_F(BulkProjectsLaunchTest, DuplicatingManyProjectsGoesASliceAtATimeAndCancelsWhole) {
+    ASSERT_TRUE(waitUntilTheRunQueueRests());
+    GlobalViewModel& global = session().pipeline().global();
+    constexpr int kFiles = 3000;
+    const QTemporaryDir media;
+    const HandedFolder folder = makeHandedFolder(media, QStringLiteral("Kopien d'été ü"), QStringLiteral("copy d'été"),
+                                                 makeTone(QStringLiteral("copied.wav"), 0.1), kFiles);
+    ASSERT_EQ(folder.files.size(), kFiles);
+    {
+        ModalCloser closer(true);
+        closer.leaveProgressWindows();
+        session().shell().addLocations(folder.files);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return !global.isBulkWorkRunning() && projectsOf(folder).size() == kFiles; }, 120000));
+    }
+    const QList<RProject> sources = projectsOf(folder);
+    ModalCloser closer(true);
+    closer.leaveProgressWindows();
+    // Chosen from the list's menu over the selected projects, as a person does.
+    QSet<QString> ids;
+    for (const RProject& p : sources)
+        ids.insert(p.projectId);
+    global.reloadProjects();
+    session().shell().setSelection(ids);
+    ProjectMenuCommands& menu = session().projectArea()->listView()->commands();
+    std::optional<ProjectMenuEntry> entry;
+    std::function<void(const QList<ProjectMenuEntry>&)> find = [&](const QList<ProjectMenuEntry>& entries) {
+        for (const ProjectMenuEntry& e : entries) {
+            if (e.kind == ProjectMenuEntry::Kind::item && e.action == ProjectMenuAction::duplicate)
+                entry = e;
+            find(e.children);
+        }
+    };
+    find(menu.plan());
+    ASSERT_TRUE(entry) << "the menu has no Duplicate";
+    menu.run(*entry);
+    ASSERT_TRUE(cancelAddingPartWay(global, kFiles));
+    const qsizetype copies = projectsOf(folder).size() - kFiles;
+    EXPECT_GT(copies, 0);
+    EXPECT_LT(copies, kFiles);
+    global.reloadProjects();
+    const auto listed = std::count_if(global.projects.cbegin(), global.projects.cend(), [&](const RProject& p) {
+        return p.fileName.startsWith(folder.stem);
+    });
+    EXPECT_EQ(listed, projectsOf(folder).size());
+    forgetProjectsOf(global, folder);
+    ASSERT_TRUE(waitUntilTheRunQueueRests());
+}
+
+// A folder of many files whose adding meets a store that refuses its writes
+// part-way (the disk filled): the person is told once, the adding ends, and
+// what was made is whole, in the folder's group, which counts it; nothing
+// half made is left of the slice whose write was refused.
+TEST_F(BulkProjectsLaunchTest, AFolderAddedInSlicesEndsWholeAtARefusedWrite) {
+    ASSERT_TRUE(waitUntilTheRunQueueRests());
+    GlobalViewModel& global = session().pipeline().global();
+    constexpr int kFiles = 3000;
+    const QTemporaryDir media;
+    const HandedFolder folder = makeHandedFolder(media, QStringLiteral("Voll d'été ü"), QStringLiteral("full d'été"),
+                                                 makeTone(QStringLiteral("refused.wav"), 0.1), kFiles);
+    ASSERT_EQ(folder.files.size(), kFiles);
+    const QString refused = StoreFailure::sentence(
+        ObjectStoreError(ObjectStoreError::Kind::sqlFailed, QString(), ObjectStoreError::Cause::diskFull));
+    ModalCloser closer(false);
+    closer.leaveProgressWindows();
+    session().shell().addLocations({QUrl::fromLocalFile(folder.path)});
+    ASSERT_TRUE(global.isBulkWorkRunning());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !projectsOf(folder).isEmpty(); }, 30000));
+    ASSERT_TRUE(global.isBulkWorkRunning()) << "all were made before the disk could fill";
+    ObjectStore::refuseCommits(ObjectStoreError::Cause::diskFull);
+    const bool ended = QTest::qWaitFor([&] { return !global.isBulkWorkRunning(); }, 30000);
+    const bool told = QTest::qWaitFor([&] { return closer.alertTexts().contains(refused); }, 15000);
+    ObjectStore::refuseCommits(std::nullopt);
+    ASSERT_TRUE(ended) << "the adding went on after its write was refused";
+    EXPECT_TRUE(told) << closer.alertTexts().join(u'|').toStdString();
+    // Told once for the adding; the alerts are answered at once here, so a
+    // write refused in the same moment (a project's media being prepared)
+    // may be told after it.
+    EXPECT_LE(closer.alertTexts().count(refused), 2) << closer.alertTexts().join(u'|').toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([] { return shownWorkProgress() == nullptr; }, 15000));
+    const QList<RProject> made = projectsOf(folder);
+    EXPECT_LT(made.size(), kFiles);
+    expectWholeInTheirGroup(global, session().pipeline().groups(), folder, made);
+    forgetProjectsOf(global, folder);
+    ASSERT_TRUE(waitUntilTheRunQueueRests());
 }
 
 // Reset, Move to a group and Batch Start over many selected projects (enough
