@@ -27,6 +27,11 @@ namespace MacOSKit {
 // The window a question opened now belongs to; none when the application has
 // no active window.
 QWidget* askingWindow();
+// The window long work started now belongs to (its progress window): the
+// asking window, or, when that is an alert, the window the alert asks over;
+// an alert closes before the work ends, and would take the progress window,
+// its Cancel with it, when it goes.
+QWidget* workingWindow();
 
 // Gives the dialog the application's own light or dark look ("color_scheme_light").
 void applyAlertAppearance(QWidget* alert);

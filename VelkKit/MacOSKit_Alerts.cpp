@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPalette>
 #include <QPointer>
 #include <QThread>
@@ -127,6 +128,13 @@ QWidget* askingWindow() {
     if (!window)
         window = QApplication::activeWindow();
     while (window && (window->windowType() == Qt::Popup || window->windowType() == Qt::ToolTip || !window->isVisible()))
+        window = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+    return window;
+}
+
+QWidget* workingWindow() {
+    QWidget* window = askingWindow();
+    while (window && (qobject_cast<VelkAlert*>(window) || qobject_cast<QMessageBox*>(window)))
         window = window->parentWidget() ? window->parentWidget()->window() : nullptr;
     return window;
 }

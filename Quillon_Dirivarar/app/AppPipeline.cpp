@@ -132,7 +132,7 @@ namespace {
 class ProgressWindow : public WorkProgress {
 public:
     ProgressWindow(const QString& title, qsizetype total, std::function<void()> cancel)
-        : m_dialog(new QProgressDialog(title, MText::sysCancel(), 0, int(total), MacOSKit::askingWindow())) {
+        : m_dialog(new QProgressDialog(title, MText::sysCancel(), 0, int(total), MacOSKit::workingWindow())) {
         m_dialog->setObjectName(QStringLiteral("workProgress"));
         m_dialog->setWindowModality(Qt::WindowModal);
         m_dialog->setMinimumDuration(300);

@@ -41,8 +41,8 @@ public:
 
     void show(std::function<void()> cancel) {
         close();
-        m_dialog = new QProgressDialog(Texts::textRenderingTheTemplate(), MText::sysCancel(), 0, 0,
-                                       QApplication::activeWindow());
+        m_dialog =
+            new QProgressDialog(Texts::textRenderingTheTemplate(), MText::sysCancel(), 0, 0, MacOSKit::workingWindow());
         m_dialog->setObjectName(QStringLiteral("templateRenderProgress"));
         m_dialog->setWindowModality(Qt::WindowModal);
         m_dialog->setAutoReset(false);

@@ -209,6 +209,23 @@ TEST_F(KeyWindowTest, AlertIsASheetOnlyWithAnEmptyTitle) {
     }
 }
 
+// Long work started while an alert is open belongs to the window the alert
+// asks over: the alert closes first, and would take the work's progress
+// window, its Cancel with it, when it goes.
+TEST_F(KeyWindowTest, WorkStartedUnderAnOpenAlertBelongsToTheWindowItAsksOver) {
+    EXPECT_EQ(MacOSKit::workingWindow(), &window);
+    MacOSKit::showFailure(QString(), QStringLiteral("The file cannot be read."));
+    VelkAlert* alert = nullptr;
+    waitUntil([&alert] {
+        alert = qobject_cast<VelkAlert*>(QApplication::activeModalWidget());
+        return alert && alert->isVisible();
+    });
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(MacOSKit::askingWindow(), alert);
+    EXPECT_EQ(MacOSKit::workingWindow(), &window);
+    alert->reject();
+}
+
 TEST(Alerts, AlertFromAnotherThreadIsQueued) {
     for (const auto show : {MacOSKit::showAlert, MacOSKit::showFailure}) {
         Seen seen;
