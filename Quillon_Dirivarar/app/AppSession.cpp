@@ -53,6 +53,7 @@
 #include "models/ModelDBHelper.h"
 #include "models/views/ModelEngineSelectorView.h"
 #include "pipeline/GlobalViewModel.h"
+#include "pipeline/ProjectGroupViewModel.h"
 #include "platform/app/GuardedApplication.h"
 #include "platform/bundle/Bundle.h"
 #include "platform/keychain/Keychain.h"
@@ -347,6 +348,25 @@ void AppSession::build(bool showWindow) {
     shellHooks.startURLProjectDownload = [this](const RProject& project) {
         if (m_urlProjects)
             m_urlProjects->startOrQueueURLProject(project);
+    };
+    // An added folder's group is made and chosen by the groups' own model:
+    // placed before the others and shown in the sidebar at once, and the
+    // list then shows its projects.
+    shellHooks.createGroup = [this](const QString& name) {
+        ProjectGroupViewModel& groups = m_pipeline->groups();
+        RProjectGroup group = groups.addGroup();
+        group.groupName = name;
+        group.editMode = false;
+        ObjectStore::write([&](WriteTxn& t) { t.update(group); });
+        groups.reloadGroups();
+        return group;
+    };
+    shellHooks.selectGroup = [this](const RProjectGroup& group) {
+        ProjectGroupViewModel& groups = m_pipeline->groups();
+        groups.reloadGroups();
+        groups.selectGroup(groups.group(group.groupId));
+        groups.viewLocalSelectedGroup = groups.group(group.groupId);
+        emit groups.changed();
     };
     // The preview subtitles of every open editor, after a style change.
     shellHooks.refreshPreviewSubtitles = [](bool) { refreshPreviewSubtitlesInEditorWindows(); };

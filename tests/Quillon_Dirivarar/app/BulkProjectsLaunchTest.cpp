@@ -29,8 +29,8 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDropEvent>
 #include <QDir>
+#include <QDropEvent>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -42,6 +42,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -269,8 +270,8 @@ struct HandedFolder {
     QSet<QString> names;
 };
 
-HandedFolder makeHandedFolder(const QTemporaryDir& media, const QString& name, const QString& stem,
-                              const QString& tone, int count) {
+HandedFolder makeHandedFolder(const QTemporaryDir& media, const QString& name, const QString& stem, const QString& tone,
+                              int count) {
     HandedFolder folder;
     folder.name = name;
     folder.path = media.filePath(name);
@@ -323,8 +324,8 @@ std::optional<RProjectGroup> groupOfFolder(const HandedFolder& folder) {
     if (!QTest::qWaitFor([&] { return (progress = shownWorkProgress()) != nullptr; }, 30000))
         return ::testing::AssertionFailure() << "no progress window";
     if (progress->labelText() != Texts::textAddingProjects() || progress->maximum() != total)
-        return ::testing::AssertionFailure() << "the progress window says " << progress->labelText().toStdString()
-                                             << " of " << progress->maximum();
+        return ::testing::AssertionFailure()
+               << "the progress window says " << progress->labelText().toStdString() << " of " << progress->maximum();
     if (!QTest::qWaitFor([&] { return progress->value() > 0; }, 30000))
         return ::testing::AssertionFailure() << "the progress window did not count";
     if (!global.isBulkWorkRunning())
@@ -359,8 +360,9 @@ void expectWholeInTheirGroup(GlobalViewModel& global, ProjectGroupViewModel& gro
                    made.size();
         },
         15000))
-        << "the group counts " << ObjectStore::object<RProjectGroup>(group->groupId).value_or(RProjectGroup()).kProjectCount
-        << " of " << made.size();
+        << "the group counts "
+        << ObjectStore::object<RProjectGroup>(group->groupId).value_or(RProjectGroup()).kProjectCount << " of "
+        << made.size();
     const auto shown = groups.selectedGroup;
     groups.selectGroup(*group);
     EXPECT_TRUE(QTest::qWaitFor(
@@ -454,7 +456,18 @@ TEST_F(BulkProjectsLaunchTest, FilesHandedOverInEveryWayGoASliceAtATimeAndCancel
         const QList<RProject> made = projectsOf(folder);
         EXPECT_GT(made.size(), 0);
         EXPECT_LT(made.size(), kFiles);
-        expectWholeInTheirGroup(global, session().pipeline().groups(), folder, made);
+        // The folder's group stands in the sidebar's list and is the one
+        // chosen, as the person sees it.
+        ProjectGroupViewModel& groups = session().pipeline().groups();
+        const auto group = groupOfFolder(folder);
+        ASSERT_TRUE(group);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return groups.selectedGroup && groups.selectedGroup->groupId == group->groupId; }, 15000))
+            << "the folder's group is not the one chosen";
+        EXPECT_TRUE(std::any_of(groups.allGroups.begin(), groups.allGroups.end(), [&](const RProjectGroup& g) {
+            return g.groupId == group->groupId;
+        })) << "the folder's group is not in the sidebar";
+        expectWholeInTheirGroup(global, groups, folder, made);
 
         // The rest, handed over again, make the others.
         QSet<QString> madeNames;
@@ -466,8 +479,8 @@ TEST_F(BulkProjectsLaunchTest, FilesHandedOverInEveryWayGoASliceAtATimeAndCancel
                 rest.append(url);
         ASSERT_EQ(rest.size(), kFiles - made.size());
         session().shell().addLocations(rest);
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return !global.isBulkWorkRunning() && projectsOf(folder).size() == kFiles; }, 120000))
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return !global.isBulkWorkRunning() && projectsOf(folder).size() == kFiles; }, 120000))
             << projectsOf(folder).size() << " made";
         QSet<QString> all;
         for (const RProject& p : projectsOf(folder))
@@ -493,8 +506,8 @@ TEST_F(BulkProjectsLaunchTest, DuplicatingManyProjectsGoesASliceAtATimeAndCancel
         ModalCloser closer(true);
         closer.leaveProgressWindows();
         session().shell().addLocations(folder.files);
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return !global.isBulkWorkRunning() && projectsOf(folder).size() == kFiles; }, 120000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !global.isBulkWorkRunning() && projectsOf(folder).size() == kFiles; },
+                                    120000));
     }
     const QList<RProject> sources = projectsOf(folder);
     ModalCloser closer(true);
@@ -522,9 +535,8 @@ TEST_F(BulkProjectsLaunchTest, DuplicatingManyProjectsGoesASliceAtATimeAndCancel
     EXPECT_GT(copies, 0);
     EXPECT_LT(copies, kFiles);
     global.reloadProjects();
-    const auto listed = std::count_if(global.projects.cbegin(), global.projects.cend(), [&](const RProject& p) {
-        return p.fileName.startsWith(folder.stem);
-    });
+    const auto listed = std::count_if(global.projects.cbegin(), global.projects.cend(),
+                                      [&](const RProject& p) { return p.fileName.startsWith(folder.stem); });
     EXPECT_EQ(listed, projectsOf(folder).size());
     forgetProjectsOf(global, folder);
     ASSERT_TRUE(waitUntilTheRunQueueRests());
