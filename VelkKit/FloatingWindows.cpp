@@ -134,6 +134,35 @@ void belongToFloatingTool(QWidget* modal) {
         handle->setTransientParent(owner);
 }
 
+// Leaves the floating level and comes onto it again, and so onto its top.
+void comeOntoTop(QWidget* modal) {
+    askFloatingLevel(modal, false);
+    askFloatingLevel(modal, true);
+}
+
+// While it is shown and has the keys, the modal window stays on the top of
+// the floating level: the window manager may stack a floating window over it
+// again later (the pointer entered that window, which took the keys and was
+// raised, and the toolkit handed the keys back to the modal window without
+// activating it a second time).
+void keepOnTop(QWidget* modal) {
+    static const QString guardName = QStringLiteral("velkFloatingLevelGuard");
+    auto* guard = modal->findChild<QTimer*>(guardName, Qt::FindDirectChildrenOnly);
+    if (!guard) {
+        guard = new QTimer(modal);
+        guard->setObjectName(guardName);
+        guard->setInterval(200);
+        QObject::connect(guard, &QTimer::timeout, modal, [modal, guard] {
+            if (!modal->isVisible())
+                guard->stop();
+            else if (QApplication::activeModalWidget() == modal && coveredByFloating(modal) &&
+                     standsUnderFloating(modal))
+                comeOntoTop(modal);
+        });
+    }
+    guard->start();
+}
+
 // Once the window is mapped (a word about an unmapped window goes unheard);
 // each showing starts at the level of the window's own flags again.
 void openOnLevel(QWidget* modal) {
@@ -144,6 +173,7 @@ void openOnLevel(QWidget* modal) {
         if (modal->isVisible())
             askFloatingLevel(modal);
     });
+    keepOnTop(modal);
 }
 
 } // namespace
@@ -173,8 +203,7 @@ bool FloatingWindows::eventFilter(QObject* watched, QEvent* event) {
         // one (it took them back meanwhile); and a raise of a modal window
         // raises its owner instead. Now that the modal window has the keys,
         // it leaves the level and comes onto it again, and so onto its top.
-        askFloatingLevel(widget, false);
-        askFloatingLevel(widget, true);
+        comeOntoTop(widget);
     } else if (event->type() == QEvent::KeyPress) {
         // Sent to the window itself: no widget of it took the key.
         const auto* key = static_cast<QKeyEvent*>(event);
