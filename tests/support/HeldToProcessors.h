@@ -44,6 +44,15 @@ inline std::optional<std::set<int>> twoOfTheProcessors() {
     return std::set<int>{*own->second.begin(), *std::next(own->second.begin())};
 }
 
+// The first processor this thread may run on.
+inline std::set<int> oneOfTheProcessors() {
+    const auto processors = threadProcessors();
+    const auto own = processors.find(QString::number(::gettid()));
+    if (own == processors.end() || own->second.empty())
+        return {0};
+    return {*own->second.begin()};
+}
+
 // Every thread of the process held to the processors while this lives, as
 // `taskset` holds a program started under it; their own sets again after.
 class HeldToProcessors {

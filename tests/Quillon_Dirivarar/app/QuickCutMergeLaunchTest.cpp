@@ -38,6 +38,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
@@ -603,7 +604,9 @@ TEST_F(QuickCutMergeLaunchTest, TheEncodersKeepToTheProcessorsTheProgramWasGiven
 
 // A 1080p HEVC video, merged by the window as the launch wires it: its
 // picture is encoded whole in the program, and the notice of that follows
-// the speed measured as it goes, saying how long is left.
+// the speed measured as it goes, saying how long is left. The speed is
+// measured over some seconds: the program is held to one processor, so that
+// on a machine of many idle ones the encoding does not end before.
 TEST_F(QuickCutMergeLaunchTest, TheWholeEncodingsNoticeFollowsTheMeasuredSpeed) {
     MediaFixtures local;
     const QString cacheFolder = local.path(QStringLiteral("cache"));
@@ -611,12 +614,12 @@ TEST_F(QuickCutMergeLaunchTest, TheWholeEncodingsNoticeFollowsTheMeasuredSpeed) 
     const QString hevc = local.make(QStringLiteral("Zoë's HEVC 1080p.mp4"),
                                     {"-f",      "lavfi",     "-i",           "testsrc2=size=1920x1080:rate=30",
                                      "-f",      "lavfi",     "-i",           "sine=f=440:sample_rate=48000",
-                                     "-t",      "12",        "-c:v",         "libx265",
+                                     "-t",      "8",         "-c:v",         "libx265",
                                      "-preset", "ultrafast", "-x265-params", "log-level=error",
                                      "-tag:v",  "hvc1",      "-c:a",         "aac",
                                      "-ac",     "2",         "-ar",          "48000"});
     ASSERT_FALSE(hevc.isEmpty());
-    QuickCutWin* win = open(hevc, cacheFolder, {3.3, 7.7});
+    QuickCutWin* win = open(hevc, cacheFolder, {2.7, 5.3});
     ASSERT_TRUE(win);
     QuickCutViewModel& cut = win->session();
     QStringList notices;
@@ -625,12 +628,18 @@ TEST_F(QuickCutMergeLaunchTest, TheWholeEncodingsNoticeFollowsTheMeasuredSpeed) 
             notices << cut.actionNotice();
     });
     const QString folder = QDir(cacheFolder).filePath(QCSessionFolder::folderName(hevc));
-    ASSERT_FALSE(mergeWithRoom(*win, folder, entries(folder)).isEmpty());
+    QElapsedTimer took;
+    took.start();
+    {
+        const HeldToProcessors held(oneOfTheProcessors());
+        ASSERT_FALSE(mergeWithRoom(*win, folder, entries(folder)).isEmpty());
+    }
     ASSERT_FALSE(notices.isEmpty());
     EXPECT_TRUE(notices.first().contains(QStringLiteral("expect about"))) << notices.join(u'|').toStdString();
     static const QRegularExpression measured(
         QStringLiteral("^This video must be encoded whole \\(.+\\): .+ left\\..*"));
-    EXPECT_TRUE(notices.indexOf(measured) > 0) << notices.join(u'|').toStdString();
+    EXPECT_TRUE(notices.indexOf(measured) > 0)
+        << notices.join(u'|').toStdString() << "; the merge took " << took.elapsed() << " ms";
 }
 
 // A folder stands where the merged file is to go, and where a chunk's file
