@@ -10,6 +10,7 @@
 #include "platform/objectstore/ObjectStore.h"
 #include "shared/LogMan.h"
 #include "shared/OutputTarget.h"
+#include "texts/Texts.h"
 #include "velkkit/MacOSKit.h"
 #include "velkkit/StringExt.h"
 #include "velkkit/TextKit.h"
@@ -90,8 +91,8 @@ void JSBridge::consoleLog(const QString& message) {
 
 void JSBridge::writeClipboard(const QString& content) {
     if (++m_clipboardWrites > JSCommunicationHandler::kMaxClipboardWrites) {
-        m_handler.appendLog(QStringLiteral("write clipboard refused: more than %1 writes in one run")
-                                .arg(JSCommunicationHandler::kMaxClipboardWrites));
+        m_handler.appendLog(
+            Texts::textWriteClipboardRefusedMoreThan1WritesInOneRun().arg(JSCommunicationHandler::kMaxClipboardWrites));
         return;
     }
     m_handler.appendLog(QStringLiteral("write clipboard: ") + content);
@@ -100,8 +101,8 @@ void JSBridge::writeClipboard(const QString& content) {
 
 void JSBridge::saveToFile(const QString& content, const QString& fileName) {
     if (++m_savePanels > JSCommunicationHandler::kMaxSavePanels) {
-        m_handler.appendLog(QStringLiteral("save to file refused: more than %1 save panels in one run")
-                                .arg(JSCommunicationHandler::kMaxSavePanels));
+        m_handler.appendLog(
+            Texts::textSaveToFileRefusedMoreThan1SavePanelsInOneRun().arg(JSCommunicationHandler::kMaxSavePanels));
         return;
     }
     m_handler.appendLog(QStringLiteral("save to file: ") + fileName);
@@ -243,13 +244,13 @@ void JSCommunicationHandler::noteStop() {
         return;
     m_stopNoted = true;
     if (reason == StopReason::timeLimit)
-        recordException(QStringLiteral("the script was stopped: it ran longer than %1 seconds")
-                            .arg(double(m_options.scriptTimeLimit.count()) / 1000.0));
+        recordException(Texts::textTheScriptWasStoppedItRanLongerThan1Seconds().arg(
+            double(m_options.scriptTimeLimit.count()) / 1000.0));
     else if (reason == StopReason::memoryLimit)
-        recordException(QStringLiteral("the script was stopped: it ran out of its memory (more than %1 MB)")
-                            .arg(m_options.scriptMemoryLimit / (1024 * 1024)));
+        recordException(Texts::textTheScriptWasStoppedItRanOutOfItsMemoryMoreThan1MB().arg(m_options.scriptMemoryLimit /
+                                                                                           (1024 * 1024)));
     else
-        recordException(QStringLiteral("the script was stopped: the run was cancelled"));
+        recordException(Texts::textTheScriptWasStoppedTheRunWasCancelled());
 }
 
 void JSCommunicationHandler::recordException(const QString& text) {
@@ -324,8 +325,7 @@ QString JSCommunicationHandler::exceptionText(const QJSValue& error, const QStri
     }
     if (line <= 0)
         return text;
-    QString place =
-        column > 0 ? QStringLiteral("line %1, column %2").arg(line).arg(column) : QStringLiteral("line %1").arg(line);
+    QString place = column > 0 ? Texts::textLine1Column2().arg(line).arg(column) : Texts::textLine1().arg(line);
     if (!file.isEmpty())
         place = file + QStringLiteral(", ") + place;
     return text + QStringLiteral(" (") + place + u')';

@@ -145,17 +145,18 @@ std::optional<QUrl> JsHttp::checkedAddress(const QJSValue& address, const char* 
     const QUrl url(address.toString(), QUrl::StrictMode);
     if (isAllowedAddress(url))
         return url;
-    m_handler.appendLog(QStringLiteral("_http error: %1: not an http or https address").arg(QLatin1String(method)));
+    m_handler.appendLog(QStringLiteral("_http error: %1: ").arg(QLatin1String(method)) +
+                        Texts::textTheAddressIsNotAnHttpOrHttpsAddress());
     return std::nullopt;
 }
 
 JsHttp::Answer JsHttp::send(const QUrl& url, const QByteArray& method, const std::optional<QByteArray>& payload) {
     if (!m_network)
-        return {std::nullopt, QStringLiteral("no network")};
+        return {std::nullopt, Texts::textNoNetworkForTheRequest()};
     if (QThread::currentThread() == m_network->thread())
-        return {std::nullopt, QStringLiteral("a request cannot wait on the thread that makes it")};
+        return {std::nullopt, Texts::textARequestCannotWaitOnTheThreadThatMakesIt()};
     if (m_cancel.isCancelled() || m_handler.isStopped())
-        return {std::nullopt, QStringLiteral("the run was stopped")};
+        return {std::nullopt, Texts::textTheRunWasStopped()};
 
     QNetworkRequest request(url);
     request.setTransferTimeout(int(m_timeout.count()));
@@ -207,7 +208,7 @@ QString JsHttp::get(const QJSValue& address) {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = decoder(*answer.body);
     if (decoder.hasError()) {
-        m_handler.appendLog(QStringLiteral("_http error: get: the answer is not UTF-8 text"));
+        m_handler.appendLog(QStringLiteral("_http error: get: ") + Texts::textTheAnswerIsNotUTF8Text());
         return QString();
     }
     return text;
@@ -235,8 +236,8 @@ void JsHttp::header(const QJSValue& name, const QJSValue& value) {
     const QString field = name.toString();
     const QString text = value.toString();
     if (!jsHttpIsToken(field) || !jsHttpIsFieldValue(text)) {
-        m_handler.appendLog(QStringLiteral("_http error: header: a header name must be a token and a value must "
-                                           "not break the line; it was not stored"));
+        m_handler.appendLog(QStringLiteral("_http error: header: ") +
+                            Texts::textAHeaderNameMustBeATokenAndAValueMustNotBreak());
         return;
     }
     m_headers.insert(field, text);

@@ -9278,6 +9278,50 @@ Möchten Sie sie ersetzen?</translation>
         <source>the run was stopped</source>
         <translation>der Lauf wurde gestoppt</translation>
     </message>
+    <message id="textTheScriptWasStoppedItRanLongerThan1Seconds">
+        <source>the script was stopped: it ran longer than %1 seconds</source>
+        <translation>das Skript wurde gestoppt: es lief länger als %1 Sekunden</translation>
+    </message>
+    <message id="textTheScriptWasStoppedItRanOutOfItsMemoryMoreThan1MB">
+        <source>the script was stopped: it ran out of its memory (more than %1 MB)</source>
+        <translation>das Skript wurde gestoppt: ihm ging der Speicher aus (mehr als %1 MB)</translation>
+    </message>
+    <message id="textTheScriptWasStoppedTheRunWasCancelled">
+        <source>the script was stopped: the run was cancelled</source>
+        <translation>das Skript wurde gestoppt: der Lauf wurde abgebrochen</translation>
+    </message>
+    <message id="textWriteClipboardRefusedMoreThan1WritesInOneRun">
+        <source>write clipboard refused: more than %1 writes in one run</source>
+        <translation>Schreiben in die Zwischenablage abgelehnt: mehr als %1 Schreibvorgänge in einem Lauf</translation>
+    </message>
+    <message id="textSaveToFileRefusedMoreThan1SavePanelsInOneRun">
+        <source>save to file refused: more than %1 save panels in one run</source>
+        <translation>Speichern in eine Datei abgelehnt: mehr als %1 Speicherdialoge in einem Lauf</translation>
+    </message>
+    <message id="textTheAnswerIsNotUTF8Text">
+        <source>the answer is not UTF-8 text</source>
+        <translation>die Antwort ist kein UTF-8-Text</translation>
+    </message>
+    <message id="textAHeaderNameMustBeATokenAndAValueMustNotBreak">
+        <source>a header name must be a token and a value must not break the line; it was not stored</source>
+        <translation>ein Header-Name muss ein Token sein und ein Wert darf die Zeile nicht umbrechen; er wurde nicht gespeichert</translation>
+    </message>
+    <message id="textNoNetworkForTheRequest">
+        <source>no network for the request</source>
+        <translation>kein Netzwerk für die Anfrage</translation>
+    </message>
+    <message id="textARequestCannotWaitOnTheThreadThatMakesIt">
+        <source>a request cannot wait on the thread that makes it</source>
+        <translation>eine Anfrage kann nicht auf dem Thread warten, der sie stellt</translation>
+    </message>
+    <message id="textLine1Column2">
+        <source>line %1, column %2</source>
+        <translation>Zeile %1, Spalte %2</translation>
+    </message>
+    <message id="textLine1">
+        <source>line %1</source>
+        <translation>Zeile %1</translation>
+    </message>
     <message id="textCouldNotRead12">
         <source>Could not read %1: %2</source>
         <translation>%1 konnte nicht gelesen werden: %2</translation>

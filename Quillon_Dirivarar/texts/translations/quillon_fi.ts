@@ -9278,6 +9278,50 @@ Haluatko korvata ne?</translation>
         <source>the run was stopped</source>
         <translation>ajo pysäytettiin</translation>
     </message>
+    <message id="textTheScriptWasStoppedItRanLongerThan1Seconds">
+        <source>the script was stopped: it ran longer than %1 seconds</source>
+        <translation>komentosarja pysäytettiin: se oli käynnissä yli %1 sekuntia</translation>
+    </message>
+    <message id="textTheScriptWasStoppedItRanOutOfItsMemoryMoreThan1MB">
+        <source>the script was stopped: it ran out of its memory (more than %1 MB)</source>
+        <translation>komentosarja pysäytettiin: sen muisti loppui (yli %1 Mt)</translation>
+    </message>
+    <message id="textTheScriptWasStoppedTheRunWasCancelled">
+        <source>the script was stopped: the run was cancelled</source>
+        <translation>komentosarja pysäytettiin: ajo peruttiin</translation>
+    </message>
+    <message id="textWriteClipboardRefusedMoreThan1WritesInOneRun">
+        <source>write clipboard refused: more than %1 writes in one run</source>
+        <translation>leikepöydälle kirjoittaminen hylättiin: yli %1 kirjoitusta yhdessä ajossa</translation>
+    </message>
+    <message id="textSaveToFileRefusedMoreThan1SavePanelsInOneRun">
+        <source>save to file refused: more than %1 save panels in one run</source>
+        <translation>tiedostoon tallentaminen hylättiin: yli %1 tallennusikkunaa yhdessä ajossa</translation>
+    </message>
+    <message id="textTheAnswerIsNotUTF8Text">
+        <source>the answer is not UTF-8 text</source>
+        <translation>vastaus ei ole UTF-8-tekstiä</translation>
+    </message>
+    <message id="textAHeaderNameMustBeATokenAndAValueMustNotBreak">
+        <source>a header name must be a token and a value must not break the line; it was not stored</source>
+        <translation>otsakkeen nimen on oltava tunnus eikä arvo saa katkaista riviä; sitä ei tallennettu</translation>
+    </message>
+    <message id="textNoNetworkForTheRequest">
+        <source>no network for the request</source>
+        <translation>pyynnölle ei ole verkkoa</translation>
+    </message>
+    <message id="textARequestCannotWaitOnTheThreadThatMakesIt">
+        <source>a request cannot wait on the thread that makes it</source>
+        <translation>pyyntö ei voi odottaa säikeessä, joka sen tekee</translation>
+    </message>
+    <message id="textLine1Column2">
+        <source>line %1, column %2</source>
+        <translation>rivi %1, sarake %2</translation>
+    </message>
+    <message id="textLine1">
+        <source>line %1</source>
+        <translation>rivi %1</translation>
+    </message>
     <message id="textCouldNotRead12">
         <source>Could not read %1: %2</source>
         <translation>Kohdetta %1 ei voitu lukea: %2</translation>

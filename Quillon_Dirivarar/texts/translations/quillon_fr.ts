@@ -9278,6 +9278,50 @@ Voulez-vous les remplacer ?</translation>
         <source>the run was stopped</source>
         <translation>l’exécution a été arrêtée</translation>
     </message>
+    <message id="textTheScriptWasStoppedItRanLongerThan1Seconds">
+        <source>the script was stopped: it ran longer than %1 seconds</source>
+        <translation>le script a été arrêté : il a tourné plus de %1 secondes</translation>
+    </message>
+    <message id="textTheScriptWasStoppedItRanOutOfItsMemoryMoreThan1MB">
+        <source>the script was stopped: it ran out of its memory (more than %1 MB)</source>
+        <translation>le script a été arrêté : il a manqué de mémoire (plus de %1 Mo)</translation>
+    </message>
+    <message id="textTheScriptWasStoppedTheRunWasCancelled">
+        <source>the script was stopped: the run was cancelled</source>
+        <translation>le script a été arrêté : l’exécution a été annulée</translation>
+    </message>
+    <message id="textWriteClipboardRefusedMoreThan1WritesInOneRun">
+        <source>write clipboard refused: more than %1 writes in one run</source>
+        <translation>écriture dans le presse-papiers refusée : plus de %1 écritures en une exécution</translation>
+    </message>
+    <message id="textSaveToFileRefusedMoreThan1SavePanelsInOneRun">
+        <source>save to file refused: more than %1 save panels in one run</source>
+        <translation>enregistrement dans un fichier refusé : plus de %1 fenêtres d’enregistrement en une exécution</translation>
+    </message>
+    <message id="textTheAnswerIsNotUTF8Text">
+        <source>the answer is not UTF-8 text</source>
+        <translation>la réponse n’est pas du texte UTF-8</translation>
+    </message>
+    <message id="textAHeaderNameMustBeATokenAndAValueMustNotBreak">
+        <source>a header name must be a token and a value must not break the line; it was not stored</source>
+        <translation>un nom d’en-tête doit être un jeton et une valeur ne doit pas couper la ligne ; il n’a pas été enregistré</translation>
+    </message>
+    <message id="textNoNetworkForTheRequest">
+        <source>no network for the request</source>
+        <translation>pas de réseau pour la requête</translation>
+    </message>
+    <message id="textARequestCannotWaitOnTheThreadThatMakesIt">
+        <source>a request cannot wait on the thread that makes it</source>
+        <translation>une requête ne peut pas attendre sur le fil qui la fait</translation>
+    </message>
+    <message id="textLine1Column2">
+        <source>line %1, column %2</source>
+        <translation>ligne %1, colonne %2</translation>
+    </message>
+    <message id="textLine1">
+        <source>line %1</source>
+        <translation>ligne %1</translation>
+    </message>
     <message id="textCouldNotRead12">
         <source>Could not read %1: %2</source>
         <translation>Impossible de lire %1 : %2</translation>

@@ -9278,6 +9278,50 @@ Apakah Anda ingin menggantinya?</translation>
         <source>the run was stopped</source>
         <translation>eksekusi dihentikan</translation>
     </message>
+    <message id="textTheScriptWasStoppedItRanLongerThan1Seconds">
+        <source>the script was stopped: it ran longer than %1 seconds</source>
+        <translation>skrip dihentikan: berjalan lebih dari %1 detik</translation>
+    </message>
+    <message id="textTheScriptWasStoppedItRanOutOfItsMemoryMoreThan1MB">
+        <source>the script was stopped: it ran out of its memory (more than %1 MB)</source>
+        <translation>skrip dihentikan: kehabisan memori (lebih dari %1 MB)</translation>
+    </message>
+    <message id="textTheScriptWasStoppedTheRunWasCancelled">
+        <source>the script was stopped: the run was cancelled</source>
+        <translation>skrip dihentikan: proses dibatalkan</translation>
+    </message>
+    <message id="textWriteClipboardRefusedMoreThan1WritesInOneRun">
+        <source>write clipboard refused: more than %1 writes in one run</source>
+        <translation>penulisan ke papan klip ditolak: lebih dari %1 penulisan dalam satu proses</translation>
+    </message>
+    <message id="textSaveToFileRefusedMoreThan1SavePanelsInOneRun">
+        <source>save to file refused: more than %1 save panels in one run</source>
+        <translation>penyimpanan ke berkas ditolak: lebih dari %1 dialog simpan dalam satu proses</translation>
+    </message>
+    <message id="textTheAnswerIsNotUTF8Text">
+        <source>the answer is not UTF-8 text</source>
+        <translation>jawaban bukan teks UTF-8</translation>
+    </message>
+    <message id="textAHeaderNameMustBeATokenAndAValueMustNotBreak">
+        <source>a header name must be a token and a value must not break the line; it was not stored</source>
+        <translation>nama header harus berupa token dan nilainya tidak boleh memutus baris; tidak disimpan</translation>
+    </message>
+    <message id="textNoNetworkForTheRequest">
+        <source>no network for the request</source>
+        <translation>tidak ada jaringan untuk permintaan</translation>
+    </message>
+    <message id="textARequestCannotWaitOnTheThreadThatMakesIt">
+        <source>a request cannot wait on the thread that makes it</source>
+        <translation>permintaan tidak dapat menunggu di utas yang membuatnya</translation>
+    </message>
+    <message id="textLine1Column2">
+        <source>line %1, column %2</source>
+        <translation>baris %1, kolom %2</translation>
+    </message>
+    <message id="textLine1">
+        <source>line %1</source>
+        <translation>baris %1</translation>
+    </message>
     <message id="textCouldNotRead12">
         <source>Could not read %1: %2</source>
         <translation>Tidak dapat membaca %1: %2</translation>

@@ -9278,6 +9278,50 @@ Vuoi sostituirli?</translation>
         <source>the run was stopped</source>
         <translation>l&apos;esecuzione è stata interrotta</translation>
     </message>
+    <message id="textTheScriptWasStoppedItRanLongerThan1Seconds">
+        <source>the script was stopped: it ran longer than %1 seconds</source>
+        <translation>lo script è stato fermato: è stato in esecuzione per più di %1 secondi</translation>
+    </message>
+    <message id="textTheScriptWasStoppedItRanOutOfItsMemoryMoreThan1MB">
+        <source>the script was stopped: it ran out of its memory (more than %1 MB)</source>
+        <translation>lo script è stato fermato: ha esaurito la memoria (più di %1 MB)</translation>
+    </message>
+    <message id="textTheScriptWasStoppedTheRunWasCancelled">
+        <source>the script was stopped: the run was cancelled</source>
+        <translation>lo script è stato fermato: l’esecuzione è stata annullata</translation>
+    </message>
+    <message id="textWriteClipboardRefusedMoreThan1WritesInOneRun">
+        <source>write clipboard refused: more than %1 writes in one run</source>
+        <translation>scrittura negli appunti rifiutata: più di %1 scritture in un’esecuzione</translation>
+    </message>
+    <message id="textSaveToFileRefusedMoreThan1SavePanelsInOneRun">
+        <source>save to file refused: more than %1 save panels in one run</source>
+        <translation>salvataggio su file rifiutato: più di %1 finestre di salvataggio in un’esecuzione</translation>
+    </message>
+    <message id="textTheAnswerIsNotUTF8Text">
+        <source>the answer is not UTF-8 text</source>
+        <translation>la risposta non è testo UTF-8</translation>
+    </message>
+    <message id="textAHeaderNameMustBeATokenAndAValueMustNotBreak">
+        <source>a header name must be a token and a value must not break the line; it was not stored</source>
+        <translation>il nome di un’intestazione deve essere un token e un valore non deve spezzare la riga; non è stata salvata</translation>
+    </message>
+    <message id="textNoNetworkForTheRequest">
+        <source>no network for the request</source>
+        <translation>nessuna rete per la richiesta</translation>
+    </message>
+    <message id="textARequestCannotWaitOnTheThreadThatMakesIt">
+        <source>a request cannot wait on the thread that makes it</source>
+        <translation>una richiesta non può attendere sul thread che la esegue</translation>
+    </message>
+    <message id="textLine1Column2">
+        <source>line %1, column %2</source>
+        <translation>riga %1, colonna %2</translation>
+    </message>
+    <message id="textLine1">
+        <source>line %1</source>
+        <translation>riga %1</translation>
+    </message>
     <message id="textCouldNotRead12">
         <source>Could not read %1: %2</source>
         <translation>Impossibile leggere %1: %2</translation>

@@ -9278,6 +9278,50 @@ Do you want to replace them?</source>
         <source>the run was stopped</source>
         <translation>실행이 중지되었습니다</translation>
     </message>
+    <message id="textTheScriptWasStoppedItRanLongerThan1Seconds">
+        <source>the script was stopped: it ran longer than %1 seconds</source>
+        <translation>스크립트가 중지되었습니다: %1초보다 오래 실행되었습니다</translation>
+    </message>
+    <message id="textTheScriptWasStoppedItRanOutOfItsMemoryMoreThan1MB">
+        <source>the script was stopped: it ran out of its memory (more than %1 MB)</source>
+        <translation>스크립트가 중지되었습니다: 메모리가 부족했습니다(%1MB 초과)</translation>
+    </message>
+    <message id="textTheScriptWasStoppedTheRunWasCancelled">
+        <source>the script was stopped: the run was cancelled</source>
+        <translation>스크립트가 중지되었습니다: 실행이 취소되었습니다</translation>
+    </message>
+    <message id="textWriteClipboardRefusedMoreThan1WritesInOneRun">
+        <source>write clipboard refused: more than %1 writes in one run</source>
+        <translation>클립보드 쓰기 거부됨: 한 번의 실행에서 %1회 초과 쓰기</translation>
+    </message>
+    <message id="textSaveToFileRefusedMoreThan1SavePanelsInOneRun">
+        <source>save to file refused: more than %1 save panels in one run</source>
+        <translation>파일 저장 거부됨: 한 번의 실행에서 저장 창 %1개 초과</translation>
+    </message>
+    <message id="textTheAnswerIsNotUTF8Text">
+        <source>the answer is not UTF-8 text</source>
+        <translation>응답이 UTF-8 텍스트가 아닙니다</translation>
+    </message>
+    <message id="textAHeaderNameMustBeATokenAndAValueMustNotBreak">
+        <source>a header name must be a token and a value must not break the line; it was not stored</source>
+        <translation>헤더 이름은 토큰이어야 하고 값은 줄을 바꿀 수 없습니다. 저장되지 않았습니다</translation>
+    </message>
+    <message id="textNoNetworkForTheRequest">
+        <source>no network for the request</source>
+        <translation>요청에 사용할 네트워크가 없습니다</translation>
+    </message>
+    <message id="textARequestCannotWaitOnTheThreadThatMakesIt">
+        <source>a request cannot wait on the thread that makes it</source>
+        <translation>요청은 그것을 보내는 스레드에서 기다릴 수 없습니다</translation>
+    </message>
+    <message id="textLine1Column2">
+        <source>line %1, column %2</source>
+        <translation>%1번째 줄, %2번째 열</translation>
+    </message>
+    <message id="textLine1">
+        <source>line %1</source>
+        <translation>%1번째 줄</translation>
+    </message>
     <message id="textCouldNotRead12">
         <source>Could not read %1: %2</source>
         <translation>%1을(를) 읽을 수 없습니다: %2</translation>

@@ -9278,6 +9278,50 @@ Vil du erstatte dem?</translation>
         <source>the run was stopped</source>
         <translation>kjøringen ble stoppet</translation>
     </message>
+    <message id="textTheScriptWasStoppedItRanLongerThan1Seconds">
+        <source>the script was stopped: it ran longer than %1 seconds</source>
+        <translation>skriptet ble stoppet: det kjørte lenger enn %1 sekunder</translation>
+    </message>
+    <message id="textTheScriptWasStoppedItRanOutOfItsMemoryMoreThan1MB">
+        <source>the script was stopped: it ran out of its memory (more than %1 MB)</source>
+        <translation>skriptet ble stoppet: det gikk tom for minne (mer enn %1 MB)</translation>
+    </message>
+    <message id="textTheScriptWasStoppedTheRunWasCancelled">
+        <source>the script was stopped: the run was cancelled</source>
+        <translation>skriptet ble stoppet: kjøringen ble avbrutt</translation>
+    </message>
+    <message id="textWriteClipboardRefusedMoreThan1WritesInOneRun">
+        <source>write clipboard refused: more than %1 writes in one run</source>
+        <translation>skriving til utklippstavlen avvist: mer enn %1 skrivinger i én kjøring</translation>
+    </message>
+    <message id="textSaveToFileRefusedMoreThan1SavePanelsInOneRun">
+        <source>save to file refused: more than %1 save panels in one run</source>
+        <translation>lagring til fil avvist: mer enn %1 lagringsvinduer i én kjøring</translation>
+    </message>
+    <message id="textTheAnswerIsNotUTF8Text">
+        <source>the answer is not UTF-8 text</source>
+        <translation>svaret er ikke UTF-8-tekst</translation>
+    </message>
+    <message id="textAHeaderNameMustBeATokenAndAValueMustNotBreak">
+        <source>a header name must be a token and a value must not break the line; it was not stored</source>
+        <translation>et topptekstnavn må være et token, og en verdi kan ikke bryte linjen; den ble ikke lagret</translation>
+    </message>
+    <message id="textNoNetworkForTheRequest">
+        <source>no network for the request</source>
+        <translation>ikke noe nettverk for forespørselen</translation>
+    </message>
+    <message id="textARequestCannotWaitOnTheThreadThatMakesIt">
+        <source>a request cannot wait on the thread that makes it</source>
+        <translation>en forespørsel kan ikke vente på tråden som gjør den</translation>
+    </message>
+    <message id="textLine1Column2">
+        <source>line %1, column %2</source>
+        <translation>linje %1, kolonne %2</translation>
+    </message>
+    <message id="textLine1">
+        <source>line %1</source>
+        <translation>linje %1</translation>
+    </message>
     <message id="textCouldNotRead12">
         <source>Could not read %1: %2</source>
         <translation>Kunne ikke lese %1: %2</translation>

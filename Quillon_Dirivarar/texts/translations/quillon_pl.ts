@@ -9278,6 +9278,50 @@ Czy chcesz je zastąpić?</translation>
         <source>the run was stopped</source>
         <translation>uruchomienie zatrzymano</translation>
     </message>
+    <message id="textTheScriptWasStoppedItRanLongerThan1Seconds">
+        <source>the script was stopped: it ran longer than %1 seconds</source>
+        <translation>skrypt został zatrzymany: działał dłużej niż %1 s</translation>
+    </message>
+    <message id="textTheScriptWasStoppedItRanOutOfItsMemoryMoreThan1MB">
+        <source>the script was stopped: it ran out of its memory (more than %1 MB)</source>
+        <translation>skrypt został zatrzymany: zabrakło mu pamięci (ponad %1 MB)</translation>
+    </message>
+    <message id="textTheScriptWasStoppedTheRunWasCancelled">
+        <source>the script was stopped: the run was cancelled</source>
+        <translation>skrypt został zatrzymany: uruchomienie zostało anulowane</translation>
+    </message>
+    <message id="textWriteClipboardRefusedMoreThan1WritesInOneRun">
+        <source>write clipboard refused: more than %1 writes in one run</source>
+        <translation>zapis do schowka odrzucony: ponad %1 zapisów w jednym uruchomieniu</translation>
+    </message>
+    <message id="textSaveToFileRefusedMoreThan1SavePanelsInOneRun">
+        <source>save to file refused: more than %1 save panels in one run</source>
+        <translation>zapis do pliku odrzucony: ponad %1 okien zapisu w jednym uruchomieniu</translation>
+    </message>
+    <message id="textTheAnswerIsNotUTF8Text">
+        <source>the answer is not UTF-8 text</source>
+        <translation>odpowiedź nie jest tekstem UTF-8</translation>
+    </message>
+    <message id="textAHeaderNameMustBeATokenAndAValueMustNotBreak">
+        <source>a header name must be a token and a value must not break the line; it was not stored</source>
+        <translation>nazwa nagłówka musi być tokenem, a wartość nie może łamać wiersza; nie został zapisany</translation>
+    </message>
+    <message id="textNoNetworkForTheRequest">
+        <source>no network for the request</source>
+        <translation>brak sieci dla żądania</translation>
+    </message>
+    <message id="textARequestCannotWaitOnTheThreadThatMakesIt">
+        <source>a request cannot wait on the thread that makes it</source>
+        <translation>żądanie nie może czekać w wątku, który je wysyła</translation>
+    </message>
+    <message id="textLine1Column2">
+        <source>line %1, column %2</source>
+        <translation>wiersz %1, kolumna %2</translation>
+    </message>
+    <message id="textLine1">
+        <source>line %1</source>
+        <translation>wiersz %1</translation>
+    </message>
     <message id="textCouldNotRead12">
         <source>Could not read %1: %2</source>
         <translation>Nie można odczytać %1: %2</translation>

@@ -9278,6 +9278,50 @@ Pretende substituí-los?</translation>
         <source>the run was stopped</source>
         <translation>a execução foi interrompida</translation>
     </message>
+    <message id="textTheScriptWasStoppedItRanLongerThan1Seconds">
+        <source>the script was stopped: it ran longer than %1 seconds</source>
+        <translation>o script foi parado: correu durante mais de %1 segundos</translation>
+    </message>
+    <message id="textTheScriptWasStoppedItRanOutOfItsMemoryMoreThan1MB">
+        <source>the script was stopped: it ran out of its memory (more than %1 MB)</source>
+        <translation>o script foi parado: ficou sem memória (mais de %1 MB)</translation>
+    </message>
+    <message id="textTheScriptWasStoppedTheRunWasCancelled">
+        <source>the script was stopped: the run was cancelled</source>
+        <translation>o script foi parado: a execução foi cancelada</translation>
+    </message>
+    <message id="textWriteClipboardRefusedMoreThan1WritesInOneRun">
+        <source>write clipboard refused: more than %1 writes in one run</source>
+        <translation>escrita na área de transferência recusada: mais de %1 escritas numa execução</translation>
+    </message>
+    <message id="textSaveToFileRefusedMoreThan1SavePanelsInOneRun">
+        <source>save to file refused: more than %1 save panels in one run</source>
+        <translation>gravação em ficheiro recusada: mais de %1 janelas de gravação numa execução</translation>
+    </message>
+    <message id="textTheAnswerIsNotUTF8Text">
+        <source>the answer is not UTF-8 text</source>
+        <translation>a resposta não é texto UTF-8</translation>
+    </message>
+    <message id="textAHeaderNameMustBeATokenAndAValueMustNotBreak">
+        <source>a header name must be a token and a value must not break the line; it was not stored</source>
+        <translation>o nome de um cabeçalho tem de ser um token e um valor não pode quebrar a linha; não foi guardado</translation>
+    </message>
+    <message id="textNoNetworkForTheRequest">
+        <source>no network for the request</source>
+        <translation>sem rede para o pedido</translation>
+    </message>
+    <message id="textARequestCannotWaitOnTheThreadThatMakesIt">
+        <source>a request cannot wait on the thread that makes it</source>
+        <translation>um pedido não pode esperar na thread que o faz</translation>
+    </message>
+    <message id="textLine1Column2">
+        <source>line %1, column %2</source>
+        <translation>linha %1, coluna %2</translation>
+    </message>
+    <message id="textLine1">
+        <source>line %1</source>
+        <translation>linha %1</translation>
+    </message>
     <message id="textCouldNotRead12">
         <source>Could not read %1: %2</source>
         <translation>Não foi possível ler %1: %2</translation>

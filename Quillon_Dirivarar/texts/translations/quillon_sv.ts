@@ -9278,6 +9278,50 @@ Vill du ersätta dem?</translation>
         <source>the run was stopped</source>
         <translation>körningen stoppades</translation>
     </message>
+    <message id="textTheScriptWasStoppedItRanLongerThan1Seconds">
+        <source>the script was stopped: it ran longer than %1 seconds</source>
+        <translation>skriptet stoppades: det körde längre än %1 sekunder</translation>
+    </message>
+    <message id="textTheScriptWasStoppedItRanOutOfItsMemoryMoreThan1MB">
+        <source>the script was stopped: it ran out of its memory (more than %1 MB)</source>
+        <translation>skriptet stoppades: minnet tog slut (mer än %1 MB)</translation>
+    </message>
+    <message id="textTheScriptWasStoppedTheRunWasCancelled">
+        <source>the script was stopped: the run was cancelled</source>
+        <translation>skriptet stoppades: körningen avbröts</translation>
+    </message>
+    <message id="textWriteClipboardRefusedMoreThan1WritesInOneRun">
+        <source>write clipboard refused: more than %1 writes in one run</source>
+        <translation>skrivning till urklipp nekades: mer än %1 skrivningar i en körning</translation>
+    </message>
+    <message id="textSaveToFileRefusedMoreThan1SavePanelsInOneRun">
+        <source>save to file refused: more than %1 save panels in one run</source>
+        <translation>sparande till fil nekades: mer än %1 sparfönster i en körning</translation>
+    </message>
+    <message id="textTheAnswerIsNotUTF8Text">
+        <source>the answer is not UTF-8 text</source>
+        <translation>svaret är inte UTF-8-text</translation>
+    </message>
+    <message id="textAHeaderNameMustBeATokenAndAValueMustNotBreak">
+        <source>a header name must be a token and a value must not break the line; it was not stored</source>
+        <translation>ett huvudnamn måste vara en token och ett värde får inte bryta raden; det sparades inte</translation>
+    </message>
+    <message id="textNoNetworkForTheRequest">
+        <source>no network for the request</source>
+        <translation>inget nätverk för begäran</translation>
+    </message>
+    <message id="textARequestCannotWaitOnTheThreadThatMakesIt">
+        <source>a request cannot wait on the thread that makes it</source>
+        <translation>en begäran kan inte vänta på tråden som gör den</translation>
+    </message>
+    <message id="textLine1Column2">
+        <source>line %1, column %2</source>
+        <translation>rad %1, kolumn %2</translation>
+    </message>
+    <message id="textLine1">
+        <source>line %1</source>
+        <translation>rad %1</translation>
+    </message>
     <message id="textCouldNotRead12">
         <source>Could not read %1: %2</source>
         <translation>Kunde inte läsa %1: %2</translation>

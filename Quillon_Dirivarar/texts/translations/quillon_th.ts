@@ -9278,6 +9278,50 @@ Do you want to replace them?</source>
         <source>the run was stopped</source>
         <translation>การเรียกใช้ถูกหยุด</translation>
     </message>
+    <message id="textTheScriptWasStoppedItRanLongerThan1Seconds">
+        <source>the script was stopped: it ran longer than %1 seconds</source>
+        <translation>สคริปต์ถูกหยุด: ทำงานนานกว่า %1 วินาที</translation>
+    </message>
+    <message id="textTheScriptWasStoppedItRanOutOfItsMemoryMoreThan1MB">
+        <source>the script was stopped: it ran out of its memory (more than %1 MB)</source>
+        <translation>สคริปต์ถูกหยุด: หน่วยความจำไม่พอ (เกิน %1 MB)</translation>
+    </message>
+    <message id="textTheScriptWasStoppedTheRunWasCancelled">
+        <source>the script was stopped: the run was cancelled</source>
+        <translation>สคริปต์ถูกหยุด: การทำงานถูกยกเลิก</translation>
+    </message>
+    <message id="textWriteClipboardRefusedMoreThan1WritesInOneRun">
+        <source>write clipboard refused: more than %1 writes in one run</source>
+        <translation>ปฏิเสธการเขียนคลิปบอร์ด: เขียนเกิน %1 ครั้งในการทำงานครั้งเดียว</translation>
+    </message>
+    <message id="textSaveToFileRefusedMoreThan1SavePanelsInOneRun">
+        <source>save to file refused: more than %1 save panels in one run</source>
+        <translation>ปฏิเสธการบันทึกเป็นไฟล์: หน้าต่างบันทึกเกิน %1 หน้าต่างในการทำงานครั้งเดียว</translation>
+    </message>
+    <message id="textTheAnswerIsNotUTF8Text">
+        <source>the answer is not UTF-8 text</source>
+        <translation>คำตอบไม่ใช่ข้อความ UTF-8</translation>
+    </message>
+    <message id="textAHeaderNameMustBeATokenAndAValueMustNotBreak">
+        <source>a header name must be a token and a value must not break the line; it was not stored</source>
+        <translation>ชื่อส่วนหัวต้องเป็นโทเค็นและค่าต้องไม่ตัดบรรทัด จึงไม่ได้บันทึก</translation>
+    </message>
+    <message id="textNoNetworkForTheRequest">
+        <source>no network for the request</source>
+        <translation>ไม่มีเครือข่ายสำหรับคำขอ</translation>
+    </message>
+    <message id="textARequestCannotWaitOnTheThreadThatMakesIt">
+        <source>a request cannot wait on the thread that makes it</source>
+        <translation>คำขอไม่สามารถรอบนเธรดที่ส่งคำขอนั้นได้</translation>
+    </message>
+    <message id="textLine1Column2">
+        <source>line %1, column %2</source>
+        <translation>บรรทัด %1 คอลัมน์ %2</translation>
+    </message>
+    <message id="textLine1">
+        <source>line %1</source>
+        <translation>บรรทัด %1</translation>
+    </message>
     <message id="textCouldNotRead12">
         <source>Could not read %1: %2</source>
         <translation>อ่าน %1 ไม่ได้: %2</translation>

@@ -9278,6 +9278,50 @@ Değiştirmek istiyor musunuz?</translation>
         <source>the run was stopped</source>
         <translation>çalıştırma durduruldu</translation>
     </message>
+    <message id="textTheScriptWasStoppedItRanLongerThan1Seconds">
+        <source>the script was stopped: it ran longer than %1 seconds</source>
+        <translation>betik durduruldu: %1 saniyeden uzun çalıştı</translation>
+    </message>
+    <message id="textTheScriptWasStoppedItRanOutOfItsMemoryMoreThan1MB">
+        <source>the script was stopped: it ran out of its memory (more than %1 MB)</source>
+        <translation>betik durduruldu: belleği tükendi (%1 MB&apos;den fazla)</translation>
+    </message>
+    <message id="textTheScriptWasStoppedTheRunWasCancelled">
+        <source>the script was stopped: the run was cancelled</source>
+        <translation>betik durduruldu: çalıştırma iptal edildi</translation>
+    </message>
+    <message id="textWriteClipboardRefusedMoreThan1WritesInOneRun">
+        <source>write clipboard refused: more than %1 writes in one run</source>
+        <translation>panoya yazma reddedildi: bir çalıştırmada %1 yazmadan fazla</translation>
+    </message>
+    <message id="textSaveToFileRefusedMoreThan1SavePanelsInOneRun">
+        <source>save to file refused: more than %1 save panels in one run</source>
+        <translation>dosyaya kaydetme reddedildi: bir çalıştırmada %1 kaydetme penceresinden fazla</translation>
+    </message>
+    <message id="textTheAnswerIsNotUTF8Text">
+        <source>the answer is not UTF-8 text</source>
+        <translation>yanıt UTF-8 metin değil</translation>
+    </message>
+    <message id="textAHeaderNameMustBeATokenAndAValueMustNotBreak">
+        <source>a header name must be a token and a value must not break the line; it was not stored</source>
+        <translation>bir başlık adı bir belirteç olmalı ve değer satırı bölmemeli; kaydedilmedi</translation>
+    </message>
+    <message id="textNoNetworkForTheRequest">
+        <source>no network for the request</source>
+        <translation>istek için ağ yok</translation>
+    </message>
+    <message id="textARequestCannotWaitOnTheThreadThatMakesIt">
+        <source>a request cannot wait on the thread that makes it</source>
+        <translation>bir istek, onu yapan iş parçacığında bekleyemez</translation>
+    </message>
+    <message id="textLine1Column2">
+        <source>line %1, column %2</source>
+        <translation>satır %1, sütun %2</translation>
+    </message>
+    <message id="textLine1">
+        <source>line %1</source>
+        <translation>satır %1</translation>
+    </message>
     <message id="textCouldNotRead12">
         <source>Could not read %1: %2</source>
         <translation>%1 okunamadı: %2</translation>

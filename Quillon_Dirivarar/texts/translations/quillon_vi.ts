@@ -9278,6 +9278,50 @@ Bạn có muốn thay thế chúng không?</translation>
         <source>the run was stopped</source>
         <translation>lượt chạy đã bị dừng</translation>
     </message>
+    <message id="textTheScriptWasStoppedItRanLongerThan1Seconds">
+        <source>the script was stopped: it ran longer than %1 seconds</source>
+        <translation>tập lệnh đã bị dừng: chạy lâu hơn %1 giây</translation>
+    </message>
+    <message id="textTheScriptWasStoppedItRanOutOfItsMemoryMoreThan1MB">
+        <source>the script was stopped: it ran out of its memory (more than %1 MB)</source>
+        <translation>tập lệnh đã bị dừng: hết bộ nhớ (hơn %1 MB)</translation>
+    </message>
+    <message id="textTheScriptWasStoppedTheRunWasCancelled">
+        <source>the script was stopped: the run was cancelled</source>
+        <translation>tập lệnh đã bị dừng: lần chạy đã bị hủy</translation>
+    </message>
+    <message id="textWriteClipboardRefusedMoreThan1WritesInOneRun">
+        <source>write clipboard refused: more than %1 writes in one run</source>
+        <translation>từ chối ghi vào bảng nhớ tạm: hơn %1 lần ghi trong một lần chạy</translation>
+    </message>
+    <message id="textSaveToFileRefusedMoreThan1SavePanelsInOneRun">
+        <source>save to file refused: more than %1 save panels in one run</source>
+        <translation>từ chối lưu vào tệp: hơn %1 hộp thoại lưu trong một lần chạy</translation>
+    </message>
+    <message id="textTheAnswerIsNotUTF8Text">
+        <source>the answer is not UTF-8 text</source>
+        <translation>câu trả lời không phải văn bản UTF-8</translation>
+    </message>
+    <message id="textAHeaderNameMustBeATokenAndAValueMustNotBreak">
+        <source>a header name must be a token and a value must not break the line; it was not stored</source>
+        <translation>tên tiêu đề phải là một token và giá trị không được ngắt dòng; nó không được lưu</translation>
+    </message>
+    <message id="textNoNetworkForTheRequest">
+        <source>no network for the request</source>
+        <translation>không có mạng cho yêu cầu</translation>
+    </message>
+    <message id="textARequestCannotWaitOnTheThreadThatMakesIt">
+        <source>a request cannot wait on the thread that makes it</source>
+        <translation>một yêu cầu không thể chờ trên luồng tạo ra nó</translation>
+    </message>
+    <message id="textLine1Column2">
+        <source>line %1, column %2</source>
+        <translation>dòng %1, cột %2</translation>
+    </message>
+    <message id="textLine1">
+        <source>line %1</source>
+        <translation>dòng %1</translation>
+    </message>
     <message id="textCouldNotRead12">
         <source>Could not read %1: %2</source>
         <translation>Không thể đọc %1: %2</translation>

@@ -385,7 +385,7 @@ QString singular(const QString& english) {
 QStringList failuresWrittenInEnglish(const QString& source) {
     static const QRegularExpression shown(QStringLiteral(
         R"((?:(?:\bthrow\b|\berror\(\w+,|DomainError(?:::text)?\(|\b(?:fail|failed|failure|keepOriginal)\()"
-        R"(|\w+Failed\(|\b\w*[Aa]lert\(|\bfailed\s*\+|\bthrow(?:Libav|Read)Error\()"
+        R"(|\w+Failed\(|\b\w*[Aa]lert\(|\bfailed\s*\+|\bthrow(?:Libav|Read)Error\(|\b(?:appendLog|recordException)\()"
         R"(|\b(?:error|errorText|failed|why|reason|failure|m_error)\s*=(?!=)))"
         R"([^;{}]*?|\breturn\s+(?:[^;{}]*?\?\s*)?(?:QStringLiteral|QLatin1String)\()"
         R"(|\blocalizedDescription\(\)\s*:\s*(?:QStringLiteral|QLatin1String)\())"
@@ -465,6 +465,10 @@ TEST(TextCatalogue, AFailureWrittenInEnglishIsFoundByWhereItGoes) {
         {R"(return said.isEmpty() ? QStringLiteral("HTTP %1").arg(status) : QStringLiteral("HTTP %1: %2").arg(said);)",
          false},
         {R"(return sameYear ? QStringLiteral("%1 %2") : QStringLiteral("%1");)", false},
+        // A script's log, which its test run shows.
+        {R"(recordException(QStringLiteral("the script was stopped: the run was cancelled"));)", true},
+        {R"(m_handler.appendLog(QStringLiteral("write clipboard refused: more than %1 writes").arg(n));)", true},
+        {R"(m_handler.appendLog(QStringLiteral("_http error: get: ") + Texts::textTheAnswerIsNotUTF8Text());)", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(!failuresWrittenInEnglish(QString::fromUtf8(c.line)).isEmpty(), c.found) << c.line;
@@ -516,6 +520,9 @@ TEST(TextCatalogue, EveryFailureTheProgramTellsIsWordedThroughTheCatalogue) {
         {"VelkKit/URLExt_Files.cpp", R"("No such file or directory")"},
         // The name of a modal response, for the log.
         {"VelkKit/MacOSKit_Alerts.cpp", R"("Other situation——default")"},
+        // The records of a script's requests in its log, in the words the scripts' documentation gives them.
+        {"Quillon_Dirivarar/tools/JSCommunicationHandler.cpp", R"("write clipboard: ")"},
+        {"Quillon_Dirivarar/tools/JSCommunicationHandler.cpp", R"("save to file: ")"},
         // The JSON library's own parse error, beside its other ones.
         {"VelkKit/StringExt_Parse.cpp", R"("top-level value must be an object or an array")"},
     };

@@ -476,12 +476,12 @@ TEST_F(ScriptRuntimeTest, OnlyWebAddressesAreFetchedAndRedirectsStayOnTheWeb) {
     };
     const Case cases[] = {
         {url("/to-target"), "target body", nullptr},
-        {"file:///etc/hostname", "", "_http error: get: not an http or https address"},
-        {"qrc:/scripts/lodash.min.js", "", "_http error: get: not an http or https address"},
-        {"ftp://127.0.0.1/x", "", "_http error: get: not an http or https address"},
-        {"not a url at all", "", "_http error: get: not an http or https address"},
-        {"", "", "_http error: get: not an http or https address"},
-        {"http://", "", "_http error: get: not an http or https address"},
+        {"file:///etc/hostname", "", "_http error: get: the address is not an http or https address"},
+        {"qrc:/scripts/lodash.min.js", "", "_http error: get: the address is not an http or https address"},
+        {"ftp://127.0.0.1/x", "", "_http error: get: the address is not an http or https address"},
+        {"not a url at all", "", "_http error: get: the address is not an http or https address"},
+        {"", "", "_http error: get: the address is not an http or https address"},
+        {"http://", "", "_http error: get: the address is not an http or https address"},
         // Qt's own redirect handling refuses these schemes before our check does.
         {url("/to-file"), "", "_http error: get: "},
         {url("/to-qrc"), "", "_http error: get: "},
