@@ -85,6 +85,7 @@
 #include "shared/OutputTarget.h"
 #include "shared/StoreFailure.h"
 #include "shared/ui/ButtonNames.h"
+#include "shared/ui/FieldStarts.h"
 #include "shared/ui/CellWidgetAccess.h"
 #include "shared/ui/EncodingChoiceDialog.h"
 #include "shared/ui/MenuArrowStyle.h"
@@ -224,6 +225,8 @@ bool AppSession::prepare() {
     ButtonNames::follow();
     // The controls that tables show in their cells are in the tree too.
     CellWidgetAccess::follow();
+    // A field shows a stored text from its start.
+    FieldStarts::follow();
     // Windows made of plain widgets are frames with their titles there.
     WindowRoles::follow();
     MenuArrowStyle::install();

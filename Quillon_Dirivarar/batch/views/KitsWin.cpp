@@ -114,8 +114,6 @@ void KitsView::fillRow(int row, const RKit& kit) {
     const QString key = kit.kitKey;
     if (kit.enable) {
         auto* name = new QLineEdit(kit.name);
-        // Shown from its start, as it is read.
-        name->setCursorPosition(0);
         name->setObjectName(QStringLiteral("kitName"));
         name->setAccessibleName(MText::sysName());
         connect(name, &QLineEdit::textEdited, this,
@@ -246,7 +244,6 @@ void KitsView::updateValues(int row, const RKit& kit) {
     if (auto* name = nameCell ? nameCell->findChild<QLineEdit*>() : nullptr;
         name && !name->hasFocus() && name->text() != kit.name) {
         name->setText(kit.name);
-        name->setCursorPosition(0);
     }
     if (auto* greyName = nameCell ? nameCell->findChild<QLabel*>() : nullptr)
         greyName->setText(ShownText::forLine(kit.name));

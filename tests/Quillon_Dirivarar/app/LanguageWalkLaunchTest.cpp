@@ -75,6 +75,7 @@
 #include <QRegularExpression>
 #include <QStyle>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -571,7 +572,16 @@ TEST_F(LanguageWalkLaunchTest, EveryWindowSpeaksTheLanguageWholeAndEachCommandRe
 
     // The script editor, its fields naming the built-in scripts.
     rows->services().neighbours.openScriptEditor(*rows);
-    walk(QStringLiteral("scripts"), shownOne<BatchJsConfWin>(), false);
+    BatchJsConfWin* scripts = shownOne<BatchJsConfWin>();
+    walk(QStringLiteral("scripts"), scripts, false);
+    // Each script's page, its name field showing the script's name from its start.
+    auto* pages = scripts ? scripts->findChild<QTabWidget*>() : nullptr;
+    ASSERT_NE(pages, nullptr);
+    for (int page = 0; page < pages->count(); ++page) {
+        pages->setCurrentIndex(page);
+        walk(QStringLiteral("scripts page ") + pages->tabText(page), pages->currentWidget(), true);
+    }
+    pages->setCurrentIndex(0);
 
     // The editor in text mode, with the bar over its text.
     rows->services().neighbours.toggleTextResultView(*rows);

@@ -6,6 +6,7 @@
 #include "batch/KitsViewModel.h"
 #include "batch/views/KitsWin.h"
 #include "batch/views/QuickKitsView.h"
+#include "shared/ui/FieldStarts.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 
@@ -24,6 +25,8 @@
 class KitsViewsTest : public EditorTest {
 protected:
     KitsViewsTest() {
+        // The launch's rule for fields: a stored name shows from its start.
+        FieldStarts::follow();
         kits.seedSystemKits();
         rows = addRows({{1, 0, 1000, "[Music]"}, {2, 1000, 2000, "Hello"}});
         open();
@@ -188,6 +191,7 @@ TEST_F(KitsViewsTest, TheWindowsCells) {
     auto* param = win->view()->table()->cellWidget(wrap, 1)->findChild<QLineEdit*>(QStringLiteral("kitParam"));
     ASSERT_TRUE(param);
     param->setFocus();
+    QTest::keyClick(param, Qt::Key_End);
     QTest::keyClicks(param, QStringLiteral("a"));
     pump();
     EXPECT_EQ(ObjectStore::object<RKit>(QStringLiteral("sys-reformatByMaxLineChars"))->inputParam,
