@@ -12,6 +12,7 @@
 #include "velkkit/MText.h"
 #include "velkkit/MacOSKit.h"
 
+#include <QApplication>
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QKeyEvent>
@@ -22,6 +23,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -39,22 +41,27 @@ public:
         QStyleOptionViewItem opt = option;
         initStyleOption(&opt, index);
         const QString groupId = index.data(ProjectGroupList::groupIdRole).toString();
-        const auto group = groupId.isEmpty() ? std::nullopt : m_groups.group(groupId);
-        QString count;
-        if (group && group->kProjectCount >= 1)
-            count = QString::number(group->kProjectCount);
-        QStyledItemDelegate::paint(painter, option, index);
+        const QString count = countOf(groupId);
+        // The row's background and focus as the style draws them, then the
+        // name in the room the count leaves, on as many lines as it needs.
+        const QString name = opt.text;
+        opt.text.clear();
+        QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
         painter->save();
+        const QColor text =
+            opt.palette.color(opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text);
+        painter->setFont(opt.font);
+        painter->setPen(text);
+        painter->drawText(nameRect(opt.rect, opt.font, count), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap,
+                          name);
         if (!count.isEmpty()) {
             const auto highlighted = SettingsStore::read(SettingsKey::projectgroup_hightlight_groupid);
-            QColor c =
-                opt.palette.color(opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text);
+            QColor c = text;
             c.setAlphaF(highlighted == groupId ? 0.7f : 0.35f);
-            QFont f = opt.font;
-            f.setPointSizeF(std::max(7.0, f.pointSizeF() - 1));
-            painter->setFont(f);
+            painter->setFont(countFont(opt.font));
             painter->setPen(c);
-            painter->drawText(opt.rect.adjusted(0, 0, -8, 0), Qt::AlignVCenter | Qt::AlignRight, count);
+            painter->drawText(opt.rect.adjusted(0, 0, -kMargin, 0), Qt::AlignVCenter | Qt::AlignRight, count);
         }
         const int mark = index.data(ProjectGroupList::dropMarkRole).toInt();
         if (mark == 1)
@@ -64,10 +71,24 @@ public:
         painter->restore();
     }
 
+    // As tall as the name needs in the list's width: a long name goes on
+    // over lines, whole, and the count stays in sight at the right.
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        QSize s = QStyledItemDelegate::sizeHint(option, index);
-        s.setHeight(std::max(s.height(), option.fontMetrics.height() + 16));
-        return s;
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const auto* list = qobject_cast<const QAbstractItemView*>(parent());
+        const int width = list ? list->viewport()->width() : std::max(opt.rect.width(), 100);
+        const QRect row(0, 0, width, 10000);
+        const QRect name = nameRect(row, opt.font, countOf(index.data(ProjectGroupList::groupIdRole).toString()));
+        const QRect needs =
+            QFontMetrics(opt.font).boundingRect(name, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, opt.text);
+        return {width, std::max(needs.height(), QFontMetrics(opt.font).height()) + 16};
+    }
+
+    // Where the name is drawn in a row: the margins, and the count's room at the right.
+    static QRect nameRect(const QRect& row, const QFont& font, const QString& count) {
+        const int countRoom = count.isEmpty() ? 0 : QFontMetrics(countFont(font)).horizontalAdvance(count) + kMargin;
+        return row.adjusted(kMargin, 0, -kMargin - countRoom, 0);
     }
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override {
@@ -111,6 +132,18 @@ protected:
     }
 
 private:
+    static constexpr int kMargin = 8;
+
+    static QFont countFont(QFont font) {
+        font.setPointSizeF(std::max(7.0, font.pointSizeF() - 1));
+        return font;
+    }
+
+    QString countOf(const QString& groupId) const {
+        const auto group = groupId.isEmpty() ? std::nullopt : m_groups.group(groupId);
+        return group && group->kProjectCount >= 1 ? QString::number(group->kProjectCount) : QString();
+    }
+
     ProjectGroupViewModel& m_groups;
 };
 
@@ -137,6 +170,12 @@ ProjectGroupList::ProjectGroupList(ProjectGroupViewModel& groups, QWidget* paren
     setDragDropMode(QAbstractItemView::DragDrop);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setFrameShape(QFrame::NoFrame);
+    // A name wider than the column goes on over lines: nothing of it, nor its
+    // count, lies past a side to scroll to.
+    setWordWrap(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setResizeMode(QListView::Adjust);
 }
 
 QStringList ProjectGroupList::mimeTypes() const {

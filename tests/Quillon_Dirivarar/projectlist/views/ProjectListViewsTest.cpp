@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -183,6 +184,44 @@ TEST_F(ProjectListViewsTest, AGroupNameIsStoredWhenEditingEnds) {
     const auto stored = ObjectStore::object<RProjectGroup>("a");
     EXPECT_EQ(stored->groupName, "Work notes");
     EXPECT_FALSE(stored->editMode);
+}
+
+// A folder's group takes the folder's name, often longer than the sidebar
+// is wide: the name goes on over lines, whole, and the count beside it stays
+// in sight; nothing lies past the side to scroll to. A short name keeps one line.
+TEST_F(ProjectListViewsTest, ALongGroupNameIsShownWholeWithItsCountInTheSidebarsWidth) {
+    addGroup("short", QStringLiteral("🎬 Film"), 1000);
+    RProjectGroup folder =
+        addGroup("folder", QStringLiteral("🗂️ Zweiter Ordner für Zoë's Treffen mit dem Team, Januar"), 990);
+    folder.kProjectCount = 1200;
+    ObjectStore::write([&](WriteTxn& t) { t.put(folder); });
+    groups.reloadGroups();
+    ProjectGroupSidebar sidebar(groups, {});
+    sidebar.resize(200, 400);
+    sidebar.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&sidebar));
+    QApplication::processEvents();
+    ProjectGroupList* list = sidebar.list();
+    const int width = list->viewport()->width();
+    EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0);
+    const QFontMetrics metrics(list->font());
+    QList<int> heights;
+    for (int row = 0; row < list->count(); ++row) {
+        QListWidgetItem* item = list->item(row);
+        SCOPED_TRACE(item->text().toStdString());
+        const QRect shown = list->visualItemRect(item);
+        EXPECT_LE(shown.right(), width) << "past the side";
+        // The name's lines in the width the count leaves fit the row.
+        const QString count = item->data(ProjectGroupList::groupIdRole).toString() == u"folder" ? "1200" : "";
+        const int room = width - 16 - (count.isEmpty() ? 0 : metrics.horizontalAdvance(count) + 8);
+        const QRect needs = metrics.boundingRect(QRect(0, 0, room, 10000), Qt::TextWordWrap, item->text());
+        EXPECT_LE(needs.width(), room);
+        EXPECT_GE(shown.height(), needs.height());
+        heights << shown.height();
+    }
+    // The long name took more lines than the short ones.
+    ASSERT_GE(heights.size(), 3);
+    EXPECT_GT(heights.last(), heights.first());
 }
 
 TEST_F(ProjectListViewsTest, TheOptionsColumnRenamesOnSaveAndDropsTheEditOnEscape) {
