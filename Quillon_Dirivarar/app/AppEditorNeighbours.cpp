@@ -323,7 +323,8 @@ void AppEditorNeighbours::runScript(TaskEditorViewModel& editor, const RJs& scri
                          // A real run shows its summary, the rows it left as they were
                          // with why, and the error that ended or marred it (a syntax error
                          // with its line, a limit it ran into).
-                         guard->batchJsRunFinished(script, testRun, quiet, outcome.consoleLogs, outcome.report());
+                         guard->batchJsRunFinished(script, testRun, quiet, outcome.consoleLogs, outcome.report(),
+                                                   !outcome.refusals.isEmpty() || !outcome.lastException.isEmpty());
                      });
     LogMan::app().info(QStringLiteral("run js ") + script.id + (testRun ? QStringLiteral(" (test)") : QString()) +
                        QStringLiteral(" over rows: ") + QString::number(rows.size()));

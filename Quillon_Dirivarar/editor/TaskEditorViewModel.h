@@ -308,8 +308,10 @@ public:
     // A run's end, on the main thread: a test run's log goes to the script
     // editor's test result tab; a real run shows the summary (unless quiet)
     // and selects the first row.
+    // `marred`: rows were left as they were, or an error ended the run; the
+    // summary is then told as a failure.
     void batchJsRunFinished(const RJs& script, bool testRun, bool quiet, const QStringList& logs,
-                            const QString& summary);
+                            const QString& summary, bool marred);
     // The rows a processor runs over: all rows in cue order, or the selected
     // ones (all when none is selected).
     QList<RSubtitle> batchJsRows(const RJs& script) const;

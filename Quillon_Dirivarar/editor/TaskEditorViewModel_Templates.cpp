@@ -134,7 +134,7 @@ void TaskEditorViewModel::stopBatchJs() {
 }
 
 void TaskEditorViewModel::batchJsRunFinished(const RJs& script, bool testRun, bool quiet, const QStringList& logs,
-                                             const QString& summary) {
+                                             const QString& summary, bool marred) {
     batchJsRunning = false;
     if (m_batchJsStep)
         closeRowStep(*std::exchange(m_batchJsStep, std::nullopt));
@@ -147,7 +147,9 @@ void TaskEditorViewModel::batchJsRunFinished(const RJs& script, bool testRun, bo
     }
     LogMan::app().info(QStringLiteral("batch js result : ") + summary);
     emit changed();
-    if (!quiet)
+    if (!quiet && marred)
+        m_services.port.showFailure(QString(), summary);
+    else if (!quiet)
         m_services.port.showAlert(QString(), summary);
     const QList<RSubtitle>& rows = subtitles();
     if (!rows.isEmpty())

@@ -431,7 +431,7 @@ QJSValue JSQuillonContext::rowsValue(const QList<JSSubtitle*>& rows) const {
 std::optional<QList<JSSubtitle*>> JSQuillonContext::rowsOrThrow(const QJSValue& value, const char* property) const {
     auto rows = JSSubtitle::listFromValue(value);
     if (!rows)
-        jsObjectsThrow(this, QStringLiteral("%1 takes an array of rows").arg(QLatin1String(property)));
+        jsObjectsThrow(this, Texts::text1TakesAnArrayOfRows().arg(QLatin1String(property)));
     return rows;
 }
 
@@ -469,5 +469,5 @@ void JSQuillonContext::setStValue(const QJSValue& value) {
     if (JSSubtitle* row = JSSubtitle::fromValue(value))
         st = row;
     else
-        jsObjectsThrow(this, QStringLiteral("st takes a row or null"));
+        jsObjectsThrow(this, Texts::textStTakesARowOrNull());
 }

@@ -9322,6 +9322,14 @@ Möchten Sie sie ersetzen?</translation>
         <source>line %1</source>
         <translation>Zeile %1</translation>
     </message>
+    <message id="text1TakesAnArrayOfRows">
+        <source>%1 takes an array of rows</source>
+        <translation>%1 nimmt eine Liste von Zeilen</translation>
+    </message>
+    <message id="textStTakesARowOrNull">
+        <source>st takes a row or null</source>
+        <translation>st nimmt eine Zeile oder null</translation>
+    </message>
     <message id="textCouldNotRead12">
         <source>Could not read %1: %2</source>
         <translation>%1 konnte nicht gelesen werden: %2</translation>

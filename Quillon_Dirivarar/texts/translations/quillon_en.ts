@@ -9321,6 +9321,14 @@ Do you want to replace them?</translation>
         <source>line %1</source>
         <translation>line %1</translation>
     </message>
+    <message id="text1TakesAnArrayOfRows">
+        <source>%1 takes an array of rows</source>
+        <translation>%1 takes an array of rows</translation>
+    </message>
+    <message id="textStTakesARowOrNull">
+        <source>st takes a row or null</source>
+        <translation>st takes a row or null</translation>
+    </message>
     <message id="textCouldNotRead12">
         <source>Could not read %1: %2</source>
         <translation>Could not read %1: %2</translation>

@@ -9322,6 +9322,14 @@ Haluatko korvata ne?</translation>
         <source>line %1</source>
         <translation>rivi %1</translation>
     </message>
+    <message id="text1TakesAnArrayOfRows">
+        <source>%1 takes an array of rows</source>
+        <translation>%1 ottaa rivien taulukon</translation>
+    </message>
+    <message id="textStTakesARowOrNull">
+        <source>st takes a row or null</source>
+        <translation>st ottaa rivin tai null</translation>
+    </message>
     <message id="textCouldNotRead12">
         <source>Could not read %1: %2</source>
         <translation>Kohdetta %1 ei voitu lukea: %2</translation>

@@ -9322,6 +9322,14 @@ Voulez-vous les remplacer ?</translation>
         <source>line %1</source>
         <translation>ligne %1</translation>
     </message>
+    <message id="text1TakesAnArrayOfRows">
+        <source>%1 takes an array of rows</source>
+        <translation>%1 prend un tableau de lignes</translation>
+    </message>
+    <message id="textStTakesARowOrNull">
+        <source>st takes a row or null</source>
+        <translation>st prend une ligne ou null</translation>
+    </message>
     <message id="textCouldNotRead12">
         <source>Could not read %1: %2</source>
         <translation>Impossible de lire %1 : %2</translation>

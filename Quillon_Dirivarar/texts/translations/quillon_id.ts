@@ -9322,6 +9322,14 @@ Apakah Anda ingin menggantinya?</translation>
         <source>line %1</source>
         <translation>baris %1</translation>
     </message>
+    <message id="text1TakesAnArrayOfRows">
+        <source>%1 takes an array of rows</source>
+        <translation>%1 menerima larik baris</translation>
+    </message>
+    <message id="textStTakesARowOrNull">
+        <source>st takes a row or null</source>
+        <translation>st menerima baris atau null</translation>
+    </message>
     <message id="textCouldNotRead12">
         <source>Could not read %1: %2</source>
         <translation>Tidak dapat membaca %1: %2</translation>

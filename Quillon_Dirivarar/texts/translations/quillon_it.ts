@@ -9322,6 +9322,14 @@ Vuoi sostituirli?</translation>
         <source>line %1</source>
         <translation>riga %1</translation>
     </message>
+    <message id="text1TakesAnArrayOfRows">
+        <source>%1 takes an array of rows</source>
+        <translation>%1 accetta un array di righe</translation>
+    </message>
+    <message id="textStTakesARowOrNull">
+        <source>st takes a row or null</source>
+        <translation>st accetta una riga o null</translation>
+    </message>
     <message id="textCouldNotRead12">
         <source>Could not read %1: %2</source>
         <translation>Impossibile leggere %1: %2</translation>

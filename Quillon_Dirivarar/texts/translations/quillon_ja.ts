@@ -9322,6 +9322,14 @@ Do you want to replace them?</source>
         <source>line %1</source>
         <translation>%1 行目</translation>
     </message>
+    <message id="text1TakesAnArrayOfRows">
+        <source>%1 takes an array of rows</source>
+        <translation>%1 には行の配列を渡します</translation>
+    </message>
+    <message id="textStTakesARowOrNull">
+        <source>st takes a row or null</source>
+        <translation>st には行または null を渡します</translation>
+    </message>
     <message id="textCouldNotRead12">
         <source>Could not read %1: %2</source>
         <translation>%1 を読み取れませんでした：%2</translation>

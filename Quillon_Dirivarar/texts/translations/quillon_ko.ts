@@ -9322,6 +9322,14 @@ Do you want to replace them?</source>
         <source>line %1</source>
         <translation>%1번째 줄</translation>
     </message>
+    <message id="text1TakesAnArrayOfRows">
+        <source>%1 takes an array of rows</source>
+        <translation>%1에는 행 배열을 넘겨야 합니다</translation>
+    </message>
+    <message id="textStTakesARowOrNull">
+        <source>st takes a row or null</source>
+        <translation>st에는 행 또는 null을 넘겨야 합니다</translation>
+    </message>
     <message id="textCouldNotRead12">
         <source>Could not read %1: %2</source>
         <translation>%1을(를) 읽을 수 없습니다: %2</translation>

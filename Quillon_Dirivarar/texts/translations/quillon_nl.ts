@@ -9322,6 +9322,14 @@ Wilt u ze vervangen?</translation>
         <source>line %1</source>
         <translation>regel %1</translation>
     </message>
+    <message id="text1TakesAnArrayOfRows">
+        <source>%1 takes an array of rows</source>
+        <translation>%1 neemt een reeks rijen</translation>
+    </message>
+    <message id="textStTakesARowOrNull">
+        <source>st takes a row or null</source>
+        <translation>st neemt een rij of null</translation>
+    </message>
     <message id="textCouldNotRead12">
         <source>Could not read %1: %2</source>
         <translation>Kan %1 niet lezen: %2</translation>

@@ -9322,6 +9322,14 @@ Czy chcesz je zastąpić?</translation>
         <source>line %1</source>
         <translation>wiersz %1</translation>
     </message>
+    <message id="text1TakesAnArrayOfRows">
+        <source>%1 takes an array of rows</source>
+        <translation>%1 przyjmuje tablicę wierszy</translation>
+    </message>
+    <message id="textStTakesARowOrNull">
+        <source>st takes a row or null</source>
+        <translation>st przyjmuje wiersz lub null</translation>
+    </message>
     <message id="textCouldNotRead12">
         <source>Could not read %1: %2</source>
         <translation>Nie można odczytać %1: %2</translation>

@@ -9322,6 +9322,14 @@ Pretende substituí-los?</translation>
         <source>line %1</source>
         <translation>linha %1</translation>
     </message>
+    <message id="text1TakesAnArrayOfRows">
+        <source>%1 takes an array of rows</source>
+        <translation>%1 recebe uma lista de linhas</translation>
+    </message>
+    <message id="textStTakesARowOrNull">
+        <source>st takes a row or null</source>
+        <translation>st recebe uma linha ou null</translation>
+    </message>
     <message id="textCouldNotRead12">
         <source>Could not read %1: %2</source>
         <translation>Não foi possível ler %1: %2</translation>

@@ -9322,6 +9322,14 @@ Vill du ersätta dem?</translation>
         <source>line %1</source>
         <translation>rad %1</translation>
     </message>
+    <message id="text1TakesAnArrayOfRows">
+        <source>%1 takes an array of rows</source>
+        <translation>%1 tar en lista med rader</translation>
+    </message>
+    <message id="textStTakesARowOrNull">
+        <source>st takes a row or null</source>
+        <translation>st tar en rad eller null</translation>
+    </message>
     <message id="textCouldNotRead12">
         <source>Could not read %1: %2</source>
         <translation>Kunde inte läsa %1: %2</translation>

@@ -9322,6 +9322,14 @@ Do you want to replace them?</source>
         <source>line %1</source>
         <translation>บรรทัด %1</translation>
     </message>
+    <message id="text1TakesAnArrayOfRows">
+        <source>%1 takes an array of rows</source>
+        <translation>%1 รับอาร์เรย์ของแถว</translation>
+    </message>
+    <message id="textStTakesARowOrNull">
+        <source>st takes a row or null</source>
+        <translation>st รับแถวหรือ null</translation>
+    </message>
     <message id="textCouldNotRead12">
         <source>Could not read %1: %2</source>
         <translation>อ่าน %1 ไม่ได้: %2</translation>

@@ -9322,6 +9322,14 @@ Değiştirmek istiyor musunuz?</translation>
         <source>line %1</source>
         <translation>satır %1</translation>
     </message>
+    <message id="text1TakesAnArrayOfRows">
+        <source>%1 takes an array of rows</source>
+        <translation>%1 bir satır dizisi alır</translation>
+    </message>
+    <message id="textStTakesARowOrNull">
+        <source>st takes a row or null</source>
+        <translation>st bir satır ya da null alır</translation>
+    </message>
     <message id="textCouldNotRead12">
         <source>Could not read %1: %2</source>
         <translation>%1 okunamadı: %2</translation>

@@ -9322,6 +9322,14 @@ Do you want to replace them?</source>
         <source>line %1</source>
         <translation>рядок %1</translation>
     </message>
+    <message id="text1TakesAnArrayOfRows">
+        <source>%1 takes an array of rows</source>
+        <translation>%1 приймає масив рядків</translation>
+    </message>
+    <message id="textStTakesARowOrNull">
+        <source>st takes a row or null</source>
+        <translation>st приймає рядок або null</translation>
+    </message>
     <message id="textCouldNotRead12">
         <source>Could not read %1: %2</source>
         <translation>Не вдалося прочитати %1: %2</translation>

@@ -9322,6 +9322,14 @@ Bạn có muốn thay thế chúng không?</translation>
         <source>line %1</source>
         <translation>dòng %1</translation>
     </message>
+    <message id="text1TakesAnArrayOfRows">
+        <source>%1 takes an array of rows</source>
+        <translation>%1 nhận một mảng các dòng</translation>
+    </message>
+    <message id="textStTakesARowOrNull">
+        <source>st takes a row or null</source>
+        <translation>st nhận một dòng hoặc null</translation>
+    </message>
     <message id="textCouldNotRead12">
         <source>Could not read %1: %2</source>
         <translation>Không thể đọc %1: %2</translation>

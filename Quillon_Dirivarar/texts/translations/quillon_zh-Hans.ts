@@ -9322,6 +9322,14 @@ Do you want to replace them?</source>
         <source>line %1</source>
         <translation>第 %1 行</translation>
     </message>
+    <message id="text1TakesAnArrayOfRows">
+        <source>%1 takes an array of rows</source>
+        <translation>%1 接受行的数组</translation>
+    </message>
+    <message id="textStTakesARowOrNull">
+        <source>st takes a row or null</source>
+        <translation>st 接受一行或 null</translation>
+    </message>
     <message id="textCouldNotRead12">
         <source>Could not read %1: %2</source>
         <translation>无法读取 %1：%2</translation>

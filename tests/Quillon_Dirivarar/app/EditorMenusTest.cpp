@@ -598,6 +598,9 @@ TEST_F(EditorMenusTest, AScriptRunSaysWhichValuesItRefusedAndCountsOnlyChangedRo
         }
             .join(u'\n');
     EXPECT_EQ(m_closer->alertTexts().last().toStdString(), expected.toStdString());
+    // Rows the run could not change are a failure of the run, told with the error icon.
+    ASSERT_EQ(m_closer->alertStyles().size(), 2);
+    EXPECT_EQ(m_closer->alertStyles().last(), AlertStyle::critical);
 
     QList<Row> after = before;
     after[5].text = QStringLiteral("six!");

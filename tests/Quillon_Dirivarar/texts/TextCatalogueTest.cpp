@@ -385,7 +385,7 @@ QString singular(const QString& english) {
 QStringList failuresWrittenInEnglish(const QString& source) {
     static const QRegularExpression shown(QStringLiteral(
         R"((?:(?:\bthrow\b|\berror\(\w+,|DomainError(?:::text)?\(|\b(?:fail|failed|failure|keepOriginal)\()"
-        R"(|\w+Failed\(|\b\w*[Aa]lert\(|\bfailed\s*\+|\bthrow(?:Libav|Read)Error\(|\b(?:appendLog|recordException)\()"
+        R"(|\w+Failed\(|\b\w*[Aa]lert\(|\bfailed\s*\+|\bthrow(?:Libav|Read)Error\(|\b(?:appendLog|recordException|jsObjectsThrow)\()"
         R"(|\b(?:error|errorText|failed|why|reason|failure|m_error)\s*=(?!=)))"
         R"([^;{}]*?|\breturn\s+(?:[^;{}]*?\?\s*)?(?:QStringLiteral|QLatin1String)\()"
         R"(|\blocalizedDescription\(\)\s*:\s*(?:QStringLiteral|QLatin1String)\())"
@@ -467,6 +467,7 @@ TEST(TextCatalogue, AFailureWrittenInEnglishIsFoundByWhereItGoes) {
         {R"(return sameYear ? QStringLiteral("%1 %2") : QStringLiteral("%1");)", false},
         // A script's log, which its test run shows.
         {R"(recordException(QStringLiteral("the script was stopped: the run was cancelled"));)", true},
+        {R"(jsObjectsThrow(this, QStringLiteral("st takes a row or null"));)", true},
         {R"(m_handler.appendLog(QStringLiteral("write clipboard refused: more than %1 writes").arg(n));)", true},
         {R"(m_handler.appendLog(QStringLiteral("_http error: get: ") + Texts::textTheAnswerIsNotUTF8Text());)", false},
     };
