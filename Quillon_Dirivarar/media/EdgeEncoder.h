@@ -65,13 +65,15 @@ struct EdgeGroup {
 };
 
 // Where the processor time of encodeEdges goes once it has settled: from the
-// `settled`th frame handed to an encoder to the last (before the encoders
-// drain), the frames decoded (those left out not counted) and handed on, the
-// calling thread's processor time, of which the encoders' calls took
-// encodingNs (with threads 1 the decoder runs on that thread alone; an
-// encoder may have threads of its own), and the whole process's. The first
-// frames cost more than the rest: the decoder's and encoder's buffers are
-// made and the encoder's look-ahead filled.
+// `settled`th frame handed to an encoder to the end, the encoders' drain
+// included, the frames decoded (those left out not counted), the encoded
+// frames put out (an encoder holds frames back for its look-ahead and
+// B-frames, and puts the last of them out as it drains), the calling
+// thread's processor time, of which the encoders' calls took encodingNs
+// (with threads 1 the decoder runs on that thread alone; an encoder may have
+// threads of its own), and the whole process's. The first frames cost more
+// than the rest: the decoder's and encoder's buffers are made and the
+// encoder's look-ahead filled.
 struct EdgeTiming {
     int settled = 0;
     int decoded = 0;

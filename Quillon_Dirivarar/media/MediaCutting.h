@@ -166,6 +166,9 @@ struct WholeEncodingAhead {
     // The seconds of picture encoded and about how long that takes here.
     double pictureSeconds = 0;
     double expectedSeconds = 0;
+    // The seconds of sound encoded anew beside the picture, counted in the
+    // time: the ffmpeg program's road re-encodes it, the in-process roads copy it.
+    double soundSeconds = 0;
 };
 // One range of a video, in seconds of the media.
 struct SecondsRange {

@@ -117,6 +117,8 @@ public:
     std::optional<QString> finish();
     // Frames that were awaited but never came.
     qsizetype missing() const { return m_edge.frames.size() - m_next; }
+    // The encoded frames written so far.
+    qsizetype written() const { return m_written; }
     // Removes an unfinished file.
     void close(bool keep);
 
@@ -131,6 +133,7 @@ private:
     bool m_headerWritten = false;
     bool m_finished = false;
     qsizetype m_next = 0;
+    qsizetype m_written = 0;
 };
 
 std::optional<QString> EdgeWriter::open(const EdgeEncoding& encoding, int threads) {
@@ -232,6 +235,7 @@ std::optional<QString> EdgeWriter::drain() {
         const int written = av_interleaved_write_frame(m_output, packet.get());
         if (written < 0)
             return failed(Texts::textCannotWriteTheEdge(), written);
+        ++m_written;
     }
 }
 
@@ -327,10 +331,33 @@ std::optional<QString> encodeEdges(const EdgeGroup& group, const EdgeEncoding& e
     bool started = false;
     bool flushed = false;
     EdgeTiming settledAt;
+    bool settled = false;
     if (timing)
         *timing = {timing->settled};
     const auto allDone = [&] {
         return std::all_of(writers.begin(), writers.end(), [](const auto& w) { return w->done(); });
+    };
+    // The time since the settled frame and the frames the encoders put out
+    // since, once it is passed: an encoder holds frames back (its look-ahead,
+    // B-frames) and encodes the last of them in the finish, which counts too,
+    // so a frame counts when it comes out, not when it goes in.
+    const auto settle = [&] {
+        if (!timing || encoded < timing->settled)
+            return;
+        int written = 0;
+        for (const auto& writer : std::as_const(writers))
+            written += int(writer->written());
+        const EdgeTiming now{0, decoded, written, threadProcessorNs(), encodingNs, processorNs(CLOCK_PROCESS_CPUTIME_ID)};
+        if (encoded == timing->settled && !settled) {
+            settledAt = now;
+            settled = true;
+        }
+        *timing = {timing->settled,
+                   now.decoded - settledAt.decoded,
+                   now.encoded - settledAt.encoded,
+                   now.threadNs - settledAt.threadNs,
+                   now.encodingNs - settledAt.encodingNs,
+                   now.processNs - settledAt.processNs};
     };
     // Hands every decoded frame to the edges that await it.
     const auto receive = [&]() -> std::optional<QString> {
@@ -344,28 +371,22 @@ std::optional<QString> encodeEdges(const EdgeGroup& group, const EdgeEncoding& e
             for (const auto& writer : std::as_const(writers)) {
                 if (!writer->wants(pts))
                     continue;
-                const qint64 before = threadProcessorNs();
+                qint64 before = threadProcessorNs();
                 if (auto failure = writer->encode(frame.get(), pts))
                     return failure;
                 encodingNs += threadProcessorNs() - before;
                 ++encoded;
-                if (timing && encoded >= timing->settled) {
-                    const EdgeTiming now{
-                        0, decoded, encoded, threadProcessorNs(), encodingNs, processorNs(CLOCK_PROCESS_CPUTIME_ID)};
-                    if (encoded == timing->settled)
-                        settledAt = now;
-                    *timing = {timing->settled,
-                               now.decoded - settledAt.decoded,
-                               now.encoded - settledAt.encoded,
-                               now.threadNs - settledAt.threadNs,
-                               now.encodingNs - settledAt.encodingNs,
-                               now.processNs - settledAt.processNs};
-                }
+                settle();
                 if (progress)
                     progress(encoded);
-                if (writer->missing() == 0)
+                if (writer->missing() == 0) {
+                    // The encoder's look-ahead and held-back frames are encoded here.
+                    before = threadProcessorNs();
                     if (auto failure = writer->finish())
                         return failure;
+                    encodingNs += threadProcessorNs() - before;
+                    settle();
+                }
             }
             av_frame_unref(frame.get());
         }

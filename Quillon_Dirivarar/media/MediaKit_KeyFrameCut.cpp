@@ -1308,6 +1308,14 @@ double pixelsPerSecond(const QString& encoder) {
     return measured.value(encoder, 59.9e6);
 }
 
+// Samples of sound a second one processor decodes from AAC and encodes as
+// exactVideoCutEncoding's sound (AAC at 192 kb/s, or Opus at 160 kb/s into
+// WebM): a minute of a camera's 48 kHz stereo through the ffmpeg program on
+// one processor of a 2026 server (AVX2), 1.15 s and 0.72 s.
+double soundSamplesPerSecond(bool webm) {
+    return webm ? 8.0e6 : 5.0e6;
+}
+
 // The ffmpeg program's encoding of a range encoded whole
 // (exactVideoCutEncoding's encoder and settings) as the edge encoder makes
 // it, for a sample of its cost.
@@ -1338,8 +1346,13 @@ struct RangeFrames {
 };
 
 // The frames a cost is sampled on, and of them the first, which cost more
-// (see detail::EdgeTiming), left out: a second of a 30 fps picture timed.
+// (see detail::EdgeTiming), left out. Two seconds of picture within those
+// bounds: a frame's cost changes along the source's group of pictures (a
+// phone's 720p of a key frame every 2 s cost 9.5 ms a frame over its first
+// 40 frames and 12 ms over the range), and a phone's group is one or two
+// seconds long.
 constexpr qsizetype kSampleFrames = 40;
+constexpr qsizetype kMostSampleFrames = 60;
 constexpr int kSettledFrames = 10;
 
 // Reads the packets around the range's start (none is decoded); absent when they cannot be read.
@@ -1367,10 +1380,12 @@ std::optional<RangeFrames> rangeFrames(MediaInput& input, const VideoFacts& fact
     range.frame = frameDuration(shown);
     if (!range.key.key || range.frame <= 0)
         return std::nullopt;
+    const qsizetype sampleFrames =
+        std::clamp<qsizetype>(2 * second / range.frame, kSampleFrames, kMostSampleFrames);
     for (qint64 pts : shown) {
         if (pts >= range.key.pts && pts < *first)
             ++range.lead;
-        if (pts >= range.key.pts && range.sample.size() < kSampleFrames)
+        if (pts >= range.key.pts && range.sample.size() < sampleFrames)
             range.sample << pts;
     }
     return range;
@@ -1452,6 +1467,9 @@ std::optional<WholeEncodingAhead> wholeEncodingAhead(const QString& mediaPath, c
     std::optional<Refusal> refusal = openSource(mediaPath, cancel, opened, facts);
     if (refusal && !refusal->reason)
         return std::nullopt;
+    // The first refusals are the in-process roads' too (planWhole's): such a
+    // picture goes to the ffmpeg program.
+    const bool refusedInProcess = refusal.has_value();
     const QString ext = QFileInfo(outputPath).suffix();
     const bool webm = ext.compare(QStringLiteral("webm"), Qt::CaseInsensitive) == 0;
     // What planJobs takes in-process: a range into a file of the source's own type.
@@ -1501,7 +1519,7 @@ std::optional<WholeEncodingAhead> wholeEncodingAhead(const QString& mediaPath, c
     ahead.container = QFileInfo(mediaPath).suffix().toUpper();
     // The encoder planWhole's range gets, else the ffmpeg program's.
     QString encodedAs;
-    const auto inProcess = sameType && refusal->reason != WholeEncodingReason::container
+    const auto inProcess = sameType && !refusedInProcess && refusal->reason != WholeEncodingReason::container
                                ? wholeEncoding(facts, ext, encodedAs)
                                : std::nullopt;
     ahead.encoder = inProcess ? inProcess->encoder : webm ? QStringLiteral("libvpx-vp9") : QStringLiteral("libx264");
@@ -1535,6 +1553,18 @@ std::optional<WholeEncodingAhead> wholeEncodingAhead(const QString& mediaPath, c
     if (!(ahead.expectedSeconds > 0)) {
         const double pixels = seconds * rate * std::max(1, facts.width) * std::max(1, facts.height);
         ahead.expectedSeconds = pixels / (pixelsPerSecond(ahead.encoder) * processors());
+    }
+    // The ffmpeg program encodes the sound anew beside the picture (the
+    // in-process roads copy it).
+    if (!inProcess) {
+        AVFormatContext* input = opened.input.get();
+        const int sound = av_find_best_stream(input, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
+        if (sound >= 0) {
+            const AVCodecParameters* par = input->streams[sound]->codecpar;
+            ahead.soundSeconds = seconds;
+            ahead.expectedSeconds += seconds * std::max(1, par->ch_layout.nb_channels) *
+                                     std::max(8000, par->sample_rate) / (soundSamplesPerSecond(webm) * processors());
+        }
     }
     LogMan::app().info(QStringLiteral("cut of %1 encoded whole (%2): %3 s of picture by %4, about %5 s")
                            .arg(mediaPath, QString::fromLatin1(refusal->why))

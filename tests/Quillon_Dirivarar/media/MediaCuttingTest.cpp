@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MediaFixtures.h"
 
+#include "media/EdgeEncoder.h"
 #include "media/MediaCutting.h"
 #include "media/MediaExports.h"
 #include "media/MediaKit.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <mutex>
 
 namespace {
@@ -262,6 +264,11 @@ TEST(MediaCuttingTest, AWholeEncodingIsForeseenWithItsReason) {
     const QString small = media.make("small clip.mp4", {"-f", "lavfi", "-i", "testsrc2=s=320x240:r=30:d=12", "-c:v",
                                                         "libx264", "-pix_fmt", "yuv420p"});
     const QString rotated = media.make("rotated.mp4", {"-i", small, "-c", "copy", "-metadata:s:v:0", "rotate=90"});
+    // A phone's HEVC held upright: the ffmpeg program turns and encodes it, in H.264.
+    const QString upright = media.make("upright hevc.mp4", {"-i", hevcCameraLikeVideo(), "-c", "copy",
+                                                            "-metadata:s:v:0", "rotate=90"});
+    const QString phone = media.make("phone's clip.mp4", {"-i", rotated, "-f", "lavfi", "-i", "sine=f=330:r=48000:d=12",
+                                                          "-ac", "2", "-c:v", "copy", "-c:a", "aac", "-shortest"});
     const QString interlaced =
         media.make("interlaced.mp4", {"-f", "lavfi", "-i", "testsrc2=s=320x240:r=30:d=12", "-c:v", "libx264",
                                       "-pix_fmt", "yuv420p", "-flags", "+ildct+ilme"});
@@ -275,6 +282,10 @@ TEST(MediaCuttingTest, AWholeEncodingIsForeseenWithItsReason) {
         QString output;
         std::optional<Reason> reason;
         QString encoder;
+        // The seconds of sound encoded anew: the ffmpeg program's road
+        // re-encodes it, the in-process roads (HEVC and the open GOP, with
+        // sound) copy it.
+        double sound = 0;
     } cases[] = {
         {"camera H.264", cameraLikeVideo(), "out.mp4", std::nullopt, {}},
         {"HEVC", hevcCameraLikeVideo(), "out.mp4", Reason::codec, "libx265"},
@@ -282,6 +293,8 @@ TEST(MediaCuttingTest, AWholeEncodingIsForeseenWithItsReason) {
         {"into another file type", small, "out.mkv", Reason::outputType, "libx264"},
         {"MPEG-TS", ts, "out.ts", Reason::container, "libx264"},
         {"rotated", rotated, "out.mp4", Reason::rotated, "libx264"},
+        {"rotated, with sound", phone, "out.mp4", Reason::rotated, "libx264", 4},
+        {"rotated HEVC", upright, "out.mp4", Reason::rotated, "libx264", 4},
         {"interlaced", interlaced, "out.mp4", Reason::interlaced, "libx264"},
         {"VP9", webm, "out.webm", Reason::codec, "libvpx-vp9"},
     };
@@ -294,6 +307,7 @@ TEST(MediaCuttingTest, AWholeEncodingIsForeseenWithItsReason) {
         EXPECT_EQ(ahead->encoder, c.encoder) << c.what;
         EXPECT_NEAR(ahead->pictureSeconds, 4, 0.001) << c.what;
         EXPECT_GT(ahead->expectedSeconds, 0) << c.what;
+        EXPECT_NEAR(ahead->soundSeconds, c.sound, 0.001) << c.what;
     }
 
     // The expected time follows the picture encoded: a range past the end
@@ -337,6 +351,51 @@ TEST(MediaCuttingTest, AWholeEncodingsWaitFollowsWhatItsFramesCost) {
     EXPECT_NEAR(calm->pictureSeconds, costly->pictureSeconds, 0.001);
     EXPECT_GT(costly->expectedSeconds, 3 * calm->expectedSeconds)
         << costly->expectedSeconds << " s against " << calm->expectedSeconds << " s";
+}
+
+// A sample's cost per frame is what its frames cost the encoder: an
+// encoder that holds frames back (here a look-ahead of 60 frames) encodes
+// them as it drains, and those frames count where they come out. Counted by
+// the frames handed in before the drain, the sample was told a fraction of
+// the cost (a phone's 720p: 9.5 ms a frame sampled, 13.9 ms by the ffmpeg
+// program on the same frames), and a whole encoding's wait with it.
+TEST(MediaCuttingTest, ASamplesCostCountsTheFramesItsEncoderHeldBack) {
+    MediaFixtures media;
+    const QString grainy =
+        media.make("grainy sample.mp4", {"-f", "lavfi", "-i", "testsrc2=s=640x360:r=30:d=3,noise=alls=60:allf=t+u",
+                                         "-c:v", "libx264", "-bf", "0", "-g", "300", "-pix_fmt", "yuv420p",
+                                         "-video_track_timescale", "30"});
+    MediaKit::detail::EdgeGroup group;
+    group.mediaPath = grainy;
+    group.timeBaseDen = 30;
+    group.frame = 1;
+    group.skipUnreferenced = true;
+    MediaKit::detail::Edge edge;
+    for (qint64 pts = 0; pts < 80; ++pts)
+        edge.frames << pts;
+    edge.output = media.path("sample.mkv");
+    group.edges << edge;
+    MediaKit::detail::EdgeEncoding encoding;
+    encoding.encoder = QStringLiteral("libx264");
+    encoding.options = {{"preset", "veryfast"}, {"crf", "18"}, {"x264-params", "rc-lookahead=60"}};
+    encoding.width = 640;
+    encoding.height = 360;
+    encoding.pixelFormat = QStringLiteral("yuv420p");
+    encoding.frameRateNum = 30;
+    const auto threadNs = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+    };
+    MediaKit::detail::EdgeTiming timing;
+    timing.settled = 10;
+    const qint64 before = threadNs();
+    ASSERT_FALSE(MediaKit::detail::encodeEdges(group, encoding, 1, {}, {}, &timing));
+    const double whole = double(threadNs() - before) / 80;
+    ASSERT_GT(timing.encoded, 0);
+    const double sampled = double(timing.threadNs) / timing.encoded;
+    EXPECT_GT(sampled, 0.75 * whole) << sampled / 1e6 << " ms a frame sampled, " << whole / 1e6 << " ms in all";
+    EXPECT_LT(sampled, 1.5 * whole) << sampled / 1e6 << " ms a frame sampled, " << whole / 1e6 << " ms in all";
 }
 
 TEST(MediaCuttingTest, TheWholeEncodingsNoticeInPlainWords) {
