@@ -187,7 +187,6 @@ ProjectInspectorView::ProjectInspectorView(TaskEditorViewModel& editor, MPlayerV
                                            PanelFactory panels, QWidget* parent)
     : QWidget(parent), m_editor(editor), m_player(player), m_playerArea(playerArea), m_panels(std::move(panels)) {
     setObjectName(QStringLiteral("ProjectInspectorView"));
-    setMinimumWidth(350);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -264,6 +263,10 @@ void ProjectInspectorView::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu;
     fillInspectorMenu(menu);
     menu.exec(event->globalPos());
+}
+
+QSize ProjectInspectorView::minimumSizeHint() const {
+    return QWidget::minimumSizeHint().expandedTo(QSize(350, 0));
 }
 
 void ProjectInspectorView::syncPlayerWidth() {

@@ -68,6 +68,11 @@ public:
     // Tells the player the width of the column, in the side-by-side layouts only.
     void syncPlayerWidth();
 
+    // At least 350 points wide, and as wide as its panel needs: a form
+    // whose rows run wider in a longer language (a French layout name)
+    // widens the column rather than being cut at its side.
+    QSize minimumSizeHint() const override;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;

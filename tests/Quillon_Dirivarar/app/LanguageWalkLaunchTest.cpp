@@ -229,12 +229,38 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    // The turns a change of page takes to be laid out: a form measures its
+    // content after a turn, and each box around it then lays out in turn.
+    static void settleLayouts() {
+        for (int turn = 0; turn < 4; ++turn) {
+            QApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        }
+    }
+
     // Reads the widget's texts, its actions' and its menus' (filled as they
     // open); `cutsToo` also looks for texts cut short (only for a window on
     // screen).
     void walk(const QString& where, QWidget* root, bool cutsToo) {
         ASSERT_NE(root, nullptr) << where.toStdString();
         QApplication::processEvents();
+        // Every page of a set of tabs in sight, each as it is shown (a page
+        // laid out only when shown, a form moved into the page chosen), then
+        // the page that was current again.
+        for (QTabWidget* tabs : root->findChildren<QTabWidget*>()) {
+            if (m_toured.contains(tabs) || !tabs->isVisibleTo(root))
+                continue;
+            m_toured.insert(tabs);
+            const int current = tabs->currentIndex();
+            for (int page = 0; page < tabs->count(); ++page)
+                if (page != current && tabs->isTabEnabled(page) && tabs->isTabVisible(page)) {
+                    tabs->setCurrentIndex(page);
+                    settleLayouts();
+                    walk(where + QStringLiteral("/tab ") + tabs->tabText(page), root, cutsToo);
+                }
+            tabs->setCurrentIndex(current);
+            settleLayouts();
+        }
         if (cutsToo)
             for (const QString& cut : cutTexts(root))
                 m_cut << where + QStringLiteral(": ") + cut;
@@ -433,6 +459,8 @@ protected:
     QStringList m_same;
     QStringList m_nameless;
     QSet<QMenu*> m_menus;
+    // The sets of tabs whose every page was walked.
+    QSet<QTabWidget*> m_toured;
 };
 
 TEST_F(LanguageWalkLaunchTest, EveryWindowSpeaksTheLanguageWholeAndEachCommandReadsItsOwn) {

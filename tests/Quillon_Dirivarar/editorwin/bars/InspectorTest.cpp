@@ -210,7 +210,7 @@ TEST_F(InspectorTest, InspectorPanelFollowsTheCurrentTab) {
     emit vm->changed();
     ASSERT_TRUE(standard.panel());
     EXPECT_EQ(standard.panel()->objectName(), QStringLiteral("memoPanel"));
-    EXPECT_GE(column.minimumWidth(), 350);
+    EXPECT_GE(column.minimumSizeHint().width(), 350);
 }
 
 namespace {
