@@ -36,6 +36,10 @@ struct EdgeEncoding {
     int transfer = 2;
     int space = 2;
     int range = 0;
+    // The encoder's own groups of pictures and B-frames, its decoding times
+    // kept (the ffmpeg program's encoding, whose cost a sample measures); an
+    // edge is one group of pictures without B-frames.
+    bool ownGroups = false;
 };
 
 // One edge: the frames of the source shown at these times (stream ticks, in

@@ -132,6 +132,7 @@ private:
     AVStream* m_stream = nullptr;
     bool m_headerWritten = false;
     bool m_finished = false;
+    bool m_ownGroups = false;
     qsizetype m_next = 0;
     qsizetype m_written = 0;
 };
@@ -145,6 +146,7 @@ std::optional<QString> EdgeWriter::open(const EdgeEncoding& encoding, int thread
         return Texts::textCannotMakeAnEncoder();
     AVCodecContext* e = m_encoder.get();
     const AVRational tb{m_group.timeBaseNum, m_group.timeBaseDen};
+    m_ownGroups = encoding.ownGroups;
     e->width = encoding.width;
     e->height = encoding.height;
     e->pix_fmt = av_get_pix_fmt(encoding.pixelFormat.toLatin1().constData());
@@ -160,8 +162,10 @@ std::optional<QString> EdgeWriter::open(const EdgeEncoding& encoding, int thread
     if (encoding.level > 0)
         e->level = encoding.level;
     // One key frame, the first; the frames come in showing order.
-    e->gop_size = int(m_edge.frames.size()) + 1;
-    e->max_b_frames = 0;
+    if (!encoding.ownGroups) {
+        e->gop_size = int(m_edge.frames.size()) + 1;
+        e->max_b_frames = 0;
+    }
     e->thread_count = threads;
 
     const QString path = m_edge.output;
@@ -228,7 +232,7 @@ std::optional<QString> EdgeWriter::drain() {
         // Shown from 0, decoded as far ahead of showing as the source is, so
         // that the edge's decoding times run on into the copied part's.
         packet->pts -= first;
-        packet->dts = packet->pts - m_group.delay;
+        packet->dts = m_ownGroups ? packet->dts - first : packet->pts - m_group.delay;
         packet->duration = m_group.frame;
         packet->stream_index = 0;
         av_packet_rescale_ts(packet.get(), tb, m_stream->time_base);
@@ -347,7 +351,8 @@ std::optional<QString> encodeEdges(const EdgeGroup& group, const EdgeEncoding& e
         int written = 0;
         for (const auto& writer : std::as_const(writers))
             written += int(writer->written());
-        const EdgeTiming now{0, decoded, written, threadProcessorNs(), encodingNs, processorNs(CLOCK_PROCESS_CPUTIME_ID)};
+        const EdgeTiming now{
+            0, decoded, written, threadProcessorNs(), encodingNs, processorNs(CLOCK_PROCESS_CPUTIME_ID)};
         if (encoded == timing->settled && !settled) {
             settledAt = now;
             settled = true;

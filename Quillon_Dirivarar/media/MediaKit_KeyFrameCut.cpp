@@ -1318,9 +1318,14 @@ double soundSamplesPerSecond(bool webm) {
 
 // The ffmpeg program's encoding of a range encoded whole
 // (exactVideoCutEncoding's encoder and settings) as the edge encoder makes
-// it, for a sample of its cost.
+// it, for a sample of its cost. With the encoder's own groups of pictures and
+// B-frames, as the program leaves them: libx264's veryfast spends a third
+// more a frame with its B-frames than the edges' encoding without them
+// (600 frames of a phone's 720p through the ffmpeg program on one
+// processor: 6.0-6.3 s against 4.5-4.6 s).
 std::optional<detail::EdgeEncoding> programEncoding(const VideoFacts& facts, bool webm) {
     detail::EdgeEncoding e = pictureOf(facts);
+    e.ownGroups = true;
     if (webm) {
         e.encoder = QStringLiteral("libvpx-vp9");
         e.options = {{"deadline", "realtime"}, {"cpu-used", "8"}, {"row-mt", "1"}, {"crf", "30"}, {"b", "0"}};
@@ -1380,8 +1385,7 @@ std::optional<RangeFrames> rangeFrames(MediaInput& input, const VideoFacts& fact
     range.frame = frameDuration(shown);
     if (!range.key.key || range.frame <= 0)
         return std::nullopt;
-    const qsizetype sampleFrames =
-        std::clamp<qsizetype>(2 * second / range.frame, kSampleFrames, kMostSampleFrames);
+    const qsizetype sampleFrames = std::clamp<qsizetype>(2 * second / range.frame, kSampleFrames, kMostSampleFrames);
     for (qint64 pts : shown) {
         if (pts >= range.key.pts && pts < *first)
             ++range.lead;

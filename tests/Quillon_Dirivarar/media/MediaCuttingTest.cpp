@@ -265,8 +265,8 @@ TEST(MediaCuttingTest, AWholeEncodingIsForeseenWithItsReason) {
                                                         "libx264", "-pix_fmt", "yuv420p"});
     const QString rotated = media.make("rotated.mp4", {"-i", small, "-c", "copy", "-metadata:s:v:0", "rotate=90"});
     // A phone's HEVC held upright: the ffmpeg program turns and encodes it, in H.264.
-    const QString upright = media.make("upright hevc.mp4", {"-i", hevcCameraLikeVideo(), "-c", "copy",
-                                                            "-metadata:s:v:0", "rotate=90"});
+    const QString upright =
+        media.make("upright hevc.mp4", {"-i", hevcCameraLikeVideo(), "-c", "copy", "-metadata:s:v:0", "rotate=90"});
     const QString phone = media.make("phone's clip.mp4", {"-i", rotated, "-f", "lavfi", "-i", "sine=f=330:r=48000:d=12",
                                                           "-ac", "2", "-c:v", "copy", "-c:a", "aac", "-shortest"});
     const QString interlaced =
@@ -362,9 +362,9 @@ TEST(MediaCuttingTest, AWholeEncodingsWaitFollowsWhatItsFramesCost) {
 TEST(MediaCuttingTest, ASamplesCostCountsTheFramesItsEncoderHeldBack) {
     MediaFixtures media;
     const QString grainy =
-        media.make("grainy sample.mp4", {"-f", "lavfi", "-i", "testsrc2=s=640x360:r=30:d=3,noise=alls=60:allf=t+u",
-                                         "-c:v", "libx264", "-bf", "0", "-g", "300", "-pix_fmt", "yuv420p",
-                                         "-video_track_timescale", "30"});
+        media.make("grainy sample.mp4",
+                   {"-f", "lavfi", "-i", "testsrc2=s=640x360:r=30:d=3,noise=alls=60:allf=t+u", "-c:v", "libx264", "-bf",
+                    "0", "-g", "300", "-pix_fmt", "yuv420p", "-video_track_timescale", "30"});
     MediaKit::detail::EdgeGroup group;
     group.mediaPath = grainy;
     group.timeBaseDen = 30;
@@ -396,6 +396,45 @@ TEST(MediaCuttingTest, ASamplesCostCountsTheFramesItsEncoderHeldBack) {
     const double sampled = double(timing.threadNs) / timing.encoded;
     EXPECT_GT(sampled, 0.75 * whole) << sampled / 1e6 << " ms a frame sampled, " << whole / 1e6 << " ms in all";
     EXPECT_LT(sampled, 1.5 * whole) << sampled / 1e6 << " ms a frame sampled, " << whole / 1e6 << " ms in all";
+}
+
+// A whole encoding's sample is encoded as the ffmpeg program encodes it, with
+// the encoder's own groups of pictures and B-frames, each frame decoded at
+// the time the encoder gave it; an edge is one group of pictures with none.
+// Sampled without B-frames, the ffmpeg program's veryfast was told a quarter
+// less than it spends a frame.
+TEST(MediaCuttingTest, ASampleEncodesWithTheEncodersOwnBFrames) {
+    MediaFixtures media;
+    const QString source =
+        media.make("moving sample.mp4", {"-f", "lavfi", "-i", "testsrc2=s=640x360:r=30:d=3", "-c:v", "libx264", "-bf",
+                                         "0", "-g", "300", "-pix_fmt", "yuv420p", "-video_track_timescale", "30"});
+    for (const bool own : {false, true}) {
+        MediaKit::detail::EdgeGroup group;
+        group.mediaPath = source;
+        group.timeBaseDen = 30;
+        group.frame = 1;
+        MediaKit::detail::Edge edge;
+        for (qint64 pts = 0; pts < 80; ++pts)
+            edge.frames << pts;
+        edge.output = media.path(own ? "own groups.mkv" : "one group.mkv");
+        group.edges << edge;
+        MediaKit::detail::EdgeEncoding encoding;
+        encoding.encoder = QStringLiteral("libx264");
+        encoding.options = {{"preset", "veryfast"}, {"crf", "23"}};
+        encoding.width = 640;
+        encoding.height = 360;
+        encoding.pixelFormat = QStringLiteral("yuv420p");
+        encoding.frameRateNum = 30;
+        encoding.ownGroups = own;
+        ASSERT_EQ(MediaKit::detail::encodeEdges(group, encoding, 1, {}, {}), std::nullopt) << own;
+        const QString types = MediaFixtures::ffprobe(
+            edge.output, {"-select_streams", "v:0", "-show_entries", "frame=pict_type", "-of", "csv=p=0"});
+        const QStringList frames = types.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        EXPECT_EQ(frames.size(), 80) << own;
+        EXPECT_TRUE(frames.value(0).startsWith(QLatin1Char('I'))) << types.toStdString();
+        EXPECT_EQ(frames.filter(QStringLiteral("B")).isEmpty(), !own) << types.toStdString();
+        EXPECT_EQ(decodingComplaints(edge.output), QString()) << own;
+    }
 }
 
 TEST(MediaCuttingTest, TheWholeEncodingsNoticeInPlainWords) {
