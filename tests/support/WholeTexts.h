@@ -13,6 +13,16 @@
 
 #include <algorithm>
 
+// The room a field leaves for its text.
+inline int textRoom(const QLineEdit* field) {
+    return field->contentsRect().width() - field->textMargins().left() - field->textMargins().right() - 4;
+}
+
+// A field too narrow for the whole of its text.
+inline bool textOverflows(const QLineEdit* field) {
+    return field->fontMetrics().horizontalAdvance(field->text()) > textRoom(field);
+}
+
 // The texts of a shown window that a person cannot read whole: a label or a
 // button narrower than its text needs, a picker whose shown item is wider than
 // the room its style leaves beside the arrow, a wrapping label shorter than its
@@ -63,9 +73,7 @@ inline QStringList cutTexts(QWidget* window) {
             text = field->text();
             if (text.isEmpty() || field->hasFocus() || field->echoMode() != QLineEdit::Normal)
                 continue;
-            const int room =
-                field->contentsRect().width() - field->textMargins().left() - field->textMargins().right() - 4;
-            if (field->cursorPosition() > 0 && field->fontMetrics().horizontalAdvance(text) > room)
+            if (field->cursorPosition() > 0 && textOverflows(field))
                 note(widget, text, "shows its end, its start out of sight");
             continue;
         } else {

@@ -20,8 +20,11 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableWidget>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 enum Column { nameColumn, descColumn, inputColumn, enableColumn, orderColumn, columnCount };
@@ -40,12 +43,34 @@ QString spokenFor(const QString& what, const RKit& kit) {
     return kit.name.trimmed().isEmpty() ? what : what + QStringLiteral(": ") + ShownText::forLine(kit.name);
 }
 
+constexpr int kCellMargin = 4;
+// The least width the descriptions are given.
+constexpr int kDescriptionRoom = 300;
+// The least height of a description's box: three lines.
+constexpr int kDescriptionHeight = 64;
+
 QWidget* padded(QWidget* content) {
     auto* cell = new QWidget;
     auto* layout = new QHBoxLayout(cell);
-    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setContentsMargins(kCellMargin, kCellMargin, kCellMargin, kCellMargin);
     layout->addWidget(content);
     return cell;
+}
+
+// The names column: 200 points, or as wide as the longest name needs in its
+// field, up to 480 (the built-in kits' names, in the interface language, run
+// past 200 points in French, German and others). Longer names the person
+// typed scroll in their field.
+int nameColumnWidth(const QList<RKit>& kits, const QWidget* table) {
+    QLineEdit probe;
+    probe.setFont(table->font());
+    const QFontMetrics metrics = probe.fontMetrics();
+    // What a field adds around its text: its frame and margins, and the cursor.
+    const int around = probe.sizeHint().width() - 17 * metrics.horizontalAdvance(QLatin1Char('x')) + 1;
+    int widest = 0;
+    for (const RKit& kit : kits)
+        widest = std::max(widest, metrics.horizontalAdvance(kit.enable ? kit.name : ShownText::forLine(kit.name)));
+    return std::clamp(widest + around + 2 * kCellMargin, 200, 480);
 }
 } // namespace
 
@@ -66,9 +91,27 @@ KitsView::KitsView(KitsViewModel& kits, QWidget* parent) : QWidget(parent), m_ki
     fixColumnWidth(header, enableColumn, 50);
     fixColumnWidth(header, orderColumn, 50);
     layout->addWidget(m_table);
+    // A row is as high as its cells need at the columns' widths: the
+    // descriptions wrap anew when the window or the names column changes width.
+    connect(header, &QHeaderView::sectionResized, this, [this](int section) {
+        if (section == descColumn)
+            fitRowsLater();
+    });
     // Queued: an edit made from a cell widget never has that widget replaced under its own signal.
     connect(&m_kits, &KitsViewModel::listsChanged, this, &KitsView::refresh, Qt::QueuedConnection);
     refresh();
+}
+
+// Room for the descriptions beside the other columns: a window opened at its
+// usual width grows to it where the names need more.
+QSize KitsView::minimumSizeHint() const {
+    const QHeaderView* header = m_table->horizontalHeader();
+    int fixed = 0;
+    for (int column = 0; column < columnCount; ++column)
+        if (column != descColumn)
+            fixed += header->sectionSize(column);
+    const int frame = 2 * m_table->frameWidth() + m_table->verticalScrollBar()->sizeHint().width();
+    return {fixed + kDescriptionRoom + frame, QWidget::minimumSizeHint().height()};
 }
 
 int KitsView::rowOf(const QString& kitKey) const {
@@ -106,8 +149,39 @@ void KitsView::rebuild() {
     m_table->setRowCount(int(kits.size()));
     for (int row = 0; row < kits.size(); ++row)
         fillRow(row, kits.at(row));
-    m_table->resizeRowsToContents();
+    const int names = nameColumnWidth(kits, m_table);
+    if (names != m_table->horizontalHeader()->sectionSize(nameColumn)) {
+        fixColumnWidth(m_table->horizontalHeader(), nameColumn, names);
+        updateGeometry();
+    }
+    fitRows();
     m_table->verticalScrollBar()->setValue(scrolled);
+}
+
+// Each description's box is as high as its text wraps to in the column, three
+// lines at least, so that the person reads it whole without scrolling it.
+void KitsView::fitRows() {
+    const int room = m_table->horizontalHeader()->sectionSize(descColumn) - 2 * kCellMargin;
+    for (QPlainTextEdit* desc : m_table->findChildren<QPlainTextEdit*>(QStringLiteral("kitDescription"))) {
+        const int around = 2 * (desc->frameWidth() + int(desc->document()->documentMargin()));
+        const QRect text = desc->fontMetrics().boundingRect(QRect(0, 0, std::max(1, room - around), 1 << 20),
+                                                            Qt::TextWordWrap, desc->toPlainText());
+        desc->setFixedHeight(std::max(kDescriptionHeight, text.height() + around + 2));
+    }
+    m_table->resizeRowsToContents();
+}
+
+void KitsView::fitRowsLater() {
+    if (m_rowsPending)
+        return;
+    m_rowsPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_rowsPending = false;
+            fitRows();
+        },
+        Qt::QueuedConnection);
 }
 
 void KitsView::fillRow(int row, const RKit& kit) {
@@ -145,10 +219,11 @@ QWidget* KitsView::descriptionCell(const RKit& kit) {
         auto* desc = new QPlainTextEdit(kit.desc);
         desc->setObjectName(QStringLiteral("kitDescription"));
         desc->setAccessibleName(spokenFor(Texts::textDescription(), kit));
-        desc->setFixedHeight(64);
+        desc->setFixedHeight(kDescriptionHeight);
         connect(desc, &QPlainTextEdit::textChanged, this, [this, key, desc] {
             const QString text = desc->toPlainText();
             m_kits.updateKit(key, [&](RKit& k) { k.desc = text; });
+            fitRowsLater();
         });
         column->addWidget(desc);
         if (QWidget* parameter = parameterEditor(kit))

@@ -24,10 +24,13 @@ public:
     QTableWidget* table() const { return m_table; }
     // The row of a kit, -1 when it is not listed.
     int rowOf(const QString& kitKey) const;
+    QSize minimumSizeHint() const override;
 
 private:
     void refresh();
     void rebuild();
+    void fitRows();
+    void fitRowsLater();
     void fillRow(int row, const RKit& kit);
     void updateValues(int row, const RKit& kit);
     QWidget* descriptionCell(const RKit& kit);
@@ -39,6 +42,7 @@ private:
     QTableWidget* m_table;
     // What decides the widgets of each row: keys in order, switch, input area, parameter kind.
     QString m_layoutKey;
+    bool m_rowsPending = false;
 };
 
 // The kits window: a new one for every press of a quick panel's hammer

@@ -70,9 +70,11 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
@@ -580,6 +582,14 @@ TEST_F(LanguageWalkLaunchTest, EveryWindowSpeaksTheLanguageWholeAndEachCommandRe
     kits->hammerButton()->click();
     KitsWin* kitsWindow = shownOne<KitsWin>();
     walk(QStringLiteral("kits window"), kitsWindow, true);
+    // Each kit's name shows whole in its field, the built-in ones in the language.
+    for (QLineEdit* name : kitsWindow->findChildren<QLineEdit*>(QStringLiteral("kitName")))
+        if (textOverflows(name))
+            m_cut << QStringLiteral("kits window: the name \"%1\" is cut at its column's edge").arg(name->text());
+    // and each description whole in its box, without scrolling it.
+    for (QPlainTextEdit* desc : kitsWindow->findChildren<QPlainTextEdit*>(QStringLiteral("kitDescription")))
+        if (desc->verticalScrollBar()->maximum() > 0)
+            m_cut << QStringLiteral("kits window: the description \"%1\" scrolls in its box").arg(desc->toPlainText());
     kitsWindow->close();
 
     // The templates window with its help column; a tab is named by its
