@@ -31,8 +31,11 @@
 
 namespace {
 
+// A run its own thread works on, from its preparation (the engine's model
+// loading, the audio read) to the translation after it.
 bool isRunningTask(TaskState s) {
-    return s == TaskState::processing || s == TaskState::interrupting || s == TaskState::autoTranslating;
+    return s == TaskState::preProcessing || s == TaskState::processingAnalytics || s == TaskState::processing ||
+           s == TaskState::interrupting || s == TaskState::autoTranslating;
 }
 
 } // namespace

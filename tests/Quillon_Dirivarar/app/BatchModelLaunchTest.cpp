@@ -496,6 +496,26 @@ TEST_F(BatchModelLaunchTest, ARunningProjectStopsFromItsOptionsColumnAndKeepsIts
     EXPECT_EQ(stored(id).state, ProjectState::waitExec) << caseName(stored(id).state);
     EXPECT_GE(rows(), before);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !shown("projectStop") && shown("projectStart"); }, 15000));
+
+    // Stop is offered through every state a run's thread works in, its
+    // preparation (a model loading, the audio read) included, and Start in
+    // none of them.
+    const struct {
+        TaskState state;
+        bool stop;
+        bool start;
+    } states[] = {{TaskState::preProcessing, true, false}, {TaskState::processingAnalytics, true, false},
+                  {TaskState::processing, true, false},    {TaskState::autoTranslating, true, false},
+                  {TaskState::finished, false, false},     {TaskState::paused, false, true}};
+    for (const auto& s : states) {
+        ObjectStore::write([&](WriteTxn& t) { t.modify<RTask>(task->taskId, [&](RTask& r) { r.state = s.state; }); });
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                return (shown("projectStop") != nullptr) == s.stop && (shown("projectStart") != nullptr) == s.start;
+            },
+            15000))
+            << caseName(s.state);
+    }
 }
 
 } // namespace
