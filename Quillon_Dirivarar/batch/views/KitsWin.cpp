@@ -212,7 +212,7 @@ void KitsView::fillRow(int row, const RKit& kit) {
 QWidget* KitsView::descriptionCell(const RKit& kit) {
     auto* cell = new QWidget;
     auto* column = new QVBoxLayout(cell);
-    column->setContentsMargins(4, 4, 4, 4);
+    column->setContentsMargins(kCellMargin, kCellMargin, kCellMargin, kCellMargin);
     column->setSpacing(8);
     const QString key = kit.kitKey;
     if (kit.enable) {
