@@ -81,6 +81,9 @@ public:
     std::optional<RTask> currentTask;
     WorkHandle currentTaskThread;
     bool hasTaskThread = false;
+    // Ends a run that a remote service works on (no thread of its own here):
+    // its request is ended and the run stops as a stopped one does.
+    std::function<void()> stopRemoteRun;
     TaskProcessingState currentTaskState = TaskProcessingState::normal;
     TaskPreProcessingState currentTaskPreProcessingState = TaskPreProcessingState::normal;
     std::optional<QString> lang;

@@ -271,6 +271,8 @@ void ProjectViewModel::prepareWhisperCpp(const RTask& task, const QString& wavPa
 void ProjectViewModel::cancelRun() {
     if (hasTaskThread)
         currentTaskThread.cancel();
+    else if (stopRemoteRun)
+        std::exchange(stopRemoteRun, nullptr)();
 }
 
 void ProjectViewModel::refuseRunOnStore(const ObjectStoreError& error, bool lastStep) {
@@ -438,6 +440,7 @@ void ProjectViewModel::completeRun(bool failed, const std::optional<QString>& fa
     m_runEnded = true;
     hasTaskThread = false;
     currentTaskThread = WorkHandle();
+    stopRemoteRun = nullptr;
     currentTaskPreProcessingState = TaskPreProcessingState::normal;
     currentTaskState = TaskProcessingState::normal;
     LogMan::app().info(QStringLiteral("task cleaned"));

@@ -69,9 +69,9 @@ void ProjectViewModel::interruptSubTask() {
     });
     currentTask = ObjectStore::object<RTask>(currentTask->taskId).value_or(*currentTask);
     log.info(QStringLiteral("sub task interrupt"));
-    // The engine stops at its next check and the run's own clean-up ends it.
-    if (hasTaskThread)
-        currentTaskThread.cancel();
+    // The engine stops at its next check (a service's request at once) and
+    // the run's own clean-up ends it.
+    cancelRun();
     emit changed();
 }
 

@@ -177,6 +177,7 @@ void DeepGramClient::transcribeFile(const QString& filePath, const QString& task
     request.setTransferTimeout(kUploadTimeoutMs);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     QNetworkReply* reply = m_network.post(request, file);
+    m_upload = reply;
     // A transcript with every word's time: large for hours of speech, never this large.
     NetworkAccess::limitReply(reply, kTranscriptReplyBytes);
     file->setParent(reply);
@@ -201,6 +202,10 @@ void DeepGramClient::transcribeFile(const QString& filePath, const QString& task
     });
     connect(reply, &QNetworkReply::finished, this, [this, reply, taskId, done = std::move(done)] {
         reply->deleteLater();
+        if (m_cancelled) {
+            done(Reply{{}, std::nullopt, true});
+            return;
+        }
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         const QByteArray body = reply->readAll();
         if (NetworkAccess::cameToNothing(reply)) {
@@ -236,6 +241,12 @@ void DeepGramClient::transcribeFile(const QString& filePath, const QString& task
                 done(std::move(judged.first));
             });
     });
+}
+
+void DeepGramClient::cancel() {
+    m_cancelled = true;
+    if (m_upload)
+        m_upload->abort();
 }
 
 void DeepGramClient::getJson(const QByteArray& path, std::function<void(QByteArray, std::optional<DomainError>)> done) {

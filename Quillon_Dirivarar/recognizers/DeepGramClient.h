@@ -8,6 +8,7 @@
 #include <QList>
 #include <QObject>
 #include <QPair>
+#include <QPointer>
 #include <QString>
 #include <QUrl>
 
@@ -57,6 +58,8 @@ public:
     struct Reply {
         QByteArray json;
         std::optional<DomainError> error;
+        // Ended by cancel(): neither a transcript nor a failure.
+        bool cancelled = false;
     };
 
     // Uploads the file, streamed from disk, to "/v1/listen?" + query (built by
@@ -67,6 +70,9 @@ public:
     // (remoteState error, remoteErr).
     void transcribeFile(const QString& filePath, const QString& taskId, const QString& query,
                         std::function<void(Reply)> done);
+    // Ends the upload or the wait for its transcript: it completes, cancelled,
+    // and nothing is recorded on the task.
+    void cancel();
 
     // The account's first project id, stored in deepgram_project_id; none
     // (without an error) when the account lists no project or an id that is
@@ -86,6 +92,8 @@ private:
 
     QNetworkAccessManager& m_network;
     QUrl m_host;
+    QPointer<QNetworkReply> m_upload;
+    bool m_cancelled = false;
 };
 
 // The balance check of the configuration view: the account's first project,

@@ -159,11 +159,24 @@ void runDeepgramTask(ProjectViewModel& vm, const RTask& task, QNetworkAccessMana
     const std::weak_ptr<ProjectViewModel> weak = vm.weak_from_this();
     const QString taskId = task.taskId;
     const bool diarize = task.dgDiarize;
+    // Stop ends the request; the run stops as a stopped one does, the task
+    // paused to be started again.
+    vm.stopRemoteRun = [client = QPointer<DeepGramClient>(client)] {
+        if (client)
+            client->cancel();
+    };
     client->transcribeFile(*path, taskId, query, [=](DeepGramClient::Reply reply) {
         client->deleteLater();
         LogMan::app().info(QStringLiteral("full transcribe finished"));
         const auto vm = weak.lock();
         if (!vm) {
+            sleep->stopUnsleepActivity();
+            return;
+        }
+        vm->stopRemoteRun = nullptr;
+        if (reply.cancelled) {
+            LogMan::app().info(QStringLiteral("deepgram transcribe task stopped"));
+            vm->runEvents()->post(CleanEvent{std::nullopt, QString()});
             sleep->stopUnsleepActivity();
             return;
         }

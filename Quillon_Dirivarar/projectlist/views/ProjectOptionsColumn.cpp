@@ -31,11 +31,12 @@
 
 namespace {
 
-// A run its own thread works on, from its preparation (the engine's model
-// loading, the audio read) to the translation after it.
+// A run under way, from its preparation (the engine's model loading, the
+// audio read) or its upload to a service to the translation after it.
 bool isRunningTask(TaskState s) {
     return s == TaskState::preProcessing || s == TaskState::processingAnalytics || s == TaskState::processing ||
-           s == TaskState::interrupting || s == TaskState::autoTranslating;
+           s == TaskState::uploading || s == TaskState::waitingRemoteResult || s == TaskState::interrupting ||
+           s == TaskState::autoTranslating;
 }
 
 } // namespace

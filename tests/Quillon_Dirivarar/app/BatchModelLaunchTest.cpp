@@ -506,6 +506,7 @@ TEST_F(BatchModelLaunchTest, ARunningProjectStopsFromItsOptionsColumnAndKeepsIts
         bool start;
     } states[] = {{TaskState::preProcessing, true, false}, {TaskState::processingAnalytics, true, false},
                   {TaskState::processing, true, false},    {TaskState::autoTranslating, true, false},
+                  {TaskState::uploading, true, false},     {TaskState::waitingRemoteResult, true, false},
                   {TaskState::finished, false, false},     {TaskState::paused, false, true}};
     for (const auto& s : states) {
         ObjectStore::write([&](WriteTxn& t) { t.modify<RTask>(task->taskId, [&](RTask& r) { r.state = s.state; }); });

@@ -173,6 +173,30 @@ TEST_F(DeepgramRunTest, FailedRequestsFailTheTask) {
     }
 }
 
+// Stop ends a run the service works on, while the file goes up or while its
+// transcript is awaited: the request is ended, the task paused to be started
+// again, and nothing is told as a failure or recorded on the task.
+TEST_F(DeepgramRunTest, StopEndsTheRequestAndPausesTheTask) {
+    LoopbackHttpServer::Reply silent;
+    silent.silent = true;
+    server.setRoute(QStringLiteral("/v1/listen"), silent);
+    const RProject p = addDeepgramProject(QStringLiteral("stopped ö"));
+    global->startProject(p, true);
+    // The whole file is up: the run waits for a transcript that never comes.
+    ASSERT_TRUE(waitFor([&] { return server.requests().size() == 1; }));
+    ASSERT_TRUE(isRunning(p.projectId));
+    global->runningProjectMap.value(p.projectId)->cancelRun();
+    ASSERT_TRUE(waitFor([&] { return !isRunning(p.projectId); }));
+    EXPECT_TRUE(waitFor([&] { return server.closedUnanswered() == 1; }));
+
+    const RTask t = latestTask(p.projectId);
+    EXPECT_EQ(t.state, TaskState::paused) << caseName(t.state);
+    EXPECT_EQ(project(p.projectId).state, ProjectState::waitExec);
+    EXPECT_TRUE(project(p.projectId).errMsg.value_or(QString()).isEmpty());
+    EXPECT_EQ(t.remoteState, RRemoteState::normal);
+    EXPECT_TRUE(port.errors.isEmpty());
+}
+
 class DeepgramAccountTest : public testing::Test {
 protected:
     DeepgramAccountTest() {
