@@ -62,6 +62,7 @@ void ProjectViewModel::interruptSubTask() {
     emit changed();
     if (!currentTask) {
         log.error(QStringLiteral("can't get task"));
+        cancelRun();
         return;
     }
     ObjectStore::write([&](WriteTxn& t) {

@@ -154,8 +154,10 @@ void ShellState::copySelectedPyannoteCommands() {
 }
 
 void ShellState::interruptSubTask(const RProject& project) {
+    // The run's own interrupt: it stops the engine, the request to a service
+    // or the translation after the run, whichever is under way.
     if (const auto vm = m_global.runningProjectMap.value(project.projectId)) {
-        vm->cancelRun();
+        vm->interruptSubTask();
         return;
     }
     LogMan::app().error(QStringLiteral("no running project[") + project.fileName + QStringLiteral("] in context"));

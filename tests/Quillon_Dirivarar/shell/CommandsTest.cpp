@@ -81,6 +81,25 @@ TEST_F(CommandsTest, InterruptingAProjectThatDoesNotRunOnlyLogs) {
     EXPECT_TRUE(waitFor([&] { return !isRunning("run"); }));
 }
 
+// Stop (the options column's, and leaving the run queue) reaches the step
+// under way: here the translation after the run, which a cancelled engine
+// thread, long ended, would not stop.
+TEST_F(CommandsTest, StoppingARunInItsTranslationStepStopsTheTranslation) {
+    addModel();
+    neighbours.holdsTranslation = true;
+    whisper.script = {ScriptedCall{{seg(0, 500, "a")}, false, {}}};
+    const RProject p = addReadyProject("translated", [](RProject& r) { r.autoTranslate = true; });
+    runToEnd(p);
+    const auto vm = global->runningProjectMap.value("translated");
+    ASSERT_TRUE(vm);
+    ASSERT_TRUE(neighbours.pendingTranslation);
+
+    shell->interruptSubTask(project("translated"));
+    EXPECT_TRUE(neighbours.calls.contains("interrupt translation"));
+    EXPECT_EQ(task(vm->taskId).state, TaskState::interrupting);
+    neighbours.pendingTranslation();
+}
+
 TEST_F(CommandsTest, TranslationEngineReadiness) {
     struct Case {
         TransEngine engine;
