@@ -167,6 +167,7 @@ void AppLLM::attach(AppEditorWin& editors, AppPipelineNeighbours& pipeline) {
         });
     };
     pipeline.llmBatchRunning = [this] { return m_global->isBatchRunning(); };
+    pipeline.llmBatchStop = [this] { m_global->stopBatch(); };
     pipeline.llmRoleRunner = [this](const QString& key, const RProject& project, const RTask& task,
                                     const QList<RSubtitle>& rows, PipelineNeighbours::Done done) {
         const auto role = ObjectStore::object<RLLMRole>(key);

@@ -109,6 +109,15 @@ public:
     std::function<bool(const QString&, const RProject&, const RTask&, const QList<RSubtitle>&, Done)> llmRoleRunner;
     std::function<bool()> llmBatchRunning;
     bool isLLMBatchRunning() override { return llmBatchRunning && llmBatchRunning(); }
+    // The LLM batch the step after a run started: one runs at a time, and
+    // that step starts none beside another.
+    std::function<void()> llmBatchStop;
+    bool interruptLLMProcessor(ProjectViewModel&) override {
+        if (!isLLMBatchRunning() || !llmBatchStop)
+            return false;
+        llmBatchStop();
+        return true;
+    }
     // The replacement dictionaries: the group's entries, loaded once per
     // run, applied to row texts on any thread; none for an empty group.
     DictReplacer dictionaryReplacer(qint64 group) override;

@@ -77,6 +77,9 @@ public:
     // Stops the translation view model of the project's run when it holds
     // one (its state becomes interrupting); false when it holds none.
     virtual bool interruptTranslation(ProjectViewModel&) { return false; }
+    // Stops the LLM role the step after the project's run started (its end
+    // lets the chain go on); false when none runs.
+    virtual bool interruptLLMProcessor(ProjectViewModel&) { return false; }
 
     // Translates new rows in the background with the project's automatic
     // translation; throws DomainError when the translation cannot start.

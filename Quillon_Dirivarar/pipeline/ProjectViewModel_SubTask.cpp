@@ -4,6 +4,8 @@
 #include "platform/objectstore/ObjectStore.h"
 #include "shared/LogMan.h"
 
+#include <utility>
+
 // What the run is doing now, and what the engine reports while it works.
 // The engine's reports reach the view model on the main thread, in order
 // (RunEvents), so each published change and its write happen together.
@@ -53,23 +55,29 @@ template <class T> std::optional<T> storedTaskField(const std::optional<RTask>& 
 
 void ProjectViewModel::interruptSubTask() {
     const LogMan& log = LogMan::app();
-    if (currentTaskState == TaskProcessingState::autoTranslating) {
-        log.info(QStringLiteral("interrupt translate process"));
-        if (m_services.neighbours.interruptTranslation(*this))
-            log.trace(QStringLiteral("TranslationVM stopTask"));
-    }
-    currentTaskState = TaskProcessingState::interrupt;
+    const TaskProcessingState step = std::exchange(currentTaskState, TaskProcessingState::interrupt);
     emit changed();
     if (!currentTask) {
         log.error(QStringLiteral("can't get task"));
         cancelRun();
         return;
     }
+    // Marked first: a translation or an LLM role told to stop ends at once,
+    // and its end marks the task finished.
     ObjectStore::write([&](WriteTxn& t) {
         t.modify<RTask>(currentTask->taskId, [](RTask& stored) { stored.state = TaskState::interrupting; });
     });
     currentTask = ObjectStore::object<RTask>(currentTask->taskId).value_or(*currentTask);
     log.info(QStringLiteral("sub task interrupt"));
+    if (step == TaskProcessingState::autoTranslating) {
+        log.info(QStringLiteral("interrupt translate process"));
+        if (m_services.neighbours.interruptTranslation(*this))
+            log.trace(QStringLiteral("TranslationVM stopTask"));
+    } else if (step == TaskProcessingState::autoLLMing) {
+        log.info(QStringLiteral("interrupt LLM processor"));
+        if (m_services.neighbours.interruptLLMProcessor(*this))
+            log.trace(QStringLiteral("LLM batch stopped"));
+    }
     // The engine stops at its next check (a service's request at once) and
     // the run's own clean-up ends it.
     cancelRun();

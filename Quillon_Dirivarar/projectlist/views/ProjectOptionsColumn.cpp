@@ -36,7 +36,7 @@ namespace {
 bool isRunningTask(TaskState s) {
     return s == TaskState::preProcessing || s == TaskState::processingAnalytics || s == TaskState::processing ||
            s == TaskState::uploading || s == TaskState::waitingRemoteResult || s == TaskState::interrupting ||
-           s == TaskState::autoTranslating;
+           s == TaskState::autoTranslating || s == TaskState::autoLLMing;
 }
 
 } // namespace

@@ -180,9 +180,22 @@ public:
         calls << "js";
         done();
     }
+    // While an LLM role is held, the step after the run waits for this.
+    bool holdsLLM = false;
+    Done pendingLLM;
     void runAutoLLMProcessor(const RProject&, ProjectViewModel&, Done done) override {
         calls << "llm";
-        done();
+        if (holdsLLM)
+            pendingLLM = std::move(done);
+        else
+            done();
+    }
+    bool interruptLLMProcessor(ProjectViewModel&) override {
+        calls << "interrupt llm";
+        if (!pendingLLM)
+            return false;
+        std::exchange(pendingLLM, {})();
+        return true;
     }
     void autoExportResults(ProjectViewModel&, Done done) override {
         calls << "export";

@@ -41,6 +41,29 @@ TEST_F(SubTaskTest, TheEngineReportsReachTheTaskAndAnInterruptPausesIt) {
     EXPECT_TRUE(port.errors.isEmpty());
 }
 
+// An LLM role the step after the run started stops with the run's interrupt;
+// its end marks the task finished, not left interrupting.
+TEST_F(SubTaskTest, AnInterruptDuringTheLLMStepStopsTheRoleAndTheRunEnds) {
+    addModel();
+    neighbours.holdsLLM = true;
+    whisper.script = {ScriptedCall{{seg(0, 500, "a")}, false, {}}};
+    const RProject p = addReadyProject("p", [](RProject& r) { r.autoAIProcessor = true; });
+    runToEnd(p);
+    const auto vm = global->runningProjectMap.value("p");
+    ASSERT_TRUE(vm);
+    ASSERT_TRUE(waitFor([&] {
+        clock.advance(100);
+        return bool(neighbours.pendingLLM);
+    }));
+    ASSERT_EQ(task(vm->taskId).state, TaskState::autoLLMing);
+
+    vm->interruptSubTask();
+    EXPECT_TRUE(neighbours.calls.contains("interrupt llm"));
+    EXPECT_FALSE(neighbours.pendingLLM);
+    EXPECT_TRUE(waitFor([&] { return !isRunning("p"); }));
+    EXPECT_EQ(task(vm->taskId).state, TaskState::finished) << caseName(task(vm->taskId).state);
+}
+
 TEST_F(SubTaskTest, AnInterruptDuringTheTranslationStepStopsTheTranslation) {
     addModel();
     neighbours.holdsTranslation = true;

@@ -166,4 +166,10 @@ TEST_F(PipelineTranslationTest, TheProjectsInterruptStopsItsTranslation) {
         EXPECT_EQ(row.text1, QString()) << "nothing is written for an ended request";
     ASSERT_TRUE(hub.existing("p"));
     EXPECT_EQ(hub.existing("p")->state(), TranslateState::finished) << "the run ended at once";
+    ASSERT_TRUE(waitFor([&] {
+        clock.advance(100);
+        return !isRunning("p");
+    }));
+    EXPECT_EQ(task(*project("p").latestTask.key()).state, TaskState::finished)
+        << caseName(task(*project("p").latestTask.key()).state);
 }
