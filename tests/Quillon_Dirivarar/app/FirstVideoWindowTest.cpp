@@ -172,14 +172,24 @@ TEST_F(FirstVideoWindowTest, ADoubleClickedVideoOpensInTheShownWindowAndLaterWin
             ASSERT_TRUE(QTest::qWaitFor(
                 [&] { return windowManagersActiveWindow() == other.winId() && other.isActiveWindow(); }, 30000))
                 << focusReport(events);
-            ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("alt+F4")}));
-            EXPECT_TRUE(QTest::qWaitFor([&] { return !other.isVisible(); }, 30000))
-                << "the window manager's close request "
-                << (events.received(std::uint32_t(other.winId()), QStringLiteral("WM_DELETE_WINDOW"))
-                        ? "arrived"
-                        : "did not arrive")
-                << "; " << focusReport(events) << "\nopenbox's focus log:\n"
-                << windowManagerFocusLog();
+            // A key press the window manager did not take (once in a CI run
+            // on busy cores it reached the window itself, and no close request
+            // came) is pressed again, as a person would; once a close request
+            // has come, the window has 30 s in all to close.
+            const auto closeRequested = [&] {
+                return events.received(std::uint32_t(other.winId()), QStringLiteral("WM_DELETE_WINDOW"));
+            };
+            bool closed = false;
+            for (int press = 0; press < 3 && !closed && (press == 0 || !closeRequested()); ++press) {
+                ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("alt+F4")}));
+                closed = QTest::qWaitFor([&] { return !other.isVisible(); }, 10000);
+            }
+            if (!closed && closeRequested())
+                closed = QTest::qWaitFor([&] { return !other.isVisible(); }, 20000);
+            EXPECT_TRUE(closed) << "the window manager's close request "
+                                << (closeRequested() ? "arrived" : "did not arrive") << "; " << focusReport(events)
+                                << "\nopenbox's focus log:\n"
+                                << windowManagerFocusLog();
         } else {
             other.close();
         }
