@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -215,7 +216,15 @@ TEST(OpenPanels, FolderPanelBookmarksOnlyAChosenFolder) {
     EXPECT_FALSE(FileKit::openFolderPanel(folder));
     EXPECT_FALSE(BookmarkManager::resolvedURL(folder));
 
-    whenShown<QFileDialog>([&folder](QFileDialog* panel) {
+    whenShown<QFileDialog>([&folder, &dir](QFileDialog* panel) {
+        // The panel lists its folder in the background, and the listing's end
+        // can clear a choice made before it (once in a CI run on busy cores
+        // the panel gave back the folder it was opened in): the folder is
+        // chosen once it is listed, as a person's click is.
+        auto* listing = panel->findChild<QFileSystemModel*>();
+        EXPECT_TRUE(listing);
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return listing && listing->rowCount(listing->index(dir.path())) > 0; }, 30000));
         panel->selectFile(folder);
         static_cast<QDialog*>(panel)->accept();
     });
