@@ -154,13 +154,13 @@ void ShellState::copySelectedPyannoteCommands() {
 }
 
 void ShellState::interruptSubTask(const RProject& project) {
-    // The run's own interrupt: it stops the engine, the request to a service
-    // or the translation after the run, whichever is under way.
-    if (const auto vm = m_global.runningProjectMap.value(project.projectId)) {
-        vm->interruptSubTask();
+    if (!m_global.runningProjectMap.contains(project.projectId)) {
+        LogMan::app().error(QStringLiteral("no running project[") + project.fileName + QStringLiteral("] in context"));
         return;
     }
-    LogMan::app().error(QStringLiteral("no running project[") + project.fileName + QStringLiteral("] in context"));
+    // The run's own interrupt: it stops the engine, the request to a service
+    // or the step after the run, whichever is under way.
+    m_global.interruptSubTask(project);
 }
 
 // ---- Translation ------------------------------------------------------------------------
