@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "../support/FileDialogAnswer.h"
 #include "KitDialogs.h"
 #include "platform/settings/SettingsStore.h"
 #include "velkkit/BookmarkManager.h"
@@ -13,7 +14,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QFileSystemModel>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -86,7 +86,7 @@ TEST(SavePanels, CopyPanelProposesTheNameAndReportsFailures) {
     QString proposed;
     whenShown<QFileDialog>([&proposed, &dir](QFileDialog* panel) {
         proposed = panel->selectedFiles().value(0).section(QLatin1Char('/'), -1);
-        panel->selectFile(dir.filePath(QStringLiteral("out.bin")));
+        typeIntoFileDialog(panel, dir.filePath(QStringLiteral("out.bin")));
         static_cast<QDialog*>(panel)->accept();
     });
     MacOSKit::saveCopyPanel(source, QStringLiteral("Export"), false, yes);
@@ -97,7 +97,7 @@ TEST(SavePanels, CopyPanelProposesTheNameAndReportsFailures) {
     // A missing source: the error is shown to the user.
     QString shownError;
     whenShown<QFileDialog>([&dir, &shownError](QFileDialog* panel) {
-        panel->selectFile(dir.filePath(QStringLiteral("other.bin")));
+        typeIntoFileDialog(panel, dir.filePath(QStringLiteral("other.bin")));
         static_cast<QDialog*>(panel)->accept();
         whenShown<VelkAlert>([&shownError](VelkAlert* alert) {
             shownError = alert->messageText();
@@ -119,7 +119,7 @@ TEST(SavePanels, CopyPanelLeavesADestinationTheCheckTurnsDown) {
     write(source, "copy");
     write(media, "media");
     whenShown<QFileDialog>([&media](QFileDialog* panel) {
-        panel->selectFile(media);
+        typeIntoFileDialog(panel, media);
         static_cast<QDialog*>(panel)->accept();
     });
     QStringList checked;
@@ -142,7 +142,7 @@ TEST(SavePanels, TextPanelWritesAndRevealsOnRequest) {
     QString proposed;
     whenShown<QFileDialog>([&proposed, &dir](QFileDialog* panel) {
         proposed = panel->selectedFiles().value(0).section(QLatin1Char('/'), -1);
-        panel->selectFile(dir.filePath(QStringLiteral("notes.txt")));
+        typeIntoFileDialog(panel, dir.filePath(QStringLiteral("notes.txt")));
         static_cast<QDialog*>(panel)->accept();
     });
     MacOSKit::saveTextPanel(QStringLiteral("Grüße"), QStringLiteral("notes"), QString(), true, yes);
@@ -179,7 +179,7 @@ TEST(SavePanels, SaveDialogsOpenBesideTheMediaOrWhereThePersonLastSaved) {
     QString openedIn;
     whenShown<QFileDialog>([&](QFileDialog* panel) {
         openedIn = panel->directory().absolutePath();
-        panel->selectFile(QDir(last).filePath(QStringLiteral("notes.txt")));
+        typeIntoFileDialog(panel, QDir(last).filePath(QStringLiteral("notes.txt")));
         static_cast<QDialog*>(panel)->accept();
     });
     MacOSKit::saveTextPanel(QStringLiteral("x"), QStringLiteral("notes"), QStringLiteral("txt"), false, yes, media);
@@ -216,16 +216,8 @@ TEST(OpenPanels, FolderPanelBookmarksOnlyAChosenFolder) {
     EXPECT_FALSE(FileKit::openFolderPanel(folder));
     EXPECT_FALSE(BookmarkManager::resolvedURL(folder));
 
-    whenShown<QFileDialog>([&folder, &dir](QFileDialog* panel) {
-        // The panel lists its folder in the background, and the listing's end
-        // can clear a choice made before it (once in a CI run on busy cores
-        // the panel gave back the folder it was opened in): the folder is
-        // chosen once it is listed, as a person's click is.
-        auto* listing = panel->findChild<QFileSystemModel*>();
-        EXPECT_TRUE(listing);
-        EXPECT_TRUE(
-            QTest::qWaitFor([&] { return listing && listing->rowCount(listing->index(dir.path())) > 0; }, 30000));
-        panel->selectFile(folder);
+    whenShown<QFileDialog>([&folder](QFileDialog* panel) {
+        typeIntoFileDialog(panel, folder);
         static_cast<QDialog*>(panel)->accept();
     });
     EXPECT_EQ(FileKit::openFolderPanel(dir.path()), folder);
@@ -237,7 +229,7 @@ TEST(OpenPanels, DebugTestFolderIsRememberedWithItsBookmark) {
     const QString file = dir.filePath(QStringLiteral("sample.wav"));
     write(file, "x");
     whenShown<QFileDialog>([&file](QFileDialog* panel) {
-        panel->selectFile(file);
+        typeIntoFileDialog(panel, file);
         static_cast<QDialog*>(panel)->accept();
     });
     FileKit::chooseDebugTestFolder();
@@ -253,7 +245,7 @@ TEST(OpenPanels, FilesPanelStartsBesideTheInitialFileAndGivesTheFirstChoice) {
     whenShown<QFileDialog>([&](QFileDialog* panel) {
         startFolder = panel->directory().absolutePath();
         prefilled = panel->selectedFiles().value(0).section(QLatin1Char('/'), -1);
-        panel->selectFile(QStringLiteral("\"a.wav\" \"b.wav\""));
+        typeIntoFileDialog(panel, QStringLiteral("\"a.wav\" \"b.wav\""));
         static_cast<QDialog*>(panel)->accept();
     });
     const auto chosen = FileKit::openFilesPanel({}, dir.filePath(QStringLiteral("b.wav")));

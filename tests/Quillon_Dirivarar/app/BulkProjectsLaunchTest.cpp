@@ -7,6 +7,7 @@
 // they are; each such work, over a few projects or many, ends whole where
 // the store refuses its write.
 #include "Quillon_Dirivarar/app/AppSessionFixture.h"
+#include "support/FileDialogAnswer.h"
 
 #include "app/AppPipeline.h"
 #include "data/RProject.h"
@@ -404,7 +405,7 @@ TEST_F(BulkProjectsLaunchTest, FilesHandedOverInEveryWayGoASliceAtATimeAndCancel
          [](const QString& folder) {
              QTimer::singleShot(0, &session().mainWindow(), [folder] {
                  if (auto* dialog = qobject_cast<MediaOpenDialog*>(QApplication::activeModalWidget())) {
-                     dialog->selectFile(folder);
+                     typeIntoFileDialog(dialog, folder);
                      dialog->accept();
                  }
              });

@@ -7,6 +7,7 @@
 // the time. The list's commands name a project as it is stored after a
 // rename, and an editor of a deleted project closes.
 #include "Quillon_Dirivarar/app/AppSessionFixture.h"
+#include "support/FileDialogAnswer.h"
 #include "support/XEventLog.h"
 
 #include "app/AppDownloadViews.h"
@@ -114,7 +115,7 @@ protected:
             if (!dialog || m_folderAnswer.isEmpty())
                 return;
             dialog->setDirectory(m_folderAnswer);
-            dialog->selectFile(std::exchange(m_folderAnswer, QString()));
+            typeIntoFileDialog(dialog, std::exchange(m_folderAnswer, QString()));
             QMetaObject::invokeMethod(
                 dialog, [dialog] { static_cast<QDialog*>(dialog)->accept(); }, Qt::QueuedConnection);
         });

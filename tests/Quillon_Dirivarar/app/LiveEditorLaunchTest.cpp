@@ -5,6 +5,7 @@
 // comes from the project, the mini mode folds it away, and closing leaves no
 // session holding the window.
 #include "Quillon_Dirivarar/app/AppSessionFixture.h"
+#include "support/FileDialogAnswer.h"
 
 #include "app/AppLiveEditor.h"
 #include "app/AppRecording.h"
@@ -613,7 +614,7 @@ TEST_F(LiveEditorTest, ToolbarCommandsOfTheProjectListBringItForwardFromAnotherT
         auto* dialog = qobject_cast<MediaOpenDialog*>(QApplication::activeModalWidget());
         if (!dialog)
             return;
-        dialog->selectFile(chosen);
+        typeIntoFileDialog(dialog, chosen);
         dialog->accept();
     });
     session().mainWindow().chooseAndAddMediaFiles();

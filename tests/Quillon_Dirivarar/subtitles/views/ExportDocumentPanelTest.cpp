@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "subtitles/views/ExportDocumentPanel.h"
+#include "support/FileDialogAnswer.h"
 
 #include "shared/MErr.h"
 #include "velkkit/DesktopGate.h"
@@ -38,7 +39,7 @@ protected:
         QPointer<QFileDialog> dialog =
             ExportDocumentPanel::showSaveDocumentPanel(QStringLiteral("Hello"), QStringLiteral("a"), fileType, true);
         ASSERT_TRUE(dialog);
-        dialog->selectFile(path);
+        typeIntoFileDialog(dialog, path);
         // Through the dialog's base, as its buttons do; the file dialog checks the name first.
         QDialog* base = dialog;
         accept ? base->accept() : base->reject();
