@@ -32,7 +32,8 @@ void ProjectKit::applyAutoDictionary(const RProject& project, ProjectViewModel& 
         return;
     }
     const auto self = vm.shared_from_this();
-    vm.services().runner.run(
+    // A stop cancels it: the rows looked up by then are still written.
+    vm.chainStepWork = vm.services().runner.run(
         &vm,
         [rows, replace](const CancelToken& cancel) {
             QList<RowReplacement> changed;

@@ -234,6 +234,7 @@ void ProjectViewModel::start() {
 void ProjectViewModel::runTask(const RTask& task) {
     m_runEnded = false;
     m_storeRefused = false;
+    m_stopAsked = false;
     ++m_runNumber;
     const RProject p = freshProject();
     if (auto group = ObjectStore::resolve(p.group))

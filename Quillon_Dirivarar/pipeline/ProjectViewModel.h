@@ -84,6 +84,9 @@ public:
     // Ends a run that a remote service works on (no thread of its own here):
     // its request is ended and the run stops as a stopped one does.
     std::function<void()> stopRemoteRun;
+    // The background work of the step after the run now under way (the
+    // dictionary's), which a stop cancels.
+    WorkHandle chainStepWork;
     TaskProcessingState currentTaskState = TaskProcessingState::normal;
     TaskPreProcessingState currentTaskPreProcessingState = TaskPreProcessingState::normal;
     std::optional<QString> lang;
@@ -224,6 +227,9 @@ public:
     // the run and its chain write nothing and report no end.
     void abandonRun();
     bool isAbandoned() const { return m_abandoned; }
+    // The person stopped this run: the steps after it that have not begun
+    // (translation, diarization, script, LLM role, export, mail) are left out.
+    bool isStopAsked() const { return m_stopAsked; }
     // Inside a write transaction.
     void addElapsedRunTime(RTask& task) const;
 
@@ -263,6 +269,10 @@ private:
     // The finished run's states, in one write.
     void writeFinish(const RProject& p, const RTask& task, const QString& transcription, const QDateTime& now);
     void completeChain();
+    // A stop came while the chain ran: the run ends finished with what its
+    // steps wrote, and the ones still to come are left out. False when no
+    // stop came.
+    bool endChainIfStopped();
     void markRunFinished();
     void markAutoTranslating();
     void setRunStates(ProjectState projectState, TaskProcessingState vmState, TaskState taskState);
@@ -273,6 +283,7 @@ private:
     std::shared_ptr<RunEvents> m_events;
     QSet<qint64> m_chunksAwaitingFirstRow;
     bool m_abandoned = false;
+    bool m_stopAsked = false;
     // The store refused the run's rows: the run is being stopped and writes no
     // more; the reason, in the words the person reads at its end.
     bool m_storeRefused = false;

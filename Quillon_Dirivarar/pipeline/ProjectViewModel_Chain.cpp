@@ -8,7 +8,8 @@
 // The steps after a run, each only when the project asks for it. A step that
 // starts work of another subsystem goes on from that work's completion; every
 // completion holds this view model, so the chain ends even when the run queue
-// has let go of it.
+// has let go of it. A stop ends the chain at the next step: what was done is
+// kept, nothing after it begins.
 
 void ProjectViewModel::abandonRun() {
     m_abandoned = true;
@@ -36,7 +37,19 @@ void ProjectViewModel::runPostTranscriptionChain() {
     autoRetransStep();
 }
 
+bool ProjectViewModel::endChainIfStopped() {
+    if (!m_stopAsked || m_abandoned)
+        return false;
+    LogMan::app().info(QStringLiteral("the run of ") + projectName +
+                       QStringLiteral(" was stopped: the steps after it are left out"));
+    markRunFinished();
+    completeChain();
+    return true;
+}
+
 void ProjectViewModel::autoRetransStep() {
+    if (endChainIfStopped())
+        return;
     const RProject p = freshProject();
     if (!isRangeTask() && p.autoRetrans && !mergeResults.isEmpty()) {
         const auto self = shared_from_this();
@@ -47,6 +60,8 @@ void ProjectViewModel::autoRetransStep() {
 }
 
 void ProjectViewModel::dictionaryAndTranslateStep() {
+    if (endChainIfStopped())
+        return;
     const RProject p = freshProject();
     const auto self = shared_from_this();
     if (p.autoDict)
@@ -58,7 +73,10 @@ void ProjectViewModel::dictionaryAndTranslateStep() {
 }
 
 void ProjectViewModel::afterDictionaryStep() {
+    chainStepWork = {};
     m_services.port.trackEvent(QStringLiteral("Dict Auto"), {}, true);
+    if (endChainIfStopped())
+        return;
     const RProject p = freshProject();
     if (p.autoTranslate) {
         markAutoTranslating();
@@ -71,6 +89,8 @@ void ProjectViewModel::afterDictionaryStep() {
 }
 
 void ProjectViewModel::diarizationStep() {
+    if (endChainIfStopped())
+        return;
     const RProject p = freshProject();
     if (!p.autoDiarization) {
         processorStep();
@@ -106,6 +126,8 @@ void ProjectViewModel::afterDiarization() {
 }
 
 void ProjectViewModel::processorStep() {
+    if (endChainIfStopped())
+        return;
     const RProject p = freshProject();
     if (!p.autoJsProcessor) {
         llmStepOrFinish();
@@ -117,6 +139,8 @@ void ProjectViewModel::processorStep() {
 }
 
 void ProjectViewModel::llmStepOrFinish() {
+    if (endChainIfStopped())
+        return;
     const RProject p = freshProject();
     if (p.autoAIProcessor) {
         setRunStates(ProjectState::autoLLMing, TaskProcessingState::autoLLMing, TaskState::autoLLMing);
@@ -139,7 +163,7 @@ void ProjectViewModel::completeChain() {
     if (completion)
         completion(currentTask);
     emit runFinished(this);
-    if (!isRangeTask()) {
+    if (!isRangeTask() && !m_stopAsked) {
         // The mail attaches what the export wrote: it waits for the export.
         m_services.neighbours.autoExportResults(*this, [self] { self->m_services.neighbours.sendResultEmail(*self); });
     }

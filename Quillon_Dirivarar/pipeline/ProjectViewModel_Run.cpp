@@ -77,6 +77,7 @@ void reopenInterruptedChunks(const RTask& task) {
 void ProjectViewModel::transcribe(const RTask& task, const QString& wavPath) {
     m_runEnded = false;
     m_storeRefused = false;
+    m_stopAsked = false;
     ++m_runNumber;
     const bool isSubTask = task.taskType != RTaskType::base;
     const RProject p = freshProject();
@@ -269,6 +270,7 @@ void ProjectViewModel::prepareWhisperCpp(const RTask& task, const QString& wavPa
 }
 
 void ProjectViewModel::cancelRun() {
+    chainStepWork.cancel();
     if (hasTaskThread)
         currentTaskThread.cancel();
     else if (stopRemoteRun)

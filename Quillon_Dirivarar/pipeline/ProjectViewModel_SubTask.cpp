@@ -56,6 +56,7 @@ template <class T> std::optional<T> storedTaskField(const std::optional<RTask>& 
 void ProjectViewModel::interruptSubTask() {
     const LogMan& log = LogMan::app();
     const TaskProcessingState step = std::exchange(currentTaskState, TaskProcessingState::interrupt);
+    m_stopAsked = true;
     emit changed();
     if (!currentTask) {
         log.error(QStringLiteral("can't get task"));
@@ -79,7 +80,8 @@ void ProjectViewModel::interruptSubTask() {
             log.trace(QStringLiteral("LLM batch stopped"));
     }
     // The engine stops at its next check (a service's request at once) and
-    // the run's own clean-up ends it.
+    // the run's own clean-up ends it; a step after the run (the dictionary's
+    // background work) is cancelled and the chain ends after it.
     cancelRun();
     emit changed();
 }

@@ -32,11 +32,12 @@
 namespace {
 
 // A run under way, from its preparation (the engine's model loading, the
-// audio read) or its upload to a service to the translation after it.
+// audio read) or its upload to a service to the steps after it (dictionary,
+// translation, LLM role).
 bool isRunningTask(TaskState s) {
     return s == TaskState::preProcessing || s == TaskState::processingAnalytics || s == TaskState::processing ||
            s == TaskState::uploading || s == TaskState::waitingRemoteResult || s == TaskState::interrupting ||
-           s == TaskState::autoTranslating || s == TaskState::autoLLMing;
+           s == TaskState::autoDicting || s == TaskState::autoTranslating || s == TaskState::autoLLMing;
 }
 
 } // namespace

@@ -507,8 +507,8 @@ TEST_F(BatchModelLaunchTest, ARunningProjectStopsFromItsOptionsColumnAndKeepsIts
     } states[] = {{TaskState::preProcessing, true, false}, {TaskState::processingAnalytics, true, false},
                   {TaskState::processing, true, false},    {TaskState::autoTranslating, true, false},
                   {TaskState::uploading, true, false},     {TaskState::waitingRemoteResult, true, false},
-                  {TaskState::autoLLMing, true, false},    {TaskState::finished, false, false},
-                  {TaskState::paused, false, true}};
+                  {TaskState::autoLLMing, true, false},    {TaskState::autoDicting, true, false},
+                  {TaskState::finished, false, false},     {TaskState::paused, false, true}};
     for (const auto& s : states) {
         ObjectStore::write([&](WriteTxn& t) { t.modify<RTask>(task->taskId, [&](RTask& r) { r.state = s.state; }); });
         EXPECT_TRUE(QTest::qWaitFor(

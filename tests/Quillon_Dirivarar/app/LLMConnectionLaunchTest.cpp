@@ -13,6 +13,8 @@
 #include "app/AppDesktop.h"
 #include "app/AppEditorWin.h"
 #include "app/AppLLM.h"
+#include "app/AppModels.h"
+#include "app/AppPipeline.h"
 #include "editor/ServiceAnswers.h"
 #include "editor/TaskEditorViewModel.h"
 #include "editor/views/SubtitleTableView.h"
@@ -23,10 +25,14 @@
 #include "llm/core/LLMGlobalVM.h"
 #include "llm/views/LLMChatViews.h"
 #include "llm/views/LLMViews.h"
+#include "pipeline/GlobalViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
+#include "projectlist/views/ProjectArea.h"
 #include "projectlist/views/ProjectMemoEditorView.h"
+#include "projectlist/views/ProjectOptionsColumn.h"
 #include "settings/SettingsKeys_LLM.h"
+#include "shell/ShellState.h"
 #include "shell/views/EditorTabHost.h"
 #include "shell/views/MWinKit.h"
 #include "shell/views/MainWin.h"
@@ -193,6 +199,12 @@ protected:
         QPushButton* run = opened.panel->runButton(roleKey);
         ASSERT_TRUE(run);
         run->click();
+    }
+    // A reply that never comes: the request is held open until its client closes it.
+    static LoopbackHttpServer::Reply heldOpen() {
+        LoopbackHttpServer::Reply silent;
+        silent.silent = true;
+        return silent;
     }
     static bool batchEnded() { return !session().llm().global().isBatchRunning(); }
     // An editor as openEditor opens it, whose runs host A answers with the reply.
@@ -502,11 +514,7 @@ TEST_F(LLMConnectionLaunchTest, AStopInTheLLMTabEndsARunWhoseServiceStoppedAnswe
     int asked = 0;
     const LoopbackHttpServer::Handler echo = LLMStubs::openAIChat();
     hostA.setRoute(QStringLiteral("/v1/chat/completions"), [&](const LoopbackHttpServer::Request& request) {
-        if (++asked == 1)
-            return echo(request);
-        LoopbackHttpServer::Reply silent;
-        silent.silent = true;
-        return silent;
+        return ++asked == 1 ? echo(request) : heldOpen();
     });
     addConnection(QStringLiteral("a"), QStringLiteral("A"), RLLMAPIProtocol::chatgpt, hostA.baseUrl().toString(),
                   QStringLiteral("gpt-test"));
@@ -546,6 +554,63 @@ TEST_F(LLMConnectionLaunchTest, AStopInTheLLMTabEndsARunWhoseServiceStoppedAnswe
     runOnBothRows(opened);
     ASSERT_TRUE(QTest::qWaitFor([&] { return batchEnded() && rows(opened.taskId).last().text1.size() > 0; }, 30000));
     EXPECT_EQ(rows(opened.taskId).last().text1, QStringLiteral("Echo: general kenobi"));
+}
+
+// The LLM role a project's run starts after the recognizer is stopped by the
+// run's Stop in its options column: the request still out ends with its
+// connection, the task is finished with its rows, and nothing after the role
+// runs (the automatic export, set up without a template, would say so).
+TEST_F(LLMConnectionLaunchTest, TheStopOfARunEndsTheLLMRoleAfterItAndWhatWouldFollow) {
+    ASSERT_TRUE(
+        QTest::qWaitFor([] { return session().models().locales.localModels.contains(QStringLiteral("en_US")); }, 30000))
+        << "the distribution's English recognizer model is needed";
+    int asked = 0;
+    hostA.setRoute(QStringLiteral("/v1/chat/completions"), [&](const LoopbackHttpServer::Request&) {
+        ++asked;
+        return heldOpen();
+    });
+    addConnection(QStringLiteral("a"), QStringLiteral("A"), RLLMAPIProtocol::chatgpt, hostA.baseUrl().toString(),
+                  QStringLiteral("gpt-test"));
+    activate(QStringLiteral("a"), QStringLiteral("gpt-test"));
+    const QString id = addSpokenProject(QStringLiteral("role stop l'été ö"),
+                                        QStringLiteral("The role after this run is stopped before it answers."));
+    ObjectStore::write([&](WriteTxn& t) {
+        t.modify<RProject>(id, [](RProject& p) {
+            p.autoAIProcessor = true;
+            p.autoAIName = kRoleKey;
+            p.autoExport = true;
+            p.autoExportTemplate.clear();
+        });
+    });
+    ModalCloser closer(true);
+    session().shell().setProjectOptionsSidebarShow(true);
+    session().shell().setSelection({id});
+    const auto shown = [](const char* name) -> QPushButton* {
+        ProjectOptionsColumn* options = session().projectArea()->optionsColumn();
+        auto* button = options->findChild<QPushButton*>(QLatin1String(name));
+        return button && button->isVisibleTo(options) ? button : nullptr;
+    };
+    const auto task = [&] { return ObjectStore::resolve(ObjectStore::object<RProject>(id)->latestTask); };
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return session().projectArea()->optionsColumn()->shownProjectId() == id && shown("projectStart"); },
+        15000));
+    shown("projectStart")->click();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return asked > 0 && task() && task()->state == TaskState::autoLLMing && shown("projectStop"); }, 60000))
+        << "asked " << asked << ", task " << (task() ? caseName(task()->state) : "none");
+
+    shown("projectStop")->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hostA.closedUnanswered() == 1; }, 5000))
+        << "waited for the server to see the held request's connection closed";
+    GlobalViewModel& global = session().pipeline().global();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return global.runningProjectMap.isEmpty() && batchEnded(); }, 15000));
+    EXPECT_EQ(task()->state, TaskState::finished) << caseName(task()->state);
+    EXPECT_EQ(ObjectStore::object<RProject>(id)->state, ProjectState::finished);
+    EXPECT_FALSE(rows(task()->taskId).isEmpty());
+    QTest::qWait(300);
+    EXPECT_TRUE(closer.alertTexts().isEmpty()) << closer.alertTexts().join(u'|').toStdString();
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !shown("projectStop"); }, 15000));
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 
 #include "platform/objectstore/ObjectStore.h"
 
+#include <QSemaphore>
+
 namespace {
 
 using SubTaskTest = PipelineTest;
@@ -80,6 +82,82 @@ TEST_F(SubTaskTest, AnInterruptDuringTheTranslationStepStopsTheTranslation) {
     EXPECT_EQ(vm->currentTaskState, TaskProcessingState::interrupt);
     EXPECT_EQ(task(vm->taskId).state, TaskState::interrupting);
     neighbours.pendingTranslation();
+}
+
+// A stop during a step after the run (dictionary, translation, LLM role)
+// ends the run there: the task is finished with what the step wrote, and no
+// later step begins, the export and its mail included.
+TEST_F(SubTaskTest, AStopDuringAStepAfterTheRunLeavesOutTheStepsAfterIt) {
+    addModel();
+    enum class Step { dictionary, translation, llm };
+    const struct {
+        Step step;
+        TaskState running;
+        QStringList after; // the steps that must not begin
+    } cases[] = {
+        {Step::dictionary, TaskState::autoDicting, {"translate", "diarize", "js", "llm", "export", "email"}},
+        {Step::translation, TaskState::autoTranslating, {"diarize", "js", "llm", "export", "email"}},
+        {Step::llm, TaskState::autoLLMing, {"export", "email"}},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const QString id = QString("p%1").arg(n++);
+        SCOPED_TRACE(id.toStdString() + " " + caseName(c.running));
+        neighbours.calls.clear();
+        neighbours.realFinishSteps = c.step == Step::dictionary;
+        neighbours.holdsTranslation = c.step == Step::translation;
+        neighbours.holdsLLM = c.step == Step::llm;
+        // The dictionary holds its first row until the stop has come.
+        QSemaphore looking, released;
+        neighbours.replacer = [&](const QString& text, const QString&) {
+            looking.release();
+            released.acquire();
+            return DictReplaceOutcome{{"a → b"}, text + " (dict)", std::nullopt, {}};
+        };
+        whisper.script = {ScriptedCall{{seg(0, 500, "a"), seg(600, 900, "c")}, false, {}}};
+        const RProject p = addReadyProject(id, [](RProject& r) {
+            r.autoDict = true;
+            r.autoTranslate = true;
+            r.autoDiarization = true;
+            r.autoJsProcessor = true;
+            r.autoJsName = "js";
+            r.autoAIProcessor = true;
+        });
+        if (c.step != Step::dictionary)
+            ObjectStore::write([&](WriteTxn& t) { t.modify<RProject>(id, [](RProject& r) { r.autoDict = false; }); });
+        if (c.step == Step::llm)
+            ObjectStore::write(
+                [&](WriteTxn& t) { t.modify<RProject>(id, [](RProject& r) { r.autoTranslate = false; }); });
+        runToEnd(project(id));
+        const auto vm = global->runningProjectMap.value(id);
+        ASSERT_TRUE(vm);
+        ASSERT_TRUE(waitFor([&] {
+            clock.advance(100);
+            return task(vm->taskId).state == c.running && (c.step != Step::dictionary || looking.tryAcquire()) &&
+                   (c.step != Step::translation || bool(neighbours.pendingTranslation)) &&
+                   (c.step != Step::llm || bool(neighbours.pendingLLM));
+        })) << caseName(task(vm->taskId).state);
+
+        vm->interruptSubTask();
+        released.release(10);
+        if (neighbours.pendingTranslation)
+            std::exchange(neighbours.pendingTranslation, {})();
+        ASSERT_TRUE(waitFor([&] {
+            clock.advance(100);
+            return !isRunning(id);
+        }));
+        EXPECT_EQ(task(vm->taskId).state, TaskState::finished) << caseName(task(vm->taskId).state);
+        EXPECT_EQ(project(id).state, ProjectState::finished);
+        for (const QString& step : c.after)
+            EXPECT_FALSE(neighbours.calls.contains(step)) << step.toStdString() << " began after the stop";
+        if (c.step == Step::dictionary) {
+            // The row looked up before the stop keeps its change; the other is left.
+            const QList<RSubtitle> stored = rows(vm->taskId);
+            ASSERT_EQ(stored.size(), 2);
+            EXPECT_EQ(stored[0].text, "a (dict)");
+            EXPECT_EQ(stored[1].text, "c");
+        }
+    }
 }
 
 TEST_F(SubTaskTest, OnlyTheFirstRecognitionStartOfATaskInPreparationCounts) {
