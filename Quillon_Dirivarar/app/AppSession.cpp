@@ -85,9 +85,10 @@
 #include "shared/OutputTarget.h"
 #include "shared/StoreFailure.h"
 #include "shared/ui/ButtonNames.h"
-#include "shared/ui/FieldStarts.h"
 #include "shared/ui/CellWidgetAccess.h"
+#include "shared/ui/ChoiceWheel.h"
 #include "shared/ui/EncodingChoiceDialog.h"
+#include "shared/ui/FieldStarts.h"
 #include "shared/ui/MenuArrowStyle.h"
 #include "shared/ui/UiColors.h"
 #include "shared/ui/WindowRoles.h"
@@ -227,6 +228,8 @@ bool AppSession::prepare() {
     CellWidgetAccess::follow();
     // A field shows a stored text from its start.
     FieldStarts::follow();
+    // The wheel scrolls a panel past its choices rather than change them.
+    ChoiceWheel::follow();
     // Windows made of plain widgets are frames with their titles there.
     WindowRoles::follow();
     MenuArrowStyle::install();
