@@ -13,6 +13,9 @@
 #include <QLocale>
 #include <QTimer>
 
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+
 ModelAppleViewModel::ModelAppleViewModel(PocketsphinxModels models, QObject* parent)
     : QObject(parent), m_models(std::move(models)) {}
 
@@ -56,6 +59,22 @@ QString ModelAppleViewModel::displayName(const QString& localeId) const {
             return name;
     }
     return code;
+}
+
+QString ModelAppleViewModel::menuName(const QString& localeId) const {
+    const QString identifier = canonicalLocaleId(localeId);
+    const QString language = displayName(identifier);
+    if (!availableModels.contains(identifier))
+        return language;
+    // The region in the interface language (the default locale once the
+    // interface language is in force); ICU knows every region's name in it.
+    const QByteArray shown = QLocale().name().toLatin1();
+    icu::UnicodeString region;
+    icu::Locale(identifier.toLatin1().constData()).getDisplayCountry(icu::Locale(shown.constData()), region);
+    if (region.isEmpty())
+        return language;
+    return language + QStringLiteral(" (") +
+           QString::fromUtf16(reinterpret_cast<const char16_t*>(region.getBuffer()), region.length()) + u')';
 }
 
 void ModelAppleViewModel::downloadModel(const QString& localeId) {

@@ -42,6 +42,11 @@ public:
     // language code when that has no name; "Unknown" for a locale the
     // catalogue does not list.
     QString displayName(const QString& identifier) const;
+    // A locale's name as a language menu gives it before its identifier: its
+    // language and, when it names one, its region, both in the interface
+    // language ("Englisch (Vereinigte Staaten)" for en_US in German); as
+    // displayName for a locale the catalogue does not list.
+    QString menuName(const QString& identifier) const;
     // Models come from packages, so this only answers: throws DomainError with
     // the text to show (another download runs, the locale is unknown, or the
     // package that installs it); a locale installed meanwhile reloads the lists.

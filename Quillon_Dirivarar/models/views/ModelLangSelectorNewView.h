@@ -15,8 +15,9 @@ class QMenu;
 // What the control reaches above its area. An entry whose hook is empty, or
 // whose feature the launch does not offer, is left out of the menu.
 struct ModelLangSelectorHooks {
-    // The system recognizer's installed locales, and the name of a locale's
-    // language in that language.
+    // The system recognizer's installed locales, and the name a locale's row
+    // gives before its identifier (its language and region in the interface
+    // language).
     std::function<QStringList()> installedLocales;
     std::function<QString(const QString&)> localeName;
     // Detects the spoken language of a project that asks for it.

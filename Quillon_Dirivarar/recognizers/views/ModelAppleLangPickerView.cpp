@@ -50,7 +50,7 @@ namespace {
 
 ModelLangSelectorHooks withLocales(ModelLangSelectorHooks hooks, ModelAppleViewModel& catalogue) {
     hooks.installedLocales = [&catalogue] { return catalogue.localModels; };
-    hooks.localeName = [&catalogue](const QString& locale) { return catalogue.displayName(locale); };
+    hooks.localeName = [&catalogue](const QString& locale) { return catalogue.menuName(locale); };
     return hooks;
 }
 

@@ -45,7 +45,7 @@ ModelAppleLangPickerViewStreamOption::ModelAppleLangPickerViewStreamOption(const
     row->setSpacing(0);
     ModelLangSelectorNewView::Hooks hooks;
     hooks.installedLocales = [this] { return m_catalogue.localModels; };
-    hooks.localeName = [this](const QString& locale) { return m_catalogue.displayName(locale); };
+    hooks.localeName = [this](const QString& locale) { return m_catalogue.menuName(locale); };
     m_selector = new ModelLangSelectorNewView(projectId, {false, true, true, false}, std::move(hooks), this);
     row->addWidget(m_selector);
     m_moreBreaks = new QToolButton(this);

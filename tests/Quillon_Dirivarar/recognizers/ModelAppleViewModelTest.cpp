@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "recognizers/ModelAppleViewModel.h"
 #include "../subtitles/QStringPrinting.h"
+#include "texts/InterfaceLanguage.h"
 #include "texts/Texts.h"
 #include "velkkit/DomainError.h"
 #include "velkkit/MText.h"
@@ -53,6 +54,25 @@ TEST_F(ModelAppleViewModelTest, ListsKnownAndInstalledLocales) {
     EXPECT_EQ(catalogue.displayName(QStringLiteral("de_DE")), QStringLiteral("German"));
     EXPECT_EQ(catalogue.displayName(QStringLiteral("en_US")), QStringLiteral("English"));
     EXPECT_EQ(catalogue.displayName(QStringLiteral("fr_FR")), MText::sysUnknown());
+    // A menu names the region too, in the interface language.
+    const struct {
+        MLang interface;
+        const char* locale;
+        QString shown;
+    } named[] = {
+        {MLang::english, "en_US", "English (United States)"},
+        {MLang::english, "zh_CN", "Chinese (China)"},
+        {MLang::german, "en_US", "Englisch (Vereinigte Staaten)"},
+        {MLang::german, "de-de", "Deutsch (Deutschland)"},
+        {MLang::french, "ja_JP", "Japonais (Japon)"},
+        {MLang::japan, "en_US", "英語 (アメリカ合衆国)"},
+        {MLang::german, "fr_FR", MText::sysUnknown()},
+    };
+    for (const auto& c : named) {
+        InterfaceLanguage::install(c.interface, {});
+        EXPECT_EQ(catalogue.menuName(QString::fromLatin1(c.locale)), c.shown) << c.locale;
+    }
+    InterfaceLanguage::install(MLang::english, {});
 
     const auto model = catalogue.models().model(QStringLiteral("de_DE"));
     ASSERT_TRUE(model);

@@ -309,7 +309,7 @@ TEST_F(RecognizerViewsTest, TheLanguageMenuOffersTheInstalledLocaleModels) {
         }
     QStringList expected;
     for (const QString& id : catalogue.localModels)
-        expected << catalogue.displayName(id) + " " + id;
+        expected << catalogue.menuName(id) + " " + id;
     EXPECT_EQ(rows, expected);
     EXPECT_EQ(catalogue.localModels.size(), 2);
     EXPECT_EQ(picker.languageSelector()->labelText(), MText::sysUnset());
@@ -322,7 +322,7 @@ TEST_F(RecognizerViewsTest, TheLanguageMenuOffersTheInstalledLocaleModels) {
     RProject bare;
     bare.engine = TranscribeEngine::apple;
     const auto listed = LanguageSelection::rows(bare, {}, {"auto", "en"}, {"xx_YY", "xx_YY"},
-                                                [&](const QString& id) { return catalogue.displayName(id); });
+                                                [&](const QString& id) { return catalogue.menuName(id); });
     ASSERT_EQ(listed.size(), 1);
     EXPECT_EQ(listed.first().text, MText::sysUnknown() + " xx_YY");
     EXPECT_TRUE(LanguageSelection::rows(bare, {}, {"auto", "en"}, {}).isEmpty());
