@@ -9,6 +9,7 @@
 //  - hand-over: 1,000 sound files dropped on the project list;
 //  - add folder: a folder of 1,000 sound files, as Add Folder, a later
 //    launch or a paste hands it over (its group made, counted and shown);
+//  - watched folder: 1,000 sound files copied into a watched folder;
 //  - batch start: Batch Start of 1,000 waiting projects, then the run queue
 //    stopped again (Exit from run queue), as the person can;
 //  - batch export: Batch Export of 1,000 transcribed projects as SRT files.
@@ -93,12 +94,19 @@
 //   add folder   349-400 ms 0.2 %  ->  72-109 ms 0 %
 //   hand-over     96-100 ms 0 %    ->  77-114 ms 0-0.1 %  (the same road, now
 //                                      through the shell's collection of the drop)
+// Later, on cores 7 and 8 under Xvfb with openbox, the same release build
+// and home, beside a suite run and others' stress runs (load 20 to 25), one
+// run: a watched folder's 1,000 arriving files (made 25 to a turn by the
+// folder's own hand-over) 73.7 ms 0 %, beside the hand-over 69.1 ms 0 % and
+// the add folder 77.4 ms 0 % of the same run.
 
 #include "app/AppPipeline.h"
 #include "app/AppSession.h"
 #include "app/AppShell.h"
+#include "app/AppWatch.h"
 #include "app/Launch.h"
 #include "batch/views/BatchExportWin.h"
+#include "data/RMonitorFolder.h"
 #include "data/RProject.h"
 #include "data/RProjectGroup.h"
 #include "data/RSubtitle.h"
@@ -113,7 +121,10 @@
 #include "settings/SettingsKeys_Templates.h"
 #include "shell/ShellState.h"
 #include "shell/views/MainWin.h"
+#include "velkkit/UIDKit.h"
 #include "velkkit/VelkAlert.h"
+#include "watch/MonitorFolderGlobalViewModel.h"
+#include "watch/MonitorFolderViewModel.h"
 
 #include "ManyProjects.h"
 #include "SideBySide.h"
@@ -137,6 +148,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -530,9 +542,60 @@ void BM_AddFolder(benchmark::State& state) {
             const auto group = groupId ? ObjectStore::object<RProjectGroup>(*groupId) : std::nullopt;
             return group && group->kProjectCount == kProjects;
         };
-        const Outcome o = probe(
-            [&] { g_session->shell().addLocations({QUrl::fromLocalFile(folder.absolutePath())}); }, arrived);
+        const Outcome o =
+            probe([&] { g_session->shell().addLocations({QUrl::fromLocalFile(folder.absolutePath())}); }, arrived);
         tell(state, "add folder", o);
+        const QList<RProject> projects = ObjectStore::objects<RProject>(made);
+        g_session->shell().leaveRunQueue(projects);
+        dropProjects(projects);
+        waitFor(runQueueRests, 60'000);
+    }
+}
+
+// 1,000 sound files arriving in a watched folder (another program copying
+// them in, on a thread of its own): each is looked at until it is whole and
+// becomes a project of the folder.
+void BM_WatchedFolder(benchmark::State& state) {
+    for (auto _ : state) {
+        const QTemporaryDir media;
+        static int round = 0;
+        ++round;
+        const QDir folder(media.filePath(QStringLiteral("Eingang d'été %1").arg(round)));
+        folder.mkpath(QStringLiteral("."));
+        MonitorFolderGlobalViewModel& control = g_session->watch().control();
+        RMonitorFolder watched;
+        watched.folderId = UIDKit::dateId();
+        watched.folderUrl = QUrl::fromLocalFile(folder.absolutePath()).toString();
+        ObjectStore::write([&](WriteTxn& t) { t.add(watched); });
+        control.reloadMonitorFolders();
+        control.runnerOptions.checkInterval = std::chrono::milliseconds(250);
+        control.runnerOptions.settleInterval = std::chrono::milliseconds(1000);
+        const qsizetype logged = g_session->watch().log().logs().size();
+        control.setFolderEnabled(watched.folderId, true);
+        waitFor(
+            [&] {
+                return g_session->watch().log().logs().mid(logged).contains(QStringLiteral("init contain files 0"));
+            },
+            30'000);
+        const QString prefix = QStringLiteral("watched d'été %1-").arg(round);
+        const Query made = Query().where(QStringLiteral("fileName"), Query::Op::startsWith, prefix);
+        Answers answers(g_home);
+        std::thread copying;
+        const auto arrived = [&] {
+            return ObjectStore::count<RProject>(
+                       Query(made).where(QStringLiteral("state"), Query::Op::ne, ProjectState::inited)) == kProjects;
+        };
+        const Outcome o = probe(
+            [&] {
+                copying = std::thread([&] {
+                    for (int i = 0; i < kProjects; ++i)
+                        writeWav(folder.filePath(prefix + QStringLiteral("%1.wav").arg(i, 4, 10, QLatin1Char('0'))));
+                });
+            },
+            arrived);
+        copying.join();
+        tell(state, "watched folder", o);
+        control.setFolderEnabled(watched.folderId, false);
         const QList<RProject> projects = ObjectStore::objects<RProject>(made);
         g_session->shell().leaveRunQueue(projects);
         dropProjects(projects);
@@ -606,6 +669,7 @@ BENCHMARK(BM_Reset)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime()
 BENCHMARK(BM_Move)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_HandOver)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_AddFolder)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WatchedFolder)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BatchStart)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BatchExport)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
