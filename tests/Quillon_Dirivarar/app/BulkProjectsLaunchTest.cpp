@@ -195,13 +195,15 @@ TEST_F(BulkProjectsLaunchTest, FilesHandedOverInThousandsShowProgressAndCancel) 
     const QDir folder(media.filePath(QStringLiteral("handed över d'été")));
     ASSERT_TRUE(folder.mkpath(QStringLiteral(".")));
     const QString tone = makeTone(QStringLiteral("handed over.wav"), 0.1);
+    // Names of this run alone: a repeated run counts only its own projects.
+    static int run = 0;
+    const QString prefix = QStringLiteral("clip %1-").arg(++run);
     QList<QUrl> urls;
     for (int i = 0; i < kFiles; ++i) {
-        const QString path = folder.filePath(QStringLiteral("clip %1.wav").arg(i, 4, 10, QLatin1Char('0')));
+        const QString path = folder.filePath(prefix + QStringLiteral("%1.wav").arg(i, 4, 10, QLatin1Char('0')));
         ASSERT_TRUE(QFile::copy(tone, path));
         urls.append(QUrl::fromLocalFile(path));
     }
-    const QString prefix = QStringLiteral("clip ");
     const auto stored = [&] {
         return ObjectStore::count<RProject>(Query().where(QStringLiteral("fileName"), Query::Op::startsWith, prefix));
     };
