@@ -39,6 +39,18 @@ bool jsDbPlainName(const QString& id) {
            id != QStringLiteral("..");
 }
 
+// The entries of the bundled list of the folder; none when it is missing or unreadable.
+std::optional<nlohmann::json> jsDbBuiltInList(const QString& folder) {
+    QFile file(folder + QStringLiteral("sysjs.json"));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const nlohmann::json list = nlohmann::json::parse(file.readAll().toStdString(), nullptr, false);
+    if (list.is_discarded())
+        return std::nullopt;
+    const auto entries = list.is_object() ? list.find("js") : list.end();
+    return entries != list.end() && entries->is_array() ? *entries : nlohmann::json::array();
+}
+
 } // namespace
 
 namespace JsDBHelper {
@@ -56,35 +68,41 @@ void initBuiltInProcessors(const QString& folder) {
         LogMan::app().debug(QStringLiteral("javascript row processor inited"));
         return;
     }
-    QFile file(folder + QStringLiteral("sysjs.json"));
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<nlohmann::json> entries = jsDbBuiltInList(folder);
+    if (!entries)
         return;
-    const nlohmann::json list = nlohmann::json::parse(file.readAll().toStdString(), nullptr, false);
-    if (list.is_discarded())
-        return;
-    const auto entries = list.is_object() ? list.find("js") : list.end();
-    if (entries != list.end() && entries->is_array()) {
-        for (const nlohmann::json& entry : *entries) {
-            if (!entry.is_object())
-                continue;
-            RJs js;
-            js.id = jsDbText(entry, "id");
-            if (js.id.isEmpty())
-                continue;
-            js.mOrder = jsDbNumber(entry, "mOrder");
-            js.content = jsDbPlainName(js.id) ? jsDbFileText(folder, js.id + QStringLiteral(".js")) : QString();
-            js.menuName = jsDbText(entry, "menuName");
-            js.showOnContextMenu = jsDbFlag(entry, "showOnContextMenu");
-            if (js.id == QStringLiteral("syslib"))
-                js.jsType = RJsType::lib;
-            // Insert or ignore: a stored record (the user's own edits) stays.
-            ObjectStore::write([&](WriteTxn& txn) {
-                if (!ObjectStore::object<RJs>(js.id))
-                    txn.add(js);
-            });
-        }
+    for (const nlohmann::json& entry : *entries) {
+        if (!entry.is_object())
+            continue;
+        RJs js;
+        js.id = jsDbText(entry, "id");
+        if (js.id.isEmpty())
+            continue;
+        js.mOrder = jsDbNumber(entry, "mOrder");
+        js.content = jsDbPlainName(js.id) ? jsDbFileText(folder, js.id + QStringLiteral(".js")) : QString();
+        js.menuName = jsDbText(entry, "menuName");
+        js.showOnContextMenu = jsDbFlag(entry, "showOnContextMenu");
+        if (js.id == QStringLiteral("syslib"))
+            js.jsType = RJsType::lib;
+        // Insert or ignore: a stored record (the user's own edits) stays.
+        ObjectStore::write([&](WriteTxn& txn) {
+            if (!ObjectStore::object<RJs>(js.id))
+                txn.add(js);
+        });
     }
     LogMan::app().info(QStringLiteral("first time Js processor inited success"));
+}
+
+std::optional<QString> builtInScript(const QString& id) {
+    if (!jsDbPlainName(id))
+        return std::nullopt;
+    const std::optional<nlohmann::json> entries = jsDbBuiltInList(builtInFolder);
+    if (!entries)
+        return std::nullopt;
+    for (const nlohmann::json& entry : *entries)
+        if (entry.is_object() && jsDbText(entry, "id") == id)
+            return jsDbFileText(builtInFolder, id + QStringLiteral(".js"));
+    return std::nullopt;
 }
 
 } // namespace JsDBHelper

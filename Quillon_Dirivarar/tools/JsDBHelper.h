@@ -27,4 +27,8 @@ void initBuiltInProcessors();
 // The same from another folder (tests).
 void initBuiltInProcessors(const QString& folder);
 
+// The bundled script of a built-in processor (an id of the bundled list, the
+// library included) as the install stores it; none for any other id.
+std::optional<QString> builtInScript(const QString& id);
+
 } // namespace JsDBHelper

@@ -9454,5 +9454,128 @@ Möchten Sie sie ersetzen?</translation>
         <source>the reply&apos;s message has no content</source>
         <translation>die Nachricht der Antwort hat keinen Inhalt</translation>
     </message>
+    <message id="textTrimsFillerWordsUmUhFromEveryRowARowThatWasO">
+        <source>Trims filler words (&quot;um&quot;, &quot;uh&quot;, ...) from every row. A row that was only
+filler is marked for a fix, not emptied silently.</source>
+        <translation>Entfernt Füllwörter (&quot;um&quot;, &quot;uh&quot;, ...) aus jeder Zeile. Eine Zeile, die nur aus
+Füllwörtern bestand, wird zur Korrektur markiert, statt stillschweigend geleert
+zu werden.</translation>
+    </message>
+    <message id="textMergesRowsIntoSentencesEveryRowSTextIsCutAft">
+        <source>Merges rows into sentences: every row&apos;s text is cut after &quot;.&quot;, &quot;?&quot; and &quot;!&quot;,
+and each sentence becomes a row of its own, timed from the rows it came from.</source>
+        <translation>Führt Zeilen zu Sätzen zusammen: Der Text jeder Zeile wird nach &quot;.&quot;, &quot;?&quot; und &quot;!&quot;
+getrennt, und jeder Satz wird zu einer eigenen Zeile, deren Zeiten aus den
+Zeilen stammen, aus denen er entstand.</translation>
+    </message>
+    <message id="textUpperCasesTheSpeakerNameOfEveryRowThatHasOne">
+        <source>Upper-cases the speaker name of every row that has one.</source>
+        <translation>Schreibt den Sprechernamen jeder Zeile, die einen hat, in Großbuchstaben.</translation>
+    </message>
+    <message id="textTheCommonLibraryEvaluatedBeforeEveryProcesso">
+        <source>The common library, evaluated before every processor. Its helpers use only
+the runtime&apos;s bridges (console.log, qnLib, _http) and lodash. Everything
+shared is declared with var or function, so processors see it.</source>
+        <translation>Die gemeinsame Bibliothek, die vor jedem Prozessor ausgewertet wird. Ihre
+Hilfsfunktionen nutzen nur die Brücken der Laufzeitumgebung (console.log, qnLib,
+_http) und lodash. Alles Gemeinsame ist mit var oder function deklariert, damit
+die Prozessoren es sehen.</translation>
+    </message>
+    <message id="textLogsEveryArgumentOnOneLineObjectsThroughThei">
+        <source>Logs every argument on one line, objects through their toString().</source>
+        <translation>Gibt alle Argumente in einer Zeile im Protokoll aus, Objekte über ihr
+toString().</translation>
+    </message>
+    <message id="textPutsATextOnTheClipboard">
+        <source>Puts a text on the clipboard.</source>
+        <translation>Legt einen Text in die Zwischenablage.</translation>
+    </message>
+    <message id="textOffersATextToBeSavedUnderTheProposedFileName">
+        <source>Offers a text to be saved under the proposed file name.</source>
+        <translation>Bietet an, einen Text unter dem vorgeschlagenen Dateinamen zu speichern.</translation>
+    </message>
+    <message id="textWordsThatCarryNoMeaningInATranscriptMatchedW">
+        <source>Words that carry no meaning in a transcript, matched whole and in any case.</source>
+        <translation>Wörter, die in einem Transkript keine Bedeutung tragen; erkannt werden nur ganze
+Wörter, ohne Rücksicht auf Groß- und Kleinschreibung.</translation>
+    </message>
+    <message id="textTheTextWithoutFillerWordsAndTheCommaAfterOne">
+        <source>The text without filler words (and the comma after one), spaces tidied.</source>
+        <translation>Der Text ohne Füllwörter (und ohne das Komma danach), mit bereinigten
+Leerzeichen.</translation>
+    </message>
+    <message id="textTheFirstLetterOfTheTextUpperCased">
+        <source>The first letter of the text upper-cased.</source>
+        <translation>Der Text mit großem Anfangsbuchstaben.</translation>
+    </message>
+    <message id="textPutsTheRowSNumberInFrontOfItsText1Hello">
+        <source>Puts the row&apos;s number in front of its text: &quot;1. Hello&quot;.</source>
+        <translation>Setzt die Nummer der Zeile vor ihren Text: &quot;1. Hallo&quot;.</translation>
+    </message>
+    <message id="textDeletesRowsThatOnlyDescribeASoundMusicApplau">
+        <source>Deletes rows that only describe a sound: &quot;[music]&quot;, &quot;(applause)&quot;, &quot;♪ ... ♪&quot;.</source>
+        <translation>Löscht Zeilen, die nur ein Geräusch beschreiben: &quot;[Musik]&quot;, &quot;(Applaus)&quot;, &quot;♪ ...
+♪&quot;.</translation>
+    </message>
+    <message id="textWrapsLongRowsARowLongerThanMaxLengthCharacte">
+        <source>Wraps long rows: a row longer than maxLength characters is cut at the
+last space before that length, and the rest goes on a second line.</source>
+        <translation>Bricht lange Zeilen um: Eine Zeile mit mehr als maxLength Zeichen wird am
+letzten Leerzeichen vor dieser Länge getrennt, und der Rest kommt in eine zweite
+Textzeile.</translation>
+    </message>
+    <message id="textMergesRowsIntoSentencesTheRowsTextsAreCutAtT">
+        <source>Merges rows into sentences: the rows&apos; texts are cut at the end marks
+below, and every sentence becomes a row of its own, timed from the rows
+it came from.</source>
+        <translation>Führt Zeilen zu Sätzen zusammen: Die Texte der Zeilen werden an den unten
+angegebenen Satzzeichen getrennt, und jeder Satz wird zu einer eigenen Zeile,
+deren Zeiten aus den Zeilen stammen, aus denen er entstand.</translation>
+    </message>
+    <message id="textReplacesWordsOrSignsEverywhereEachPairIsWhat">
+        <source>Replaces words or signs everywhere: each pair is what to find and what to
+put instead.</source>
+        <translation>Ersetzt Wörter oder Zeichen überall: Jedes Paar gibt an, was gesucht und was
+stattdessen eingesetzt wird.</translation>
+    </message>
+    <message id="textRemovesAFillerWordAtTheStartOfARowSoWellUm">
+        <source>Removes a filler word at the start of a row (&quot;So, &quot;, &quot;Well &quot;, &quot;Um, &quot;).</source>
+        <translation>Entfernt ein Füllwort am Anfang einer Zeile (&quot;So, &quot;, &quot;Well &quot;, &quot;Um, &quot;).</translation>
+    </message>
+    <message id="textStartsEveryRowWithACapitalLetter">
+        <source>Starts every row with a capital letter.</source>
+        <translation>Beginnt jede Zeile mit einem Großbuchstaben.</translation>
+    </message>
+    <message id="textCopiesTheRowsTextsOnePerLineToTheClipboard">
+        <source>Copies the rows&apos; texts, one per line, to the clipboard.</source>
+        <translation>Kopiert die Texte der Zeilen in die Zwischenablage, jeden in eine eigene
+Textzeile.</translation>
+    </message>
+    <message id="textTranslatesEveryRowThroughAnotherLanguageMode">
+        <source>Translates every row through another language model service that speaks
+the common chat-completions format. Change the address, the model and the
+key to those of your service first: the values below are placeholders and
+reach no service.</source>
+        <translation>Übersetzt jede Zeile über einen anderen Sprachmodelldienst, der das verbreitete
+chat-completions-Format spricht. Tragen Sie zuerst Adresse, Modell und Schlüssel
+Ihres Dienstes ein: Die Werte unten sind Platzhalter und erreichen keinen
+Dienst.</translation>
+    </message>
+    <message id="textMarksTheRowsThatAskAQuestionSoTheyStandOutIn">
+        <source>Marks the rows that ask a question, so they stand out in the table.</source>
+        <translation>Markiert die Zeilen, die eine Frage stellen, damit sie in der Tabelle
+hervorstechen.</translation>
+    </message>
+    <message id="textSavesTheRowsWithTheirTimesAsATextFileASavePa">
+        <source>Saves the rows with their times as a text file; a save panel asks where.</source>
+        <translation>Speichert die Zeilen mit ihren Zeiten als Textdatei; ein Speicherdialog fragt
+nach dem Ort.</translation>
+    </message>
+    <message id="textSplitsRowsThatHoldSeveralSentencesIntoOneRow">
+        <source>Splits rows that hold several sentences into one row per sentence; the
+row&apos;s time is shared out by the sentences&apos; lengths.</source>
+        <translation>Teilt Zeilen mit mehreren Sätzen in eine Zeile pro Satz; die Zeit der Zeile wird
+nach der Länge der Sätze aufgeteilt.</translation>
+    </message>
 </context>
 </TS>

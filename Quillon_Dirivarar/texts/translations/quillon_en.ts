@@ -9453,5 +9453,117 @@ Do you want to replace them?</translation>
         <source>the reply&apos;s message has no content</source>
         <translation>the reply&apos;s message has no content</translation>
     </message>
+    <message id="textTrimsFillerWordsUmUhFromEveryRowARowThatWasO">
+        <source>Trims filler words (&quot;um&quot;, &quot;uh&quot;, ...) from every row. A row that was only
+filler is marked for a fix, not emptied silently.</source>
+        <translation>Trims filler words (&quot;um&quot;, &quot;uh&quot;, ...) from every row. A row that was only
+filler is marked for a fix, not emptied silently.</translation>
+    </message>
+    <message id="textMergesRowsIntoSentencesEveryRowSTextIsCutAft">
+        <source>Merges rows into sentences: every row&apos;s text is cut after &quot;.&quot;, &quot;?&quot; and &quot;!&quot;,
+and each sentence becomes a row of its own, timed from the rows it came from.</source>
+        <translation>Merges rows into sentences: every row&apos;s text is cut after &quot;.&quot;, &quot;?&quot; and &quot;!&quot;,
+and each sentence becomes a row of its own, timed from the rows it came from.</translation>
+    </message>
+    <message id="textUpperCasesTheSpeakerNameOfEveryRowThatHasOne">
+        <source>Upper-cases the speaker name of every row that has one.</source>
+        <translation>Upper-cases the speaker name of every row that has one.</translation>
+    </message>
+    <message id="textTheCommonLibraryEvaluatedBeforeEveryProcesso">
+        <source>The common library, evaluated before every processor. Its helpers use only
+the runtime&apos;s bridges (console.log, qnLib, _http) and lodash. Everything
+shared is declared with var or function, so processors see it.</source>
+        <translation>The common library, evaluated before every processor. Its helpers use only
+the runtime&apos;s bridges (console.log, qnLib, _http) and lodash. Everything
+shared is declared with var or function, so processors see it.</translation>
+    </message>
+    <message id="textLogsEveryArgumentOnOneLineObjectsThroughThei">
+        <source>Logs every argument on one line, objects through their toString().</source>
+        <translation>Logs every argument on one line, objects through their toString().</translation>
+    </message>
+    <message id="textPutsATextOnTheClipboard">
+        <source>Puts a text on the clipboard.</source>
+        <translation>Puts a text on the clipboard.</translation>
+    </message>
+    <message id="textOffersATextToBeSavedUnderTheProposedFileName">
+        <source>Offers a text to be saved under the proposed file name.</source>
+        <translation>Offers a text to be saved under the proposed file name.</translation>
+    </message>
+    <message id="textWordsThatCarryNoMeaningInATranscriptMatchedW">
+        <source>Words that carry no meaning in a transcript, matched whole and in any case.</source>
+        <translation>Words that carry no meaning in a transcript, matched whole and in any case.</translation>
+    </message>
+    <message id="textTheTextWithoutFillerWordsAndTheCommaAfterOne">
+        <source>The text without filler words (and the comma after one), spaces tidied.</source>
+        <translation>The text without filler words (and the comma after one), spaces tidied.</translation>
+    </message>
+    <message id="textTheFirstLetterOfTheTextUpperCased">
+        <source>The first letter of the text upper-cased.</source>
+        <translation>The first letter of the text upper-cased.</translation>
+    </message>
+    <message id="textPutsTheRowSNumberInFrontOfItsText1Hello">
+        <source>Puts the row&apos;s number in front of its text: &quot;1. Hello&quot;.</source>
+        <translation>Puts the row&apos;s number in front of its text: &quot;1. Hello&quot;.</translation>
+    </message>
+    <message id="textDeletesRowsThatOnlyDescribeASoundMusicApplau">
+        <source>Deletes rows that only describe a sound: &quot;[music]&quot;, &quot;(applause)&quot;, &quot;♪ ... ♪&quot;.</source>
+        <translation>Deletes rows that only describe a sound: &quot;[music]&quot;, &quot;(applause)&quot;, &quot;♪ ... ♪&quot;.</translation>
+    </message>
+    <message id="textWrapsLongRowsARowLongerThanMaxLengthCharacte">
+        <source>Wraps long rows: a row longer than maxLength characters is cut at the
+last space before that length, and the rest goes on a second line.</source>
+        <translation>Wraps long rows: a row longer than maxLength characters is cut at the
+last space before that length, and the rest goes on a second line.</translation>
+    </message>
+    <message id="textMergesRowsIntoSentencesTheRowsTextsAreCutAtT">
+        <source>Merges rows into sentences: the rows&apos; texts are cut at the end marks
+below, and every sentence becomes a row of its own, timed from the rows
+it came from.</source>
+        <translation>Merges rows into sentences: the rows&apos; texts are cut at the end marks
+below, and every sentence becomes a row of its own, timed from the rows
+it came from.</translation>
+    </message>
+    <message id="textReplacesWordsOrSignsEverywhereEachPairIsWhat">
+        <source>Replaces words or signs everywhere: each pair is what to find and what to
+put instead.</source>
+        <translation>Replaces words or signs everywhere: each pair is what to find and what to
+put instead.</translation>
+    </message>
+    <message id="textRemovesAFillerWordAtTheStartOfARowSoWellUm">
+        <source>Removes a filler word at the start of a row (&quot;So, &quot;, &quot;Well &quot;, &quot;Um, &quot;).</source>
+        <translation>Removes a filler word at the start of a row (&quot;So, &quot;, &quot;Well &quot;, &quot;Um, &quot;).</translation>
+    </message>
+    <message id="textStartsEveryRowWithACapitalLetter">
+        <source>Starts every row with a capital letter.</source>
+        <translation>Starts every row with a capital letter.</translation>
+    </message>
+    <message id="textCopiesTheRowsTextsOnePerLineToTheClipboard">
+        <source>Copies the rows&apos; texts, one per line, to the clipboard.</source>
+        <translation>Copies the rows&apos; texts, one per line, to the clipboard.</translation>
+    </message>
+    <message id="textTranslatesEveryRowThroughAnotherLanguageMode">
+        <source>Translates every row through another language model service that speaks
+the common chat-completions format. Change the address, the model and the
+key to those of your service first: the values below are placeholders and
+reach no service.</source>
+        <translation>Translates every row through another language model service that speaks
+the common chat-completions format. Change the address, the model and the
+key to those of your service first: the values below are placeholders and
+reach no service.</translation>
+    </message>
+    <message id="textMarksTheRowsThatAskAQuestionSoTheyStandOutIn">
+        <source>Marks the rows that ask a question, so they stand out in the table.</source>
+        <translation>Marks the rows that ask a question, so they stand out in the table.</translation>
+    </message>
+    <message id="textSavesTheRowsWithTheirTimesAsATextFileASavePa">
+        <source>Saves the rows with their times as a text file; a save panel asks where.</source>
+        <translation>Saves the rows with their times as a text file; a save panel asks where.</translation>
+    </message>
+    <message id="textSplitsRowsThatHoldSeveralSentencesIntoOneRow">
+        <source>Splits rows that hold several sentences into one row per sentence; the
+row&apos;s time is shared out by the sentences&apos; lengths.</source>
+        <translation>Splits rows that hold several sentences into one row per sentence; the
+row&apos;s time is shared out by the sentences&apos; lengths.</translation>
+    </message>
 </context>
 </TS>

@@ -9454,5 +9454,123 @@ Do you want to replace them?</source>
         <source>the reply&apos;s message has no content</source>
         <translation>el mensaje de la respuesta no tiene contenido</translation>
     </message>
+    <message id="textTrimsFillerWordsUmUhFromEveryRowARowThatWasO">
+        <source>Trims filler words (&quot;um&quot;, &quot;uh&quot;, ...) from every row. A row that was only
+filler is marked for a fix, not emptied silently.</source>
+        <translation>Quita las muletillas (&quot;um&quot;, &quot;uh&quot;, ...) de cada fila. Una fila que solo tenía
+muletillas se marca para corregirla, en lugar de vaciarla sin avisar.</translation>
+    </message>
+    <message id="textMergesRowsIntoSentencesEveryRowSTextIsCutAft">
+        <source>Merges rows into sentences: every row&apos;s text is cut after &quot;.&quot;, &quot;?&quot; and &quot;!&quot;,
+and each sentence becomes a row of its own, timed from the rows it came from.</source>
+        <translation>Une filas en frases: el texto de cada fila se corta tras &quot;.&quot;, &quot;?&quot; y &quot;!&quot;, y cada
+frase pasa a ser una fila propia, con los tiempos de las filas de las que
+procede.</translation>
+    </message>
+    <message id="textUpperCasesTheSpeakerNameOfEveryRowThatHasOne">
+        <source>Upper-cases the speaker name of every row that has one.</source>
+        <translation>Pone en mayúsculas el nombre del hablante de cada fila que lo tenga.</translation>
+    </message>
+    <message id="textTheCommonLibraryEvaluatedBeforeEveryProcesso">
+        <source>The common library, evaluated before every processor. Its helpers use only
+the runtime&apos;s bridges (console.log, qnLib, _http) and lodash. Everything
+shared is declared with var or function, so processors see it.</source>
+        <translation>La biblioteca común, que se evalúa antes de cada procesador. Sus funciones
+auxiliares solo usan los puentes del entorno de ejecución (console.log, qnLib,
+_http) y lodash. Todo lo compartido se declara con var o function para que los
+procesadores lo vean.</translation>
+    </message>
+    <message id="textLogsEveryArgumentOnOneLineObjectsThroughThei">
+        <source>Logs every argument on one line, objects through their toString().</source>
+        <translation>Escribe todos los argumentos en una sola línea del registro, los objetos
+mediante su toString().</translation>
+    </message>
+    <message id="textPutsATextOnTheClipboard">
+        <source>Puts a text on the clipboard.</source>
+        <translation>Pone un texto en el portapapeles.</translation>
+    </message>
+    <message id="textOffersATextToBeSavedUnderTheProposedFileName">
+        <source>Offers a text to be saved under the proposed file name.</source>
+        <translation>Ofrece guardar un texto con el nombre de archivo propuesto.</translation>
+    </message>
+    <message id="textWordsThatCarryNoMeaningInATranscriptMatchedW">
+        <source>Words that carry no meaning in a transcript, matched whole and in any case.</source>
+        <translation>Palabras que no aportan significado en una transcripción; se reconocen solo como
+palabras completas y sin distinguir mayúsculas de minúsculas.</translation>
+    </message>
+    <message id="textTheTextWithoutFillerWordsAndTheCommaAfterOne">
+        <source>The text without filler words (and the comma after one), spaces tidied.</source>
+        <translation>El texto sin muletillas (ni la coma que las sigue), con los espacios ordenados.</translation>
+    </message>
+    <message id="textTheFirstLetterOfTheTextUpperCased">
+        <source>The first letter of the text upper-cased.</source>
+        <translation>El texto con la primera letra en mayúscula.</translation>
+    </message>
+    <message id="textPutsTheRowSNumberInFrontOfItsText1Hello">
+        <source>Puts the row&apos;s number in front of its text: &quot;1. Hello&quot;.</source>
+        <translation>Pone el número de la fila delante de su texto: &quot;1. Hola&quot;.</translation>
+    </message>
+    <message id="textDeletesRowsThatOnlyDescribeASoundMusicApplau">
+        <source>Deletes rows that only describe a sound: &quot;[music]&quot;, &quot;(applause)&quot;, &quot;♪ ... ♪&quot;.</source>
+        <translation>Elimina las filas que solo describen un sonido: &quot;[música]&quot;, &quot;(aplausos)&quot;, &quot;♪ ...
+♪&quot;.</translation>
+    </message>
+    <message id="textWrapsLongRowsARowLongerThanMaxLengthCharacte">
+        <source>Wraps long rows: a row longer than maxLength characters is cut at the
+last space before that length, and the rest goes on a second line.</source>
+        <translation>Ajusta las filas largas: una fila de más de maxLength caracteres se corta en el
+último espacio antes de esa longitud, y el resto pasa a una segunda línea.</translation>
+    </message>
+    <message id="textMergesRowsIntoSentencesTheRowsTextsAreCutAtT">
+        <source>Merges rows into sentences: the rows&apos; texts are cut at the end marks
+below, and every sentence becomes a row of its own, timed from the rows
+it came from.</source>
+        <translation>Une filas en frases: los textos de las filas se cortan en los signos finales de
+abajo, y cada frase pasa a ser una fila propia, con los tiempos de las filas de
+las que procede.</translation>
+    </message>
+    <message id="textReplacesWordsOrSignsEverywhereEachPairIsWhat">
+        <source>Replaces words or signs everywhere: each pair is what to find and what to
+put instead.</source>
+        <translation>Sustituye palabras o signos en todo el texto: cada par indica qué buscar y qué
+poner en su lugar.</translation>
+    </message>
+    <message id="textRemovesAFillerWordAtTheStartOfARowSoWellUm">
+        <source>Removes a filler word at the start of a row (&quot;So, &quot;, &quot;Well &quot;, &quot;Um, &quot;).</source>
+        <translation>Quita una muletilla al principio de una fila (&quot;So, &quot;, &quot;Well &quot;, &quot;Um, &quot;).</translation>
+    </message>
+    <message id="textStartsEveryRowWithACapitalLetter">
+        <source>Starts every row with a capital letter.</source>
+        <translation>Empieza cada fila con mayúscula.</translation>
+    </message>
+    <message id="textCopiesTheRowsTextsOnePerLineToTheClipboard">
+        <source>Copies the rows&apos; texts, one per line, to the clipboard.</source>
+        <translation>Copia los textos de las filas en el portapapeles, uno por línea.</translation>
+    </message>
+    <message id="textTranslatesEveryRowThroughAnotherLanguageMode">
+        <source>Translates every row through another language model service that speaks
+the common chat-completions format. Change the address, the model and the
+key to those of your service first: the values below are placeholders and
+reach no service.</source>
+        <translation>Traduce cada fila mediante otro servicio de modelo de lenguaje que use el
+formato chat-completions habitual. Cambia primero la dirección, el modelo y la
+clave por los de tu servicio: los valores de abajo son de ejemplo y no llegan a
+ningún servicio.</translation>
+    </message>
+    <message id="textMarksTheRowsThatAskAQuestionSoTheyStandOutIn">
+        <source>Marks the rows that ask a question, so they stand out in the table.</source>
+        <translation>Marca las filas que hacen una pregunta para que destaquen en la tabla.</translation>
+    </message>
+    <message id="textSavesTheRowsWithTheirTimesAsATextFileASavePa">
+        <source>Saves the rows with their times as a text file; a save panel asks where.</source>
+        <translation>Guarda las filas con sus tiempos como archivo de texto; un panel de guardado
+pregunta dónde.</translation>
+    </message>
+    <message id="textSplitsRowsThatHoldSeveralSentencesIntoOneRow">
+        <source>Splits rows that hold several sentences into one row per sentence; the
+row&apos;s time is shared out by the sentences&apos; lengths.</source>
+        <translation>Divide las filas que contienen varias frases en una fila por frase; el tiempo de
+la fila se reparte según la longitud de las frases.</translation>
+    </message>
 </context>
 </TS>

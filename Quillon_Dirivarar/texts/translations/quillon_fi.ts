@@ -9454,5 +9454,123 @@ Haluatko korvata ne?</translation>
         <source>the reply&apos;s message has no content</source>
         <translation>vastauksen viestillä ei ole sisältöä</translation>
     </message>
+    <message id="textTrimsFillerWordsUmUhFromEveryRowARowThatWasO">
+        <source>Trims filler words (&quot;um&quot;, &quot;uh&quot;, ...) from every row. A row that was only
+filler is marked for a fix, not emptied silently.</source>
+        <translation>Poistaa täytesanat (&quot;um&quot;, &quot;uh&quot;, ...) jokaiselta riviltä. Rivi, jolla oli pelkkiä
+täytesanoja, merkitään korjattavaksi eikä tyhjennetä huomaamatta.</translation>
+    </message>
+    <message id="textMergesRowsIntoSentencesEveryRowSTextIsCutAft">
+        <source>Merges rows into sentences: every row&apos;s text is cut after &quot;.&quot;, &quot;?&quot; and &quot;!&quot;,
+and each sentence becomes a row of its own, timed from the rows it came from.</source>
+        <translation>Yhdistää rivit lauseiksi: jokaisen rivin teksti katkaistaan merkkien &quot;.&quot;, &quot;?&quot; ja
+&quot;!&quot; jälkeen, ja jokaisesta lauseesta tulee oma rivinsä, jonka ajat otetaan
+riveiltä, joista se on peräisin.</translation>
+    </message>
+    <message id="textUpperCasesTheSpeakerNameOfEveryRowThatHasOne">
+        <source>Upper-cases the speaker name of every row that has one.</source>
+        <translation>Muuttaa puhujan nimen isoiksi kirjaimiksi jokaisella rivillä, jolla nimi on.</translation>
+    </message>
+    <message id="textTheCommonLibraryEvaluatedBeforeEveryProcesso">
+        <source>The common library, evaluated before every processor. Its helpers use only
+the runtime&apos;s bridges (console.log, qnLib, _http) and lodash. Everything
+shared is declared with var or function, so processors see it.</source>
+        <translation>Yhteinen kirjasto, joka suoritetaan ennen jokaista käsittelijää. Sen apufunktiot
+käyttävät vain ajoympäristön siltoja (console.log, qnLib, _http) ja
+lodash-kirjastoa. Kaikki jaettu esitellään avainsanalla var tai function, jotta
+käsittelijät näkevät sen.</translation>
+    </message>
+    <message id="textLogsEveryArgumentOnOneLineObjectsThroughThei">
+        <source>Logs every argument on one line, objects through their toString().</source>
+        <translation>Kirjoittaa kaikki argumentit lokiin yhdelle riville, oliot metodilla toString().</translation>
+    </message>
+    <message id="textPutsATextOnTheClipboard">
+        <source>Puts a text on the clipboard.</source>
+        <translation>Vie tekstin leikepöydälle.</translation>
+    </message>
+    <message id="textOffersATextToBeSavedUnderTheProposedFileName">
+        <source>Offers a text to be saved under the proposed file name.</source>
+        <translation>Tarjoaa tekstin tallennettavaksi ehdotetulla tiedostonimellä.</translation>
+    </message>
+    <message id="textWordsThatCarryNoMeaningInATranscriptMatchedW">
+        <source>Words that carry no meaning in a transcript, matched whole and in any case.</source>
+        <translation>Sanat, joilla ei ole merkitystä litteraatissa; ne tunnistetaan vain kokonaisina
+sanoina kirjainkoosta riippumatta.</translation>
+    </message>
+    <message id="textTheTextWithoutFillerWordsAndTheCommaAfterOne">
+        <source>The text without filler words (and the comma after one), spaces tidied.</source>
+        <translation>Teksti ilman täytesanoja (ja niiden jälkeistä pilkkua), välilyönnit
+siistittyinä.</translation>
+    </message>
+    <message id="textTheFirstLetterOfTheTextUpperCased">
+        <source>The first letter of the text upper-cased.</source>
+        <translation>Teksti, jonka ensimmäinen kirjain on muutettu isoksi.</translation>
+    </message>
+    <message id="textPutsTheRowSNumberInFrontOfItsText1Hello">
+        <source>Puts the row&apos;s number in front of its text: &quot;1. Hello&quot;.</source>
+        <translation>Lisää rivin numeron sen tekstin eteen: &quot;1. Hei&quot;.</translation>
+    </message>
+    <message id="textDeletesRowsThatOnlyDescribeASoundMusicApplau">
+        <source>Deletes rows that only describe a sound: &quot;[music]&quot;, &quot;(applause)&quot;, &quot;♪ ... ♪&quot;.</source>
+        <translation>Poistaa rivit, jotka kuvaavat vain ääntä: &quot;[musiikkia]&quot;, &quot;(aplodeja)&quot;, &quot;♪ ...
+♪&quot;.</translation>
+    </message>
+    <message id="textWrapsLongRowsARowLongerThanMaxLengthCharacte">
+        <source>Wraps long rows: a row longer than maxLength characters is cut at the
+last space before that length, and the rest goes on a second line.</source>
+        <translation>Rivittää pitkät rivit: rivi, joka on pidempi kuin maxLength merkkiä, katkaistaan
+viimeisestä välilyönnistä ennen tätä pituutta, ja loput siirtyvät toiselle
+tekstiriville.</translation>
+    </message>
+    <message id="textMergesRowsIntoSentencesTheRowsTextsAreCutAtT">
+        <source>Merges rows into sentences: the rows&apos; texts are cut at the end marks
+below, and every sentence becomes a row of its own, timed from the rows
+it came from.</source>
+        <translation>Yhdistää rivit lauseiksi: rivien tekstit katkaistaan alla lueteltujen
+loppumerkkien kohdalta, ja jokaisesta lauseesta tulee oma rivinsä, jonka ajat
+otetaan riveiltä, joista se on peräisin.</translation>
+    </message>
+    <message id="textReplacesWordsOrSignsEverywhereEachPairIsWhat">
+        <source>Replaces words or signs everywhere: each pair is what to find and what to
+put instead.</source>
+        <translation>Korvaa sanoja tai merkkejä kaikkialta: jokainen pari kertoo, mitä etsitään ja
+mitä tilalle pannaan.</translation>
+    </message>
+    <message id="textRemovesAFillerWordAtTheStartOfARowSoWellUm">
+        <source>Removes a filler word at the start of a row (&quot;So, &quot;, &quot;Well &quot;, &quot;Um, &quot;).</source>
+        <translation>Poistaa täytesanan rivin alusta (&quot;So, &quot;, &quot;Well &quot;, &quot;Um, &quot;).</translation>
+    </message>
+    <message id="textStartsEveryRowWithACapitalLetter">
+        <source>Starts every row with a capital letter.</source>
+        <translation>Aloittaa jokaisen rivin isolla kirjaimella.</translation>
+    </message>
+    <message id="textCopiesTheRowsTextsOnePerLineToTheClipboard">
+        <source>Copies the rows&apos; texts, one per line, to the clipboard.</source>
+        <translation>Kopioi rivien tekstit leikepöydälle, kunkin omalle tekstirivilleen.</translation>
+    </message>
+    <message id="textTranslatesEveryRowThroughAnotherLanguageMode">
+        <source>Translates every row through another language model service that speaks
+the common chat-completions format. Change the address, the model and the
+key to those of your service first: the values below are placeholders and
+reach no service.</source>
+        <translation>Kääntää jokaisen rivin toisen kielimallipalvelun kautta, joka käyttää yleistä
+chat-completions-muotoa. Vaihda ensin osoite, malli ja avain oman palvelusi
+tiedoiksi: alla olevat arvot ovat paikkamerkkejä eivätkä tavoita mitään
+palvelua.</translation>
+    </message>
+    <message id="textMarksTheRowsThatAskAQuestionSoTheyStandOutIn">
+        <source>Marks the rows that ask a question, so they stand out in the table.</source>
+        <translation>Merkitsee rivit, joilla kysytään jotain, jotta ne erottuvat taulukossa.</translation>
+    </message>
+    <message id="textSavesTheRowsWithTheirTimesAsATextFileASavePa">
+        <source>Saves the rows with their times as a text file; a save panel asks where.</source>
+        <translation>Tallentaa rivit aikoineen tekstitiedostoksi; tallennusikkuna kysyy sijainnin.</translation>
+    </message>
+    <message id="textSplitsRowsThatHoldSeveralSentencesIntoOneRow">
+        <source>Splits rows that hold several sentences into one row per sentence; the
+row&apos;s time is shared out by the sentences&apos; lengths.</source>
+        <translation>Jakaa useita lauseita sisältävät rivit yhdeksi riviksi lausetta kohden; rivin
+aika jaetaan lauseiden pituuksien mukaan.</translation>
+    </message>
 </context>
 </TS>

@@ -9454,5 +9454,126 @@ Voulez-vous les remplacer ?</translation>
         <source>the reply&apos;s message has no content</source>
         <translation>le message de la réponse n’a aucun contenu</translation>
     </message>
+    <message id="textTrimsFillerWordsUmUhFromEveryRowARowThatWasO">
+        <source>Trims filler words (&quot;um&quot;, &quot;uh&quot;, ...) from every row. A row that was only
+filler is marked for a fix, not emptied silently.</source>
+        <translation>Supprime les mots de remplissage (&quot;um&quot;, &quot;uh&quot;, ...) de chaque ligne. Une ligne
+qui n’était que remplissage est marquée à corriger, et non vidée en silence.</translation>
+    </message>
+    <message id="textMergesRowsIntoSentencesEveryRowSTextIsCutAft">
+        <source>Merges rows into sentences: every row&apos;s text is cut after &quot;.&quot;, &quot;?&quot; and &quot;!&quot;,
+and each sentence becomes a row of its own, timed from the rows it came from.</source>
+        <translation>Fusionne les lignes en phrases : le texte de chaque ligne est coupé après &quot;.&quot;,
+&quot;?&quot; et &quot;!&quot;, et chaque phrase devient une ligne à part entière, minutée d’après
+les lignes dont elle provient.</translation>
+    </message>
+    <message id="textUpperCasesTheSpeakerNameOfEveryRowThatHasOne">
+        <source>Upper-cases the speaker name of every row that has one.</source>
+        <translation>Met en majuscules le nom du locuteur de chaque ligne qui en a un.</translation>
+    </message>
+    <message id="textTheCommonLibraryEvaluatedBeforeEveryProcesso">
+        <source>The common library, evaluated before every processor. Its helpers use only
+the runtime&apos;s bridges (console.log, qnLib, _http) and lodash. Everything
+shared is declared with var or function, so processors see it.</source>
+        <translation>La bibliothèque commune, évaluée avant chaque traitement. Ses fonctions
+utilitaires n’emploient que les passerelles de l’environnement d’exécution
+(console.log, qnLib, _http) et lodash. Tout ce qui est partagé est déclaré avec
+var ou function, pour que les traitements le voient.</translation>
+    </message>
+    <message id="textLogsEveryArgumentOnOneLineObjectsThroughThei">
+        <source>Logs every argument on one line, objects through their toString().</source>
+        <translation>Écrit tous les arguments sur une seule ligne du journal, les objets par leur
+toString().</translation>
+    </message>
+    <message id="textPutsATextOnTheClipboard">
+        <source>Puts a text on the clipboard.</source>
+        <translation>Place un texte dans le presse-papiers.</translation>
+    </message>
+    <message id="textOffersATextToBeSavedUnderTheProposedFileName">
+        <source>Offers a text to be saved under the proposed file name.</source>
+        <translation>Propose d’enregistrer un texte sous le nom de fichier suggéré.</translation>
+    </message>
+    <message id="textWordsThatCarryNoMeaningInATranscriptMatchedW">
+        <source>Words that carry no meaning in a transcript, matched whole and in any case.</source>
+        <translation>Mots qui ne portent aucun sens dans une transcription, reconnus en entier et
+quelle que soit la casse.</translation>
+    </message>
+    <message id="textTheTextWithoutFillerWordsAndTheCommaAfterOne">
+        <source>The text without filler words (and the comma after one), spaces tidied.</source>
+        <translation>Le texte sans les mots de remplissage (ni la virgule qui les suit), espaces
+remis en ordre.</translation>
+    </message>
+    <message id="textTheFirstLetterOfTheTextUpperCased">
+        <source>The first letter of the text upper-cased.</source>
+        <translation>Le texte avec sa première lettre en majuscule.</translation>
+    </message>
+    <message id="textPutsTheRowSNumberInFrontOfItsText1Hello">
+        <source>Puts the row&apos;s number in front of its text: &quot;1. Hello&quot;.</source>
+        <translation>Place le numéro de la ligne devant son texte : &quot;1. Bonjour&quot;.</translation>
+    </message>
+    <message id="textDeletesRowsThatOnlyDescribeASoundMusicApplau">
+        <source>Deletes rows that only describe a sound: &quot;[music]&quot;, &quot;(applause)&quot;, &quot;♪ ... ♪&quot;.</source>
+        <translation>Supprime les lignes qui ne décrivent qu’un son : &quot;[musique]&quot;,
+&quot;(applaudissements)&quot;, &quot;♪ ... ♪&quot;.</translation>
+    </message>
+    <message id="textWrapsLongRowsARowLongerThanMaxLengthCharacte">
+        <source>Wraps long rows: a row longer than maxLength characters is cut at the
+last space before that length, and the rest goes on a second line.</source>
+        <translation>Coupe les lignes longues : une ligne de plus de maxLength caractères est coupée
+au dernier espace avant cette longueur, et la suite passe sur une seconde ligne
+de texte.</translation>
+    </message>
+    <message id="textMergesRowsIntoSentencesTheRowsTextsAreCutAtT">
+        <source>Merges rows into sentences: the rows&apos; texts are cut at the end marks
+below, and every sentence becomes a row of its own, timed from the rows
+it came from.</source>
+        <translation>Fusionne les lignes en phrases : les textes des lignes sont coupés aux signes de
+fin ci-dessous, et chaque phrase devient une ligne à part entière, minutée
+d’après les lignes dont elle provient.</translation>
+    </message>
+    <message id="textReplacesWordsOrSignsEverywhereEachPairIsWhat">
+        <source>Replaces words or signs everywhere: each pair is what to find and what to
+put instead.</source>
+        <translation>Remplace des mots ou des signes partout : chaque paire indique ce qu’il faut
+chercher et ce qu’il faut mettre à la place.</translation>
+    </message>
+    <message id="textRemovesAFillerWordAtTheStartOfARowSoWellUm">
+        <source>Removes a filler word at the start of a row (&quot;So, &quot;, &quot;Well &quot;, &quot;Um, &quot;).</source>
+        <translation>Supprime un mot de remplissage au début d’une ligne (&quot;So, &quot;, &quot;Well &quot;, &quot;Um, &quot;).</translation>
+    </message>
+    <message id="textStartsEveryRowWithACapitalLetter">
+        <source>Starts every row with a capital letter.</source>
+        <translation>Commence chaque ligne par une majuscule.</translation>
+    </message>
+    <message id="textCopiesTheRowsTextsOnePerLineToTheClipboard">
+        <source>Copies the rows&apos; texts, one per line, to the clipboard.</source>
+        <translation>Copie les textes des lignes dans le presse-papiers, un par ligne.</translation>
+    </message>
+    <message id="textTranslatesEveryRowThroughAnotherLanguageMode">
+        <source>Translates every row through another language model service that speaks
+the common chat-completions format. Change the address, the model and the
+key to those of your service first: the values below are placeholders and
+reach no service.</source>
+        <translation>Traduit chaque ligne par un autre service de modèle de langage qui parle le
+format chat-completions courant. Remplacez d’abord l’adresse, le modèle et la
+clé par ceux de votre service : les valeurs ci-dessous sont fictives et
+n’atteignent aucun service.</translation>
+    </message>
+    <message id="textMarksTheRowsThatAskAQuestionSoTheyStandOutIn">
+        <source>Marks the rows that ask a question, so they stand out in the table.</source>
+        <translation>Marque les lignes qui posent une question, pour qu’elles ressortent dans le
+tableau.</translation>
+    </message>
+    <message id="textSavesTheRowsWithTheirTimesAsATextFileASavePa">
+        <source>Saves the rows with their times as a text file; a save panel asks where.</source>
+        <translation>Enregistre les lignes avec leurs temps dans un fichier texte ; une fenêtre
+d’enregistrement demande où.</translation>
+    </message>
+    <message id="textSplitsRowsThatHoldSeveralSentencesIntoOneRow">
+        <source>Splits rows that hold several sentences into one row per sentence; the
+row&apos;s time is shared out by the sentences&apos; lengths.</source>
+        <translation>Scinde les lignes qui contiennent plusieurs phrases en une ligne par phrase ; le
+temps de la ligne est réparti selon la longueur des phrases.</translation>
+    </message>
 </context>
 </TS>

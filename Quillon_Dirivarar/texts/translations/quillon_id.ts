@@ -9454,5 +9454,122 @@ Apakah Anda ingin menggantinya?</translation>
         <source>the reply&apos;s message has no content</source>
         <translation>pesan balasan tidak memiliki isi</translation>
     </message>
+    <message id="textTrimsFillerWordsUmUhFromEveryRowARowThatWasO">
+        <source>Trims filler words (&quot;um&quot;, &quot;uh&quot;, ...) from every row. A row that was only
+filler is marked for a fix, not emptied silently.</source>
+        <translation>Memangkas kata pengisi (&quot;um&quot;, &quot;uh&quot;, ...) dari setiap baris. Baris yang hanya
+berisi kata pengisi ditandai untuk diperbaiki, bukan dikosongkan diam-diam.</translation>
+    </message>
+    <message id="textMergesRowsIntoSentencesEveryRowSTextIsCutAft">
+        <source>Merges rows into sentences: every row&apos;s text is cut after &quot;.&quot;, &quot;?&quot; and &quot;!&quot;,
+and each sentence becomes a row of its own, timed from the rows it came from.</source>
+        <translation>Menggabungkan baris menjadi kalimat: teks setiap baris dipotong setelah &quot;.&quot;,
+&quot;?&quot;, dan &quot;!&quot;, lalu setiap kalimat menjadi baris tersendiri, dengan waktu dari
+baris asalnya.</translation>
+    </message>
+    <message id="textUpperCasesTheSpeakerNameOfEveryRowThatHasOne">
+        <source>Upper-cases the speaker name of every row that has one.</source>
+        <translation>Mengubah nama pembicara menjadi huruf kapital di setiap baris yang memilikinya.</translation>
+    </message>
+    <message id="textTheCommonLibraryEvaluatedBeforeEveryProcesso">
+        <source>The common library, evaluated before every processor. Its helpers use only
+the runtime&apos;s bridges (console.log, qnLib, _http) and lodash. Everything
+shared is declared with var or function, so processors see it.</source>
+        <translation>Pustaka umum, dievaluasi sebelum setiap pemroses. Fungsi pembantunya hanya
+memakai jembatan runtime (console.log, qnLib, _http) dan lodash. Semua yang
+dibagikan dideklarasikan dengan var atau function, agar terlihat oleh pemroses.</translation>
+    </message>
+    <message id="textLogsEveryArgumentOnOneLineObjectsThroughThei">
+        <source>Logs every argument on one line, objects through their toString().</source>
+        <translation>Mencatat semua argumen dalam satu baris log, objek melalui toString() miliknya.</translation>
+    </message>
+    <message id="textPutsATextOnTheClipboard">
+        <source>Puts a text on the clipboard.</source>
+        <translation>Menaruh teks di papan klip.</translation>
+    </message>
+    <message id="textOffersATextToBeSavedUnderTheProposedFileName">
+        <source>Offers a text to be saved under the proposed file name.</source>
+        <translation>Menawarkan untuk menyimpan teks dengan nama file yang diusulkan.</translation>
+    </message>
+    <message id="textWordsThatCarryNoMeaningInATranscriptMatchedW">
+        <source>Words that carry no meaning in a transcript, matched whole and in any case.</source>
+        <translation>Kata yang tidak bermakna dalam transkrip, dicocokkan hanya sebagai kata utuh
+tanpa membedakan huruf besar dan kecil.</translation>
+    </message>
+    <message id="textTheTextWithoutFillerWordsAndTheCommaAfterOne">
+        <source>The text without filler words (and the comma after one), spaces tidied.</source>
+        <translation>Teks tanpa kata pengisi (dan koma sesudahnya), dengan spasi dirapikan.</translation>
+    </message>
+    <message id="textTheFirstLetterOfTheTextUpperCased">
+        <source>The first letter of the text upper-cased.</source>
+        <translation>Teks dengan huruf pertama dijadikan kapital.</translation>
+    </message>
+    <message id="textPutsTheRowSNumberInFrontOfItsText1Hello">
+        <source>Puts the row&apos;s number in front of its text: &quot;1. Hello&quot;.</source>
+        <translation>Menaruh nomor baris di depan teksnya: &quot;1. Halo&quot;.</translation>
+    </message>
+    <message id="textDeletesRowsThatOnlyDescribeASoundMusicApplau">
+        <source>Deletes rows that only describe a sound: &quot;[music]&quot;, &quot;(applause)&quot;, &quot;♪ ... ♪&quot;.</source>
+        <translation>Menghapus baris yang hanya menggambarkan suara: &quot;[musik]&quot;, &quot;(tepuk tangan)&quot;, &quot;♪
+... ♪&quot;.</translation>
+    </message>
+    <message id="textWrapsLongRowsARowLongerThanMaxLengthCharacte">
+        <source>Wraps long rows: a row longer than maxLength characters is cut at the
+last space before that length, and the rest goes on a second line.</source>
+        <translation>Membungkus baris panjang: baris yang lebih panjang dari maxLength karakter
+dipotong pada spasi terakhir sebelum panjang itu, dan sisanya pindah ke baris
+teks kedua.</translation>
+    </message>
+    <message id="textMergesRowsIntoSentencesTheRowsTextsAreCutAtT">
+        <source>Merges rows into sentences: the rows&apos; texts are cut at the end marks
+below, and every sentence becomes a row of its own, timed from the rows
+it came from.</source>
+        <translation>Menggabungkan baris menjadi kalimat: teks baris dipotong pada tanda akhir di
+bawah, lalu setiap kalimat menjadi baris tersendiri, dengan waktu dari baris
+asalnya.</translation>
+    </message>
+    <message id="textReplacesWordsOrSignsEverywhereEachPairIsWhat">
+        <source>Replaces words or signs everywhere: each pair is what to find and what to
+put instead.</source>
+        <translation>Mengganti kata atau tanda di mana saja: setiap pasangan berisi apa yang dicari
+dan apa penggantinya.</translation>
+    </message>
+    <message id="textRemovesAFillerWordAtTheStartOfARowSoWellUm">
+        <source>Removes a filler word at the start of a row (&quot;So, &quot;, &quot;Well &quot;, &quot;Um, &quot;).</source>
+        <translation>Menghapus kata pengisi di awal baris (&quot;So, &quot;, &quot;Well &quot;, &quot;Um, &quot;).</translation>
+    </message>
+    <message id="textStartsEveryRowWithACapitalLetter">
+        <source>Starts every row with a capital letter.</source>
+        <translation>Mengawali setiap baris dengan huruf kapital.</translation>
+    </message>
+    <message id="textCopiesTheRowsTextsOnePerLineToTheClipboard">
+        <source>Copies the rows&apos; texts, one per line, to the clipboard.</source>
+        <translation>Menyalin teks baris ke papan klip, satu per baris teks.</translation>
+    </message>
+    <message id="textTranslatesEveryRowThroughAnotherLanguageMode">
+        <source>Translates every row through another language model service that speaks
+the common chat-completions format. Change the address, the model and the
+key to those of your service first: the values below are placeholders and
+reach no service.</source>
+        <translation>Menerjemahkan setiap baris melalui layanan model bahasa lain yang mendukung
+format chat-completions yang umum. Ganti dulu alamat, model, dan kunci dengan
+milik layanan Anda: nilai di bawah hanya contoh dan tidak terhubung ke layanan
+mana pun.</translation>
+    </message>
+    <message id="textMarksTheRowsThatAskAQuestionSoTheyStandOutIn">
+        <source>Marks the rows that ask a question, so they stand out in the table.</source>
+        <translation>Menandai baris yang berisi pertanyaan agar menonjol di tabel.</translation>
+    </message>
+    <message id="textSavesTheRowsWithTheirTimesAsATextFileASavePa">
+        <source>Saves the rows with their times as a text file; a save panel asks where.</source>
+        <translation>Menyimpan baris beserta waktunya sebagai file teks; panel simpan menanyakan
+lokasinya.</translation>
+    </message>
+    <message id="textSplitsRowsThatHoldSeveralSentencesIntoOneRow">
+        <source>Splits rows that hold several sentences into one row per sentence; the
+row&apos;s time is shared out by the sentences&apos; lengths.</source>
+        <translation>Memecah baris yang berisi beberapa kalimat menjadi satu baris per kalimat; waktu
+baris dibagi menurut panjang kalimat.</translation>
+    </message>
 </context>
 </TS>

@@ -9454,5 +9454,125 @@ Vuoi sostituirli?</translation>
         <source>the reply&apos;s message has no content</source>
         <translation>il messaggio della risposta non ha contenuto</translation>
     </message>
+    <message id="textTrimsFillerWordsUmUhFromEveryRowARowThatWasO">
+        <source>Trims filler words (&quot;um&quot;, &quot;uh&quot;, ...) from every row. A row that was only
+filler is marked for a fix, not emptied silently.</source>
+        <translation>Rimuove le parole riempitive (&quot;um&quot;, &quot;uh&quot;, ...) da ogni riga. Una riga fatta solo
+di riempitivi viene contrassegnata da correggere, non svuotata in silenzio.</translation>
+    </message>
+    <message id="textMergesRowsIntoSentencesEveryRowSTextIsCutAft">
+        <source>Merges rows into sentences: every row&apos;s text is cut after &quot;.&quot;, &quot;?&quot; and &quot;!&quot;,
+and each sentence becomes a row of its own, timed from the rows it came from.</source>
+        <translation>Unisce le righe in frasi: il testo di ogni riga viene diviso dopo &quot;.&quot;, &quot;?&quot; e
+&quot;!&quot;, e ogni frase diventa una riga a sé, con i tempi delle righe da cui
+proviene.</translation>
+    </message>
+    <message id="textUpperCasesTheSpeakerNameOfEveryRowThatHasOne">
+        <source>Upper-cases the speaker name of every row that has one.</source>
+        <translation>Mette in maiuscolo il nome del parlante di ogni riga che ne ha uno.</translation>
+    </message>
+    <message id="textTheCommonLibraryEvaluatedBeforeEveryProcesso">
+        <source>The common library, evaluated before every processor. Its helpers use only
+the runtime&apos;s bridges (console.log, qnLib, _http) and lodash. Everything
+shared is declared with var or function, so processors see it.</source>
+        <translation>La libreria comune, valutata prima di ogni processore. Le sue funzioni di
+supporto usano solo i ponti dell&apos;ambiente di esecuzione (console.log, qnLib,
+_http) e lodash. Tutto ciò che è condiviso è dichiarato con var o function, così
+i processori lo vedono.</translation>
+    </message>
+    <message id="textLogsEveryArgumentOnOneLineObjectsThroughThei">
+        <source>Logs every argument on one line, objects through their toString().</source>
+        <translation>Scrive tutti gli argomenti su una sola riga del log, gli oggetti tramite il loro
+toString().</translation>
+    </message>
+    <message id="textPutsATextOnTheClipboard">
+        <source>Puts a text on the clipboard.</source>
+        <translation>Mette un testo negli appunti.</translation>
+    </message>
+    <message id="textOffersATextToBeSavedUnderTheProposedFileName">
+        <source>Offers a text to be saved under the proposed file name.</source>
+        <translation>Propone di salvare un testo con il nome di file suggerito.</translation>
+    </message>
+    <message id="textWordsThatCarryNoMeaningInATranscriptMatchedW">
+        <source>Words that carry no meaning in a transcript, matched whole and in any case.</source>
+        <translation>Parole che in una trascrizione non hanno significato, riconosciute solo intere e
+senza distinzione tra maiuscole e minuscole.</translation>
+    </message>
+    <message id="textTheTextWithoutFillerWordsAndTheCommaAfterOne">
+        <source>The text without filler words (and the comma after one), spaces tidied.</source>
+        <translation>Il testo senza parole riempitive (e senza la virgola che le segue), con gli
+spazi sistemati.</translation>
+    </message>
+    <message id="textTheFirstLetterOfTheTextUpperCased">
+        <source>The first letter of the text upper-cased.</source>
+        <translation>Il testo con la prima lettera maiuscola.</translation>
+    </message>
+    <message id="textPutsTheRowSNumberInFrontOfItsText1Hello">
+        <source>Puts the row&apos;s number in front of its text: &quot;1. Hello&quot;.</source>
+        <translation>Mette il numero della riga davanti al suo testo: &quot;1. Ciao&quot;.</translation>
+    </message>
+    <message id="textDeletesRowsThatOnlyDescribeASoundMusicApplau">
+        <source>Deletes rows that only describe a sound: &quot;[music]&quot;, &quot;(applause)&quot;, &quot;♪ ... ♪&quot;.</source>
+        <translation>Elimina le righe che descrivono solo un suono: &quot;[musica]&quot;, &quot;(applausi)&quot;, &quot;♪ ...
+♪&quot;.</translation>
+    </message>
+    <message id="textWrapsLongRowsARowLongerThanMaxLengthCharacte">
+        <source>Wraps long rows: a row longer than maxLength characters is cut at the
+last space before that length, and the rest goes on a second line.</source>
+        <translation>Manda a capo le righe lunghe: una riga di più di maxLength caratteri viene
+divisa all&apos;ultimo spazio prima di quella lunghezza, e il resto va a capo su una
+seconda riga.</translation>
+    </message>
+    <message id="textMergesRowsIntoSentencesTheRowsTextsAreCutAtT">
+        <source>Merges rows into sentences: the rows&apos; texts are cut at the end marks
+below, and every sentence becomes a row of its own, timed from the rows
+it came from.</source>
+        <translation>Unisce le righe in frasi: i testi delle righe vengono divisi ai segni di fine
+frase qui sotto, e ogni frase diventa una riga a sé, con i tempi delle righe da
+cui proviene.</translation>
+    </message>
+    <message id="textReplacesWordsOrSignsEverywhereEachPairIsWhat">
+        <source>Replaces words or signs everywhere: each pair is what to find and what to
+put instead.</source>
+        <translation>Sostituisce parole o segni ovunque: ogni coppia indica cosa cercare e cosa
+mettere al suo posto.</translation>
+    </message>
+    <message id="textRemovesAFillerWordAtTheStartOfARowSoWellUm">
+        <source>Removes a filler word at the start of a row (&quot;So, &quot;, &quot;Well &quot;, &quot;Um, &quot;).</source>
+        <translation>Rimuove una parola riempitiva all&apos;inizio di una riga (&quot;So, &quot;, &quot;Well &quot;, &quot;Um, &quot;).</translation>
+    </message>
+    <message id="textStartsEveryRowWithACapitalLetter">
+        <source>Starts every row with a capital letter.</source>
+        <translation>Fa iniziare ogni riga con la maiuscola.</translation>
+    </message>
+    <message id="textCopiesTheRowsTextsOnePerLineToTheClipboard">
+        <source>Copies the rows&apos; texts, one per line, to the clipboard.</source>
+        <translation>Copia i testi delle righe negli appunti, uno per riga.</translation>
+    </message>
+    <message id="textTranslatesEveryRowThroughAnotherLanguageMode">
+        <source>Translates every row through another language model service that speaks
+the common chat-completions format. Change the address, the model and the
+key to those of your service first: the values below are placeholders and
+reach no service.</source>
+        <translation>Traduce ogni riga tramite un altro servizio di modelli linguistici che usa il
+diffuso formato chat-completions. Prima sostituisci indirizzo, modello e chiave
+con quelli del tuo servizio: i valori qui sotto sono segnaposto e non
+raggiungono alcun servizio.</translation>
+    </message>
+    <message id="textMarksTheRowsThatAskAQuestionSoTheyStandOutIn">
+        <source>Marks the rows that ask a question, so they stand out in the table.</source>
+        <translation>Contrassegna le righe che pongono una domanda, così risaltano nella tabella.</translation>
+    </message>
+    <message id="textSavesTheRowsWithTheirTimesAsATextFileASavePa">
+        <source>Saves the rows with their times as a text file; a save panel asks where.</source>
+        <translation>Salva le righe con i loro tempi in un file di testo; un pannello di salvataggio
+chiede dove.</translation>
+    </message>
+    <message id="textSplitsRowsThatHoldSeveralSentencesIntoOneRow">
+        <source>Splits rows that hold several sentences into one row per sentence; the
+row&apos;s time is shared out by the sentences&apos; lengths.</source>
+        <translation>Divide le righe che contengono più frasi in una riga per frase; il tempo della
+riga viene ripartito in base alla lunghezza delle frasi.</translation>
+    </message>
 </context>
 </TS>

@@ -9454,5 +9454,119 @@ Do you want to replace them?</source>
         <source>the reply&apos;s message has no content</source>
         <translation>応答のメッセージに内容がありません</translation>
     </message>
+    <message id="textTrimsFillerWordsUmUhFromEveryRowARowThatWasO">
+        <source>Trims filler words (&quot;um&quot;, &quot;uh&quot;, ...) from every row. A row that was only
+filler is marked for a fix, not emptied silently.</source>
+        <translation>各行からフィラー（&quot;um&quot;、&quot;uh&quot; など）を取り除きます。フィラーだけだった行は、
+黙って空にせず、修正が必要な行としてマークします。</translation>
+    </message>
+    <message id="textMergesRowsIntoSentencesEveryRowSTextIsCutAft">
+        <source>Merges rows into sentences: every row&apos;s text is cut after &quot;.&quot;, &quot;?&quot; and &quot;!&quot;,
+and each sentence becomes a row of its own, timed from the rows it came from.</source>
+        <translation>行を文にまとめます。各行のテキストを &quot;.&quot;、&quot;?&quot;、&quot;!&quot; の後で区切り、
+それぞれの文を 1 つの行にします。時間は元になった行から割り当てます。</translation>
+    </message>
+    <message id="textUpperCasesTheSpeakerNameOfEveryRowThatHasOne">
+        <source>Upper-cases the speaker name of every row that has one.</source>
+        <translation>話者名のある行の話者名を大文字にします。</translation>
+    </message>
+    <message id="textTheCommonLibraryEvaluatedBeforeEveryProcesso">
+        <source>The common library, evaluated before every processor. Its helpers use only
+the runtime&apos;s bridges (console.log, qnLib, _http) and lodash. Everything
+shared is declared with var or function, so processors see it.</source>
+        <translation>共通ライブラリです。各プロセッサより先に評価されます。ヘルパーが使うのは、
+ランタイムのブリッジ（console.log、qnLib、_http）と lodash だけです。
+共有するものはすべて var か function で宣言し、
+プロセッサから見えるようにします。</translation>
+    </message>
+    <message id="textLogsEveryArgumentOnOneLineObjectsThroughThei">
+        <source>Logs every argument on one line, objects through their toString().</source>
+        <translation>すべての引数を 1 行にまとめてログに出力します。
+オブジェクトは toString() で文字列にします。</translation>
+    </message>
+    <message id="textPutsATextOnTheClipboard">
+        <source>Puts a text on the clipboard.</source>
+        <translation>テキストをクリップボードに入れます。</translation>
+    </message>
+    <message id="textOffersATextToBeSavedUnderTheProposedFileName">
+        <source>Offers a text to be saved under the proposed file name.</source>
+        <translation>提案したファイル名でテキストを保存するよう促します。</translation>
+    </message>
+    <message id="textWordsThatCarryNoMeaningInATranscriptMatchedW">
+        <source>Words that carry no meaning in a transcript, matched whole and in any case.</source>
+        <translation>文字起こしで意味を持たない語です。語全体が一致するものを、
+大文字と小文字を区別せずに探します。</translation>
+    </message>
+    <message id="textTheTextWithoutFillerWordsAndTheCommaAfterOne">
+        <source>The text without filler words (and the comma after one), spaces tidied.</source>
+        <translation>フィラー（とその後のカンマ）を除き、空白を整えたテキストです。</translation>
+    </message>
+    <message id="textTheFirstLetterOfTheTextUpperCased">
+        <source>The first letter of the text upper-cased.</source>
+        <translation>先頭の文字を大文字にしたテキストです。</translation>
+    </message>
+    <message id="textPutsTheRowSNumberInFrontOfItsText1Hello">
+        <source>Puts the row&apos;s number in front of its text: &quot;1. Hello&quot;.</source>
+        <translation>行の番号をテキストの前に付けます（&quot;1. こんにちは&quot;）。</translation>
+    </message>
+    <message id="textDeletesRowsThatOnlyDescribeASoundMusicApplau">
+        <source>Deletes rows that only describe a sound: &quot;[music]&quot;, &quot;(applause)&quot;, &quot;♪ ... ♪&quot;.</source>
+        <translation>音だけを表す行を削除します（&quot;[音楽]&quot;、&quot;(拍手)&quot;、&quot;♪ ... ♪&quot;）。</translation>
+    </message>
+    <message id="textWrapsLongRowsARowLongerThanMaxLengthCharacte">
+        <source>Wraps long rows: a row longer than maxLength characters is cut at the
+last space before that length, and the rest goes on a second line.</source>
+        <translation>長い行を折り返します。maxLength 文字より長い行は、
+その長さより前の最後の空白で区切り、残りを 2 行目に送ります。</translation>
+    </message>
+    <message id="textMergesRowsIntoSentencesTheRowsTextsAreCutAtT">
+        <source>Merges rows into sentences: the rows&apos; texts are cut at the end marks
+below, and every sentence becomes a row of its own, timed from the rows
+it came from.</source>
+        <translation>行を文にまとめます。各行のテキストを下に挙げた文末の記号で区切り、
+それぞれの文を 1 つの行にします。時間は元になった行から割り当てます。</translation>
+    </message>
+    <message id="textReplacesWordsOrSignsEverywhereEachPairIsWhat">
+        <source>Replaces words or signs everywhere: each pair is what to find and what to
+put instead.</source>
+        <translation>語や記号をすべて置き換えます。
+各ペアは、検索する文字列と、代わりに入れる文字列です。</translation>
+    </message>
+    <message id="textRemovesAFillerWordAtTheStartOfARowSoWellUm">
+        <source>Removes a filler word at the start of a row (&quot;So, &quot;, &quot;Well &quot;, &quot;Um, &quot;).</source>
+        <translation>行頭のフィラーを 1 語取り除きます（&quot;So, &quot;、&quot;Well &quot;、&quot;Um, &quot;）。</translation>
+    </message>
+    <message id="textStartsEveryRowWithACapitalLetter">
+        <source>Starts every row with a capital letter.</source>
+        <translation>すべての行を大文字で始めます。</translation>
+    </message>
+    <message id="textCopiesTheRowsTextsOnePerLineToTheClipboard">
+        <source>Copies the rows&apos; texts, one per line, to the clipboard.</source>
+        <translation>各行のテキストを、1 行に 1 つずつクリップボードにコピーします。</translation>
+    </message>
+    <message id="textTranslatesEveryRowThroughAnotherLanguageMode">
+        <source>Translates every row through another language model service that speaks
+the common chat-completions format. Change the address, the model and the
+key to those of your service first: the values below are placeholders and
+reach no service.</source>
+        <translation>広く使われている chat-completions 形式に対応した、
+ほかの言語モデルサービスで各行を翻訳します。
+最初に、アドレス、モデル、キーを使うサービスのものに変更してください。
+下の値はプレースホルダーで、どのサービスにも届きません。</translation>
+    </message>
+    <message id="textMarksTheRowsThatAskAQuestionSoTheyStandOutIn">
+        <source>Marks the rows that ask a question, so they stand out in the table.</source>
+        <translation>質問をしている行をマークし、表の中で目立たせます。</translation>
+    </message>
+    <message id="textSavesTheRowsWithTheirTimesAsATextFileASavePa">
+        <source>Saves the rows with their times as a text file; a save panel asks where.</source>
+        <translation>行を時間付きでテキストファイルに保存します。保存先は保存パネルで尋ねます。</translation>
+    </message>
+    <message id="textSplitsRowsThatHoldSeveralSentencesIntoOneRow">
+        <source>Splits rows that hold several sentences into one row per sentence; the
+row&apos;s time is shared out by the sentences&apos; lengths.</source>
+        <translation>複数の文を含む行を、1 文ごとの行に分割します。
+行の時間は文の長さに応じて分配します。</translation>
+    </message>
 </context>
 </TS>

@@ -9454,5 +9454,115 @@ Do you want to replace them?</source>
         <source>the reply&apos;s message has no content</source>
         <translation>응답 메시지에 내용이 없습니다</translation>
     </message>
+    <message id="textTrimsFillerWordsUmUhFromEveryRowARowThatWasO">
+        <source>Trims filler words (&quot;um&quot;, &quot;uh&quot;, ...) from every row. A row that was only
+filler is marked for a fix, not emptied silently.</source>
+        <translation>모든 행에서 군말(&quot;um&quot;, &quot;uh&quot; 등)을 제거합니다. 군말만 있던 행은 조용히 비우지
+않고 수정이 필요한 행으로 표시합니다.</translation>
+    </message>
+    <message id="textMergesRowsIntoSentencesEveryRowSTextIsCutAft">
+        <source>Merges rows into sentences: every row&apos;s text is cut after &quot;.&quot;, &quot;?&quot; and &quot;!&quot;,
+and each sentence becomes a row of its own, timed from the rows it came from.</source>
+        <translation>행을 문장으로 병합합니다. 각 행의 텍스트를 &quot;.&quot;, &quot;?&quot;, &quot;!&quot; 뒤에서 나누고, 각
+문장을 원래 행의 시간을 이어받은 별도의 행으로 만듭니다.</translation>
+    </message>
+    <message id="textUpperCasesTheSpeakerNameOfEveryRowThatHasOne">
+        <source>Upper-cases the speaker name of every row that has one.</source>
+        <translation>화자 이름이 있는 모든 행의 화자 이름을 대문자로 바꿉니다.</translation>
+    </message>
+    <message id="textTheCommonLibraryEvaluatedBeforeEveryProcesso">
+        <source>The common library, evaluated before every processor. Its helpers use only
+the runtime&apos;s bridges (console.log, qnLib, _http) and lodash. Everything
+shared is declared with var or function, so processors see it.</source>
+        <translation>모든 프로세서보다 먼저 평가되는 공통 라이브러리입니다. 도우미 함수는 런타임의
+브리지(console.log, qnLib, _http)와 lodash만 사용합니다.
+공유하는 것은 모두 var 또는 function으로 선언하여 프로세서에서 볼 수 있게
+합니다.</translation>
+    </message>
+    <message id="textLogsEveryArgumentOnOneLineObjectsThroughThei">
+        <source>Logs every argument on one line, objects through their toString().</source>
+        <translation>모든 인수를 한 줄로 로그에 기록합니다. 객체는 toString()으로 나타냅니다.</translation>
+    </message>
+    <message id="textPutsATextOnTheClipboard">
+        <source>Puts a text on the clipboard.</source>
+        <translation>텍스트를 클립보드에 넣습니다.</translation>
+    </message>
+    <message id="textOffersATextToBeSavedUnderTheProposedFileName">
+        <source>Offers a text to be saved under the proposed file name.</source>
+        <translation>제안된 파일 이름으로 텍스트를 저장하도록 권합니다.</translation>
+    </message>
+    <message id="textWordsThatCarryNoMeaningInATranscriptMatchedW">
+        <source>Words that carry no meaning in a transcript, matched whole and in any case.</source>
+        <translation>전사본에서 의미가 없는 단어입니다. 대소문자와 관계없이 단어 전체가 일치할 때만 찾습니다.</translation>
+    </message>
+    <message id="textTheTextWithoutFillerWordsAndTheCommaAfterOne">
+        <source>The text without filler words (and the comma after one), spaces tidied.</source>
+        <translation>군말(과 그 뒤의 쉼표)을 빼고 공백을 정리한 텍스트입니다.</translation>
+    </message>
+    <message id="textTheFirstLetterOfTheTextUpperCased">
+        <source>The first letter of the text upper-cased.</source>
+        <translation>첫 글자를 대문자로 바꾼 텍스트입니다.</translation>
+    </message>
+    <message id="textPutsTheRowSNumberInFrontOfItsText1Hello">
+        <source>Puts the row&apos;s number in front of its text: &quot;1. Hello&quot;.</source>
+        <translation>행 번호를 텍스트 앞에 붙입니다: &quot;1. 안녕하세요&quot;.</translation>
+    </message>
+    <message id="textDeletesRowsThatOnlyDescribeASoundMusicApplau">
+        <source>Deletes rows that only describe a sound: &quot;[music]&quot;, &quot;(applause)&quot;, &quot;♪ ... ♪&quot;.</source>
+        <translation>소리만 설명하는 행을 삭제합니다: &quot;[음악]&quot;, &quot;(박수)&quot;, &quot;♪ ... ♪&quot;.</translation>
+    </message>
+    <message id="textWrapsLongRowsARowLongerThanMaxLengthCharacte">
+        <source>Wraps long rows: a row longer than maxLength characters is cut at the
+last space before that length, and the rest goes on a second line.</source>
+        <translation>긴 행을 줄 바꿈합니다. maxLength 글자보다 긴 행은 그 길이 앞의 마지막 공백에서
+나누고, 나머지는 두 번째 줄로 보냅니다.</translation>
+    </message>
+    <message id="textMergesRowsIntoSentencesTheRowsTextsAreCutAtT">
+        <source>Merges rows into sentences: the rows&apos; texts are cut at the end marks
+below, and every sentence becomes a row of its own, timed from the rows
+it came from.</source>
+        <translation>행을 문장으로 병합합니다. 각 행의 텍스트를 아래의 문장 끝 기호에서 나누고, 각 문장을
+원래 행의 시간을 이어받은 별도의 행으로 만듭니다.</translation>
+    </message>
+    <message id="textReplacesWordsOrSignsEverywhereEachPairIsWhat">
+        <source>Replaces words or signs everywhere: each pair is what to find and what to
+put instead.</source>
+        <translation>단어나 기호를 모두 바꿉니다. 각 쌍은 찾을 내용과 대신 넣을 내용입니다.</translation>
+    </message>
+    <message id="textRemovesAFillerWordAtTheStartOfARowSoWellUm">
+        <source>Removes a filler word at the start of a row (&quot;So, &quot;, &quot;Well &quot;, &quot;Um, &quot;).</source>
+        <translation>행 첫머리의 군말을 제거합니다(&quot;So, &quot;, &quot;Well &quot;, &quot;Um, &quot;).</translation>
+    </message>
+    <message id="textStartsEveryRowWithACapitalLetter">
+        <source>Starts every row with a capital letter.</source>
+        <translation>모든 행을 대문자로 시작합니다.</translation>
+    </message>
+    <message id="textCopiesTheRowsTextsOnePerLineToTheClipboard">
+        <source>Copies the rows&apos; texts, one per line, to the clipboard.</source>
+        <translation>각 행의 텍스트를 한 줄에 하나씩 클립보드에 복사합니다.</translation>
+    </message>
+    <message id="textTranslatesEveryRowThroughAnotherLanguageMode">
+        <source>Translates every row through another language model service that speaks
+the common chat-completions format. Change the address, the model and the
+key to those of your service first: the values below are placeholders and
+reach no service.</source>
+        <translation>널리 쓰이는 chat-completions 형식을 지원하는 다른 언어 모델 서비스로 각
+행을 번역합니다. 먼저 주소, 모델, 키를 사용하는 서비스의 값으로 바꾸세요. 아래 값은
+자리 표시자이며 어떤 서비스에도 연결되지 않습니다.</translation>
+    </message>
+    <message id="textMarksTheRowsThatAskAQuestionSoTheyStandOutIn">
+        <source>Marks the rows that ask a question, so they stand out in the table.</source>
+        <translation>질문하는 행을 표시하여 표에서 눈에 띄게 합니다.</translation>
+    </message>
+    <message id="textSavesTheRowsWithTheirTimesAsATextFileASavePa">
+        <source>Saves the rows with their times as a text file; a save panel asks where.</source>
+        <translation>행을 시간과 함께 텍스트 파일로 저장합니다. 저장 위치는 저장 패널에서 묻습니다.</translation>
+    </message>
+    <message id="textSplitsRowsThatHoldSeveralSentencesIntoOneRow">
+        <source>Splits rows that hold several sentences into one row per sentence; the
+row&apos;s time is shared out by the sentences&apos; lengths.</source>
+        <translation>여러 문장이 있는 행을 문장마다 하나의 행으로 나눕니다. 행의 시간은 문장 길이에 따라
+나눕니다.</translation>
+    </message>
 </context>
 </TS>

@@ -9454,5 +9454,116 @@ Vil du erstatte dem?</translation>
         <source>the reply&apos;s message has no content</source>
         <translation>meldingen i svaret har ikke noe innhold</translation>
     </message>
+    <message id="textTrimsFillerWordsUmUhFromEveryRowARowThatWasO">
+        <source>Trims filler words (&quot;um&quot;, &quot;uh&quot;, ...) from every row. A row that was only
+filler is marked for a fix, not emptied silently.</source>
+        <translation>Fjerner fyllord (&quot;um&quot;, &quot;uh&quot;, ...) fra hver rad. En rad som bare besto av
+fyllord, merkes for retting i stedet for å tømmes i det stille.</translation>
+    </message>
+    <message id="textMergesRowsIntoSentencesEveryRowSTextIsCutAft">
+        <source>Merges rows into sentences: every row&apos;s text is cut after &quot;.&quot;, &quot;?&quot; and &quot;!&quot;,
+and each sentence becomes a row of its own, timed from the rows it came from.</source>
+        <translation>Slår sammen rader til setninger: teksten i hver rad deles etter &quot;.&quot;, &quot;?&quot; og &quot;!&quot;,
+og hver setning blir en egen rad, med tider fra radene den kom fra.</translation>
+    </message>
+    <message id="textUpperCasesTheSpeakerNameOfEveryRowThatHasOne">
+        <source>Upper-cases the speaker name of every row that has one.</source>
+        <translation>Skriver talernavnet med store bokstaver i hver rad som har et.</translation>
+    </message>
+    <message id="textTheCommonLibraryEvaluatedBeforeEveryProcesso">
+        <source>The common library, evaluated before every processor. Its helpers use only
+the runtime&apos;s bridges (console.log, qnLib, _http) and lodash. Everything
+shared is declared with var or function, so processors see it.</source>
+        <translation>Det felles biblioteket, som kjøres før hver behandler. Hjelpefunksjonene bruker
+bare kjøremiljøets broer (console.log, qnLib, _http) og lodash. Alt som deles,
+er deklarert med var eller function, slik at behandlerne ser det.</translation>
+    </message>
+    <message id="textLogsEveryArgumentOnOneLineObjectsThroughThei">
+        <source>Logs every argument on one line, objects through their toString().</source>
+        <translation>Skriver alle argumentene på én linje i loggen, objekter via sin toString().</translation>
+    </message>
+    <message id="textPutsATextOnTheClipboard">
+        <source>Puts a text on the clipboard.</source>
+        <translation>Legger en tekst på utklippstavlen.</translation>
+    </message>
+    <message id="textOffersATextToBeSavedUnderTheProposedFileName">
+        <source>Offers a text to be saved under the proposed file name.</source>
+        <translation>Tilbyr å lagre en tekst under det foreslåtte filnavnet.</translation>
+    </message>
+    <message id="textWordsThatCarryNoMeaningInATranscriptMatchedW">
+        <source>Words that carry no meaning in a transcript, matched whole and in any case.</source>
+        <translation>Ord som ikke bærer noen mening i en transkripsjon, gjenkjent bare som hele ord
+og uavhengig av store og små bokstaver.</translation>
+    </message>
+    <message id="textTheTextWithoutFillerWordsAndTheCommaAfterOne">
+        <source>The text without filler words (and the comma after one), spaces tidied.</source>
+        <translation>Teksten uten fyllord (og kommaet etter et slikt), med ryddede mellomrom.</translation>
+    </message>
+    <message id="textTheFirstLetterOfTheTextUpperCased">
+        <source>The first letter of the text upper-cased.</source>
+        <translation>Teksten med stor forbokstav.</translation>
+    </message>
+    <message id="textPutsTheRowSNumberInFrontOfItsText1Hello">
+        <source>Puts the row&apos;s number in front of its text: &quot;1. Hello&quot;.</source>
+        <translation>Setter radens nummer foran teksten: &quot;1. Hei&quot;.</translation>
+    </message>
+    <message id="textDeletesRowsThatOnlyDescribeASoundMusicApplau">
+        <source>Deletes rows that only describe a sound: &quot;[music]&quot;, &quot;(applause)&quot;, &quot;♪ ... ♪&quot;.</source>
+        <translation>Sletter rader som bare beskriver en lyd: &quot;[musikk]&quot;, &quot;(applaus)&quot;, &quot;♪ ... ♪&quot;.</translation>
+    </message>
+    <message id="textWrapsLongRowsARowLongerThanMaxLengthCharacte">
+        <source>Wraps long rows: a row longer than maxLength characters is cut at the
+last space before that length, and the rest goes on a second line.</source>
+        <translation>Bryter lange rader: en rad som er lengre enn maxLength tegn, deles ved siste
+mellomrom før den lengden, og resten havner på en ny linje.</translation>
+    </message>
+    <message id="textMergesRowsIntoSentencesTheRowsTextsAreCutAtT">
+        <source>Merges rows into sentences: the rows&apos; texts are cut at the end marks
+below, and every sentence becomes a row of its own, timed from the rows
+it came from.</source>
+        <translation>Slår sammen rader til setninger: radenes tekster deles ved slutttegnene
+nedenfor, og hver setning blir en egen rad, med tider fra radene den kom fra.</translation>
+    </message>
+    <message id="textReplacesWordsOrSignsEverywhereEachPairIsWhat">
+        <source>Replaces words or signs everywhere: each pair is what to find and what to
+put instead.</source>
+        <translation>Erstatter ord eller tegn overalt: hvert par angir hva som skal finnes, og hva
+som skal settes inn i stedet.</translation>
+    </message>
+    <message id="textRemovesAFillerWordAtTheStartOfARowSoWellUm">
+        <source>Removes a filler word at the start of a row (&quot;So, &quot;, &quot;Well &quot;, &quot;Um, &quot;).</source>
+        <translation>Fjerner et fyllord i begynnelsen av en rad (&quot;So, &quot;, &quot;Well &quot;, &quot;Um, &quot;).</translation>
+    </message>
+    <message id="textStartsEveryRowWithACapitalLetter">
+        <source>Starts every row with a capital letter.</source>
+        <translation>Lar hver rad begynne med stor bokstav.</translation>
+    </message>
+    <message id="textCopiesTheRowsTextsOnePerLineToTheClipboard">
+        <source>Copies the rows&apos; texts, one per line, to the clipboard.</source>
+        <translation>Kopierer radenes tekster til utklippstavlen, én per linje.</translation>
+    </message>
+    <message id="textTranslatesEveryRowThroughAnotherLanguageMode">
+        <source>Translates every row through another language model service that speaks
+the common chat-completions format. Change the address, the model and the
+key to those of your service first: the values below are placeholders and
+reach no service.</source>
+        <translation>Oversetter hver rad via en annen språkmodelltjeneste som bruker det vanlige
+chat-completions-formatet. Endre først adressen, modellen og nøkkelen til dem
+for tjenesten din: verdiene nedenfor er plassholdere og når ingen tjeneste.</translation>
+    </message>
+    <message id="textMarksTheRowsThatAskAQuestionSoTheyStandOutIn">
+        <source>Marks the rows that ask a question, so they stand out in the table.</source>
+        <translation>Merker radene som stiller et spørsmål, slik at de skiller seg ut i tabellen.</translation>
+    </message>
+    <message id="textSavesTheRowsWithTheirTimesAsATextFileASavePa">
+        <source>Saves the rows with their times as a text file; a save panel asks where.</source>
+        <translation>Lagrer radene med tidene sine som en tekstfil; et lagringsvindu spør hvor.</translation>
+    </message>
+    <message id="textSplitsRowsThatHoldSeveralSentencesIntoOneRow">
+        <source>Splits rows that hold several sentences into one row per sentence; the
+row&apos;s time is shared out by the sentences&apos; lengths.</source>
+        <translation>Deler rader som inneholder flere setninger, i én rad per setning; radens tid
+fordeles etter setningenes lengde.</translation>
+    </message>
 </context>
 </TS>

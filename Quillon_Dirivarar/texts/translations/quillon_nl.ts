@@ -9454,5 +9454,123 @@ Wilt u ze vervangen?</translation>
         <source>the reply&apos;s message has no content</source>
         <translation>het bericht van het antwoord heeft geen inhoud</translation>
     </message>
+    <message id="textTrimsFillerWordsUmUhFromEveryRowARowThatWasO">
+        <source>Trims filler words (&quot;um&quot;, &quot;uh&quot;, ...) from every row. A row that was only
+filler is marked for a fix, not emptied silently.</source>
+        <translation>Verwijdert stopwoorden (&quot;um&quot;, &quot;uh&quot;, ...) uit elke rij. Een rij die alleen uit
+stopwoorden bestond, wordt gemarkeerd om te corrigeren en niet stilletjes
+leeggemaakt.</translation>
+    </message>
+    <message id="textMergesRowsIntoSentencesEveryRowSTextIsCutAft">
+        <source>Merges rows into sentences: every row&apos;s text is cut after &quot;.&quot;, &quot;?&quot; and &quot;!&quot;,
+and each sentence becomes a row of its own, timed from the rows it came from.</source>
+        <translation>Voegt rijen samen tot zinnen: de tekst van elke rij wordt geknipt na &quot;.&quot;, &quot;?&quot; en
+&quot;!&quot;, en elke zin wordt een eigen rij, getimed op de rijen waaruit hij komt.</translation>
+    </message>
+    <message id="textUpperCasesTheSpeakerNameOfEveryRowThatHasOne">
+        <source>Upper-cases the speaker name of every row that has one.</source>
+        <translation>Zet de sprekersnaam van elke rij die er een heeft in hoofdletters.</translation>
+    </message>
+    <message id="textTheCommonLibraryEvaluatedBeforeEveryProcesso">
+        <source>The common library, evaluated before every processor. Its helpers use only
+the runtime&apos;s bridges (console.log, qnLib, _http) and lodash. Everything
+shared is declared with var or function, so processors see it.</source>
+        <translation>De gemeenschappelijke bibliotheek, die vóór elke verwerker wordt geëvalueerd. De
+hulpfuncties gebruiken alleen de bruggen van de runtime (console.log, qnLib,
+_http) en lodash. Alles wat gedeeld wordt, is gedeclareerd met var of function,
+zodat de verwerkers het zien.</translation>
+    </message>
+    <message id="textLogsEveryArgumentOnOneLineObjectsThroughThei">
+        <source>Logs every argument on one line, objects through their toString().</source>
+        <translation>Schrijft alle argumenten op één regel naar het logboek, objecten via hun
+toString().</translation>
+    </message>
+    <message id="textPutsATextOnTheClipboard">
+        <source>Puts a text on the clipboard.</source>
+        <translation>Zet een tekst op het klembord.</translation>
+    </message>
+    <message id="textOffersATextToBeSavedUnderTheProposedFileName">
+        <source>Offers a text to be saved under the proposed file name.</source>
+        <translation>Biedt aan een tekst op te slaan onder de voorgestelde bestandsnaam.</translation>
+    </message>
+    <message id="textWordsThatCarryNoMeaningInATranscriptMatchedW">
+        <source>Words that carry no meaning in a transcript, matched whole and in any case.</source>
+        <translation>Woorden die in een transcript geen betekenis dragen, alleen als heel woord
+herkend en ongeacht hoofdletters.</translation>
+    </message>
+    <message id="textTheTextWithoutFillerWordsAndTheCommaAfterOne">
+        <source>The text without filler words (and the comma after one), spaces tidied.</source>
+        <translation>De tekst zonder stopwoorden (en de komma erna), met opgeruimde spaties.</translation>
+    </message>
+    <message id="textTheFirstLetterOfTheTextUpperCased">
+        <source>The first letter of the text upper-cased.</source>
+        <translation>De tekst met de eerste letter als hoofdletter.</translation>
+    </message>
+    <message id="textPutsTheRowSNumberInFrontOfItsText1Hello">
+        <source>Puts the row&apos;s number in front of its text: &quot;1. Hello&quot;.</source>
+        <translation>Zet het nummer van de rij voor de tekst: &quot;1. Hallo&quot;.</translation>
+    </message>
+    <message id="textDeletesRowsThatOnlyDescribeASoundMusicApplau">
+        <source>Deletes rows that only describe a sound: &quot;[music]&quot;, &quot;(applause)&quot;, &quot;♪ ... ♪&quot;.</source>
+        <translation>Verwijdert rijen die alleen een geluid beschrijven: &quot;[muziek]&quot;, &quot;(applaus)&quot;, &quot;♪
+... ♪&quot;.</translation>
+    </message>
+    <message id="textWrapsLongRowsARowLongerThanMaxLengthCharacte">
+        <source>Wraps long rows: a row longer than maxLength characters is cut at the
+last space before that length, and the rest goes on a second line.</source>
+        <translation>Breekt lange rijen af: een rij van meer dan maxLength tekens wordt afgebroken
+bij de laatste spatie vóór die lengte, en de rest komt op een tweede regel.</translation>
+    </message>
+    <message id="textMergesRowsIntoSentencesTheRowsTextsAreCutAtT">
+        <source>Merges rows into sentences: the rows&apos; texts are cut at the end marks
+below, and every sentence becomes a row of its own, timed from the rows
+it came from.</source>
+        <translation>Voegt rijen samen tot zinnen: de teksten van de rijen worden geknipt bij de
+eindtekens hieronder, en elke zin wordt een eigen rij, getimed op de rijen
+waaruit hij komt.</translation>
+    </message>
+    <message id="textReplacesWordsOrSignsEverywhereEachPairIsWhat">
+        <source>Replaces words or signs everywhere: each pair is what to find and what to
+put instead.</source>
+        <translation>Vervangt overal woorden of tekens: elk paar geeft aan wat er gezocht wordt en
+wat ervoor in de plaats komt.</translation>
+    </message>
+    <message id="textRemovesAFillerWordAtTheStartOfARowSoWellUm">
+        <source>Removes a filler word at the start of a row (&quot;So, &quot;, &quot;Well &quot;, &quot;Um, &quot;).</source>
+        <translation>Verwijdert een stopwoord aan het begin van een rij (&quot;So, &quot;, &quot;Well &quot;, &quot;Um, &quot;).</translation>
+    </message>
+    <message id="textStartsEveryRowWithACapitalLetter">
+        <source>Starts every row with a capital letter.</source>
+        <translation>Laat elke rij met een hoofdletter beginnen.</translation>
+    </message>
+    <message id="textCopiesTheRowsTextsOnePerLineToTheClipboard">
+        <source>Copies the rows&apos; texts, one per line, to the clipboard.</source>
+        <translation>Kopieert de teksten van de rijen naar het klembord, één per regel.</translation>
+    </message>
+    <message id="textTranslatesEveryRowThroughAnotherLanguageMode">
+        <source>Translates every row through another language model service that speaks
+the common chat-completions format. Change the address, the model and the
+key to those of your service first: the values below are placeholders and
+reach no service.</source>
+        <translation>Vertaalt elke rij via een andere taalmodeldienst die het gangbare
+chat-completions-formaat spreekt. Vervang eerst het adres, het model en de
+sleutel door die van je dienst: de waarden hieronder zijn plaatshouders en
+bereiken geen enkele dienst.</translation>
+    </message>
+    <message id="textMarksTheRowsThatAskAQuestionSoTheyStandOutIn">
+        <source>Marks the rows that ask a question, so they stand out in the table.</source>
+        <translation>Markeert de rijen die een vraag stellen, zodat ze opvallen in de tabel.</translation>
+    </message>
+    <message id="textSavesTheRowsWithTheirTimesAsATextFileASavePa">
+        <source>Saves the rows with their times as a text file; a save panel asks where.</source>
+        <translation>Slaat de rijen met hun tijden op als tekstbestand; een opslagvenster vraagt
+waar.</translation>
+    </message>
+    <message id="textSplitsRowsThatHoldSeveralSentencesIntoOneRow">
+        <source>Splits rows that hold several sentences into one row per sentence; the
+row&apos;s time is shared out by the sentences&apos; lengths.</source>
+        <translation>Splitst rijen met meerdere zinnen in één rij per zin; de tijd van de rij wordt
+verdeeld naar de lengte van de zinnen.</translation>
+    </message>
 </context>
 </TS>

@@ -9454,5 +9454,121 @@ Czy chcesz je zastąpić?</translation>
         <source>the reply&apos;s message has no content</source>
         <translation>wiadomość w odpowiedzi nie ma treści</translation>
     </message>
+    <message id="textTrimsFillerWordsUmUhFromEveryRowARowThatWasO">
+        <source>Trims filler words (&quot;um&quot;, &quot;uh&quot;, ...) from every row. A row that was only
+filler is marked for a fix, not emptied silently.</source>
+        <translation>Usuwa wtrącenia (&quot;um&quot;, &quot;uh&quot;, ...) z każdego wiersza. Wiersz, który składał się
+tylko z wtrąceń, zostaje oznaczony do poprawy, a nie po cichu opróżniony.</translation>
+    </message>
+    <message id="textMergesRowsIntoSentencesEveryRowSTextIsCutAft">
+        <source>Merges rows into sentences: every row&apos;s text is cut after &quot;.&quot;, &quot;?&quot; and &quot;!&quot;,
+and each sentence becomes a row of its own, timed from the rows it came from.</source>
+        <translation>Scala wiersze w zdania: tekst każdego wiersza jest dzielony po &quot;.&quot;, &quot;?&quot; i &quot;!&quot;, a
+każde zdanie staje się osobnym wierszem z czasem wziętym z wierszy, z których
+pochodzi.</translation>
+    </message>
+    <message id="textUpperCasesTheSpeakerNameOfEveryRowThatHasOne">
+        <source>Upper-cases the speaker name of every row that has one.</source>
+        <translation>Zamienia na wielkie litery nazwę mówcy w każdym wierszu, który ją ma.</translation>
+    </message>
+    <message id="textTheCommonLibraryEvaluatedBeforeEveryProcesso">
+        <source>The common library, evaluated before every processor. Its helpers use only
+the runtime&apos;s bridges (console.log, qnLib, _http) and lodash. Everything
+shared is declared with var or function, so processors see it.</source>
+        <translation>Wspólna biblioteka, wykonywana przed każdym procesorem. Jej funkcje pomocnicze
+korzystają tylko z mostów środowiska uruchomieniowego (console.log, qnLib,
+_http) i z lodash. Wszystko, co wspólne, jest deklarowane przez var lub
+function, aby procesory to widziały.</translation>
+    </message>
+    <message id="textLogsEveryArgumentOnOneLineObjectsThroughThei">
+        <source>Logs every argument on one line, objects through their toString().</source>
+        <translation>Zapisuje wszystkie argumenty w jednym wierszu dziennika, obiekty przez ich
+toString().</translation>
+    </message>
+    <message id="textPutsATextOnTheClipboard">
+        <source>Puts a text on the clipboard.</source>
+        <translation>Umieszcza tekst w schowku.</translation>
+    </message>
+    <message id="textOffersATextToBeSavedUnderTheProposedFileName">
+        <source>Offers a text to be saved under the proposed file name.</source>
+        <translation>Proponuje zapisanie tekstu pod podaną nazwą pliku.</translation>
+    </message>
+    <message id="textWordsThatCarryNoMeaningInATranscriptMatchedW">
+        <source>Words that carry no meaning in a transcript, matched whole and in any case.</source>
+        <translation>Słowa, które w transkrypcji nie niosą znaczenia; dopasowywane tylko jako całe
+słowa, bez względu na wielkość liter.</translation>
+    </message>
+    <message id="textTheTextWithoutFillerWordsAndTheCommaAfterOne">
+        <source>The text without filler words (and the comma after one), spaces tidied.</source>
+        <translation>Tekst bez wtrąceń (i bez przecinka po nich), z uporządkowanymi spacjami.</translation>
+    </message>
+    <message id="textTheFirstLetterOfTheTextUpperCased">
+        <source>The first letter of the text upper-cased.</source>
+        <translation>Tekst z pierwszą literą zamienioną na wielką.</translation>
+    </message>
+    <message id="textPutsTheRowSNumberInFrontOfItsText1Hello">
+        <source>Puts the row&apos;s number in front of its text: &quot;1. Hello&quot;.</source>
+        <translation>Wstawia numer wiersza przed jego tekst: &quot;1. Cześć&quot;.</translation>
+    </message>
+    <message id="textDeletesRowsThatOnlyDescribeASoundMusicApplau">
+        <source>Deletes rows that only describe a sound: &quot;[music]&quot;, &quot;(applause)&quot;, &quot;♪ ... ♪&quot;.</source>
+        <translation>Usuwa wiersze, które opisują tylko dźwięk: &quot;[muzyka]&quot;, &quot;(oklaski)&quot;, &quot;♪ ... ♪&quot;.</translation>
+    </message>
+    <message id="textWrapsLongRowsARowLongerThanMaxLengthCharacte">
+        <source>Wraps long rows: a row longer than maxLength characters is cut at the
+last space before that length, and the rest goes on a second line.</source>
+        <translation>Zawija długie wiersze: wiersz dłuższy niż maxLength znaków jest dzielony na
+ostatniej spacji przed tą długością, a reszta trafia do drugiej linii.</translation>
+    </message>
+    <message id="textMergesRowsIntoSentencesTheRowsTextsAreCutAtT">
+        <source>Merges rows into sentences: the rows&apos; texts are cut at the end marks
+below, and every sentence becomes a row of its own, timed from the rows
+it came from.</source>
+        <translation>Scala wiersze w zdania: teksty wierszy są dzielone na podanych niżej znakach
+końca zdania, a każde zdanie staje się osobnym wierszem z czasem wziętym z
+wierszy, z których pochodzi.</translation>
+    </message>
+    <message id="textReplacesWordsOrSignsEverywhereEachPairIsWhat">
+        <source>Replaces words or signs everywhere: each pair is what to find and what to
+put instead.</source>
+        <translation>Zastępuje słowa lub znaki w całym tekście: każda para określa, czego szukać i co
+wstawić w zamian.</translation>
+    </message>
+    <message id="textRemovesAFillerWordAtTheStartOfARowSoWellUm">
+        <source>Removes a filler word at the start of a row (&quot;So, &quot;, &quot;Well &quot;, &quot;Um, &quot;).</source>
+        <translation>Usuwa wtrącenie na początku wiersza (&quot;So, &quot;, &quot;Well &quot;, &quot;Um, &quot;).</translation>
+    </message>
+    <message id="textStartsEveryRowWithACapitalLetter">
+        <source>Starts every row with a capital letter.</source>
+        <translation>Zaczyna każdy wiersz wielką literą.</translation>
+    </message>
+    <message id="textCopiesTheRowsTextsOnePerLineToTheClipboard">
+        <source>Copies the rows&apos; texts, one per line, to the clipboard.</source>
+        <translation>Kopiuje teksty wierszy do schowka, każdy w osobnej linii.</translation>
+    </message>
+    <message id="textTranslatesEveryRowThroughAnotherLanguageMode">
+        <source>Translates every row through another language model service that speaks
+the common chat-completions format. Change the address, the model and the
+key to those of your service first: the values below are placeholders and
+reach no service.</source>
+        <translation>Tłumaczy każdy wiersz przez inną usługę modelu językowego, która obsługuje
+popularny format chat-completions. Najpierw zmień adres, model i klucz na dane
+swojej usługi: wartości poniżej są tylko symbolami zastępczymi i nie łączą się z
+żadną usługą.</translation>
+    </message>
+    <message id="textMarksTheRowsThatAskAQuestionSoTheyStandOutIn">
+        <source>Marks the rows that ask a question, so they stand out in the table.</source>
+        <translation>Oznacza wiersze, które zadają pytanie, aby wyróżniały się w tabeli.</translation>
+    </message>
+    <message id="textSavesTheRowsWithTheirTimesAsATextFileASavePa">
+        <source>Saves the rows with their times as a text file; a save panel asks where.</source>
+        <translation>Zapisuje wiersze z ich czasami jako plik tekstowy; okno zapisu pyta, gdzie.</translation>
+    </message>
+    <message id="textSplitsRowsThatHoldSeveralSentencesIntoOneRow">
+        <source>Splits rows that hold several sentences into one row per sentence; the
+row&apos;s time is shared out by the sentences&apos; lengths.</source>
+        <translation>Dzieli wiersze zawierające kilka zdań na jeden wiersz na zdanie; czas wiersza
+jest rozdzielany według długości zdań.</translation>
+    </message>
 </context>
 </TS>

@@ -9454,5 +9454,126 @@ Pretende substituí-los?</translation>
         <source>the reply&apos;s message has no content</source>
         <translation>a mensagem da resposta não tem conteúdo</translation>
     </message>
+    <message id="textTrimsFillerWordsUmUhFromEveryRowARowThatWasO">
+        <source>Trims filler words (&quot;um&quot;, &quot;uh&quot;, ...) from every row. A row that was only
+filler is marked for a fix, not emptied silently.</source>
+        <translation>Remove as palavras de preenchimento (&quot;um&quot;, &quot;uh&quot;, ...) de cada linha. Uma linha
+que só tinha palavras de preenchimento fica marcada para correção, em vez de ser
+esvaziada sem aviso.</translation>
+    </message>
+    <message id="textMergesRowsIntoSentencesEveryRowSTextIsCutAft">
+        <source>Merges rows into sentences: every row&apos;s text is cut after &quot;.&quot;, &quot;?&quot; and &quot;!&quot;,
+and each sentence becomes a row of its own, timed from the rows it came from.</source>
+        <translation>Une linhas em frases: o texto de cada linha é cortado depois de &quot;.&quot;, &quot;?&quot; e &quot;!&quot;,
+e cada frase passa a ser uma linha própria, com os tempos das linhas de onde
+veio.</translation>
+    </message>
+    <message id="textUpperCasesTheSpeakerNameOfEveryRowThatHasOne">
+        <source>Upper-cases the speaker name of every row that has one.</source>
+        <translation>Põe em maiúsculas o nome do orador de cada linha que o tenha.</translation>
+    </message>
+    <message id="textTheCommonLibraryEvaluatedBeforeEveryProcesso">
+        <source>The common library, evaluated before every processor. Its helpers use only
+the runtime&apos;s bridges (console.log, qnLib, _http) and lodash. Everything
+shared is declared with var or function, so processors see it.</source>
+        <translation>A biblioteca comum, avaliada antes de cada processador. As suas funções
+auxiliares usam apenas as pontes do ambiente de execução (console.log, qnLib,
+_http) e o lodash. Tudo o que é partilhado é declarado com var ou function, para
+que os processadores o vejam.</translation>
+    </message>
+    <message id="textLogsEveryArgumentOnOneLineObjectsThroughThei">
+        <source>Logs every argument on one line, objects through their toString().</source>
+        <translation>Escreve todos os argumentos numa só linha do registo, os objetos através do seu
+toString().</translation>
+    </message>
+    <message id="textPutsATextOnTheClipboard">
+        <source>Puts a text on the clipboard.</source>
+        <translation>Coloca um texto na área de transferência.</translation>
+    </message>
+    <message id="textOffersATextToBeSavedUnderTheProposedFileName">
+        <source>Offers a text to be saved under the proposed file name.</source>
+        <translation>Propõe guardar um texto com o nome de ficheiro sugerido.</translation>
+    </message>
+    <message id="textWordsThatCarryNoMeaningInATranscriptMatchedW">
+        <source>Words that carry no meaning in a transcript, matched whole and in any case.</source>
+        <translation>Palavras que não têm significado numa transcrição, reconhecidas apenas como
+palavras inteiras e sem distinguir maiúsculas de minúsculas.</translation>
+    </message>
+    <message id="textTheTextWithoutFillerWordsAndTheCommaAfterOne">
+        <source>The text without filler words (and the comma after one), spaces tidied.</source>
+        <translation>O texto sem palavras de preenchimento (nem a vírgula que se lhes segue), com os
+espaços arrumados.</translation>
+    </message>
+    <message id="textTheFirstLetterOfTheTextUpperCased">
+        <source>The first letter of the text upper-cased.</source>
+        <translation>O texto com a primeira letra em maiúscula.</translation>
+    </message>
+    <message id="textPutsTheRowSNumberInFrontOfItsText1Hello">
+        <source>Puts the row&apos;s number in front of its text: &quot;1. Hello&quot;.</source>
+        <translation>Coloca o número da linha antes do seu texto: &quot;1. Olá&quot;.</translation>
+    </message>
+    <message id="textDeletesRowsThatOnlyDescribeASoundMusicApplau">
+        <source>Deletes rows that only describe a sound: &quot;[music]&quot;, &quot;(applause)&quot;, &quot;♪ ... ♪&quot;.</source>
+        <translation>Elimina as linhas que só descrevem um som: &quot;[música]&quot;, &quot;(aplausos)&quot;, &quot;♪ ... ♪&quot;.</translation>
+    </message>
+    <message id="textWrapsLongRowsARowLongerThanMaxLengthCharacte">
+        <source>Wraps long rows: a row longer than maxLength characters is cut at the
+last space before that length, and the rest goes on a second line.</source>
+        <translation>Quebra as linhas longas: uma linha com mais de maxLength carateres é cortada no
+último espaço antes desse comprimento, e o resto passa para uma segunda linha de
+texto.</translation>
+    </message>
+    <message id="textMergesRowsIntoSentencesTheRowsTextsAreCutAtT">
+        <source>Merges rows into sentences: the rows&apos; texts are cut at the end marks
+below, and every sentence becomes a row of its own, timed from the rows
+it came from.</source>
+        <translation>Une linhas em frases: os textos das linhas são cortados nos sinais de fim
+indicados abaixo, e cada frase passa a ser uma linha própria, com os tempos das
+linhas de onde veio.</translation>
+    </message>
+    <message id="textReplacesWordsOrSignsEverywhereEachPairIsWhat">
+        <source>Replaces words or signs everywhere: each pair is what to find and what to
+put instead.</source>
+        <translation>Substitui palavras ou sinais em todo o lado: cada par indica o que procurar e o
+que colocar em vez disso.</translation>
+    </message>
+    <message id="textRemovesAFillerWordAtTheStartOfARowSoWellUm">
+        <source>Removes a filler word at the start of a row (&quot;So, &quot;, &quot;Well &quot;, &quot;Um, &quot;).</source>
+        <translation>Remove uma palavra de preenchimento no início de uma linha (&quot;So, &quot;, &quot;Well &quot;,
+&quot;Um, &quot;).</translation>
+    </message>
+    <message id="textStartsEveryRowWithACapitalLetter">
+        <source>Starts every row with a capital letter.</source>
+        <translation>Começa cada linha com letra maiúscula.</translation>
+    </message>
+    <message id="textCopiesTheRowsTextsOnePerLineToTheClipboard">
+        <source>Copies the rows&apos; texts, one per line, to the clipboard.</source>
+        <translation>Copia os textos das linhas para a área de transferência, um por linha.</translation>
+    </message>
+    <message id="textTranslatesEveryRowThroughAnotherLanguageMode">
+        <source>Translates every row through another language model service that speaks
+the common chat-completions format. Change the address, the model and the
+key to those of your service first: the values below are placeholders and
+reach no service.</source>
+        <translation>Traduz cada linha através de outro serviço de modelo de linguagem que use o
+formato chat-completions habitual. Altere primeiro o endereço, o modelo e a
+chave para os do seu serviço: os valores abaixo são marcadores de posição e não
+chegam a nenhum serviço.</translation>
+    </message>
+    <message id="textMarksTheRowsThatAskAQuestionSoTheyStandOutIn">
+        <source>Marks the rows that ask a question, so they stand out in the table.</source>
+        <translation>Marca as linhas que fazem uma pergunta, para que se destaquem na tabela.</translation>
+    </message>
+    <message id="textSavesTheRowsWithTheirTimesAsATextFileASavePa">
+        <source>Saves the rows with their times as a text file; a save panel asks where.</source>
+        <translation>Guarda as linhas com os seus tempos num ficheiro de texto; um painel de gravação
+pergunta onde.</translation>
+    </message>
+    <message id="textSplitsRowsThatHoldSeveralSentencesIntoOneRow">
+        <source>Splits rows that hold several sentences into one row per sentence; the
+row&apos;s time is shared out by the sentences&apos; lengths.</source>
+        <translation>Divide as linhas com várias frases numa linha por frase; o tempo da linha é
+repartido pelo comprimento das frases.</translation>
+    </message>
 </context>
 </TS>

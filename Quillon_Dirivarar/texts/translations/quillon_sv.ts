@@ -9454,5 +9454,116 @@ Vill du ersätta dem?</translation>
         <source>the reply&apos;s message has no content</source>
         <translation>svarets meddelande har inget innehåll</translation>
     </message>
+    <message id="textTrimsFillerWordsUmUhFromEveryRowARowThatWasO">
+        <source>Trims filler words (&quot;um&quot;, &quot;uh&quot;, ...) from every row. A row that was only
+filler is marked for a fix, not emptied silently.</source>
+        <translation>Tar bort utfyllnadsord (&quot;um&quot;, &quot;uh&quot;, ...) från varje rad. En rad som bara bestod
+av utfyllnadsord markeras för rättning i stället för att tömmas i tysthet.</translation>
+    </message>
+    <message id="textMergesRowsIntoSentencesEveryRowSTextIsCutAft">
+        <source>Merges rows into sentences: every row&apos;s text is cut after &quot;.&quot;, &quot;?&quot; and &quot;!&quot;,
+and each sentence becomes a row of its own, timed from the rows it came from.</source>
+        <translation>Slår ihop rader till meningar: varje rads text delas efter &quot;.&quot;, &quot;?&quot; och &quot;!&quot;, och
+varje mening blir en egen rad, med tider från raderna den kom från.</translation>
+    </message>
+    <message id="textUpperCasesTheSpeakerNameOfEveryRowThatHasOne">
+        <source>Upper-cases the speaker name of every row that has one.</source>
+        <translation>Skriver talarnamnet med versaler på varje rad som har ett.</translation>
+    </message>
+    <message id="textTheCommonLibraryEvaluatedBeforeEveryProcesso">
+        <source>The common library, evaluated before every processor. Its helpers use only
+the runtime&apos;s bridges (console.log, qnLib, _http) and lodash. Everything
+shared is declared with var or function, so processors see it.</source>
+        <translation>Det gemensamma biblioteket, som körs före varje bearbetare. Dess hjälpfunktioner
+använder bara körmiljöns bryggor (console.log, qnLib, _http) och lodash. Allt
+som delas deklareras med var eller function, så att bearbetarna ser det.</translation>
+    </message>
+    <message id="textLogsEveryArgumentOnOneLineObjectsThroughThei">
+        <source>Logs every argument on one line, objects through their toString().</source>
+        <translation>Skriver alla argument på en rad i loggen, objekt via deras toString().</translation>
+    </message>
+    <message id="textPutsATextOnTheClipboard">
+        <source>Puts a text on the clipboard.</source>
+        <translation>Lägger en text i urklipp.</translation>
+    </message>
+    <message id="textOffersATextToBeSavedUnderTheProposedFileName">
+        <source>Offers a text to be saved under the proposed file name.</source>
+        <translation>Erbjuder att spara en text under det föreslagna filnamnet.</translation>
+    </message>
+    <message id="textWordsThatCarryNoMeaningInATranscriptMatchedW">
+        <source>Words that carry no meaning in a transcript, matched whole and in any case.</source>
+        <translation>Ord som inte bär någon betydelse i en utskrift, matchade som hela ord och
+oavsett skiftläge.</translation>
+    </message>
+    <message id="textTheTextWithoutFillerWordsAndTheCommaAfterOne">
+        <source>The text without filler words (and the comma after one), spaces tidied.</source>
+        <translation>Texten utan utfyllnadsord (och kommat efter ett sådant), med städade mellanslag.</translation>
+    </message>
+    <message id="textTheFirstLetterOfTheTextUpperCased">
+        <source>The first letter of the text upper-cased.</source>
+        <translation>Texten med första bokstaven som versal.</translation>
+    </message>
+    <message id="textPutsTheRowSNumberInFrontOfItsText1Hello">
+        <source>Puts the row&apos;s number in front of its text: &quot;1. Hello&quot;.</source>
+        <translation>Sätter radens nummer framför dess text: &quot;1. Hej&quot;.</translation>
+    </message>
+    <message id="textDeletesRowsThatOnlyDescribeASoundMusicApplau">
+        <source>Deletes rows that only describe a sound: &quot;[music]&quot;, &quot;(applause)&quot;, &quot;♪ ... ♪&quot;.</source>
+        <translation>Tar bort rader som bara beskriver ett ljud: &quot;[musik]&quot;, &quot;(applåder)&quot;, &quot;♪ ... ♪&quot;.</translation>
+    </message>
+    <message id="textWrapsLongRowsARowLongerThanMaxLengthCharacte">
+        <source>Wraps long rows: a row longer than maxLength characters is cut at the
+last space before that length, and the rest goes on a second line.</source>
+        <translation>Radbryter långa rader: en rad längre än maxLength tecken delas vid sista
+mellanslaget före den längden, och resten hamnar på en andra textrad.</translation>
+    </message>
+    <message id="textMergesRowsIntoSentencesTheRowsTextsAreCutAtT">
+        <source>Merges rows into sentences: the rows&apos; texts are cut at the end marks
+below, and every sentence becomes a row of its own, timed from the rows
+it came from.</source>
+        <translation>Slår ihop rader till meningar: radernas texter delas vid sluttecknen nedan, och
+varje mening blir en egen rad, med tider från raderna den kom från.</translation>
+    </message>
+    <message id="textReplacesWordsOrSignsEverywhereEachPairIsWhat">
+        <source>Replaces words or signs everywhere: each pair is what to find and what to
+put instead.</source>
+        <translation>Ersätter ord eller tecken överallt: varje par anger vad som ska sökas och vad
+som ska sättas in i stället.</translation>
+    </message>
+    <message id="textRemovesAFillerWordAtTheStartOfARowSoWellUm">
+        <source>Removes a filler word at the start of a row (&quot;So, &quot;, &quot;Well &quot;, &quot;Um, &quot;).</source>
+        <translation>Tar bort ett utfyllnadsord i början av en rad (&quot;So, &quot;, &quot;Well &quot;, &quot;Um, &quot;).</translation>
+    </message>
+    <message id="textStartsEveryRowWithACapitalLetter">
+        <source>Starts every row with a capital letter.</source>
+        <translation>Låter varje rad börja med versal.</translation>
+    </message>
+    <message id="textCopiesTheRowsTextsOnePerLineToTheClipboard">
+        <source>Copies the rows&apos; texts, one per line, to the clipboard.</source>
+        <translation>Kopierar radernas texter till urklipp, en per textrad.</translation>
+    </message>
+    <message id="textTranslatesEveryRowThroughAnotherLanguageMode">
+        <source>Translates every row through another language model service that speaks
+the common chat-completions format. Change the address, the model and the
+key to those of your service first: the values below are placeholders and
+reach no service.</source>
+        <translation>Översätter varje rad via en annan språkmodelltjänst som talar det vanliga
+chat-completions-formatet. Ändra först adressen, modellen och nyckeln till din
+tjänsts: värdena nedan är platshållare och når ingen tjänst.</translation>
+    </message>
+    <message id="textMarksTheRowsThatAskAQuestionSoTheyStandOutIn">
+        <source>Marks the rows that ask a question, so they stand out in the table.</source>
+        <translation>Markerar raderna som ställer en fråga, så att de syns tydligt i tabellen.</translation>
+    </message>
+    <message id="textSavesTheRowsWithTheirTimesAsATextFileASavePa">
+        <source>Saves the rows with their times as a text file; a save panel asks where.</source>
+        <translation>Sparar raderna med sina tider som en textfil; en sparpanel frågar var.</translation>
+    </message>
+    <message id="textSplitsRowsThatHoldSeveralSentencesIntoOneRow">
+        <source>Splits rows that hold several sentences into one row per sentence; the
+row&apos;s time is shared out by the sentences&apos; lengths.</source>
+        <translation>Delar rader som innehåller flera meningar i en rad per mening; radens tid
+fördelas efter meningarnas längd.</translation>
+    </message>
 </context>
 </TS>

@@ -9454,5 +9454,121 @@ Do you want to replace them?</source>
         <source>the reply&apos;s message has no content</source>
         <translation>ข้อความในการตอบกลับไม่มีเนื้อหา</translation>
     </message>
+    <message id="textTrimsFillerWordsUmUhFromEveryRowARowThatWasO">
+        <source>Trims filler words (&quot;um&quot;, &quot;uh&quot;, ...) from every row. A row that was only
+filler is marked for a fix, not emptied silently.</source>
+        <translation>ตัดคำฟุ่มเฟือย (&quot;um&quot;, &quot;uh&quot;, ...) ออกจากทุกแถว
+แถวที่มีแต่คำฟุ่มเฟือยจะถูกทำเครื่องหมายให้แก้ไข
+แทนที่จะถูกล้างให้ว่างโดยไม่แจ้ง</translation>
+    </message>
+    <message id="textMergesRowsIntoSentencesEveryRowSTextIsCutAft">
+        <source>Merges rows into sentences: every row&apos;s text is cut after &quot;.&quot;, &quot;?&quot; and &quot;!&quot;,
+and each sentence becomes a row of its own, timed from the rows it came from.</source>
+        <translation>รวมแถวเป็นประโยค: ข้อความของแต่ละแถวจะถูกตัดหลัง &quot;.&quot;, &quot;?&quot; และ &quot;!&quot;
+และแต่ละประโยคจะกลายเป็นแถวของตัวเอง โดยใช้เวลาจากแถวที่ประโยคนั้นมา</translation>
+    </message>
+    <message id="textUpperCasesTheSpeakerNameOfEveryRowThatHasOne">
+        <source>Upper-cases the speaker name of every row that has one.</source>
+        <translation>เปลี่ยนชื่อผู้พูดเป็นตัวพิมพ์ใหญ่ในทุกแถวที่มีชื่อผู้พูด</translation>
+    </message>
+    <message id="textTheCommonLibraryEvaluatedBeforeEveryProcesso">
+        <source>The common library, evaluated before every processor. Its helpers use only
+the runtime&apos;s bridges (console.log, qnLib, _http) and lodash. Everything
+shared is declared with var or function, so processors see it.</source>
+        <translation>ไลบรารีกลางที่ประเมินก่อนตัวประมวลผลทุกตัว
+ฟังก์ชันช่วยของไลบรารีใช้เฉพาะสะพานของรันไทม์ (console.log, qnLib,
+_http) และ lodash เท่านั้น ทุกสิ่งที่ใช้ร่วมกันประกาศด้วย var หรือ
+function เพื่อให้ตัวประมวลผลมองเห็น</translation>
+    </message>
+    <message id="textLogsEveryArgumentOnOneLineObjectsThroughThei">
+        <source>Logs every argument on one line, objects through their toString().</source>
+        <translation>เขียนอาร์กิวเมนต์ทั้งหมดลงในบันทึกเป็นบรรทัดเดียว ออบเจ็กต์แสดงผ่าน
+toString() ของตัวเอง</translation>
+    </message>
+    <message id="textPutsATextOnTheClipboard">
+        <source>Puts a text on the clipboard.</source>
+        <translation>ใส่ข้อความลงในคลิปบอร์ด</translation>
+    </message>
+    <message id="textOffersATextToBeSavedUnderTheProposedFileName">
+        <source>Offers a text to be saved under the proposed file name.</source>
+        <translation>เสนอให้บันทึกข้อความโดยใช้ชื่อไฟล์ที่แนะนำ</translation>
+    </message>
+    <message id="textWordsThatCarryNoMeaningInATranscriptMatchedW">
+        <source>Words that carry no meaning in a transcript, matched whole and in any case.</source>
+        <translation>คำที่ไม่มีความหมายในข้อความถอดเสียง
+จับคู่เฉพาะทั้งคำและไม่สนใจตัวพิมพ์เล็กใหญ่</translation>
+    </message>
+    <message id="textTheTextWithoutFillerWordsAndTheCommaAfterOne">
+        <source>The text without filler words (and the comma after one), spaces tidied.</source>
+        <translation>ข้อความที่ตัดคำฟุ่มเฟือย (และจุลภาคหลังคำนั้น) ออกแล้ว
+และจัดช่องว่างให้เรียบร้อย</translation>
+    </message>
+    <message id="textTheFirstLetterOfTheTextUpperCased">
+        <source>The first letter of the text upper-cased.</source>
+        <translation>ข้อความที่เปลี่ยนตัวอักษรแรกเป็นตัวพิมพ์ใหญ่</translation>
+    </message>
+    <message id="textPutsTheRowSNumberInFrontOfItsText1Hello">
+        <source>Puts the row&apos;s number in front of its text: &quot;1. Hello&quot;.</source>
+        <translation>ใส่หมายเลขแถวไว้หน้าข้อความ: &quot;1. สวัสดี&quot;</translation>
+    </message>
+    <message id="textDeletesRowsThatOnlyDescribeASoundMusicApplau">
+        <source>Deletes rows that only describe a sound: &quot;[music]&quot;, &quot;(applause)&quot;, &quot;♪ ... ♪&quot;.</source>
+        <translation>ลบแถวที่บรรยายเพียงเสียง: &quot;[ดนตรี]&quot;, &quot;(เสียงปรบมือ)&quot;, &quot;♪ ... ♪&quot;</translation>
+    </message>
+    <message id="textWrapsLongRowsARowLongerThanMaxLengthCharacte">
+        <source>Wraps long rows: a row longer than maxLength characters is cut at the
+last space before that length, and the rest goes on a second line.</source>
+        <translation>ตัดบรรทัดแถวที่ยาว: แถวที่ยาวเกิน maxLength
+ตัวอักษรจะถูกตัดที่ช่องว่างสุดท้ายก่อนความยาวนั้น
+และส่วนที่เหลือจะขึ้นบรรทัดที่สอง</translation>
+    </message>
+    <message id="textMergesRowsIntoSentencesTheRowsTextsAreCutAtT">
+        <source>Merges rows into sentences: the rows&apos; texts are cut at the end marks
+below, and every sentence becomes a row of its own, timed from the rows
+it came from.</source>
+        <translation>รวมแถวเป็นประโยค: ข้อความของแถวจะถูกตัดที่เครื่องหมายจบประโยคด้านล่าง
+และแต่ละประโยคจะกลายเป็นแถวของตัวเอง โดยใช้เวลาจากแถวที่ประโยคนั้นมา</translation>
+    </message>
+    <message id="textReplacesWordsOrSignsEverywhereEachPairIsWhat">
+        <source>Replaces words or signs everywhere: each pair is what to find and what to
+put instead.</source>
+        <translation>แทนที่คำหรือสัญลักษณ์ทุกแห่ง:
+แต่ละคู่คือสิ่งที่จะค้นหาและสิ่งที่จะใส่แทน</translation>
+    </message>
+    <message id="textRemovesAFillerWordAtTheStartOfARowSoWellUm">
+        <source>Removes a filler word at the start of a row (&quot;So, &quot;, &quot;Well &quot;, &quot;Um, &quot;).</source>
+        <translation>ตัดคำฟุ่มเฟือยที่ต้นแถวออก (&quot;So, &quot;, &quot;Well &quot;, &quot;Um, &quot;)</translation>
+    </message>
+    <message id="textStartsEveryRowWithACapitalLetter">
+        <source>Starts every row with a capital letter.</source>
+        <translation>ขึ้นต้นทุกแถวด้วยตัวพิมพ์ใหญ่</translation>
+    </message>
+    <message id="textCopiesTheRowsTextsOnePerLineToTheClipboard">
+        <source>Copies the rows&apos; texts, one per line, to the clipboard.</source>
+        <translation>คัดลอกข้อความของแถวลงในคลิปบอร์ด บรรทัดละหนึ่งแถว</translation>
+    </message>
+    <message id="textTranslatesEveryRowThroughAnotherLanguageMode">
+        <source>Translates every row through another language model service that speaks
+the common chat-completions format. Change the address, the model and the
+key to those of your service first: the values below are placeholders and
+reach no service.</source>
+        <translation>แปลทุกแถวผ่านบริการโมเดลภาษาอื่นที่รองรับรูปแบบ chat-completions
+ที่ใช้กันทั่วไป เปลี่ยนที่อยู่ โมเดล และคีย์เป็นของบริการของคุณก่อน:
+ค่าด้านล่างเป็นเพียงตัวยึดตำแหน่งและไม่ได้เชื่อมต่อบริการใด</translation>
+    </message>
+    <message id="textMarksTheRowsThatAskAQuestionSoTheyStandOutIn">
+        <source>Marks the rows that ask a question, so they stand out in the table.</source>
+        <translation>ทำเครื่องหมายแถวที่เป็นคำถาม เพื่อให้เด่นในตาราง</translation>
+    </message>
+    <message id="textSavesTheRowsWithTheirTimesAsATextFileASavePa">
+        <source>Saves the rows with their times as a text file; a save panel asks where.</source>
+        <translation>บันทึกแถวพร้อมเวลาเป็นไฟล์ข้อความ หน้าต่างบันทึกจะถามตำแหน่ง</translation>
+    </message>
+    <message id="textSplitsRowsThatHoldSeveralSentencesIntoOneRow">
+        <source>Splits rows that hold several sentences into one row per sentence; the
+row&apos;s time is shared out by the sentences&apos; lengths.</source>
+        <translation>แยกแถวที่มีหลายประโยคเป็นหนึ่งแถวต่อหนึ่งประโยค
+เวลาของแถวจะแบ่งตามความยาวของประโยค</translation>
+    </message>
 </context>
 </TS>

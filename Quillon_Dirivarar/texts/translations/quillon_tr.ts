@@ -9454,5 +9454,123 @@ Değiştirmek istiyor musunuz?</translation>
         <source>the reply&apos;s message has no content</source>
         <translation>yanıtın iletisinin içeriği yok</translation>
     </message>
+    <message id="textTrimsFillerWordsUmUhFromEveryRowARowThatWasO">
+        <source>Trims filler words (&quot;um&quot;, &quot;uh&quot;, ...) from every row. A row that was only
+filler is marked for a fix, not emptied silently.</source>
+        <translation>Her satırdan dolgu sözcüklerini (&quot;um&quot;, &quot;uh&quot;, ...) kırpar. Yalnızca dolgu
+sözcüklerinden oluşan bir satır sessizce boşaltılmaz, düzeltilecek olarak
+işaretlenir.</translation>
+    </message>
+    <message id="textMergesRowsIntoSentencesEveryRowSTextIsCutAft">
+        <source>Merges rows into sentences: every row&apos;s text is cut after &quot;.&quot;, &quot;?&quot; and &quot;!&quot;,
+and each sentence becomes a row of its own, timed from the rows it came from.</source>
+        <translation>Satırları cümlelerde birleştirir: her satırın metni &quot;.&quot;, &quot;?&quot; ve &quot;!&quot;
+işaretlerinden sonra bölünür ve her cümle, zamanını geldiği satırlardan alan
+ayrı bir satır olur.</translation>
+    </message>
+    <message id="textUpperCasesTheSpeakerNameOfEveryRowThatHasOne">
+        <source>Upper-cases the speaker name of every row that has one.</source>
+        <translation>Konuşmacı adı olan her satırda bu adı büyük harfe çevirir.</translation>
+    </message>
+    <message id="textTheCommonLibraryEvaluatedBeforeEveryProcesso">
+        <source>The common library, evaluated before every processor. Its helpers use only
+the runtime&apos;s bridges (console.log, qnLib, _http) and lodash. Everything
+shared is declared with var or function, so processors see it.</source>
+        <translation>Her işlemciden önce çalıştırılan ortak kitaplık. Yardımcı işlevleri yalnızca
+çalışma ortamının köprülerini (console.log, qnLib, _http) ve lodash&apos;ı kullanır.
+Paylaşılan her şey var ya da function ile bildirilir, böylece işlemciler onu
+görür.</translation>
+    </message>
+    <message id="textLogsEveryArgumentOnOneLineObjectsThroughThei">
+        <source>Logs every argument on one line, objects through their toString().</source>
+        <translation>Tüm bağımsız değişkenleri günlüğe tek satır olarak yazar, nesneleri toString()
+üzerinden.</translation>
+    </message>
+    <message id="textPutsATextOnTheClipboard">
+        <source>Puts a text on the clipboard.</source>
+        <translation>Bir metni panoya koyar.</translation>
+    </message>
+    <message id="textOffersATextToBeSavedUnderTheProposedFileName">
+        <source>Offers a text to be saved under the proposed file name.</source>
+        <translation>Bir metni önerilen dosya adıyla kaydetmeyi önerir.</translation>
+    </message>
+    <message id="textWordsThatCarryNoMeaningInATranscriptMatchedW">
+        <source>Words that carry no meaning in a transcript, matched whole and in any case.</source>
+        <translation>Bir transkriptte anlam taşımayan sözcükler; yalnızca tam sözcük olarak ve
+büyük/küçük harf ayrımı yapılmadan eşleştirilir.</translation>
+    </message>
+    <message id="textTheTextWithoutFillerWordsAndTheCommaAfterOne">
+        <source>The text without filler words (and the comma after one), spaces tidied.</source>
+        <translation>Dolgu sözcükleri (ve ardından gelen virgül) çıkarılmış, boşlukları düzeltilmiş
+metin.</translation>
+    </message>
+    <message id="textTheFirstLetterOfTheTextUpperCased">
+        <source>The first letter of the text upper-cased.</source>
+        <translation>İlk harfi büyük harfe çevrilmiş metin.</translation>
+    </message>
+    <message id="textPutsTheRowSNumberInFrontOfItsText1Hello">
+        <source>Puts the row&apos;s number in front of its text: &quot;1. Hello&quot;.</source>
+        <translation>Satırın numarasını metninin önüne koyar: &quot;1. Merhaba&quot;.</translation>
+    </message>
+    <message id="textDeletesRowsThatOnlyDescribeASoundMusicApplau">
+        <source>Deletes rows that only describe a sound: &quot;[music]&quot;, &quot;(applause)&quot;, &quot;♪ ... ♪&quot;.</source>
+        <translation>Yalnızca bir sesi betimleyen satırları siler: &quot;[müzik]&quot;, &quot;(alkış)&quot;, &quot;♪ ... ♪&quot;.</translation>
+    </message>
+    <message id="textWrapsLongRowsARowLongerThanMaxLengthCharacte">
+        <source>Wraps long rows: a row longer than maxLength characters is cut at the
+last space before that length, and the rest goes on a second line.</source>
+        <translation>Uzun satırları kaydırır: maxLength karakterden uzun bir satır, bu uzunluktan
+önceki son boşlukta bölünür ve kalanı ikinci bir satıra geçer.</translation>
+    </message>
+    <message id="textMergesRowsIntoSentencesTheRowsTextsAreCutAtT">
+        <source>Merges rows into sentences: the rows&apos; texts are cut at the end marks
+below, and every sentence becomes a row of its own, timed from the rows
+it came from.</source>
+        <translation>Satırları cümlelerde birleştirir: satırların metinleri aşağıdaki bitiş
+işaretlerinde bölünür ve her cümle, zamanını geldiği satırlardan alan ayrı bir
+satır olur.</translation>
+    </message>
+    <message id="textReplacesWordsOrSignsEverywhereEachPairIsWhat">
+        <source>Replaces words or signs everywhere: each pair is what to find and what to
+put instead.</source>
+        <translation>Sözcükleri veya işaretleri her yerde değiştirir: her çift, neyin aranacağını ve
+yerine neyin konacağını belirtir.</translation>
+    </message>
+    <message id="textRemovesAFillerWordAtTheStartOfARowSoWellUm">
+        <source>Removes a filler word at the start of a row (&quot;So, &quot;, &quot;Well &quot;, &quot;Um, &quot;).</source>
+        <translation>Bir satırın başındaki dolgu sözcüğünü kaldırır (&quot;So, &quot;, &quot;Well &quot;, &quot;Um, &quot;).</translation>
+    </message>
+    <message id="textStartsEveryRowWithACapitalLetter">
+        <source>Starts every row with a capital letter.</source>
+        <translation>Her satırı büyük harfle başlatır.</translation>
+    </message>
+    <message id="textCopiesTheRowsTextsOnePerLineToTheClipboard">
+        <source>Copies the rows&apos; texts, one per line, to the clipboard.</source>
+        <translation>Satırların metinlerini, her satıra bir tane olmak üzere panoya kopyalar.</translation>
+    </message>
+    <message id="textTranslatesEveryRowThroughAnotherLanguageMode">
+        <source>Translates every row through another language model service that speaks
+the common chat-completions format. Change the address, the model and the
+key to those of your service first: the values below are placeholders and
+reach no service.</source>
+        <translation>Her satırı, yaygın chat-completions biçimini konuşan başka bir dil modeli
+hizmetiyle çevirir. Önce adresi, modeli ve anahtarı kendi hizmetinizinkilerle
+değiştirin: aşağıdaki değerler yer tutucudur ve hiçbir hizmete ulaşmaz.</translation>
+    </message>
+    <message id="textMarksTheRowsThatAskAQuestionSoTheyStandOutIn">
+        <source>Marks the rows that ask a question, so they stand out in the table.</source>
+        <translation>Soru soran satırları, tabloda göze çarpmaları için işaretler.</translation>
+    </message>
+    <message id="textSavesTheRowsWithTheirTimesAsATextFileASavePa">
+        <source>Saves the rows with their times as a text file; a save panel asks where.</source>
+        <translation>Satırları zamanlarıyla birlikte bir metin dosyası olarak kaydeder; nereye
+kaydedileceğini bir kaydetme paneli sorar.</translation>
+    </message>
+    <message id="textSplitsRowsThatHoldSeveralSentencesIntoOneRow">
+        <source>Splits rows that hold several sentences into one row per sentence; the
+row&apos;s time is shared out by the sentences&apos; lengths.</source>
+        <translation>Birkaç cümle içeren satırları cümle başına bir satıra böler; satırın süresi
+cümlelerin uzunluklarına göre paylaştırılır.</translation>
+    </message>
 </context>
 </TS>

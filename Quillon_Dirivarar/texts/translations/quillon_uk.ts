@@ -9454,5 +9454,120 @@ Do you want to replace them?</source>
         <source>the reply&apos;s message has no content</source>
         <translation>повідомлення відповіді не має вмісту</translation>
     </message>
+    <message id="textTrimsFillerWordsUmUhFromEveryRowARowThatWasO">
+        <source>Trims filler words (&quot;um&quot;, &quot;uh&quot;, ...) from every row. A row that was only
+filler is marked for a fix, not emptied silently.</source>
+        <translation>Прибирає слова-паразити (&quot;um&quot;, &quot;uh&quot;, ...) з кожного рядка. Рядок, що складався
+лише зі слів-паразитів, позначається для виправлення, а не мовчки спорожнюється.</translation>
+    </message>
+    <message id="textMergesRowsIntoSentencesEveryRowSTextIsCutAft">
+        <source>Merges rows into sentences: every row&apos;s text is cut after &quot;.&quot;, &quot;?&quot; and &quot;!&quot;,
+and each sentence becomes a row of its own, timed from the rows it came from.</source>
+        <translation>Об’єднує рядки в речення: текст кожного рядка розрізається після &quot;.&quot;, &quot;?&quot; і &quot;!&quot;,
+і кожне речення стає окремим рядком із часом, узятим із рядків, з яких воно
+походить.</translation>
+    </message>
+    <message id="textUpperCasesTheSpeakerNameOfEveryRowThatHasOne">
+        <source>Upper-cases the speaker name of every row that has one.</source>
+        <translation>Переводить у великі літери ім’я мовця в кожному рядку, де воно є.</translation>
+    </message>
+    <message id="textTheCommonLibraryEvaluatedBeforeEveryProcesso">
+        <source>The common library, evaluated before every processor. Its helpers use only
+the runtime&apos;s bridges (console.log, qnLib, _http) and lodash. Everything
+shared is declared with var or function, so processors see it.</source>
+        <translation>Спільна бібліотека, яка виконується перед кожним обробником. Її допоміжні
+функції користуються лише мостами середовища виконання (console.log, qnLib,
+_http) і lodash. Усе спільне оголошено через var або function, щоб обробники це
+бачили.</translation>
+    </message>
+    <message id="textLogsEveryArgumentOnOneLineObjectsThroughThei">
+        <source>Logs every argument on one line, objects through their toString().</source>
+        <translation>Записує всі аргументи в журнал одним рядком, об’єкти — через їхній toString().</translation>
+    </message>
+    <message id="textPutsATextOnTheClipboard">
+        <source>Puts a text on the clipboard.</source>
+        <translation>Поміщає текст у буфер обміну.</translation>
+    </message>
+    <message id="textOffersATextToBeSavedUnderTheProposedFileName">
+        <source>Offers a text to be saved under the proposed file name.</source>
+        <translation>Пропонує зберегти текст під запропонованою назвою файлу.</translation>
+    </message>
+    <message id="textWordsThatCarryNoMeaningInATranscriptMatchedW">
+        <source>Words that carry no meaning in a transcript, matched whole and in any case.</source>
+        <translation>Слова, що не несуть змісту в транскрипції; збігаються лише цілими словами й без
+урахування регістру.</translation>
+    </message>
+    <message id="textTheTextWithoutFillerWordsAndTheCommaAfterOne">
+        <source>The text without filler words (and the comma after one), spaces tidied.</source>
+        <translation>Текст без слів-паразитів (і коми після них), з упорядкованими пробілами.</translation>
+    </message>
+    <message id="textTheFirstLetterOfTheTextUpperCased">
+        <source>The first letter of the text upper-cased.</source>
+        <translation>Текст із першою літерою, переведеною у велику.</translation>
+    </message>
+    <message id="textPutsTheRowSNumberInFrontOfItsText1Hello">
+        <source>Puts the row&apos;s number in front of its text: &quot;1. Hello&quot;.</source>
+        <translation>Ставить номер рядка перед його текстом: &quot;1. Привіт&quot;.</translation>
+    </message>
+    <message id="textDeletesRowsThatOnlyDescribeASoundMusicApplau">
+        <source>Deletes rows that only describe a sound: &quot;[music]&quot;, &quot;(applause)&quot;, &quot;♪ ... ♪&quot;.</source>
+        <translation>Видаляє рядки, що лише описують звук: &quot;[музика]&quot;, &quot;(оплески)&quot;, &quot;♪ ... ♪&quot;.</translation>
+    </message>
+    <message id="textWrapsLongRowsARowLongerThanMaxLengthCharacte">
+        <source>Wraps long rows: a row longer than maxLength characters is cut at the
+last space before that length, and the rest goes on a second line.</source>
+        <translation>Переносить довгі рядки: рядок, довший за maxLength символів, розрізається на
+останньому пробілі перед цією довжиною, а решта переходить на другий рядок
+тексту.</translation>
+    </message>
+    <message id="textMergesRowsIntoSentencesTheRowsTextsAreCutAtT">
+        <source>Merges rows into sentences: the rows&apos; texts are cut at the end marks
+below, and every sentence becomes a row of its own, timed from the rows
+it came from.</source>
+        <translation>Об’єднує рядки в речення: тексти рядків розрізаються на наведених нижче знаках
+кінця речення, і кожне речення стає окремим рядком із часом, узятим із рядків, з
+яких воно походить.</translation>
+    </message>
+    <message id="textReplacesWordsOrSignsEverywhereEachPairIsWhat">
+        <source>Replaces words or signs everywhere: each pair is what to find and what to
+put instead.</source>
+        <translation>Замінює слова або знаки скрізь: кожна пара вказує, що шукати і що поставити
+натомість.</translation>
+    </message>
+    <message id="textRemovesAFillerWordAtTheStartOfARowSoWellUm">
+        <source>Removes a filler word at the start of a row (&quot;So, &quot;, &quot;Well &quot;, &quot;Um, &quot;).</source>
+        <translation>Прибирає слово-паразит на початку рядка (&quot;So, &quot;, &quot;Well &quot;, &quot;Um, &quot;).</translation>
+    </message>
+    <message id="textStartsEveryRowWithACapitalLetter">
+        <source>Starts every row with a capital letter.</source>
+        <translation>Починає кожен рядок із великої літери.</translation>
+    </message>
+    <message id="textCopiesTheRowsTextsOnePerLineToTheClipboard">
+        <source>Copies the rows&apos; texts, one per line, to the clipboard.</source>
+        <translation>Копіює тексти рядків у буфер обміну, по одному в рядку тексту.</translation>
+    </message>
+    <message id="textTranslatesEveryRowThroughAnotherLanguageMode">
+        <source>Translates every row through another language model service that speaks
+the common chat-completions format. Change the address, the model and the
+key to those of your service first: the values below are placeholders and
+reach no service.</source>
+        <translation>Перекладає кожен рядок через іншу службу мовної моделі, що підтримує поширений
+формат chat-completions. Спершу замініть адресу, модель і ключ на дані своєї
+служби: значення нижче — лише заповнювачі й не звертаються до жодної служби.</translation>
+    </message>
+    <message id="textMarksTheRowsThatAskAQuestionSoTheyStandOutIn">
+        <source>Marks the rows that ask a question, so they stand out in the table.</source>
+        <translation>Позначає рядки, що ставлять запитання, щоб вони виділялися в таблиці.</translation>
+    </message>
+    <message id="textSavesTheRowsWithTheirTimesAsATextFileASavePa">
+        <source>Saves the rows with their times as a text file; a save panel asks where.</source>
+        <translation>Зберігає рядки з їхнім часом як текстовий файл; панель збереження запитує, куди.</translation>
+    </message>
+    <message id="textSplitsRowsThatHoldSeveralSentencesIntoOneRow">
+        <source>Splits rows that hold several sentences into one row per sentence; the
+row&apos;s time is shared out by the sentences&apos; lengths.</source>
+        <translation>Розділяє рядки з кількома реченнями на окремий рядок для кожного речення; час
+рядка розподіляється за довжиною речень.</translation>
+    </message>
 </context>
 </TS>

@@ -9454,5 +9454,119 @@ Bạn có muốn thay thế chúng không?</translation>
         <source>the reply&apos;s message has no content</source>
         <translation>thông điệp của phản hồi không có nội dung</translation>
     </message>
+    <message id="textTrimsFillerWordsUmUhFromEveryRowARowThatWasO">
+        <source>Trims filler words (&quot;um&quot;, &quot;uh&quot;, ...) from every row. A row that was only
+filler is marked for a fix, not emptied silently.</source>
+        <translation>Bỏ các từ đệm (&quot;um&quot;, &quot;uh&quot;, ...) khỏi mọi hàng. Hàng chỉ có từ đệm sẽ được đánh
+dấu cần sửa, chứ không bị xóa trắng một cách lặng lẽ.</translation>
+    </message>
+    <message id="textMergesRowsIntoSentencesEveryRowSTextIsCutAft">
+        <source>Merges rows into sentences: every row&apos;s text is cut after &quot;.&quot;, &quot;?&quot; and &quot;!&quot;,
+and each sentence becomes a row of its own, timed from the rows it came from.</source>
+        <translation>Gộp các hàng thành câu: văn bản của mỗi hàng được cắt sau &quot;.&quot;, &quot;?&quot; và &quot;!&quot;, và
+mỗi câu trở thành một hàng riêng, lấy thời gian từ các hàng mà nó xuất phát.</translation>
+    </message>
+    <message id="textUpperCasesTheSpeakerNameOfEveryRowThatHasOne">
+        <source>Upper-cases the speaker name of every row that has one.</source>
+        <translation>Viết hoa tên người nói của mọi hàng có tên người nói.</translation>
+    </message>
+    <message id="textTheCommonLibraryEvaluatedBeforeEveryProcesso">
+        <source>The common library, evaluated before every processor. Its helpers use only
+the runtime&apos;s bridges (console.log, qnLib, _http) and lodash. Everything
+shared is declared with var or function, so processors see it.</source>
+        <translation>Thư viện chung, được thực thi trước mỗi bộ xử lý. Các hàm trợ giúp của nó chỉ
+dùng các cầu nối của môi trường chạy (console.log, qnLib, _http) và lodash. Mọi
+thứ dùng chung được khai báo bằng var hoặc function để các bộ xử lý nhìn thấy.</translation>
+    </message>
+    <message id="textLogsEveryArgumentOnOneLineObjectsThroughThei">
+        <source>Logs every argument on one line, objects through their toString().</source>
+        <translation>Ghi mọi đối số trên một dòng nhật ký, các đối tượng qua toString() của chúng.</translation>
+    </message>
+    <message id="textPutsATextOnTheClipboard">
+        <source>Puts a text on the clipboard.</source>
+        <translation>Đặt một văn bản vào bảng nhớ tạm.</translation>
+    </message>
+    <message id="textOffersATextToBeSavedUnderTheProposedFileName">
+        <source>Offers a text to be saved under the proposed file name.</source>
+        <translation>Đề nghị lưu một văn bản với tên tệp được đề xuất.</translation>
+    </message>
+    <message id="textWordsThatCarryNoMeaningInATranscriptMatchedW">
+        <source>Words that carry no meaning in a transcript, matched whole and in any case.</source>
+        <translation>Những từ không mang nghĩa trong bản phiên âm, chỉ khớp nguyên từ và không phân
+biệt chữ hoa chữ thường.</translation>
+    </message>
+    <message id="textTheTextWithoutFillerWordsAndTheCommaAfterOne">
+        <source>The text without filler words (and the comma after one), spaces tidied.</source>
+        <translation>Văn bản đã bỏ từ đệm (và dấu phẩy sau từ đó), khoảng trắng đã được sắp gọn.</translation>
+    </message>
+    <message id="textTheFirstLetterOfTheTextUpperCased">
+        <source>The first letter of the text upper-cased.</source>
+        <translation>Văn bản với chữ cái đầu được viết hoa.</translation>
+    </message>
+    <message id="textPutsTheRowSNumberInFrontOfItsText1Hello">
+        <source>Puts the row&apos;s number in front of its text: &quot;1. Hello&quot;.</source>
+        <translation>Đặt số thứ tự của hàng trước văn bản của nó: &quot;1. Xin chào&quot;.</translation>
+    </message>
+    <message id="textDeletesRowsThatOnlyDescribeASoundMusicApplau">
+        <source>Deletes rows that only describe a sound: &quot;[music]&quot;, &quot;(applause)&quot;, &quot;♪ ... ♪&quot;.</source>
+        <translation>Xóa các hàng chỉ mô tả âm thanh: &quot;[nhạc]&quot;, &quot;(vỗ tay)&quot;, &quot;♪ ... ♪&quot;.</translation>
+    </message>
+    <message id="textWrapsLongRowsARowLongerThanMaxLengthCharacte">
+        <source>Wraps long rows: a row longer than maxLength characters is cut at the
+last space before that length, and the rest goes on a second line.</source>
+        <translation>Ngắt các hàng dài: hàng dài hơn maxLength ký tự được cắt tại khoảng trắng cuối
+cùng trước độ dài đó, phần còn lại chuyển sang dòng thứ hai.</translation>
+    </message>
+    <message id="textMergesRowsIntoSentencesTheRowsTextsAreCutAtT">
+        <source>Merges rows into sentences: the rows&apos; texts are cut at the end marks
+below, and every sentence becomes a row of its own, timed from the rows
+it came from.</source>
+        <translation>Gộp các hàng thành câu: văn bản của các hàng được cắt tại các dấu kết câu bên
+dưới, và mỗi câu trở thành một hàng riêng, lấy thời gian từ các hàng mà nó xuất
+phát.</translation>
+    </message>
+    <message id="textReplacesWordsOrSignsEverywhereEachPairIsWhat">
+        <source>Replaces words or signs everywhere: each pair is what to find and what to
+put instead.</source>
+        <translation>Thay thế từ hoặc ký hiệu ở mọi nơi: mỗi cặp gồm nội dung cần tìm và nội dung đặt
+vào thay thế.</translation>
+    </message>
+    <message id="textRemovesAFillerWordAtTheStartOfARowSoWellUm">
+        <source>Removes a filler word at the start of a row (&quot;So, &quot;, &quot;Well &quot;, &quot;Um, &quot;).</source>
+        <translation>Bỏ một từ đệm ở đầu hàng (&quot;So, &quot;, &quot;Well &quot;, &quot;Um, &quot;).</translation>
+    </message>
+    <message id="textStartsEveryRowWithACapitalLetter">
+        <source>Starts every row with a capital letter.</source>
+        <translation>Viết hoa chữ cái đầu của mọi hàng.</translation>
+    </message>
+    <message id="textCopiesTheRowsTextsOnePerLineToTheClipboard">
+        <source>Copies the rows&apos; texts, one per line, to the clipboard.</source>
+        <translation>Sao chép văn bản của các hàng vào bảng nhớ tạm, mỗi hàng một dòng.</translation>
+    </message>
+    <message id="textTranslatesEveryRowThroughAnotherLanguageMode">
+        <source>Translates every row through another language model service that speaks
+the common chat-completions format. Change the address, the model and the
+key to those of your service first: the values below are placeholders and
+reach no service.</source>
+        <translation>Dịch mọi hàng qua một dịch vụ mô hình ngôn ngữ khác hỗ trợ định dạng
+chat-completions phổ biến. Trước tiên, hãy đổi địa chỉ, mô hình và khóa thành
+của dịch vụ của bạn: các giá trị bên dưới chỉ là phần giữ chỗ và không kết nối
+tới dịch vụ nào.</translation>
+    </message>
+    <message id="textMarksTheRowsThatAskAQuestionSoTheyStandOutIn">
+        <source>Marks the rows that ask a question, so they stand out in the table.</source>
+        <translation>Đánh dấu các hàng đặt câu hỏi để chúng nổi bật trong bảng.</translation>
+    </message>
+    <message id="textSavesTheRowsWithTheirTimesAsATextFileASavePa">
+        <source>Saves the rows with their times as a text file; a save panel asks where.</source>
+        <translation>Lưu các hàng cùng thời gian của chúng thành tệp văn bản; một bảng lưu sẽ hỏi nơi
+lưu.</translation>
+    </message>
+    <message id="textSplitsRowsThatHoldSeveralSentencesIntoOneRow">
+        <source>Splits rows that hold several sentences into one row per sentence; the
+row&apos;s time is shared out by the sentences&apos; lengths.</source>
+        <translation>Tách các hàng chứa nhiều câu thành mỗi câu một hàng; thời gian của hàng được
+chia theo độ dài các câu.</translation>
+    </message>
 </context>
 </TS>

@@ -9454,5 +9454,113 @@ Do you want to replace them?</source>
         <source>the reply&apos;s message has no content</source>
         <translation>回覆的訊息沒有內容</translation>
     </message>
+    <message id="textTrimsFillerWordsUmUhFromEveryRowARowThatWasO">
+        <source>Trims filler words (&quot;um&quot;, &quot;uh&quot;, ...) from every row. A row that was only
+filler is marked for a fix, not emptied silently.</source>
+        <translation>刪除每一列中的贅詞（&quot;um&quot;、&quot;uh&quot; 等）。只有贅詞的列會標記為待修正，
+而不是悄悄清空。</translation>
+    </message>
+    <message id="textMergesRowsIntoSentencesEveryRowSTextIsCutAft">
+        <source>Merges rows into sentences: every row&apos;s text is cut after &quot;.&quot;, &quot;?&quot; and &quot;!&quot;,
+and each sentence becomes a row of its own, timed from the rows it came from.</source>
+        <translation>將列合併為句子：每一列的文字在 &quot;.&quot;、&quot;?&quot; 和 &quot;!&quot; 之後切開，
+每個句子成為獨立的一列，時間取自它所來自的列。</translation>
+    </message>
+    <message id="textUpperCasesTheSpeakerNameOfEveryRowThatHasOne">
+        <source>Upper-cases the speaker name of every row that has one.</source>
+        <translation>將每個有說話者名稱的列，其說話者名稱改為大寫。</translation>
+    </message>
+    <message id="textTheCommonLibraryEvaluatedBeforeEveryProcesso">
+        <source>The common library, evaluated before every processor. Its helpers use only
+the runtime&apos;s bridges (console.log, qnLib, _http) and lodash. Everything
+shared is declared with var or function, so processors see it.</source>
+        <translation>共用程式庫，在每個處理器之前求值。其輔助函式只使用執行環境的橋接
+（console.log、qnLib、_http）和 lodash。所有共用的內容都以 var 或
+function 宣告，讓處理器能夠存取。</translation>
+    </message>
+    <message id="textLogsEveryArgumentOnOneLineObjectsThroughThei">
+        <source>Logs every argument on one line, objects through their toString().</source>
+        <translation>將所有引數記錄在同一行日誌中，物件則透過其 toString() 輸出。</translation>
+    </message>
+    <message id="textPutsATextOnTheClipboard">
+        <source>Puts a text on the clipboard.</source>
+        <translation>將文字放到剪貼簿。</translation>
+    </message>
+    <message id="textOffersATextToBeSavedUnderTheProposedFileName">
+        <source>Offers a text to be saved under the proposed file name.</source>
+        <translation>提示以建議的檔名儲存文字。</translation>
+    </message>
+    <message id="textWordsThatCarryNoMeaningInATranscriptMatchedW">
+        <source>Words that carry no meaning in a transcript, matched whole and in any case.</source>
+        <translation>在逐字稿中不具意義的詞，只比對完整的詞，不分大小寫。</translation>
+    </message>
+    <message id="textTheTextWithoutFillerWordsAndTheCommaAfterOne">
+        <source>The text without filler words (and the comma after one), spaces tidied.</source>
+        <translation>去除贅詞（及其後的逗號）並整理空格後的文字。</translation>
+    </message>
+    <message id="textTheFirstLetterOfTheTextUpperCased">
+        <source>The first letter of the text upper-cased.</source>
+        <translation>第一個字母改為大寫的文字。</translation>
+    </message>
+    <message id="textPutsTheRowSNumberInFrontOfItsText1Hello">
+        <source>Puts the row&apos;s number in front of its text: &quot;1. Hello&quot;.</source>
+        <translation>在列的文字前加上列號：&quot;1. 你好&quot;。</translation>
+    </message>
+    <message id="textDeletesRowsThatOnlyDescribeASoundMusicApplau">
+        <source>Deletes rows that only describe a sound: &quot;[music]&quot;, &quot;(applause)&quot;, &quot;♪ ... ♪&quot;.</source>
+        <translation>刪除只描述聲音的列：&quot;[音樂]&quot;、&quot;(掌聲)&quot;、&quot;♪ ... ♪&quot;。</translation>
+    </message>
+    <message id="textWrapsLongRowsARowLongerThanMaxLengthCharacte">
+        <source>Wraps long rows: a row longer than maxLength characters is cut at the
+last space before that length, and the rest goes on a second line.</source>
+        <translation>為過長的列換行：超過 maxLength 個字元的列會在該長度之前的最後一個空格處切開，
+其餘部分移到第二行。</translation>
+    </message>
+    <message id="textMergesRowsIntoSentencesTheRowsTextsAreCutAtT">
+        <source>Merges rows into sentences: the rows&apos; texts are cut at the end marks
+below, and every sentence becomes a row of its own, timed from the rows
+it came from.</source>
+        <translation>將列合併為句子：各列文字在下方列出的句末符號處切開，
+每個句子成為獨立的一列，時間取自它所來自的列。</translation>
+    </message>
+    <message id="textReplacesWordsOrSignsEverywhereEachPairIsWhat">
+        <source>Replaces words or signs everywhere: each pair is what to find and what to
+put instead.</source>
+        <translation>全面取代詞語或符號：每一組表示要尋找的內容與替換成的內容。</translation>
+    </message>
+    <message id="textRemovesAFillerWordAtTheStartOfARowSoWellUm">
+        <source>Removes a filler word at the start of a row (&quot;So, &quot;, &quot;Well &quot;, &quot;Um, &quot;).</source>
+        <translation>刪除列首的一個贅詞（&quot;So, &quot;、&quot;Well &quot;、&quot;Um, &quot;）。</translation>
+    </message>
+    <message id="textStartsEveryRowWithACapitalLetter">
+        <source>Starts every row with a capital letter.</source>
+        <translation>讓每一列以大寫字母開頭。</translation>
+    </message>
+    <message id="textCopiesTheRowsTextsOnePerLineToTheClipboard">
+        <source>Copies the rows&apos; texts, one per line, to the clipboard.</source>
+        <translation>將各列的文字複製到剪貼簿，每行一筆。</translation>
+    </message>
+    <message id="textTranslatesEveryRowThroughAnotherLanguageMode">
+        <source>Translates every row through another language model service that speaks
+the common chat-completions format. Change the address, the model and the
+key to those of your service first: the values below are placeholders and
+reach no service.</source>
+        <translation>透過另一個支援常見 chat-completions 格式的語言模型服務翻譯每一列。
+請先將位址、模型和金鑰改為您的服務的值：下方的值只是預留位置，
+不會連線到任何服務。</translation>
+    </message>
+    <message id="textMarksTheRowsThatAskAQuestionSoTheyStandOutIn">
+        <source>Marks the rows that ask a question, so they stand out in the table.</source>
+        <translation>標記提出問題的列，讓它們在表格中醒目。</translation>
+    </message>
+    <message id="textSavesTheRowsWithTheirTimesAsATextFileASavePa">
+        <source>Saves the rows with their times as a text file; a save panel asks where.</source>
+        <translation>將列連同時間儲存為文字檔；儲存面板會詢問儲存位置。</translation>
+    </message>
+    <message id="textSplitsRowsThatHoldSeveralSentencesIntoOneRow">
+        <source>Splits rows that hold several sentences into one row per sentence; the
+row&apos;s time is shared out by the sentences&apos; lengths.</source>
+        <translation>將包含多個句子的列拆分為每句一列；列的時間依句子長度分配。</translation>
+    </message>
 </context>
 </TS>

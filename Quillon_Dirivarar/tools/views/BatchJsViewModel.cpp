@@ -5,6 +5,8 @@
 #include "shared/LogMan.h"
 #include "shared/MErr.h"
 #include "texts/Texts.h"
+#include "tools/JsDBHelper.h"
+#include "tools/ScriptComments.h"
 
 #include <QFile>
 
@@ -16,6 +18,11 @@ BatchJsViewModel::BatchJsViewModel(const RJs& script, PipelineClock& clock, Hook
                                   clock, [this] { save(); }, this)),
       m_notice(new SavedNotice(clock, this)) {
     connect(m_notice, &SavedNotice::shownChanged, this, &BatchJsViewModel::showSavedChanged);
+    if (const std::optional<QString> bundled = JsDBHelper::builtInScript(m_id); bundled && *bundled == m_text) {
+        m_bundled = bundled;
+        m_bundledShown = ScriptComments::localized(*bundled);
+        m_text = m_bundledShown;
+    }
 }
 
 void BatchJsViewModel::setTextContent(const QString& text) {
@@ -27,8 +34,11 @@ void BatchJsViewModel::setTextContent(const QString& text) {
 }
 
 void BatchJsViewModel::save() {
+    // The bundled script as shown is stored as the bundled script.
+    const QString& content = m_bundled && m_text == m_bundledShown ? *m_bundled : m_text;
     try {
-        ObjectStore::write([&](WriteTxn& txn) { txn.setFields<RJs>(m_id, {WriteTxn::assign(&RJs::content, m_text)}); });
+        ObjectStore::write(
+            [&](WriteTxn& txn) { txn.setFields<RJs>(m_id, {WriteTxn::assign(&RJs::content, content)}); });
     } catch (const std::exception& error) {
         LogMan::app().error(QStringLiteral("Script save failed: ") + QString::fromUtf8(error.what()));
         // Saved again at the next edit: told once until a save succeeds.
@@ -44,7 +54,7 @@ std::optional<QString> BatchJsViewModel::loadExampleText(const QString& name) {
     QFile file(QStringLiteral(":/scripts/") + name + QStringLiteral(".js"));
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    return QString::fromUtf8(file.readAll());
+    return ScriptComments::localized(QString::fromUtf8(file.readAll()));
 }
 
 void BatchJsViewModel::loadExample(const QString& name) {

@@ -16,6 +16,11 @@ class PipelineClock;
 // as edited, saved automatically as the template text is (and at once on
 // Save), whether it is the common library "syslib", and the example scripts
 // that replace the text.
+//
+// A built-in processor whose stored script is still the bundled one shows it
+// with its comments in the interface language; saved unchanged, it stays the
+// bundled script, so it follows a later interface language too. Once edited,
+// the script is saved as the person has it, and shown so from then on.
 class BatchJsViewModel : public QObject {
     Q_OBJECT
 public:
@@ -37,6 +42,7 @@ public:
     // Replaces the text by the example resource ":/scripts/<name>.js",
     // asking first when the text is not empty.
     void loadExample(const QString& name);
+    // The example with its comments in the interface language.
     static std::optional<QString> loadExampleText(const QString& name);
 
 signals:
@@ -48,6 +54,9 @@ private:
     bool m_isLibJs;
     Hooks m_hooks;
     QString m_text;
+    // The bundled script, while the stored one is it, and how it is shown.
+    std::optional<QString> m_bundled;
+    QString m_bundledShown;
     AutoSaveThrottle* m_autoSave;
     SavedNotice* m_notice;
     bool m_saveFailing = false;

@@ -6,8 +6,10 @@
 // kits tabs, the templates window with its help, the burn window with its
 // pickers and the export panel, a live editor and Qt's file dialog show no
 // English text of the application's tables, no internal name and no text cut
-// short; every button has a name a screen reader can say; and no two
-// different commands of one window or menu read the same.
+// short; every button has a name a screen reader can say; no two different
+// commands of one window or menu read the same; and the bundled scripts show
+// their comments in the language, while a script the person edited stays as
+// they wrote it.
 #include "Quillon_Dirivarar/app/AppSessionFixture.h"
 #include "Quillon_Dirivarar/media/MediaFixtures.h"
 #include "support/WholeTexts.h"
@@ -45,7 +47,9 @@
 #include "shell/views/MainWin.h"
 #include "texts/InterfaceLanguage.h"
 #include "texts/Texts.h"
+#include "tools/JsDBHelper.h"
 #include "tools/views/BatchJsConfWin.h"
+#include "tools/views/CodeTextView.h"
 #include "tools/views/TemplateConfWin.h"
 #include "tools/views/TemplateTipsView.h"
 #include "velkkit/MText.h"
@@ -220,6 +224,23 @@ QSet<QString> englishOnlyWords() {
         });
     }
     return english - local - nameWords();
+}
+
+// A script's lines of code, and the text of each line of its whole-line comments.
+struct ScriptLines {
+    QStringList code;
+    QStringList comments;
+};
+ScriptLines scriptLines(const QString& script) {
+    ScriptLines lines;
+    for (const QString& line : script.split(u'\n')) {
+        const QString bare = line.trimmed();
+        if (!bare.startsWith(QLatin1String("//")))
+            lines.code << line;
+        else if (!bare.mid(2).trimmed().isEmpty())
+            lines.comments << bare.mid(2).trimmed();
+    }
+    return lines;
 }
 
 class LanguageWalkLaunchTest : public AppSessionTest {
@@ -403,6 +424,19 @@ protected:
         }
     }
 
+    // A bundled script as it is shown: its code line for line, and its
+    // comments in the language, no line of an English comment left.
+    void checkScript(const QString& where, const QString& bundled, const QString& shown) {
+        const ScriptLines english = scriptLines(bundled);
+        const ScriptLines lines = scriptLines(shown);
+        EXPECT_EQ(lines.code, english.code) << where.toStdString() << ": the code changed";
+        EXPECT_FALSE(lines.comments.isEmpty()) << where.toStdString() << ": the comments are gone";
+        for (const QString& line : lines.comments)
+            if (english.comments.contains(line))
+                m_found << where + QStringLiteral(" (comment): ") + line;
+        checkWords(where, lines.comments);
+    }
+
     void check(const QString& where, const QStringList& texts) {
         if (m_wordsToo)
             checkWords(where, texts);
@@ -427,6 +461,24 @@ protected:
             if (internalName.match(shown).hasMatch())
                 m_found << where + QStringLiteral(" (internal name): ") + text;
         }
+    }
+
+    // The editor of a project added by addTranscribedProject, once its tab is
+    // there (none after a while).
+    static ProjectEditorWin* openEditor(const QString& projectId) {
+        const auto project = ObjectStore::object<RProject>(projectId);
+        const auto task = ObjectStore::object<RTask>(projectId + QStringLiteral("-task"));
+        if (!project || !task)
+            return nullptr;
+        session().editors().open(*project, *task, false, std::nullopt);
+        ProjectEditorWin* editor = nullptr;
+        const bool opened = QTest::qWaitFor(
+            [&] {
+                editor = qobject_cast<ProjectEditorWin*>(session().mainWindow().tabHost()->page(projectId));
+                return editor != nullptr;
+            },
+            30000);
+        return opened ? editor : nullptr;
     }
 
     // A shown widget of the kind, once there is one (none after a while).
@@ -541,13 +593,8 @@ TEST_F(LanguageWalkLaunchTest, EveryWindowSpeaksTheLanguageWholeAndEachCommandRe
     }
 
     // A project's editor with its toolbars, and the rows' menu.
-    const auto project = ObjectStore::object<RProject>(projectId);
-    const auto task = ObjectStore::object<RTask>(projectId + QStringLiteral("-task"));
-    ASSERT_TRUE(project && task);
-    session().editors().open(*project, *task, false, std::nullopt);
-    ProjectEditorWin* editor = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return (editor = qobject_cast<ProjectEditorWin*>(main.tabHost()->page(projectId))) != nullptr; }, 30000));
+    ProjectEditorWin* editor = openEditor(projectId);
+    ASSERT_NE(editor, nullptr);
     QApplication::processEvents();
     walk(QStringLiteral("editor"), editor, false);
     TaskEditorViewModel* rows = editor->session().taskEditor();
@@ -620,6 +667,29 @@ TEST_F(LanguageWalkLaunchTest, EveryWindowSpeaksTheLanguageWholeAndEachCommandRe
         walk(QStringLiteral("scripts page ") + pages->tabText(page), pages->currentWidget(), true);
     }
     pages->setCurrentIndex(0);
+    // The built-in scripts' code as their pages show it, and the examples as
+    // their menu loads them: comments in the language, code as bundled; and
+    // opening the pages stored nothing.
+    int builtIns = 0;
+    for (const RJs& script : ObjectStore::objects<RJs>()) {
+        const std::optional<QString> bundled = JsDBHelper::builtInScript(script.id);
+        if (!bundled)
+            continue;
+        ++builtIns;
+        EXPECT_EQ(script.content, *bundled) << script.id.toStdString();
+        BatchJsView* page = scripts->page(script.id);
+        ASSERT_NE(page, nullptr) << script.id.toStdString();
+        checkScript(QStringLiteral("script ") + script.id, *bundled, page->codeView().text());
+    }
+    EXPECT_EQ(builtIns, 4) << "the library and three processors";
+    for (const ScriptExample& example : scriptExampleMenu()) {
+        if (example.resource.isEmpty())
+            continue;
+        QFile file(QStringLiteral(":/scripts/") + example.resource + QStringLiteral(".js"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << example.resource.toStdString();
+        checkScript(QStringLiteral("script example ") + example.resource, QString::fromUtf8(file.readAll()),
+                    BatchJsViewModel::loadExampleText(example.resource).value_or(QString()));
+    }
 
     // The editor in text mode, with the bar over its text.
     rows->services().neighbours.toggleTextResultView(*rows);
@@ -702,6 +772,90 @@ TEST_F(LanguageWalkLaunchTest, EveryWindowSpeaksTheLanguageWholeAndEachCommandRe
                                       << m_nameless.join(QStringLiteral("\n  ")).toStdString();
     EXPECT_TRUE(m_same.isEmpty()) << language.toStdString() << ": different commands that read the same:\n  "
                                   << m_same.join(QStringLiteral("\n  ")).toStdString();
+}
+
+// A built-in script the person edited is theirs: the script editor shows it
+// again as they wrote it, their comments in whatever language they wrote them
+// (the bundled English ones among them); one saved without an edit stays the
+// bundled script and goes on showing its comments in the language.
+TEST_F(LanguageWalkLaunchTest, AnEditedBuiltInScriptKeepsThePersonsComments) {
+    const QString language = InterfaceLanguage::inForce();
+    MainWin& main = session().mainWindow();
+    ProjectEditorWin* editor = openEditor(addTranscribedProject(QStringLiteral("own scripts")));
+    ASSERT_NE(editor, nullptr);
+    TaskEditorViewModel* rows = editor->session().taskEditor();
+    ASSERT_NE(rows, nullptr);
+    QPointer<BatchJsConfWin> scripts;
+    const auto shown = [&](const char* id) { return scripts->page(QLatin1String(id))->codeView().text(); };
+    // The script editor with the three processors' code in their views.
+    const auto openScripts = [&] {
+        rows->services().neighbours.openScriptEditor(*rows);
+        scripts = shownOne<BatchJsConfWin>();
+        return scripts && QTest::qWaitFor(
+                              [&] {
+                                  QApplication::processEvents();
+                                  for (const char* id : {"sys-1", "sys-2", "sys-3"})
+                                      if (!scripts->page(QLatin1String(id)) || shown(id).isEmpty())
+                                          return false;
+                                  return true;
+                              },
+                              15000);
+    };
+    ASSERT_TRUE(openScripts());
+    const auto bundled = [](const char* id) {
+        return JsDBHelper::builtInScript(QLatin1String(id)).value_or(QString());
+    };
+    // A comment of the person's own, in a language other than the interface's.
+    const QString own = language == QLatin1String("ja") ? QStringLiteral("// Meine Fassung, nur für Interviews.")
+                                                        : QStringLiteral("// 自分用：インタビュー向けに調整。");
+    struct Edit {
+        const char* id;
+        const char* what;
+        QString text; // none: Save without an edit
+    };
+    const QList<Edit> edits{
+        {"sys-1", "the bundled English comments kept, a line of code changed",
+         QString(bundled("sys-1"))
+             .replace(QStringLiteral("row.markNeedFix = true;"), QStringLiteral("row.markDeleted = true;"))},
+        {"sys-2", "the shown comments kept and one of the person's own added",
+         own + QStringLiteral("\n") + shown("sys-2")},
+        {"sys-3", "saved unchanged", QString()},
+    };
+    ASSERT_NE(edits.at(0).text, bundled("sys-1"));
+    const QString unchangedShown = shown("sys-3");
+    ASSERT_NE(unchangedShown, bundled("sys-3")) << "shown in the language";
+    for (const Edit& edit : edits) {
+        BatchJsView* page = scripts->page(QLatin1String(edit.id));
+        if (edit.text.isNull())
+            page->findChild<QPushButton*>(QStringLiteral("save"))->click();
+        else
+            emit page->codeView().textEdited(edit.text);
+    }
+
+    // The script editor opened anew shows what the store holds.
+    main.tabHost()->closePage(scripts->property("pageKey").toString());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(scripts.isNull());
+    ASSERT_TRUE(openScripts());
+    for (const Edit& edit : edits) {
+        SCOPED_TRACE(std::string(edit.id) + ": " + edit.what);
+        ASSERT_NE(scripts->page(QLatin1String(edit.id)), nullptr);
+        const QString stored = ObjectStore::object<RJs>(QLatin1String(edit.id))->content;
+        if (edit.text.isNull()) {
+            EXPECT_EQ(stored, bundled(edit.id));
+            EXPECT_EQ(shown(edit.id), unchangedShown);
+        } else {
+            EXPECT_EQ(stored, edit.text);
+            EXPECT_EQ(shown(edit.id), edit.text);
+        }
+    }
+
+    // The bundled scripts again, for the tests after this one.
+    main.tabHost()->closePage(scripts->property("pageKey").toString());
+    ObjectStore::write([&](WriteTxn& txn) {
+        for (const Edit& edit : edits)
+            txn.setFields<RJs>(QLatin1String(edit.id), {WriteTxn::assign(&RJs::content, bundled(edit.id))});
+    });
 }
 
 // Media that cannot become a project's audio (an empty file, a text named as

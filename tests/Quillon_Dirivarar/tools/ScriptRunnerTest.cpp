@@ -2,6 +2,7 @@
 #include "tools/JSPKit.h"
 #include "tools/JSScriptObjects.h"
 #include "tools/JsDBHelper.h"
+#include "tools/ScriptComments.h"
 
 #include "data/MDBHelper.h"
 #include "data/RTemplate.h"
@@ -12,6 +13,7 @@
 #include "velkkit/WorkSynchronizer.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QMap>
@@ -684,18 +686,108 @@ TEST_F(ScriptInstallTest, TheBuiltInProcessorsWorkOnRealRows) {
         {"sys-1", {"Um, so we go.", "We uh left early", "Fine"}, {"So we go.", "We left early", "Fine"}},
         {"sys-2", {"Hello", "world. Bye", "now!"}, {"Hello world.", "Bye now!"}},
     };
-    for (const Case& c : cases) {
+    // The scripts and the library as stored, and with every comment worded
+    // in lines that would break the code if a line of a wording reached it.
+    const QString library = JsDBHelper::jsProcessor(QStringLiteral("syslib"))->content;
+    const auto hostile = [](const QString&) -> std::optional<QString> {
+        return QStringLiteral("*/ \"' ` \\\nrow.text = \"\"; }\r\n\u2028return;\u2029/* \\");
+    };
+    for (const bool reworded : {false, true}) {
+        SCOPED_TRACE(reworded ? "comments reworded" : "as stored");
+        const auto script = [&](const QString& id) {
+            const QString stored = JsDBHelper::jsProcessor(id)->content;
+            return reworded ? ScriptComments::replaced(stored, hostile) : stored;
+        };
+        ObjectStore::write([&](WriteTxn& t) {
+            t.setFields<RJs>(
+                QStringLiteral("syslib"),
+                {WriteTxn::assign(&RJs::content, reworded ? ScriptComments::replaced(library, hostile) : library)});
+        });
+        for (const Case& c : cases) {
+            ObjectStore::write([](WriteTxn& t) { t.removeAll<RSubtitle>(); });
+            for (qsizetype i = 0; i < c.texts.size(); ++i)
+                addRow(double(i + 1), c.texts.at(i), i * 1000, (i + 1) * 1000);
+            const JSPOutcome outcome = run(script(QLatin1String(c.id)));
+            EXPECT_EQ(texts(), c.expected) << c.id << outcome.consoleLogs.join(u'\n').toStdString();
+        }
         ObjectStore::write([](WriteTxn& t) { t.removeAll<RSubtitle>(); });
-        for (qsizetype i = 0; i < c.texts.size(); ++i)
-            addRow(double(i + 1), c.texts.at(i), i * 1000, (i + 1) * 1000);
-        const JSPOutcome outcome = run(JsDBHelper::jsProcessor(QLatin1String(c.id))->content);
-        EXPECT_EQ(texts(), c.expected) << c.id << outcome.consoleLogs.join(u'\n').toStdString();
+        addThreeRows();
+        run(script(QStringLiteral("sys-3")));
+        for (const RSubtitle& row : rows())
+            EXPECT_EQ(row.speaker, QStringLiteral("ADA"));
     }
-    ObjectStore::write([](WriteTxn& t) { t.removeAll<RSubtitle>(); });
-    addThreeRows();
-    run(JsDBHelper::jsProcessor(QStringLiteral("sys-3"))->content);
-    for (const RSubtitle& row : rows())
-        EXPECT_EQ(row.speaker, QStringLiteral("ADA"));
+}
+
+// --- The bundled scripts' comments ---------------------------------------------------------
+
+// A comment is a run of whole "//" lines behind one indentation, its text the
+// lines after the slashes; it is written anew from the wording, each line of
+// it a comment line behind the same indentation; every other line stays.
+TEST(ScriptComments, ReplacesWholeLineCommentsAndLeavesEveryOtherLine) {
+    struct Case {
+        const char* what;
+        QString script;
+        QString expected;
+    };
+    const QHash<QString, QString> wordings{
+        {"Two lines\nof one comment.", "Zwei Zeilen\neines Kommentars,\nnun drei."},
+        {"Indented.", "Eingerückt."},
+        {"After a blank line.", "Nach einer Leerzeile."},
+        {"Upper\n\nwith a gap.", "Oben\n\nmit Lücke."},
+        {"Said as is.", "Said as is."},
+    };
+    const QList<Case> cases{
+        {"a run of lines is one text, worded in as many lines as its wording has",
+         "// Two lines\n// of one comment.\nvar a = 1;\n",
+         "// Zwei Zeilen\n// eines Kommentars,\n// nun drei.\nvar a = 1;\n"},
+        {"a comment keeps its indentation, and another indentation begins another comment",
+         "function f() {\n    // Indented.\n  // Unknown.\n}", "function f() {\n    // Eingerückt.\n  // Unknown.\n}"},
+        {"a blank line ends a comment", "// After a blank line.\n\n// After a blank line.",
+         "// Nach einer Leerzeile.\n\n// Nach einer Leerzeile."},
+        {"an empty comment line is an empty line of the text", "//Upper\n//\n// with a gap.\n",
+         "// Oben\n//\n// mit Lücke.\n"},
+        {"an unknown comment, and one whose wording is its text, stay as written", "//  Unknown.\n//Said as is.\nx();",
+         "//  Unknown.\n//Said as is.\nx();"},
+        {"slashes after code or in a pattern are code",
+         "var u = \"https://a.example\"; // Indented.\nvar r = /\\/\\/ Indented./;\n",
+         "var u = \"https://a.example\"; // Indented.\nvar r = /\\/\\/ Indented./;\n"},
+    };
+    const auto translate = [&](const QString& text) -> std::optional<QString> {
+        if (!wordings.contains(text))
+            return std::nullopt;
+        return wordings.value(text);
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ScriptComments::replaced(c.script, translate), c.expected) << c.what;
+}
+
+// Every comment of the bundled scripts (the built-in processors, the library
+// and the examples) is a text of the catalogue, so each language words it; in
+// English each reads exactly as bundled.
+TEST(ScriptComments, EveryCommentOfTheBundledScriptsIsACatalogueText) {
+    QSet<QString> english;
+#define QUILLON_TEXT(key) english << Texts::key();
+#include "texts/quillon_keys.inc"
+#undef QUILLON_TEXT
+    const QStringList files = QDir(QStringLiteral(":/scripts")).entryList({QStringLiteral("*.js")}, QDir::Files);
+    ASSERT_TRUE(files.contains(QStringLiteral("sys-1.js")) && files.contains(QStringLiteral("example-http.js")));
+    for (const QString& name : files) {
+        if (name == QLatin1String("lodash.min.js"))
+            continue;
+        SCOPED_TRACE(name.toStdString());
+        QFile file(QStringLiteral(":/scripts/") + name);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString script = QString::fromUtf8(file.readAll());
+        QStringList comments;
+        ScriptComments::replaced(script, [&](const QString& text) -> std::optional<QString> {
+            comments << text;
+            return std::nullopt;
+        });
+        EXPECT_FALSE(comments.isEmpty());
+        for (const QString& comment : comments)
+            EXPECT_TRUE(english.contains(comment)) << comment.toStdString();
+        EXPECT_EQ(ScriptComments::localized(script), script);
+    }
 }
 
 } // namespace
