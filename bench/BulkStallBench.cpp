@@ -99,6 +99,10 @@
 // run: a watched folder's 1,000 arriving files (made 25 to a turn by the
 // folder's own hand-over) 73.7 ms 0 %, beside the hand-over 69.1 ms 0 % and
 // the add folder 77.4 ms 0 % of the same run.
+// The whole set once more right after, the same cores and build (load 12 to
+// 17): delete 48.3, reset 83.1, move 58.7, hand-over 56.5, add folder 75.4,
+// watched folder 71.6, batch start 54.7, queue stopped 50.5, batch export
+// 81.9 ms, each with no 100 ms sample held.
 
 #include "app/AppPipeline.h"
 #include "app/AppSession.h"
