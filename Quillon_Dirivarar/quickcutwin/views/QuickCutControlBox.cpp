@@ -21,6 +21,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 
 QToolButton* symbolButton(QWidget* parent, const QString& name, const QString& symbol, int size) {
@@ -223,11 +225,17 @@ void QuickCutControlBox::resizeEvent(QResizeEvent* event) {
 
 void QuickCutControlBox::placeGroups() {
     // Each group at its natural size: the centre one centred, the others at
-    // their edges, 10 points from the top and bottom.
+    // their edges, 10 points from the top and bottom. Where the centred group
+    // would reach under the trailing one (a narrow video area), it moves left
+    // beside it, and never under the leading one: its times stay readable.
     const int h = height() - 20;
     const QSize l = m_leading->sizeHint(), c = m_centre->sizeHint(), t = m_trailing->sizeHint();
     m_leading->setGeometry(0, 10 + (h - l.height()) / 2, l.width(), l.height());
-    m_centre->setGeometry((width() - c.width()) / 2, 10 + (h - c.height()) / 2, c.width(), c.height());
+    constexpr int gap = 10;
+    int centreX = (width() - c.width()) / 2;
+    centreX = std::min(centreX, width() - t.width() - gap - c.width());
+    centreX = std::max(centreX, l.width() + gap);
+    m_centre->setGeometry(centreX, 10 + (h - c.height()) / 2, c.width(), c.height());
     m_trailing->setGeometry(width() - t.width(), 10 + (h - t.height()) / 2, t.width(), t.height());
 }
 

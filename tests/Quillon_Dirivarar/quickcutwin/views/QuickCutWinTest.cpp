@@ -11,20 +11,20 @@
 #include "player/PlayerCore.h"
 #include "quickcut/QuickCutViewModel.h"
 #include "quickcutwin/views/QuickCutBottomView.h"
+#include "quickcutwin/views/QuickCutControlBox.h"
 #include "quickcutwin/views/QuickCutIntroView.h"
 #include "quickcutwin/views/QuickCutKeys.h"
-#include "quickcutwin/views/QuickCutControlBox.h"
-#include "quickcutwin/views/QuickCutTipsView.h"
-#include "quickcutwin/views/QuickCutWaveformView.h"
-#include "waveform/views/WaveformView.h"
 #include "quickcutwin/views/QuickCutPreviewView.h"
+#include "quickcutwin/views/QuickCutTipsView.h"
 #include "quickcutwin/views/QuickCutTopBarView.h"
 #include "quickcutwin/views/QuickCutView.h"
+#include "quickcutwin/views/QuickCutWaveformView.h"
 #include "quickcutwin/views/QuickCutWin.h"
 #include "settings/SettingsKeys_MediaTools.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 #include "velkkit/URLExt.h"
+#include "waveform/views/WaveformView.h"
 
 #include <QAction>
 #include <QApplication>
@@ -451,6 +451,41 @@ TEST_F(QuickCutWinTest, TheStripShowsFlagsAndSegmentsAndTheBoxFollowsTheLock) {
     EXPECT_TRUE(box->tipsPopup()->isVisible());
     editor.setShowPopKBHelp(false);
     EXPECT_TRUE(waitFor([box] { return box->tipsPopup() == nullptr; }));
+}
+
+// The play, cut and time group sits centred in the bar, and where the video
+// area is too narrow for that it moves beside the trailing buttons instead of
+// under them: the media's length was hidden under the detection button.
+TEST_F(QuickCutWinTest, TheTimesStayClearOfTheBarsOtherButtons) {
+    QuickCutWin& win = openWithMedia();
+    QuickCutControlBox* box = win.view().bottomBar()->controlBox();
+    ASSERT_TRUE(box);
+    const auto rectOf = [box](const char* name) {
+        const auto* widget = box->findChild<QWidget*>(QLatin1String(name));
+        return widget && widget->isVisibleTo(box) ? QRect(widget->mapTo(box, QPoint(0, 0)), widget->size()) : QRect();
+    };
+    ASSERT_TRUE(waitFor([&] { return rectOf("quickCutDurationText").isValid(); }));
+    const QRect duration = rectOf("quickCutDurationText");
+    const QRect detection = rectOf("quickCutDetectionButton");
+    const QRect nextEdge = rectOf("quickCutNextEdge");
+    const QRect play = rectOf("quickCutPlayButton");
+    ASSERT_TRUE(detection.isValid() && nextEdge.isValid() && play.isValid());
+    // What the three groups need side by side, with room to spare or just so.
+    const int needed = nextEdge.right() + (duration.right() - play.left()) + (box->width() - detection.left()) + 40;
+    for (const int width : {needed + 600, needed + 40, needed}) {
+        SCOPED_TRACE(width);
+        box->resize(width, box->height());
+        QApplication::processEvents();
+        const QRect times = rectOf("quickCutDurationText");
+        const QRect start = rectOf("quickCutPlayButton");
+        EXPECT_LT(times.right(), rectOf("quickCutDetectionButton").left()) << "the length under the trailing buttons";
+        EXPECT_GT(start.left(), rectOf("quickCutNextEdge").right()) << "the play button under the leading buttons";
+    }
+    // With room, the group is centred.
+    box->resize(needed + 600, box->height());
+    QApplication::processEvents();
+    const QWidget* centre = box->findChild<QWidget*>(QStringLiteral("quickCutPlayButton"))->parentWidget();
+    EXPECT_NEAR(centre->geometry().center().x(), box->width() / 2, 2);
 }
 
 TEST_F(QuickCutWinTest, TheStripDrawsOverAnUnreadableWavAndAnOddStoredZoom) {
