@@ -10,6 +10,7 @@
 #include "shared/LogMan.h"
 #include "shared/OutputTarget.h"
 #include "texts/Texts.h"
+#include "tools/TemplateComments.h"
 #include "tools/TemplateKit.h"
 #include "velkkit/FileWrite.h"
 #include "velkkit/MText.h"
@@ -78,7 +79,10 @@ std::optional<QString> loadBundledTemplateText(const QString& name) {
 }
 
 std::optional<QString> exampleTemplateText(int index) {
-    return loadBundledTemplateText(exampleResourceName(index));
+    const std::optional<QString> text = loadBundledTemplateText(exampleResourceName(index));
+    if (!text)
+        return std::nullopt;
+    return TemplateComments::localized(*text);
 }
 
 RefreshDecision refreshDecision(const RTask& task, bool autoRefresh, bool handEdited) {

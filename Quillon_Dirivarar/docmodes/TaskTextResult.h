@@ -29,7 +29,8 @@ QString exampleResourceName(int index);
 QString exampleLabel(int index);
 // The bundled text resource "<name>.txt"; none when there is none.
 std::optional<QString> loadBundledTemplateText(const QString& name);
-// The example's text; none when its resource is missing.
+// The example's text, its comments in the interface language; none when its
+// resource is missing.
 std::optional<QString> exampleTemplateText(int index);
 
 // Why an automatic refresh renders or not, in the order the rules are read.

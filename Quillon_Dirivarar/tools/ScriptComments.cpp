@@ -1,61 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/ScriptComments.h"
 
-#include "texts/Texts.h"
-#include "velkkit/TextCatalogue.h"
+#include "tools/BundledComments.h"
 
-#include <QHash>
 #include <QRegularExpression>
 #include <QStringList>
 
 namespace {
-
-// The comments of the bundled scripts (resources/scripts: the built-in
-// processors, the library and the examples), each by its key.
-struct BundledComment {
-    const char* key;
-    const QString& (*text)();
-};
-#define SCRIPT_COMMENT(key)                                                                                            \
-    { #key, &Texts::key }
-constexpr BundledComment kBundledComments[] = {
-    SCRIPT_COMMENT(textTrimsFillerWordsUmUhFromEveryRowARowThatWasO),
-    SCRIPT_COMMENT(textMergesRowsIntoSentencesEveryRowSTextIsCutAft),
-    SCRIPT_COMMENT(textUpperCasesTheSpeakerNameOfEveryRowThatHasOne),
-    SCRIPT_COMMENT(textTheCommonLibraryEvaluatedBeforeEveryProcesso),
-    SCRIPT_COMMENT(textLogsEveryArgumentOnOneLineObjectsThroughThei),
-    SCRIPT_COMMENT(textPutsATextOnTheClipboard),
-    SCRIPT_COMMENT(textOffersATextToBeSavedUnderTheProposedFileName),
-    SCRIPT_COMMENT(textWordsThatCarryNoMeaningInATranscriptMatchedW),
-    SCRIPT_COMMENT(textTheTextWithoutFillerWordsAndTheCommaAfterOne),
-    SCRIPT_COMMENT(textTheFirstLetterOfTheTextUpperCased),
-    SCRIPT_COMMENT(textPutsTheRowSNumberInFrontOfItsText1Hello),
-    SCRIPT_COMMENT(textDeletesRowsThatOnlyDescribeASoundMusicApplau),
-    SCRIPT_COMMENT(textWrapsLongRowsARowLongerThanMaxLengthCharacte),
-    SCRIPT_COMMENT(textMergesRowsIntoSentencesTheRowsTextsAreCutAtT),
-    SCRIPT_COMMENT(textReplacesWordsOrSignsEverywhereEachPairIsWhat),
-    SCRIPT_COMMENT(textRemovesAFillerWordAtTheStartOfARowSoWellUm),
-    SCRIPT_COMMENT(textStartsEveryRowWithACapitalLetter),
-    SCRIPT_COMMENT(textCopiesTheRowsTextsOnePerLineToTheClipboard),
-    SCRIPT_COMMENT(textTranslatesEveryRowThroughAnotherLanguageMode),
-    SCRIPT_COMMENT(textMarksTheRowsThatAskAQuestionSoTheyStandOutIn),
-    SCRIPT_COMMENT(textSavesTheRowsWithTheirTimesAsATextFileASavePa),
-    SCRIPT_COMMENT(textSplitsRowsThatHoldSeveralSentencesIntoOneRow),
-};
-#undef SCRIPT_COMMENT
-
-// Each bundled comment's text by its English wording, which is the text the
-// bundled scripts have.
-const QHash<QString, const QString& (*)()>& bundledCommentsByEnglish() {
-    static const QHash<QString, const QString& (*)()> byEnglish = [] {
-        const TextCatalogue english(QStringLiteral("quillon"));
-        QHash<QString, const QString& (*)()> table;
-        for (const BundledComment& comment : kBundledComments)
-            table.insert(english.text(QLatin1String(comment.key)), comment.text);
-        return table;
-    }();
-    return byEnglish;
-}
 
 // A whole-line comment: its indentation, and its text after the slashes and one space.
 bool scriptCommentLine(QStringView line, QStringView& indent, QStringView& text) {
@@ -113,12 +64,7 @@ QString replaced(const QString& script, const std::function<std::optional<QStrin
 }
 
 QString localized(const QString& script) {
-    return replaced(script, [](const QString& text) -> std::optional<QString> {
-        const auto found = bundledCommentsByEnglish().constFind(text);
-        if (found == bundledCommentsByEnglish().constEnd())
-            return std::nullopt;
-        return (*found)();
-    });
+    return replaced(script, BundledComments::inLanguage);
 }
 
 } // namespace ScriptComments

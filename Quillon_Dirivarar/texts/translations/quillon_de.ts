@@ -9577,5 +9577,245 @@ row&apos;s time is shared out by the sentences&apos; lengths.</source>
         <translation>Teilt Zeilen mit mehreren Sätzen in eine Zeile pro Satz; die Zeit der Zeile wird
 nach der Länge der Sätze aufgeteilt.</translation>
     </message>
+    <message id="textASequenceForPremiereProFinalCutPro7Interchan">
+        <source>A sequence for Premiere Pro (Final Cut Pro 7 interchange XML): one text clip per row on
+one video track, at the project&apos;s frame rate (25 when it has none). Times are frame counts;
+23.98, 29.97 and 59.94 are timebase 24, 30 and 60 with ntsc TRUE.</source>
+        <translation>Eine Sequenz für Premiere Pro (Final Cut Pro 7 Interchange XML): ein Textclip je Zeile
+auf einer Videospur, mit der Bildrate des Projekts (25, wenn es keine hat). Zeiten sind
+Bildzahlen; 23.98, 29.97 und 59.94 sind Timebase 24, 30 und 60 mit ntsc TRUE.</translation>
+    </message>
+    <message id="textACaptionFileForMediaComposerSSubCapEffectThe">
+        <source>A caption file for Media Composer&apos;s SubCap effect (the Avid DS caption form), at 25
+frames per second. Time codes count from 00:00:00:00; for a sequence that starts at
+10:00:00:00, set start to 900000 (its frame count at 25 fps), for 01:00:00:00 to 90000.</source>
+        <translation>Eine Untertiteldatei für den SubCap-Effekt von Media Composer (das Avid-DS-Format) mit
+25 Bildern pro Sekunde. Timecodes zählen ab 00:00:00:00; für eine Sequenz, die bei
+10:00:00:00 beginnt, setzen Sie start auf 900000 (ihre Bildzahl bei 25 fps), für
+01:00:00:00 auf 90000.</translation>
+    </message>
+    <message id="textMarkersForMediaComposerSMarkersWindowImportM">
+        <source>Markers for Media Composer&apos;s Markers window (Import Markers): one marker per row on
+track V1, at its first frame counted from the sequence&apos;s start, spanning the row, with
+the speaker as the marker&apos;s user and the text as its comment. Frames are at the project&apos;s
+frame rate (25 when it has none; 23.98, 29.97 and 59.94 count 24, 30 and 60 a second of
+time code).</source>
+        <translation>Marker für das Markers-Fenster von Media Composer (Import Markers): ein Marker je Zeile
+auf Spur V1, an ihrem ersten Bild ab dem Beginn der Sequenz gezählt und so lang wie die
+Zeile, mit dem Sprecher als Benutzer des Markers und dem Text als seinem Kommentar. Bilder
+zählen mit der Bildrate des Projekts (25, wenn es keine hat; 23.98, 29.97 und 59.94 zählen
+24, 30 und 60 je Sekunde Timecode).</translation>
+    </message>
+    <message id="textSeveralProjectsInOneCSVProjectsHoldsEveryPro">
+        <source>Several projects in one CSV: &quot;projects&quot; holds every project exported together (one when
+a single project is exported); one line per row, the project&apos;s name first.</source>
+        <translation>Mehrere Projekte in einer CSV-Datei: „projects“ enthält jedes gemeinsam exportierte
+Projekt (eines, wenn ein einzelnes Projekt exportiert wird); eine Zeile je Untertitelzeile,
+der Name des Projekts vorn.</translation>
+    </message>
+    <message id="textSeveralProjectsInOneMarkdownTextProjectsHold">
+        <source>Several projects in one Markdown text: &quot;projects&quot; holds every project exported together
+(one when a single project is exported), each with its own rows.</source>
+        <translation>Mehrere Projekte in einem Markdown-Text: „projects“ enthält jedes gemeinsam exportierte
+Projekt (eines, wenn ein einzelnes Projekt exportiert wird), jedes mit seinen eigenen Zeilen.</translation>
+    </message>
+    <message id="textAdvancedSubStationAlphaWithTheTranslationEac">
+        <source>Advanced SubStation Alpha with the translation: each event shows the row&apos;s text and,
+under it in the smaller Translation style, its translation. The script&apos;s size is the
+video&apos;s (1920 × 1080 when the project has none).</source>
+        <translation>Advanced SubStation Alpha mit der Übersetzung: Jedes Event zeigt den Text der Zeile und
+darunter, im kleineren Stil Translation, ihre Übersetzung. Die Größe des Skripts ist die
+des Videos (1920 × 1080, wenn das Projekt keine hat).</translation>
+    </message>
+    <message id="textAdvancedSubStationAlphaTheScriptSSizeIsTheVi">
+        <source>Advanced SubStation Alpha: the script&apos;s size is the video&apos;s (1920 × 1080 when the project
+has none), the speaker goes in the Name field, line breaks become \N and the row&apos;s
+italics, bold and font colours ASS overrides.</source>
+        <translation>Advanced SubStation Alpha: Die Größe des Skripts ist die des Videos (1920 × 1080, wenn
+das Projekt keine hat), der Sprecher steht im Feld Name, Zeilenumbrüche werden zu \N und
+Kursiv, Fett und Schriftfarben der Zeile zu ASS-Overrides.</translation>
+    </message>
+    <message id="textSubtitleXMLForFlameAndSmokeOneTitlePerRowAtT">
+        <source>Subtitle XML for Flame and Smoke: one title per row, at the project&apos;s frame rate (25 when
+it has none; 23.98, 29.97 and 59.94 count 24, 30 and 60 frames a second of time code,
+non-drop-frame), time codes from 00:00:00:00. A line break in a row is written as &amp;#13;.</source>
+        <translation>Untertitel-XML für Flame und Smoke: ein Titel je Zeile, mit der Bildrate des Projekts
+(25, wenn es keine hat; 23.98, 29.97 und 59.94 zählen 24, 30 und 60 Bilder je Sekunde
+Timecode, Non-Drop-Frame), Timecodes ab 00:00:00:00. Ein Zeilenumbruch in einer Zeile wird
+als &amp;#13; geschrieben.</translation>
+    </message>
+    <message id="textAShellScriptThatSendsEachRowToAWebServiceWit">
+        <source>A shell script that sends each row to a web service with curl, as a form that curl
+URL-encodes. Every text stands in single quotes, each apostrophe in it written as &apos;\&apos;&apos;
+so that the shell reads the text as it is. Change URL to the service&apos;s address.</source>
+        <translation>Ein Shell-Skript, das jede Zeile mit curl an einen Webdienst sendet, als Formular, das
+curl URL-kodiert. Jeder Text steht in einfachen Anführungszeichen, jeder Apostroph darin als
+&apos;\&apos;&apos; geschrieben, damit die Shell den Text so liest, wie er ist. Ändern Sie URL in die
+Adresse des Dienstes.</translation>
+    </message>
+    <message id="textDistributionFormatExchangeProfileTheTimedTex">
+        <source>Distribution Format Exchange Profile (the timed-text form that web players read).
+Times are media times in hours:minutes:seconds.milliseconds; the row&apos;s italics, bold,
+underline and strike-through are spans (the ttml filter). Set xml:lang to the language.</source>
+        <translation>Distribution Format Exchange Profile (das Timed-Text-Format, das Webplayer lesen).
+Zeiten sind Medienzeiten in Stunden:Minuten:Sekunden.Millisekunden; Kursiv, Fett,
+Unterstrichen und Durchgestrichen der Zeile sind Spans (der Filter ttml). Setzen Sie
+xml:lang auf die Sprache.</translation>
+    </message>
+    <message id="textTimelineMarkersForDaVinciResolveImportTimeli">
+        <source>Timeline markers for DaVinci Resolve (Import &gt; Timeline Markers from EDL): one marker
+per row, as long as the row, named by its speaker and text. Time codes are at the
+project&apos;s frame rate (25 when it has none; 23.98, 29.97 and 59.94 count 24, 30 and 60
+frames a second, non-drop-frame) and start at 01:00:00:00, the start of a new timeline;
+for a timeline that starts at 00:00:00:00 set startHours to 0.</source>
+        <translation>Timeline-Marker für DaVinci Resolve (Import &gt; Timeline Markers from EDL): ein Marker je
+Zeile, so lang wie die Zeile, benannt nach ihrem Sprecher und Text. Timecodes laufen mit
+der Bildrate des Projekts (25, wenn es keine hat; 23.98, 29.97 und 59.94 zählen 24, 30
+und 60 Bilder je Sekunde, Non-Drop-Frame) und beginnen bei 01:00:00:00, dem Beginn einer
+neuen Timeline; für eine Timeline, die bei 00:00:00:00 beginnt, setzen Sie startHours auf 0.</translation>
+    </message>
+    <message id="textSpeakerFilterSRTWithoutTheRowsOfOneSpeakerPu">
+        <source>Speaker filter: SRT without the rows of one speaker. Put that speaker&apos;s name in the quotes
+after !=; for more speakers add &quot;and st.speaker != ...&quot; with each name. The rows left are
+numbered from 1.</source>
+        <translation>Sprecherfilter: SRT ohne die Zeilen eines Sprechers. Schreiben Sie dessen Namen in die
+Anführungszeichen nach !=; für weitere Sprecher fügen Sie &quot;and st.speaker != ...&quot; mit
+jedem Namen an. Die übrigen Zeilen werden ab 1 nummeriert.</translation>
+    </message>
+    <message id="textFinalCutProAt2398FramesPerSecond240001001Eve">
+        <source>Final Cut Pro at 23.98 frames per second (24000/1001). Every time is a whole number of frames, written as frames × 1001/24000s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro mit 23.98 Bildern pro Sekunde (24000/1001). Jede Zeit ist eine ganze Zahl von
+Bildern, geschrieben als Bilder × 1001/24000s. Der Text der Titel ist der Text der Zeile
+(die Übersetzungsformen des Beispielmenüs ersetzen ihn durch die Übersetzung oder durch
+Text und Übersetzung).</translation>
+    </message>
+    <message id="textFinalCutProAt24FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 24 frames per second. Every time is a whole number of frames, written as frames × 1/24s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro mit 24 Bildern pro Sekunde. Jede Zeit ist eine ganze Zahl von
+Bildern, geschrieben als Bilder × 1/24s. Der Text der Titel ist der Text der Zeile
+(die Übersetzungsformen des Beispielmenüs ersetzen ihn durch die Übersetzung oder durch
+Text und Übersetzung).</translation>
+    </message>
+    <message id="textFinalCutProAt25FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 25 frames per second. Every time is a whole number of frames, written as frames × 1/25s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro mit 25 Bildern pro Sekunde. Jede Zeit ist eine ganze Zahl von
+Bildern, geschrieben als Bilder × 1/25s. Der Text der Titel ist der Text der Zeile
+(die Übersetzungsformen des Beispielmenüs ersetzen ihn durch die Übersetzung oder durch
+Text und Übersetzung).</translation>
+    </message>
+    <message id="textFinalCutProAt2997FramesPerSecond300001001Non">
+        <source>Final Cut Pro at 29.97 frames per second (30000/1001), non-drop-frame time code. Every time is a whole number of frames, written as frames × 1001/30000s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro mit 29.97 Bildern pro Sekunde (30000/1001), Non-Drop-Frame-Timecode. Jede Zeit ist eine ganze Zahl von
+Bildern, geschrieben als Bilder × 1001/30000s. Der Text der Titel ist der Text der Zeile
+(die Übersetzungsformen des Beispielmenüs ersetzen ihn durch die Übersetzung oder durch
+Text und Übersetzung).</translation>
+    </message>
+    <message id="textFinalCutProAt30FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 30 frames per second. Every time is a whole number of frames, written as frames × 1/30s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro mit 30 Bildern pro Sekunde. Jede Zeit ist eine ganze Zahl von
+Bildern, geschrieben als Bilder × 1/30s. Der Text der Titel ist der Text der Zeile
+(die Übersetzungsformen des Beispielmenüs ersetzen ihn durch die Übersetzung oder durch
+Text und Übersetzung).</translation>
+    </message>
+    <message id="textFinalCutProAt50FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 50 frames per second. Every time is a whole number of frames, written as frames × 1/50s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro mit 50 Bildern pro Sekunde. Jede Zeit ist eine ganze Zahl von
+Bildern, geschrieben als Bilder × 1/50s. Der Text der Titel ist der Text der Zeile
+(die Übersetzungsformen des Beispielmenüs ersetzen ihn durch die Übersetzung oder durch
+Text und Übersetzung).</translation>
+    </message>
+    <message id="textFinalCutProAt5994FramesPerSecond600001001Non">
+        <source>Final Cut Pro at 59.94 frames per second (60000/1001), non-drop-frame time code. Every time is a whole number of frames, written as frames × 1001/60000s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro mit 59.94 Bildern pro Sekunde (60000/1001), Non-Drop-Frame-Timecode. Jede Zeit ist eine ganze Zahl von
+Bildern, geschrieben als Bilder × 1001/60000s. Der Text der Titel ist der Text der Zeile
+(die Übersetzungsformen des Beispielmenüs ersetzen ihn durch die Übersetzung oder durch
+Text und Übersetzung).</translation>
+    </message>
+    <message id="textFinalCutProAt60FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 60 frames per second. Every time is a whole number of frames, written as frames × 1/60s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro mit 60 Bildern pro Sekunde. Jede Zeit ist eine ganze Zahl von
+Bildern, geschrieben als Bilder × 1/60s. Der Text der Titel ist der Text der Zeile
+(die Übersetzungsformen des Beispielmenüs ersetzen ihn durch die Übersetzung oder durch
+Text und Übersetzung).</translation>
+    </message>
+    <message id="textITunesTimedTextTimesAreSMPTETimeCodesHoursMi">
+        <source>iTunes Timed Text. Times are SMPTE time codes (hours:minutes:seconds:frames) at the
+project&apos;s frame rate, 25 when it has none; 23.98, 29.97 and 59.94 are written as
+24, 30 and 60 with the 1000/1001 multiplier. The row&apos;s italics, bold, underline and
+strike-through are spans (the ttml filter). Set xml:lang to the subtitles&apos; language.</source>
+        <translation>iTunes Timed Text. Zeiten sind SMPTE-Timecodes (Stunden:Minuten:Sekunden:Bilder) mit der
+Bildrate des Projekts, 25, wenn es keine hat; 23.98, 29.97 und 59.94 werden als 24, 30
+und 60 mit dem Multiplikator 1000/1001 geschrieben. Kursiv, Fett, Unterstrichen und
+Durchgestrichen der Zeile sind Spans (der Filter ttml). Setzen Sie xml:lang auf die
+Sprache der Untertitel.</translation>
+    </message>
+    <message id="textJSONTheProjectAndOneObjectPerRowTimesInMilli">
+        <source>JSON: the project and one object per row, times in milliseconds and as text. Texts are
+escaped for JSON strings with esc, whose escaped apostrophe JSON does not need, so the
+replace after it writes the apostrophe back as it is.</source>
+        <translation>JSON: das Projekt und ein Objekt je Zeile, Zeiten in Millisekunden und als Text. Texte
+werden mit esc für JSON-Strings maskiert; dessen maskierten Apostroph braucht JSON nicht,
+darum schreibt das replace danach den Apostroph wieder so, wie er ist.</translation>
+    </message>
+    <message id="textLyricsOneLinePerRowAtItsStartMinutesSecondsH">
+        <source>Lyrics: one line per row at its start, [minutes:seconds.hundredths], the minutes
+counting on past the hour.</source>
+        <translation>Liedtext: eine Zeile je Untertitelzeile an ihrem Beginn, [Minuten:Sekunden.Hundertstel],
+die Minuten zählen über die Stunde hinaus weiter.</translation>
+    </message>
+    <message id="textMarkdownWithTheRowsInATableAVerticalBarInATe">
+        <source>Markdown with the rows in a table; a vertical bar in a text is escaped and a line break
+becomes &lt;br&gt;.</source>
+        <translation>Markdown mit den Zeilen in einer Tabelle; ein senkrechter Strich in einem Text wird
+maskiert und ein Zeilenumbruch wird zu &lt;br&gt;.</translation>
+    </message>
+    <message id="textSQLATableAndOneINSERTPerRowInOneTransactionT">
+        <source>SQL: a table and one INSERT per row, in one transaction. Texts are quoted as standard SQL
+string literals, every apostrophe doubled (SQLite, PostgreSQL). For MySQL without
+NO_BACKSLASH_ESCAPES, add |replace:&quot;\&quot;,&quot;\\&quot; before each |replace:&quot;&apos;&quot;,&quot;&apos;&apos;&quot; so that a
+backslash stays a backslash.</source>
+        <translation>SQL: eine Tabelle und ein INSERT je Zeile, in einer Transaktion. Texte stehen als
+Standard-SQL-Stringliterale, jeder Apostroph verdoppelt (SQLite, PostgreSQL). Für MySQL
+ohne NO_BACKSLASH_ESCAPES fügen Sie |replace:&quot;\&quot;,&quot;\\&quot; vor jedem |replace:&quot;&apos;&quot;,&quot;&apos;&apos;&quot; ein,
+damit ein Backslash ein Backslash bleibt.</translation>
+    </message>
+    <message id="textATranscriptInParagraphsANewParagraphHeadedBy">
+        <source>A transcript in paragraphs: a new paragraph, headed by the speaker and the time, where
+the speaker changes; the rows of one speaker run on in one paragraph.</source>
+        <translation>Ein Transkript in Absätzen: ein neuer Absatz, mit Sprecher und Zeit als Kopf, wo der
+Sprecher wechselt; die Zeilen eines Sprechers laufen in einem Absatz weiter.</translation>
+    </message>
+    <message id="textTimedTextMarkupLanguageTimesAreMediaTimesInH">
+        <source>Timed Text Markup Language. Times are media times in hours:minutes:seconds.milliseconds.
+A translation, when the row has one, is a second line; the row&apos;s italics, bold, underline
+and strike-through are spans (the ttml filter). Set xml:lang to the language.</source>
+        <translation>Timed Text Markup Language. Zeiten sind Medienzeiten in Stunden:Minuten:Sekunden.Millisekunden.
+Eine Übersetzung, wenn die Zeile eine hat, ist eine zweite Zeile; Kursiv, Fett, Unterstrichen
+und Durchgestrichen der Zeile sind Spans (der Filter ttml). Setzen Sie xml:lang auf die Sprache.</translation>
+    </message>
+    <message id="textTheRowsNewestFirstALiveTranscriptReadsFromTh">
+        <source>The rows newest first: a live transcript reads from the top.</source>
+        <translation>Die Zeilen, neueste zuerst: Ein Live-Transkript liest sich von oben.</translation>
+    </message>
+    <message id="textEachRowWithItsTimeThenItsTranslationOnTheNex">
+        <source>Each row with its time, then its translation on the next line.</source>
+        <translation>Jede Zeile mit ihrer Zeit, dann ihre Übersetzung in der nächsten Zeile.</translation>
+    </message>
 </context>
 </TS>

@@ -9572,5 +9572,241 @@ row&apos;s time is shared out by the sentences&apos; lengths.</source>
         <translation>Divide las filas que contienen varias frases en una fila por frase; el tiempo de
 la fila se reparte según la longitud de las frases.</translation>
     </message>
+    <message id="textASequenceForPremiereProFinalCutPro7Interchan">
+        <source>A sequence for Premiere Pro (Final Cut Pro 7 interchange XML): one text clip per row on
+one video track, at the project&apos;s frame rate (25 when it has none). Times are frame counts;
+23.98, 29.97 and 59.94 are timebase 24, 30 and 60 with ntsc TRUE.</source>
+        <translation>Una secuencia para Premiere Pro (XML de intercambio de Final Cut Pro 7): un clip de texto
+por fila en una pista de vídeo, a la frecuencia de fotogramas del proyecto (25 si no tiene).
+Los tiempos son recuentos de fotogramas; 23.98, 29.97 y 59.94 son timebase 24, 30 y 60 con ntsc TRUE.</translation>
+    </message>
+    <message id="textACaptionFileForMediaComposerSSubCapEffectThe">
+        <source>A caption file for Media Composer&apos;s SubCap effect (the Avid DS caption form), at 25
+frames per second. Time codes count from 00:00:00:00; for a sequence that starts at
+10:00:00:00, set start to 900000 (its frame count at 25 fps), for 01:00:00:00 to 90000.</source>
+        <translation>Un archivo de subtítulos para el efecto SubCap de Media Composer (la forma Avid DS), a 25
+fotogramas por segundo. Los códigos de tiempo cuentan desde 00:00:00:00; para una secuencia
+que empieza en 10:00:00:00, pon start a 900000 (su recuento de fotogramas a 25 fps), para
+01:00:00:00 a 90000.</translation>
+    </message>
+    <message id="textMarkersForMediaComposerSMarkersWindowImportM">
+        <source>Markers for Media Composer&apos;s Markers window (Import Markers): one marker per row on
+track V1, at its first frame counted from the sequence&apos;s start, spanning the row, with
+the speaker as the marker&apos;s user and the text as its comment. Frames are at the project&apos;s
+frame rate (25 when it has none; 23.98, 29.97 and 59.94 count 24, 30 and 60 a second of
+time code).</source>
+        <translation>Marcadores para la ventana Markers de Media Composer (Import Markers): un marcador por fila en
+la pista V1, en su primer fotograma contado desde el inicio de la secuencia, con la duración de
+la fila, con el hablante como usuario del marcador y el texto como su comentario. Los fotogramas
+van a la frecuencia del proyecto (25 si no tiene; 23.98, 29.97 y 59.94 cuentan 24, 30 y 60 por
+segundo de código de tiempo).</translation>
+    </message>
+    <message id="textSeveralProjectsInOneCSVProjectsHoldsEveryPro">
+        <source>Several projects in one CSV: &quot;projects&quot; holds every project exported together (one when
+a single project is exported); one line per row, the project&apos;s name first.</source>
+        <translation>Varios proyectos en un CSV: «projects» contiene cada proyecto exportado a la vez (uno cuando
+se exporta un solo proyecto); una línea por fila, primero el nombre del proyecto.</translation>
+    </message>
+    <message id="textSeveralProjectsInOneMarkdownTextProjectsHold">
+        <source>Several projects in one Markdown text: &quot;projects&quot; holds every project exported together
+(one when a single project is exported), each with its own rows.</source>
+        <translation>Varios proyectos en un texto Markdown: «projects» contiene cada proyecto exportado a la vez
+(uno cuando se exporta un solo proyecto), cada uno con sus propias filas.</translation>
+    </message>
+    <message id="textAdvancedSubStationAlphaWithTheTranslationEac">
+        <source>Advanced SubStation Alpha with the translation: each event shows the row&apos;s text and,
+under it in the smaller Translation style, its translation. The script&apos;s size is the
+video&apos;s (1920 × 1080 when the project has none).</source>
+        <translation>Advanced SubStation Alpha con la traducción: cada evento muestra el texto de la fila y, debajo,
+en el estilo Translation más pequeño, su traducción. El tamaño del script es el del vídeo
+(1920 × 1080 cuando el proyecto no lo tiene).</translation>
+    </message>
+    <message id="textAdvancedSubStationAlphaTheScriptSSizeIsTheVi">
+        <source>Advanced SubStation Alpha: the script&apos;s size is the video&apos;s (1920 × 1080 when the project
+has none), the speaker goes in the Name field, line breaks become \N and the row&apos;s
+italics, bold and font colours ASS overrides.</source>
+        <translation>Advanced SubStation Alpha: el tamaño del script es el del vídeo (1920 × 1080 cuando el proyecto
+no lo tiene), el hablante va en el campo Name, los saltos de línea pasan a \N y la cursiva, la
+negrita y los colores de fuente de la fila, a overrides de ASS.</translation>
+    </message>
+    <message id="textSubtitleXMLForFlameAndSmokeOneTitlePerRowAtT">
+        <source>Subtitle XML for Flame and Smoke: one title per row, at the project&apos;s frame rate (25 when
+it has none; 23.98, 29.97 and 59.94 count 24, 30 and 60 frames a second of time code,
+non-drop-frame), time codes from 00:00:00:00. A line break in a row is written as &amp;#13;.</source>
+        <translation>XML de subtítulos para Flame y Smoke: un título por fila, a la frecuencia de fotogramas del
+proyecto (25 si no tiene; 23.98, 29.97 y 59.94 cuentan 24, 30 y 60 fotogramas por segundo de
+código de tiempo, non-drop-frame), códigos de tiempo desde 00:00:00:00. Un salto de línea en
+una fila se escribe como &amp;#13;.</translation>
+    </message>
+    <message id="textAShellScriptThatSendsEachRowToAWebServiceWit">
+        <source>A shell script that sends each row to a web service with curl, as a form that curl
+URL-encodes. Every text stands in single quotes, each apostrophe in it written as &apos;\&apos;&apos;
+so that the shell reads the text as it is. Change URL to the service&apos;s address.</source>
+        <translation>Un script de shell que envía cada fila a un servicio web con curl, como un formulario que curl
+codifica para URL. Cada texto va entre comillas simples, con cada apóstrofo escrito como &apos;\&apos;&apos;
+para que el shell lea el texto tal cual. Cambia URL por la dirección del servicio.</translation>
+    </message>
+    <message id="textDistributionFormatExchangeProfileTheTimedTex">
+        <source>Distribution Format Exchange Profile (the timed-text form that web players read).
+Times are media times in hours:minutes:seconds.milliseconds; the row&apos;s italics, bold,
+underline and strike-through are spans (the ttml filter). Set xml:lang to the language.</source>
+        <translation>Distribution Format Exchange Profile (la forma de texto temporizado que leen los reproductores
+web). Los tiempos son tiempos de medio en horas:minutos:segundos.milisegundos; la cursiva, la
+negrita, el subrayado y el tachado de la fila son spans (el filtro ttml). Pon xml:lang al idioma.</translation>
+    </message>
+    <message id="textTimelineMarkersForDaVinciResolveImportTimeli">
+        <source>Timeline markers for DaVinci Resolve (Import &gt; Timeline Markers from EDL): one marker
+per row, as long as the row, named by its speaker and text. Time codes are at the
+project&apos;s frame rate (25 when it has none; 23.98, 29.97 and 59.94 count 24, 30 and 60
+frames a second, non-drop-frame) and start at 01:00:00:00, the start of a new timeline;
+for a timeline that starts at 00:00:00:00 set startHours to 0.</source>
+        <translation>Marcadores de línea de tiempo para DaVinci Resolve (Import &gt; Timeline Markers from EDL): un
+marcador por fila, tan largo como la fila, con el nombre de su hablante y su texto. Los códigos
+de tiempo van a la frecuencia de fotogramas del proyecto (25 si no tiene; 23.98, 29.97 y 59.94
+cuentan 24, 30 y 60 fotogramas por segundo, non-drop-frame) y empiezan en 01:00:00:00, el inicio
+de una línea de tiempo nueva; para una que empieza en 00:00:00:00, pon startHours a 0.</translation>
+    </message>
+    <message id="textSpeakerFilterSRTWithoutTheRowsOfOneSpeakerPu">
+        <source>Speaker filter: SRT without the rows of one speaker. Put that speaker&apos;s name in the quotes
+after !=; for more speakers add &quot;and st.speaker != ...&quot; with each name. The rows left are
+numbered from 1.</source>
+        <translation>Filtro de hablante: SRT sin las filas de un hablante. Escribe el nombre de ese hablante entre
+las comillas tras !=; para más hablantes añade &quot;and st.speaker != ...&quot; con cada nombre. Las filas
+que quedan se numeran desde 1.</translation>
+    </message>
+    <message id="textFinalCutProAt2398FramesPerSecond240001001Eve">
+        <source>Final Cut Pro at 23.98 frames per second (24000/1001). Every time is a whole number of frames, written as frames × 1001/24000s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro a 23.98 fotogramas por segundo (24000/1001). Cada tiempo es un número entero de
+fotogramas, escrito como fotogramas × 1001/24000s. El texto de los títulos es el texto de la fila
+(las formas con traducción del menú de ejemplos lo sustituyen por la traducción, o por el
+texto y la traducción).</translation>
+    </message>
+    <message id="textFinalCutProAt24FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 24 frames per second. Every time is a whole number of frames, written as frames × 1/24s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro a 24 fotogramas por segundo. Cada tiempo es un número entero de
+fotogramas, escrito como fotogramas × 1/24s. El texto de los títulos es el texto de la fila
+(las formas con traducción del menú de ejemplos lo sustituyen por la traducción, o por el
+texto y la traducción).</translation>
+    </message>
+    <message id="textFinalCutProAt25FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 25 frames per second. Every time is a whole number of frames, written as frames × 1/25s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro a 25 fotogramas por segundo. Cada tiempo es un número entero de
+fotogramas, escrito como fotogramas × 1/25s. El texto de los títulos es el texto de la fila
+(las formas con traducción del menú de ejemplos lo sustituyen por la traducción, o por el
+texto y la traducción).</translation>
+    </message>
+    <message id="textFinalCutProAt2997FramesPerSecond300001001Non">
+        <source>Final Cut Pro at 29.97 frames per second (30000/1001), non-drop-frame time code. Every time is a whole number of frames, written as frames × 1001/30000s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro a 29.97 fotogramas por segundo (30000/1001), código de tiempo non-drop-frame. Cada tiempo es un número entero de
+fotogramas, escrito como fotogramas × 1001/30000s. El texto de los títulos es el texto de la fila
+(las formas con traducción del menú de ejemplos lo sustituyen por la traducción, o por el
+texto y la traducción).</translation>
+    </message>
+    <message id="textFinalCutProAt30FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 30 frames per second. Every time is a whole number of frames, written as frames × 1/30s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro a 30 fotogramas por segundo. Cada tiempo es un número entero de
+fotogramas, escrito como fotogramas × 1/30s. El texto de los títulos es el texto de la fila
+(las formas con traducción del menú de ejemplos lo sustituyen por la traducción, o por el
+texto y la traducción).</translation>
+    </message>
+    <message id="textFinalCutProAt50FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 50 frames per second. Every time is a whole number of frames, written as frames × 1/50s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro a 50 fotogramas por segundo. Cada tiempo es un número entero de
+fotogramas, escrito como fotogramas × 1/50s. El texto de los títulos es el texto de la fila
+(las formas con traducción del menú de ejemplos lo sustituyen por la traducción, o por el
+texto y la traducción).</translation>
+    </message>
+    <message id="textFinalCutProAt5994FramesPerSecond600001001Non">
+        <source>Final Cut Pro at 59.94 frames per second (60000/1001), non-drop-frame time code. Every time is a whole number of frames, written as frames × 1001/60000s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro a 59.94 fotogramas por segundo (60000/1001), código de tiempo non-drop-frame. Cada tiempo es un número entero de
+fotogramas, escrito como fotogramas × 1001/60000s. El texto de los títulos es el texto de la fila
+(las formas con traducción del menú de ejemplos lo sustituyen por la traducción, o por el
+texto y la traducción).</translation>
+    </message>
+    <message id="textFinalCutProAt60FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 60 frames per second. Every time is a whole number of frames, written as frames × 1/60s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro a 60 fotogramas por segundo. Cada tiempo es un número entero de
+fotogramas, escrito como fotogramas × 1/60s. El texto de los títulos es el texto de la fila
+(las formas con traducción del menú de ejemplos lo sustituyen por la traducción, o por el
+texto y la traducción).</translation>
+    </message>
+    <message id="textITunesTimedTextTimesAreSMPTETimeCodesHoursMi">
+        <source>iTunes Timed Text. Times are SMPTE time codes (hours:minutes:seconds:frames) at the
+project&apos;s frame rate, 25 when it has none; 23.98, 29.97 and 59.94 are written as
+24, 30 and 60 with the 1000/1001 multiplier. The row&apos;s italics, bold, underline and
+strike-through are spans (the ttml filter). Set xml:lang to the subtitles&apos; language.</source>
+        <translation>iTunes Timed Text. Los tiempos son códigos de tiempo SMPTE (horas:minutos:segundos:fotogramas)
+a la frecuencia de fotogramas del proyecto, 25 si no tiene; 23.98, 29.97 y 59.94 se escriben
+como 24, 30 y 60 con el multiplicador 1000/1001. La cursiva, la negrita, el subrayado y el
+tachado de la fila son spans (el filtro ttml). Pon xml:lang al idioma de los subtítulos.</translation>
+    </message>
+    <message id="textJSONTheProjectAndOneObjectPerRowTimesInMilli">
+        <source>JSON: the project and one object per row, times in milliseconds and as text. Texts are
+escaped for JSON strings with esc, whose escaped apostrophe JSON does not need, so the
+replace after it writes the apostrophe back as it is.</source>
+        <translation>JSON: el proyecto y un objeto por fila, los tiempos en milisegundos y como texto. Los textos se
+escapan para cadenas JSON con esc, cuyo apóstrofo escapado JSON no necesita, así que el replace
+que le sigue vuelve a escribir el apóstrofo tal cual.</translation>
+    </message>
+    <message id="textLyricsOneLinePerRowAtItsStartMinutesSecondsH">
+        <source>Lyrics: one line per row at its start, [minutes:seconds.hundredths], the minutes
+counting on past the hour.</source>
+        <translation>Letra: una línea por fila en su inicio, [minutos:segundos.centésimas], con los minutos
+contando más allá de la hora.</translation>
+    </message>
+    <message id="textMarkdownWithTheRowsInATableAVerticalBarInATe">
+        <source>Markdown with the rows in a table; a vertical bar in a text is escaped and a line break
+becomes &lt;br&gt;.</source>
+        <translation>Markdown con las filas en una tabla; una barra vertical en un texto se escapa y un salto de
+línea pasa a &lt;br&gt;.</translation>
+    </message>
+    <message id="textSQLATableAndOneINSERTPerRowInOneTransactionT">
+        <source>SQL: a table and one INSERT per row, in one transaction. Texts are quoted as standard SQL
+string literals, every apostrophe doubled (SQLite, PostgreSQL). For MySQL without
+NO_BACKSLASH_ESCAPES, add |replace:&quot;\&quot;,&quot;\\&quot; before each |replace:&quot;&apos;&quot;,&quot;&apos;&apos;&quot; so that a
+backslash stays a backslash.</source>
+        <translation>SQL: una tabla y un INSERT por fila, en una sola transacción. Los textos van como literales de
+cadena de SQL estándar, con cada apóstrofo duplicado (SQLite, PostgreSQL). Para MySQL sin
+NO_BACKSLASH_ESCAPES, añade |replace:&quot;\&quot;,&quot;\\&quot; antes de cada |replace:&quot;&apos;&quot;,&quot;&apos;&apos;&quot; para que una
+barra invertida siga siendo una barra invertida.</translation>
+    </message>
+    <message id="textATranscriptInParagraphsANewParagraphHeadedBy">
+        <source>A transcript in paragraphs: a new paragraph, headed by the speaker and the time, where
+the speaker changes; the rows of one speaker run on in one paragraph.</source>
+        <translation>Una transcripción en párrafos: un párrafo nuevo, encabezado por el hablante y el tiempo, donde
+cambia el hablante; las filas de un mismo hablante siguen en un párrafo.</translation>
+    </message>
+    <message id="textTimedTextMarkupLanguageTimesAreMediaTimesInH">
+        <source>Timed Text Markup Language. Times are media times in hours:minutes:seconds.milliseconds.
+A translation, when the row has one, is a second line; the row&apos;s italics, bold, underline
+and strike-through are spans (the ttml filter). Set xml:lang to the language.</source>
+        <translation>Timed Text Markup Language. Los tiempos son tiempos de medio en horas:minutos:segundos.milisegundos.
+Una traducción, cuando la fila tiene una, es una segunda línea; la cursiva, la negrita, el
+subrayado y el tachado de la fila son spans (el filtro ttml). Pon xml:lang al idioma.</translation>
+    </message>
+    <message id="textTheRowsNewestFirstALiveTranscriptReadsFromTh">
+        <source>The rows newest first: a live transcript reads from the top.</source>
+        <translation>Las filas, de la más reciente a la más antigua: una transcripción en directo se lee desde arriba.</translation>
+    </message>
+    <message id="textEachRowWithItsTimeThenItsTranslationOnTheNex">
+        <source>Each row with its time, then its translation on the next line.</source>
+        <translation>Cada fila con su tiempo y, en la línea siguiente, su traducción.</translation>
+    </message>
 </context>
 </TS>

@@ -9572,5 +9572,233 @@ row&apos;s time is shared out by the sentences&apos; lengths.</source>
         <translation>Jakaa useita lauseita sisältävät rivit yhdeksi riviksi lausetta kohden; rivin
 aika jaetaan lauseiden pituuksien mukaan.</translation>
     </message>
+    <message id="textASequenceForPremiereProFinalCutPro7Interchan">
+        <source>A sequence for Premiere Pro (Final Cut Pro 7 interchange XML): one text clip per row on
+one video track, at the project&apos;s frame rate (25 when it has none). Times are frame counts;
+23.98, 29.97 and 59.94 are timebase 24, 30 and 60 with ntsc TRUE.</source>
+        <translation>Sekvenssi Premiere Prolle (Final Cut Pro 7:n vaihto-XML): yksi tekstiklippi riviä kohden
+yhdellä videoraidalla, projektin kuvataajuudella (25, jos sillä ei ole kuvataajuutta). Ajat
+ovat kuvamääriä; 23.98, 29.97 ja 59.94 ovat timebase 24, 30 ja 60 ja ntsc TRUE.</translation>
+    </message>
+    <message id="textACaptionFileForMediaComposerSSubCapEffectThe">
+        <source>A caption file for Media Composer&apos;s SubCap effect (the Avid DS caption form), at 25
+frames per second. Time codes count from 00:00:00:00; for a sequence that starts at
+10:00:00:00, set start to 900000 (its frame count at 25 fps), for 01:00:00:00 to 90000.</source>
+        <translation>Tekstitystiedosto Media Composerin SubCap-efektille (Avid DS -muoto), 25 kuvaa sekunnissa.
+Aikakoodit lasketaan alkaen 00:00:00:00; jos sekvenssi alkaa kohdasta 10:00:00:00, aseta
+start arvoon 900000 (sen kuvamäärä 25 fps:llä), kohdalle 01:00:00:00 arvoon 90000.</translation>
+    </message>
+    <message id="textMarkersForMediaComposerSMarkersWindowImportM">
+        <source>Markers for Media Composer&apos;s Markers window (Import Markers): one marker per row on
+track V1, at its first frame counted from the sequence&apos;s start, spanning the row, with
+the speaker as the marker&apos;s user and the text as its comment. Frames are at the project&apos;s
+frame rate (25 when it has none; 23.98, 29.97 and 59.94 count 24, 30 and 60 a second of
+time code).</source>
+        <translation>Merkit Media Composerin Markers-ikkunaan (Import Markers): yksi merkki riviä kohden raidalla
+V1, rivin ensimmäisessä kuvassa sekvenssin alusta laskien, rivin mittaisena, puhuja merkin
+käyttäjänä ja teksti sen kommenttina. Kuvat lasketaan projektin kuvataajuudella (25, jos
+sillä ei ole kuvataajuutta; 23.98, 29.97 ja 59.94 laskevat 24, 30 ja 60 aikakoodin sekuntia
+kohden).</translation>
+    </message>
+    <message id="textSeveralProjectsInOneCSVProjectsHoldsEveryPro">
+        <source>Several projects in one CSV: &quot;projects&quot; holds every project exported together (one when
+a single project is exported); one line per row, the project&apos;s name first.</source>
+        <translation>Useita projekteja yhdessä CSV:ssä: ”projects” sisältää jokaisen yhdessä viedyn projektin
+(yhden, kun viedään yksi projekti); yksi tiedoston rivi riviä kohden, projektin nimi ensin.</translation>
+    </message>
+    <message id="textSeveralProjectsInOneMarkdownTextProjectsHold">
+        <source>Several projects in one Markdown text: &quot;projects&quot; holds every project exported together
+(one when a single project is exported), each with its own rows.</source>
+        <translation>Useita projekteja yhdessä Markdown-tekstissä: ”projects” sisältää jokaisen yhdessä viedyn
+projektin (yhden, kun viedään yksi projekti), kukin omine riveineen.</translation>
+    </message>
+    <message id="textAdvancedSubStationAlphaWithTheTranslationEac">
+        <source>Advanced SubStation Alpha with the translation: each event shows the row&apos;s text and,
+under it in the smaller Translation style, its translation. The script&apos;s size is the
+video&apos;s (1920 × 1080 when the project has none).</source>
+        <translation>Advanced SubStation Alpha käännöksen kanssa: jokainen tapahtuma näyttää rivin tekstin ja sen
+alla pienemmällä Translation-tyylillä sen käännöksen. Skriptin koko on videon koko
+(1920 × 1080, jos projektilla ei ole kokoa).</translation>
+    </message>
+    <message id="textAdvancedSubStationAlphaTheScriptSSizeIsTheVi">
+        <source>Advanced SubStation Alpha: the script&apos;s size is the video&apos;s (1920 × 1080 when the project
+has none), the speaker goes in the Name field, line breaks become \N and the row&apos;s
+italics, bold and font colours ASS overrides.</source>
+        <translation>Advanced SubStation Alpha: skriptin koko on videon koko (1920 × 1080, jos projektilla ei ole
+kokoa), puhuja menee Name-kenttään, rivinvaihdoista tulee \N ja rivin kursiivista,
+lihavoinnista ja fonttiväreistä ASS-ohituksia.</translation>
+    </message>
+    <message id="textSubtitleXMLForFlameAndSmokeOneTitlePerRowAtT">
+        <source>Subtitle XML for Flame and Smoke: one title per row, at the project&apos;s frame rate (25 when
+it has none; 23.98, 29.97 and 59.94 count 24, 30 and 60 frames a second of time code,
+non-drop-frame), time codes from 00:00:00:00. A line break in a row is written as &amp;#13;.</source>
+        <translation>Tekstitys-XML Flamelle ja Smokelle: yksi otsikko riviä kohden, projektin kuvataajuudella (25,
+jos sillä ei ole kuvataajuutta; 23.98, 29.97 ja 59.94 laskevat 24, 30 ja 60 kuvaa aikakoodin
+sekunnissa, non-drop-frame), aikakoodit alkaen 00:00:00:00. Rivinvaihto rivissä kirjoitetaan
+muodossa &amp;#13;.</translation>
+    </message>
+    <message id="textAShellScriptThatSendsEachRowToAWebServiceWit">
+        <source>A shell script that sends each row to a web service with curl, as a form that curl
+URL-encodes. Every text stands in single quotes, each apostrophe in it written as &apos;\&apos;&apos;
+so that the shell reads the text as it is. Change URL to the service&apos;s address.</source>
+        <translation>Komentotulkin skripti, joka lähettää jokaisen rivin verkkopalveluun curlilla lomakkeena, jonka
+curl URL-koodaa. Jokainen teksti on yksinkertaisissa lainausmerkeissä, ja jokainen sen
+heittomerkki kirjoitetaan muodossa &apos;\&apos;&apos;, jotta komentotulkki lukee tekstin sellaisenaan.
+Vaihda URL palvelun osoitteeksi.</translation>
+    </message>
+    <message id="textDistributionFormatExchangeProfileTheTimedTex">
+        <source>Distribution Format Exchange Profile (the timed-text form that web players read).
+Times are media times in hours:minutes:seconds.milliseconds; the row&apos;s italics, bold,
+underline and strike-through are spans (the ttml filter). Set xml:lang to the language.</source>
+        <translation>Distribution Format Exchange Profile (ajastetun tekstin muoto, jota verkkosoittimet lukevat).
+Ajat ovat median aikoja muodossa tunnit:minuutit:sekunnit.millisekunnit; rivin kursiivi,
+lihavointi, alleviivaus ja yliviivaus ovat spaneja (ttml-suodin). Aseta xml:lang kieleksi.</translation>
+    </message>
+    <message id="textTimelineMarkersForDaVinciResolveImportTimeli">
+        <source>Timeline markers for DaVinci Resolve (Import &gt; Timeline Markers from EDL): one marker
+per row, as long as the row, named by its speaker and text. Time codes are at the
+project&apos;s frame rate (25 when it has none; 23.98, 29.97 and 59.94 count 24, 30 and 60
+frames a second, non-drop-frame) and start at 01:00:00:00, the start of a new timeline;
+for a timeline that starts at 00:00:00:00 set startHours to 0.</source>
+        <translation>Aikajanan merkit DaVinci Resolveen (Import &gt; Timeline Markers from EDL): yksi merkki riviä
+kohden, rivin mittaisena, nimettynä sen puhujan ja tekstin mukaan. Aikakoodit ovat projektin
+kuvataajuudella (25, jos sillä ei ole kuvataajuutta; 23.98, 29.97 ja 59.94 laskevat 24, 30 ja
+60 kuvaa sekunnissa, non-drop-frame) ja alkavat kohdasta 01:00:00:00, uuden aikajanan alusta;
+jos aikajana alkaa kohdasta 00:00:00:00, aseta startHours arvoon 0.</translation>
+    </message>
+    <message id="textSpeakerFilterSRTWithoutTheRowsOfOneSpeakerPu">
+        <source>Speaker filter: SRT without the rows of one speaker. Put that speaker&apos;s name in the quotes
+after !=; for more speakers add &quot;and st.speaker != ...&quot; with each name. The rows left are
+numbered from 1.</source>
+        <translation>Puhujasuodin: SRT ilman yhden puhujan rivejä. Kirjoita puhujan nimi lainausmerkkeihin
+merkinnän != jälkeen; lisää puhujia varten &quot;and st.speaker != ...&quot; kullekin nimelle. Jäljelle
+jäävät rivit numeroidaan 1:stä alkaen.</translation>
+    </message>
+    <message id="textFinalCutProAt2398FramesPerSecond240001001Eve">
+        <source>Final Cut Pro at 23.98 frames per second (24000/1001). Every time is a whole number of frames, written as frames × 1001/24000s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro, 23.98 kuvaa sekunnissa (24000/1001). Jokainen aika on kokonainen määrä kuvia,
+kirjoitettuna muodossa kuvat × 1001/24000s. Otsikoiden teksti on rivin teksti (esimerkkivalikon
+käännösmuodot korvaavat sen käännöksellä tai tekstillä ja käännöksellä).</translation>
+    </message>
+    <message id="textFinalCutProAt24FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 24 frames per second. Every time is a whole number of frames, written as frames × 1/24s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro, 24 kuvaa sekunnissa. Jokainen aika on kokonainen määrä kuvia,
+kirjoitettuna muodossa kuvat × 1/24s. Otsikoiden teksti on rivin teksti (esimerkkivalikon
+käännösmuodot korvaavat sen käännöksellä tai tekstillä ja käännöksellä).</translation>
+    </message>
+    <message id="textFinalCutProAt25FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 25 frames per second. Every time is a whole number of frames, written as frames × 1/25s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro, 25 kuvaa sekunnissa. Jokainen aika on kokonainen määrä kuvia,
+kirjoitettuna muodossa kuvat × 1/25s. Otsikoiden teksti on rivin teksti (esimerkkivalikon
+käännösmuodot korvaavat sen käännöksellä tai tekstillä ja käännöksellä).</translation>
+    </message>
+    <message id="textFinalCutProAt2997FramesPerSecond300001001Non">
+        <source>Final Cut Pro at 29.97 frames per second (30000/1001), non-drop-frame time code. Every time is a whole number of frames, written as frames × 1001/30000s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro, 29.97 kuvaa sekunnissa (30000/1001), non-drop-frame-aikakoodi. Jokainen aika on kokonainen määrä kuvia,
+kirjoitettuna muodossa kuvat × 1001/30000s. Otsikoiden teksti on rivin teksti (esimerkkivalikon
+käännösmuodot korvaavat sen käännöksellä tai tekstillä ja käännöksellä).</translation>
+    </message>
+    <message id="textFinalCutProAt30FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 30 frames per second. Every time is a whole number of frames, written as frames × 1/30s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro, 30 kuvaa sekunnissa. Jokainen aika on kokonainen määrä kuvia,
+kirjoitettuna muodossa kuvat × 1/30s. Otsikoiden teksti on rivin teksti (esimerkkivalikon
+käännösmuodot korvaavat sen käännöksellä tai tekstillä ja käännöksellä).</translation>
+    </message>
+    <message id="textFinalCutProAt50FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 50 frames per second. Every time is a whole number of frames, written as frames × 1/50s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro, 50 kuvaa sekunnissa. Jokainen aika on kokonainen määrä kuvia,
+kirjoitettuna muodossa kuvat × 1/50s. Otsikoiden teksti on rivin teksti (esimerkkivalikon
+käännösmuodot korvaavat sen käännöksellä tai tekstillä ja käännöksellä).</translation>
+    </message>
+    <message id="textFinalCutProAt5994FramesPerSecond600001001Non">
+        <source>Final Cut Pro at 59.94 frames per second (60000/1001), non-drop-frame time code. Every time is a whole number of frames, written as frames × 1001/60000s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro, 59.94 kuvaa sekunnissa (60000/1001), non-drop-frame-aikakoodi. Jokainen aika on kokonainen määrä kuvia,
+kirjoitettuna muodossa kuvat × 1001/60000s. Otsikoiden teksti on rivin teksti (esimerkkivalikon
+käännösmuodot korvaavat sen käännöksellä tai tekstillä ja käännöksellä).</translation>
+    </message>
+    <message id="textFinalCutProAt60FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 60 frames per second. Every time is a whole number of frames, written as frames × 1/60s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro, 60 kuvaa sekunnissa. Jokainen aika on kokonainen määrä kuvia,
+kirjoitettuna muodossa kuvat × 1/60s. Otsikoiden teksti on rivin teksti (esimerkkivalikon
+käännösmuodot korvaavat sen käännöksellä tai tekstillä ja käännöksellä).</translation>
+    </message>
+    <message id="textITunesTimedTextTimesAreSMPTETimeCodesHoursMi">
+        <source>iTunes Timed Text. Times are SMPTE time codes (hours:minutes:seconds:frames) at the
+project&apos;s frame rate, 25 when it has none; 23.98, 29.97 and 59.94 are written as
+24, 30 and 60 with the 1000/1001 multiplier. The row&apos;s italics, bold, underline and
+strike-through are spans (the ttml filter). Set xml:lang to the subtitles&apos; language.</source>
+        <translation>iTunes Timed Text. Ajat ovat SMPTE-aikakoodeja (tunnit:minuutit:sekunnit:kuvat) projektin
+kuvataajuudella, 25, jos sillä ei ole kuvataajuutta; 23.98, 29.97 ja 59.94 kirjoitetaan
+arvoina 24, 30 ja 60 kertoimella 1000/1001. Rivin kursiivi, lihavointi, alleviivaus ja
+yliviivaus ovat spaneja (ttml-suodin). Aseta xml:lang tekstitysten kieleksi.</translation>
+    </message>
+    <message id="textJSONTheProjectAndOneObjectPerRowTimesInMilli">
+        <source>JSON: the project and one object per row, times in milliseconds and as text. Texts are
+escaped for JSON strings with esc, whose escaped apostrophe JSON does not need, so the
+replace after it writes the apostrophe back as it is.</source>
+        <translation>JSON: projekti ja yksi objekti riviä kohden, ajat millisekunteina ja tekstinä. Tekstit
+koodataan JSON-merkkijonoiksi esc-suotimella, jonka koodaamaa heittomerkkiä JSON ei tarvitse,
+joten sen jälkeinen replace kirjoittaa heittomerkin takaisin sellaisenaan.</translation>
+    </message>
+    <message id="textLyricsOneLinePerRowAtItsStartMinutesSecondsH">
+        <source>Lyrics: one line per row at its start, [minutes:seconds.hundredths], the minutes
+counting on past the hour.</source>
+        <translation>Sanoitukset: yksi rivi kunkin rivin alkuun, [minuutit:sekunnit.sadasosat], minuuttien
+laskenta jatkuu tunnin yli.</translation>
+    </message>
+    <message id="textMarkdownWithTheRowsInATableAVerticalBarInATe">
+        <source>Markdown with the rows in a table; a vertical bar in a text is escaped and a line break
+becomes &lt;br&gt;.</source>
+        <translation>Markdown, jossa rivit ovat taulukossa; tekstin pystyviiva koodataan ja rivinvaihdosta
+tulee &lt;br&gt;.</translation>
+    </message>
+    <message id="textSQLATableAndOneINSERTPerRowInOneTransactionT">
+        <source>SQL: a table and one INSERT per row, in one transaction. Texts are quoted as standard SQL
+string literals, every apostrophe doubled (SQLite, PostgreSQL). For MySQL without
+NO_BACKSLASH_ESCAPES, add |replace:&quot;\&quot;,&quot;\\&quot; before each |replace:&quot;&apos;&quot;,&quot;&apos;&apos;&quot; so that a
+backslash stays a backslash.</source>
+        <translation>SQL: taulu ja yksi INSERT riviä kohden yhdessä transaktiossa. Tekstit ovat standardin SQL:n
+merkkijonoliteraaleja, jokainen heittomerkki kahdennettuna (SQLite, PostgreSQL). MySQL:lle
+ilman NO_BACKSLASH_ESCAPES-tilaa lisää |replace:&quot;\&quot;,&quot;\\&quot; ennen jokaista |replace:&quot;&apos;&quot;,&quot;&apos;&apos;&quot;,
+jotta kenoviiva pysyy kenoviivana.</translation>
+    </message>
+    <message id="textATranscriptInParagraphsANewParagraphHeadedBy">
+        <source>A transcript in paragraphs: a new paragraph, headed by the speaker and the time, where
+the speaker changes; the rows of one speaker run on in one paragraph.</source>
+        <translation>Litteraatti kappaleina: uusi kappale, jonka alussa on puhuja ja aika, kun puhuja vaihtuu;
+saman puhujan rivit jatkuvat yhdessä kappaleessa.</translation>
+    </message>
+    <message id="textTimedTextMarkupLanguageTimesAreMediaTimesInH">
+        <source>Timed Text Markup Language. Times are media times in hours:minutes:seconds.milliseconds.
+A translation, when the row has one, is a second line; the row&apos;s italics, bold, underline
+and strike-through are spans (the ttml filter). Set xml:lang to the language.</source>
+        <translation>Timed Text Markup Language. Ajat ovat median aikoja muodossa tunnit:minuutit:sekunnit.millisekunnit.
+Käännös, jos rivillä on sellainen, on toinen rivi; rivin kursiivi, lihavointi, alleviivaus
+ja yliviivaus ovat spaneja (ttml-suodin). Aseta xml:lang kieleksi.</translation>
+    </message>
+    <message id="textTheRowsNewestFirstALiveTranscriptReadsFromTh">
+        <source>The rows newest first: a live transcript reads from the top.</source>
+        <translation>Rivit uusin ensin: suora litteraatti luetaan ylhäältä.</translation>
+    </message>
+    <message id="textEachRowWithItsTimeThenItsTranslationOnTheNex">
+        <source>Each row with its time, then its translation on the next line.</source>
+        <translation>Jokainen rivi aikoineen ja sen käännös seuraavalla rivillä.</translation>
+    </message>
 </context>
 </TS>

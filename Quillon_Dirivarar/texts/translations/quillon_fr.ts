@@ -9575,5 +9575,243 @@ row&apos;s time is shared out by the sentences&apos; lengths.</source>
         <translation>Scinde les lignes qui contiennent plusieurs phrases en une ligne par phrase ; le
 temps de la ligne est réparti selon la longueur des phrases.</translation>
     </message>
+    <message id="textASequenceForPremiereProFinalCutPro7Interchan">
+        <source>A sequence for Premiere Pro (Final Cut Pro 7 interchange XML): one text clip per row on
+one video track, at the project&apos;s frame rate (25 when it has none). Times are frame counts;
+23.98, 29.97 and 59.94 are timebase 24, 30 and 60 with ntsc TRUE.</source>
+        <translation>Une séquence pour Premiere Pro (XML d’échange de Final Cut Pro 7) : un clip de texte par
+ligne sur une piste vidéo, à la fréquence d’images du projet (25 s’il n’en a pas). Les temps
+sont des nombres d’images ; 23.98, 29.97 et 59.94 sont les timebase 24, 30 et 60 avec ntsc TRUE.</translation>
+    </message>
+    <message id="textACaptionFileForMediaComposerSSubCapEffectThe">
+        <source>A caption file for Media Composer&apos;s SubCap effect (the Avid DS caption form), at 25
+frames per second. Time codes count from 00:00:00:00; for a sequence that starts at
+10:00:00:00, set start to 900000 (its frame count at 25 fps), for 01:00:00:00 to 90000.</source>
+        <translation>Un fichier de sous-titres pour l’effet SubCap de Media Composer (la forme Avid DS), à
+25 images par seconde. Les timecodes comptent depuis 00:00:00:00 ; pour une séquence qui
+commence à 10:00:00:00, réglez start sur 900000 (son nombre d’images à 25 fps), pour
+01:00:00:00 sur 90000.</translation>
+    </message>
+    <message id="textMarkersForMediaComposerSMarkersWindowImportM">
+        <source>Markers for Media Composer&apos;s Markers window (Import Markers): one marker per row on
+track V1, at its first frame counted from the sequence&apos;s start, spanning the row, with
+the speaker as the marker&apos;s user and the text as its comment. Frames are at the project&apos;s
+frame rate (25 when it has none; 23.98, 29.97 and 59.94 count 24, 30 and 60 a second of
+time code).</source>
+        <translation>Des marqueurs pour la fenêtre Markers de Media Composer (Import Markers) : un marqueur par
+ligne sur la piste V1, à sa première image comptée depuis le début de la séquence, sur toute
+la durée de la ligne, avec le locuteur comme utilisateur du marqueur et le texte comme son
+commentaire. Les images suivent la fréquence d’images du projet (25 s’il n’en a pas ; 23.98,
+29.97 et 59.94 comptent 24, 30 et 60 images par seconde de timecode).</translation>
+    </message>
+    <message id="textSeveralProjectsInOneCSVProjectsHoldsEveryPro">
+        <source>Several projects in one CSV: &quot;projects&quot; holds every project exported together (one when
+a single project is exported); one line per row, the project&apos;s name first.</source>
+        <translation>Plusieurs projets dans un seul CSV : « projects » contient chaque projet exporté ensemble
+(un seul quand un seul projet est exporté) ; une ligne par ligne de sous-titre, le nom du
+projet en premier.</translation>
+    </message>
+    <message id="textSeveralProjectsInOneMarkdownTextProjectsHold">
+        <source>Several projects in one Markdown text: &quot;projects&quot; holds every project exported together
+(one when a single project is exported), each with its own rows.</source>
+        <translation>Plusieurs projets dans un seul texte Markdown : « projects » contient chaque projet exporté
+ensemble (un seul quand un seul projet est exporté), chacun avec ses propres lignes.</translation>
+    </message>
+    <message id="textAdvancedSubStationAlphaWithTheTranslationEac">
+        <source>Advanced SubStation Alpha with the translation: each event shows the row&apos;s text and,
+under it in the smaller Translation style, its translation. The script&apos;s size is the
+video&apos;s (1920 × 1080 when the project has none).</source>
+        <translation>Advanced SubStation Alpha avec la traduction : chaque événement affiche le texte de la ligne
+et, en dessous, dans le style Translation plus petit, sa traduction. La taille du script est
+celle de la vidéo (1920 × 1080 quand le projet n’en a pas).</translation>
+    </message>
+    <message id="textAdvancedSubStationAlphaTheScriptSSizeIsTheVi">
+        <source>Advanced SubStation Alpha: the script&apos;s size is the video&apos;s (1920 × 1080 when the project
+has none), the speaker goes in the Name field, line breaks become \N and the row&apos;s
+italics, bold and font colours ASS overrides.</source>
+        <translation>Advanced SubStation Alpha : la taille du script est celle de la vidéo (1920 × 1080 quand le
+projet n’en a pas), le locuteur va dans le champ Name, les retours à la ligne deviennent \N et
+l’italique, le gras et les couleurs de police de la ligne des overrides ASS.</translation>
+    </message>
+    <message id="textSubtitleXMLForFlameAndSmokeOneTitlePerRowAtT">
+        <source>Subtitle XML for Flame and Smoke: one title per row, at the project&apos;s frame rate (25 when
+it has none; 23.98, 29.97 and 59.94 count 24, 30 and 60 frames a second of time code,
+non-drop-frame), time codes from 00:00:00:00. A line break in a row is written as &amp;#13;.</source>
+        <translation>XML de sous-titres pour Flame et Smoke : un titre par ligne, à la fréquence d’images du
+projet (25 s’il n’en a pas ; 23.98, 29.97 et 59.94 comptent 24, 30 et 60 images par seconde
+de timecode, non-drop-frame), timecodes depuis 00:00:00:00. Un retour à la ligne dans une
+ligne s’écrit &amp;#13;.</translation>
+    </message>
+    <message id="textAShellScriptThatSendsEachRowToAWebServiceWit">
+        <source>A shell script that sends each row to a web service with curl, as a form that curl
+URL-encodes. Every text stands in single quotes, each apostrophe in it written as &apos;\&apos;&apos;
+so that the shell reads the text as it is. Change URL to the service&apos;s address.</source>
+        <translation>Un script shell qui envoie chaque ligne à un service web avec curl, sous forme d’un
+formulaire que curl encode pour l’URL. Chaque texte est entre apostrophes simples, chaque
+apostrophe qu’il contient écrite &apos;\&apos;&apos; pour que le shell lise le texte tel quel. Remplacez
+URL par l’adresse du service.</translation>
+    </message>
+    <message id="textDistributionFormatExchangeProfileTheTimedTex">
+        <source>Distribution Format Exchange Profile (the timed-text form that web players read).
+Times are media times in hours:minutes:seconds.milliseconds; the row&apos;s italics, bold,
+underline and strike-through are spans (the ttml filter). Set xml:lang to the language.</source>
+        <translation>Distribution Format Exchange Profile (la forme de texte minuté que lisent les lecteurs web).
+Les temps sont des temps média en heures:minutes:secondes.millisecondes ; l’italique, le gras,
+le souligné et le barré de la ligne sont des spans (le filtre ttml). Réglez xml:lang sur la langue.</translation>
+    </message>
+    <message id="textTimelineMarkersForDaVinciResolveImportTimeli">
+        <source>Timeline markers for DaVinci Resolve (Import &gt; Timeline Markers from EDL): one marker
+per row, as long as the row, named by its speaker and text. Time codes are at the
+project&apos;s frame rate (25 when it has none; 23.98, 29.97 and 59.94 count 24, 30 and 60
+frames a second, non-drop-frame) and start at 01:00:00:00, the start of a new timeline;
+for a timeline that starts at 00:00:00:00 set startHours to 0.</source>
+        <translation>Des marqueurs de timeline pour DaVinci Resolve (Import &gt; Timeline Markers from EDL) : un
+marqueur par ligne, aussi long que la ligne, nommé d’après son locuteur et son texte. Les
+timecodes suivent la fréquence d’images du projet (25 s’il n’en a pas ; 23.98, 29.97 et 59.94
+comptent 24, 30 et 60 images par seconde, non-drop-frame) et commencent à 01:00:00:00, le
+début d’une nouvelle timeline ; pour une timeline qui commence à 00:00:00:00, réglez startHours sur 0.</translation>
+    </message>
+    <message id="textSpeakerFilterSRTWithoutTheRowsOfOneSpeakerPu">
+        <source>Speaker filter: SRT without the rows of one speaker. Put that speaker&apos;s name in the quotes
+after !=; for more speakers add &quot;and st.speaker != ...&quot; with each name. The rows left are
+numbered from 1.</source>
+        <translation>Filtre de locuteur : un SRT sans les lignes d’un locuteur. Mettez le nom de ce locuteur entre
+les guillemets après != ; pour d’autres locuteurs, ajoutez &quot;and st.speaker != ...&quot; avec chaque
+nom. Les lignes restantes sont numérotées à partir de 1.</translation>
+    </message>
+    <message id="textFinalCutProAt2398FramesPerSecond240001001Eve">
+        <source>Final Cut Pro at 23.98 frames per second (24000/1001). Every time is a whole number of frames, written as frames × 1001/24000s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro à 23.98 images par seconde (24000/1001). Chaque temps est un nombre entier d’images,
+écrit images × 1001/24000s. Le texte des titres est le texte de la ligne (les formes avec
+traduction du menu des exemples le remplacent par la traduction, ou par le texte et la
+traduction).</translation>
+    </message>
+    <message id="textFinalCutProAt24FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 24 frames per second. Every time is a whole number of frames, written as frames × 1/24s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro à 24 images par seconde. Chaque temps est un nombre entier d’images,
+écrit images × 1/24s. Le texte des titres est le texte de la ligne (les formes avec
+traduction du menu des exemples le remplacent par la traduction, ou par le texte et la
+traduction).</translation>
+    </message>
+    <message id="textFinalCutProAt25FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 25 frames per second. Every time is a whole number of frames, written as frames × 1/25s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro à 25 images par seconde. Chaque temps est un nombre entier d’images,
+écrit images × 1/25s. Le texte des titres est le texte de la ligne (les formes avec
+traduction du menu des exemples le remplacent par la traduction, ou par le texte et la
+traduction).</translation>
+    </message>
+    <message id="textFinalCutProAt2997FramesPerSecond300001001Non">
+        <source>Final Cut Pro at 29.97 frames per second (30000/1001), non-drop-frame time code. Every time is a whole number of frames, written as frames × 1001/30000s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro à 29.97 images par seconde (30000/1001), timecode non-drop-frame. Chaque temps est un nombre entier d’images,
+écrit images × 1001/30000s. Le texte des titres est le texte de la ligne (les formes avec
+traduction du menu des exemples le remplacent par la traduction, ou par le texte et la
+traduction).</translation>
+    </message>
+    <message id="textFinalCutProAt30FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 30 frames per second. Every time is a whole number of frames, written as frames × 1/30s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro à 30 images par seconde. Chaque temps est un nombre entier d’images,
+écrit images × 1/30s. Le texte des titres est le texte de la ligne (les formes avec
+traduction du menu des exemples le remplacent par la traduction, ou par le texte et la
+traduction).</translation>
+    </message>
+    <message id="textFinalCutProAt50FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 50 frames per second. Every time is a whole number of frames, written as frames × 1/50s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro à 50 images par seconde. Chaque temps est un nombre entier d’images,
+écrit images × 1/50s. Le texte des titres est le texte de la ligne (les formes avec
+traduction du menu des exemples le remplacent par la traduction, ou par le texte et la
+traduction).</translation>
+    </message>
+    <message id="textFinalCutProAt5994FramesPerSecond600001001Non">
+        <source>Final Cut Pro at 59.94 frames per second (60000/1001), non-drop-frame time code. Every time is a whole number of frames, written as frames × 1001/60000s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro à 59.94 images par seconde (60000/1001), timecode non-drop-frame. Chaque temps est un nombre entier d’images,
+écrit images × 1001/60000s. Le texte des titres est le texte de la ligne (les formes avec
+traduction du menu des exemples le remplacent par la traduction, ou par le texte et la
+traduction).</translation>
+    </message>
+    <message id="textFinalCutProAt60FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 60 frames per second. Every time is a whole number of frames, written as frames × 1/60s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro à 60 images par seconde. Chaque temps est un nombre entier d’images,
+écrit images × 1/60s. Le texte des titres est le texte de la ligne (les formes avec
+traduction du menu des exemples le remplacent par la traduction, ou par le texte et la
+traduction).</translation>
+    </message>
+    <message id="textITunesTimedTextTimesAreSMPTETimeCodesHoursMi">
+        <source>iTunes Timed Text. Times are SMPTE time codes (hours:minutes:seconds:frames) at the
+project&apos;s frame rate, 25 when it has none; 23.98, 29.97 and 59.94 are written as
+24, 30 and 60 with the 1000/1001 multiplier. The row&apos;s italics, bold, underline and
+strike-through are spans (the ttml filter). Set xml:lang to the subtitles&apos; language.</source>
+        <translation>iTunes Timed Text. Les temps sont des timecodes SMPTE (heures:minutes:secondes:images) à la
+fréquence d’images du projet, 25 s’il n’en a pas ; 23.98, 29.97 et 59.94 s’écrivent 24, 30 et
+60 avec le multiplicateur 1000/1001. L’italique, le gras, le souligné et le barré de la ligne
+sont des spans (le filtre ttml). Réglez xml:lang sur la langue des sous-titres.</translation>
+    </message>
+    <message id="textJSONTheProjectAndOneObjectPerRowTimesInMilli">
+        <source>JSON: the project and one object per row, times in milliseconds and as text. Texts are
+escaped for JSON strings with esc, whose escaped apostrophe JSON does not need, so the
+replace after it writes the apostrophe back as it is.</source>
+        <translation>JSON : le projet et un objet par ligne, les temps en millisecondes et en texte. Les textes
+sont échappés pour les chaînes JSON avec esc, dont JSON n’a pas besoin de l’apostrophe
+échappée ; le replace qui suit réécrit donc l’apostrophe telle quelle.</translation>
+    </message>
+    <message id="textLyricsOneLinePerRowAtItsStartMinutesSecondsH">
+        <source>Lyrics: one line per row at its start, [minutes:seconds.hundredths], the minutes
+counting on past the hour.</source>
+        <translation>Paroles : une ligne par ligne de sous-titre à son début, [minutes:secondes.centièmes], les
+minutes continuant au-delà de l’heure.</translation>
+    </message>
+    <message id="textMarkdownWithTheRowsInATableAVerticalBarInATe">
+        <source>Markdown with the rows in a table; a vertical bar in a text is escaped and a line break
+becomes &lt;br&gt;.</source>
+        <translation>Markdown avec les lignes dans un tableau ; une barre verticale dans un texte est échappée et
+un retour à la ligne devient &lt;br&gt;.</translation>
+    </message>
+    <message id="textSQLATableAndOneINSERTPerRowInOneTransactionT">
+        <source>SQL: a table and one INSERT per row, in one transaction. Texts are quoted as standard SQL
+string literals, every apostrophe doubled (SQLite, PostgreSQL). For MySQL without
+NO_BACKSLASH_ESCAPES, add |replace:&quot;\&quot;,&quot;\\&quot; before each |replace:&quot;&apos;&quot;,&quot;&apos;&apos;&quot; so that a
+backslash stays a backslash.</source>
+        <translation>SQL : une table et un INSERT par ligne, dans une seule transaction. Les textes sont cités
+comme des littéraux de chaîne SQL standard, chaque apostrophe doublée (SQLite, PostgreSQL).
+Pour MySQL sans NO_BACKSLASH_ESCAPES, ajoutez |replace:&quot;\&quot;,&quot;\\&quot; avant chaque
+|replace:&quot;&apos;&quot;,&quot;&apos;&apos;&quot; pour qu’une barre oblique inverse reste une barre oblique inverse.</translation>
+    </message>
+    <message id="textATranscriptInParagraphsANewParagraphHeadedBy">
+        <source>A transcript in paragraphs: a new paragraph, headed by the speaker and the time, where
+the speaker changes; the rows of one speaker run on in one paragraph.</source>
+        <translation>Une transcription en paragraphes : un nouveau paragraphe, précédé du locuteur et du temps,
+là où le locuteur change ; les lignes d’un même locuteur se suivent dans un paragraphe.</translation>
+    </message>
+    <message id="textTimedTextMarkupLanguageTimesAreMediaTimesInH">
+        <source>Timed Text Markup Language. Times are media times in hours:minutes:seconds.milliseconds.
+A translation, when the row has one, is a second line; the row&apos;s italics, bold, underline
+and strike-through are spans (the ttml filter). Set xml:lang to the language.</source>
+        <translation>Timed Text Markup Language. Les temps sont des temps média en heures:minutes:secondes.millisecondes.
+Une traduction, quand la ligne en a une, est une deuxième ligne ; l’italique, le gras, le
+souligné et le barré de la ligne sont des spans (le filtre ttml). Réglez xml:lang sur la langue.</translation>
+    </message>
+    <message id="textTheRowsNewestFirstALiveTranscriptReadsFromTh">
+        <source>The rows newest first: a live transcript reads from the top.</source>
+        <translation>Les lignes, les plus récentes en premier : une transcription en direct se lit depuis le haut.</translation>
+    </message>
+    <message id="textEachRowWithItsTimeThenItsTranslationOnTheNex">
+        <source>Each row with its time, then its translation on the next line.</source>
+        <translation>Chaque ligne avec son temps, puis sa traduction sur la ligne suivante.</translation>
+    </message>
 </context>
 </TS>

@@ -9571,5 +9571,231 @@ row&apos;s time is shared out by the sentences&apos; lengths.</source>
         <translation>Memecah baris yang berisi beberapa kalimat menjadi satu baris per kalimat; waktu
 baris dibagi menurut panjang kalimat.</translation>
     </message>
+    <message id="textASequenceForPremiereProFinalCutPro7Interchan">
+        <source>A sequence for Premiere Pro (Final Cut Pro 7 interchange XML): one text clip per row on
+one video track, at the project&apos;s frame rate (25 when it has none). Times are frame counts;
+23.98, 29.97 and 59.94 are timebase 24, 30 and 60 with ntsc TRUE.</source>
+        <translation>Sebuah sequence untuk Premiere Pro (XML pertukaran Final Cut Pro 7): satu klip teks per baris
+di satu trek video, pada frame rate proyek (25 bila proyek tidak memilikinya). Waktu berupa
+jumlah frame; 23.98, 29.97, dan 59.94 adalah timebase 24, 30, dan 60 dengan ntsc TRUE.</translation>
+    </message>
+    <message id="textACaptionFileForMediaComposerSSubCapEffectThe">
+        <source>A caption file for Media Composer&apos;s SubCap effect (the Avid DS caption form), at 25
+frames per second. Time codes count from 00:00:00:00; for a sequence that starts at
+10:00:00:00, set start to 900000 (its frame count at 25 fps), for 01:00:00:00 to 90000.</source>
+        <translation>Berkas subtitel untuk efek SubCap Media Composer (bentuk Avid DS), pada 25 frame per detik.
+Kode waktu dihitung dari 00:00:00:00; untuk sequence yang dimulai pada 10:00:00:00, atur start
+ke 900000 (jumlah framenya pada 25 fps), untuk 01:00:00:00 ke 90000.</translation>
+    </message>
+    <message id="textMarkersForMediaComposerSMarkersWindowImportM">
+        <source>Markers for Media Composer&apos;s Markers window (Import Markers): one marker per row on
+track V1, at its first frame counted from the sequence&apos;s start, spanning the row, with
+the speaker as the marker&apos;s user and the text as its comment. Frames are at the project&apos;s
+frame rate (25 when it has none; 23.98, 29.97 and 59.94 count 24, 30 and 60 a second of
+time code).</source>
+        <translation>Marker untuk jendela Markers Media Composer (Import Markers): satu marker per baris di trek V1,
+pada frame pertamanya dihitung dari awal sequence, sepanjang baris, dengan pembicara sebagai
+pengguna marker dan teks sebagai komentarnya. Frame mengikuti frame rate proyek (25 bila
+proyek tidak memilikinya; 23.98, 29.97, dan 59.94 menghitung 24, 30, dan 60 per detik kode waktu).</translation>
+    </message>
+    <message id="textSeveralProjectsInOneCSVProjectsHoldsEveryPro">
+        <source>Several projects in one CSV: &quot;projects&quot; holds every project exported together (one when
+a single project is exported); one line per row, the project&apos;s name first.</source>
+        <translation>Beberapa proyek dalam satu CSV: &quot;projects&quot; memuat setiap proyek yang diekspor bersama (satu bila
+hanya satu proyek yang diekspor); satu baris berkas per baris, nama proyek lebih dulu.</translation>
+    </message>
+    <message id="textSeveralProjectsInOneMarkdownTextProjectsHold">
+        <source>Several projects in one Markdown text: &quot;projects&quot; holds every project exported together
+(one when a single project is exported), each with its own rows.</source>
+        <translation>Beberapa proyek dalam satu teks Markdown: &quot;projects&quot; memuat setiap proyek yang diekspor bersama
+(satu bila hanya satu proyek yang diekspor), masing-masing dengan barisnya sendiri.</translation>
+    </message>
+    <message id="textAdvancedSubStationAlphaWithTheTranslationEac">
+        <source>Advanced SubStation Alpha with the translation: each event shows the row&apos;s text and,
+under it in the smaller Translation style, its translation. The script&apos;s size is the
+video&apos;s (1920 × 1080 when the project has none).</source>
+        <translation>Advanced SubStation Alpha dengan terjemahan: setiap event menampilkan teks baris dan, di
+bawahnya dengan gaya Translation yang lebih kecil, terjemahannya. Ukuran skrip adalah ukuran
+video (1920 × 1080 bila proyek tidak memilikinya).</translation>
+    </message>
+    <message id="textAdvancedSubStationAlphaTheScriptSSizeIsTheVi">
+        <source>Advanced SubStation Alpha: the script&apos;s size is the video&apos;s (1920 × 1080 when the project
+has none), the speaker goes in the Name field, line breaks become \N and the row&apos;s
+italics, bold and font colours ASS overrides.</source>
+        <translation>Advanced SubStation Alpha: ukuran skrip adalah ukuran video (1920 × 1080 bila proyek tidak
+memilikinya), pembicara masuk ke bidang Name, jeda baris menjadi \N, dan miring, tebal, serta
+warna font baris menjadi override ASS.</translation>
+    </message>
+    <message id="textSubtitleXMLForFlameAndSmokeOneTitlePerRowAtT">
+        <source>Subtitle XML for Flame and Smoke: one title per row, at the project&apos;s frame rate (25 when
+it has none; 23.98, 29.97 and 59.94 count 24, 30 and 60 frames a second of time code,
+non-drop-frame), time codes from 00:00:00:00. A line break in a row is written as &amp;#13;.</source>
+        <translation>XML subtitel untuk Flame dan Smoke: satu judul per baris, pada frame rate proyek (25 bila
+proyek tidak memilikinya; 23.98, 29.97, dan 59.94 menghitung 24, 30, dan 60 frame per detik
+kode waktu, non-drop-frame), kode waktu dari 00:00:00:00. Jeda baris dalam baris ditulis
+sebagai &amp;#13;.</translation>
+    </message>
+    <message id="textAShellScriptThatSendsEachRowToAWebServiceWit">
+        <source>A shell script that sends each row to a web service with curl, as a form that curl
+URL-encodes. Every text stands in single quotes, each apostrophe in it written as &apos;\&apos;&apos;
+so that the shell reads the text as it is. Change URL to the service&apos;s address.</source>
+        <translation>Skrip shell yang mengirim setiap baris ke layanan web dengan curl, sebagai formulir yang
+di-encode URL oleh curl. Setiap teks berada dalam tanda kutip tunggal, setiap apostrof di
+dalamnya ditulis sebagai &apos;\&apos;&apos; agar shell membaca teks apa adanya. Ganti URL dengan alamat layanan.</translation>
+    </message>
+    <message id="textDistributionFormatExchangeProfileTheTimedTex">
+        <source>Distribution Format Exchange Profile (the timed-text form that web players read).
+Times are media times in hours:minutes:seconds.milliseconds; the row&apos;s italics, bold,
+underline and strike-through are spans (the ttml filter). Set xml:lang to the language.</source>
+        <translation>Distribution Format Exchange Profile (bentuk teks berwaktu yang dibaca pemutar web). Waktu
+berupa waktu media dalam jam:menit:detik.milidetik; miring, tebal, garis bawah, dan coretan
+baris berupa span (filter ttml). Atur xml:lang ke bahasanya.</translation>
+    </message>
+    <message id="textTimelineMarkersForDaVinciResolveImportTimeli">
+        <source>Timeline markers for DaVinci Resolve (Import &gt; Timeline Markers from EDL): one marker
+per row, as long as the row, named by its speaker and text. Time codes are at the
+project&apos;s frame rate (25 when it has none; 23.98, 29.97 and 59.94 count 24, 30 and 60
+frames a second, non-drop-frame) and start at 01:00:00:00, the start of a new timeline;
+for a timeline that starts at 00:00:00:00 set startHours to 0.</source>
+        <translation>Marker timeline untuk DaVinci Resolve (Import &gt; Timeline Markers from EDL): satu marker per
+baris, sepanjang baris, dinamai dengan pembicara dan teksnya. Kode waktu mengikuti frame rate
+proyek (25 bila proyek tidak memilikinya; 23.98, 29.97, dan 59.94 menghitung 24, 30, dan 60
+frame per detik, non-drop-frame) dan dimulai pada 01:00:00:00, awal timeline baru; untuk
+timeline yang dimulai pada 00:00:00:00, atur startHours ke 0.</translation>
+    </message>
+    <message id="textSpeakerFilterSRTWithoutTheRowsOfOneSpeakerPu">
+        <source>Speaker filter: SRT without the rows of one speaker. Put that speaker&apos;s name in the quotes
+after !=; for more speakers add &quot;and st.speaker != ...&quot; with each name. The rows left are
+numbered from 1.</source>
+        <translation>Filter pembicara: SRT tanpa baris dari satu pembicara. Tulis nama pembicara itu di dalam tanda
+kutip setelah !=; untuk pembicara lain tambahkan &quot;and st.speaker != ...&quot; dengan setiap nama.
+Baris yang tersisa diberi nomor mulai dari 1.</translation>
+    </message>
+    <message id="textFinalCutProAt2398FramesPerSecond240001001Eve">
+        <source>Final Cut Pro at 23.98 frames per second (24000/1001). Every time is a whole number of frames, written as frames × 1001/24000s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro pada 23.98 frame per detik (24000/1001). Setiap waktu adalah bilangan bulat frame,
+ditulis sebagai frame × 1001/24000s. Teks judul adalah teks baris (bentuk terjemahan di menu
+contoh menggantinya dengan terjemahan, atau dengan teks dan terjemahan).</translation>
+    </message>
+    <message id="textFinalCutProAt24FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 24 frames per second. Every time is a whole number of frames, written as frames × 1/24s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro pada 24 frame per detik. Setiap waktu adalah bilangan bulat frame,
+ditulis sebagai frame × 1/24s. Teks judul adalah teks baris (bentuk terjemahan di menu
+contoh menggantinya dengan terjemahan, atau dengan teks dan terjemahan).</translation>
+    </message>
+    <message id="textFinalCutProAt25FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 25 frames per second. Every time is a whole number of frames, written as frames × 1/25s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro pada 25 frame per detik. Setiap waktu adalah bilangan bulat frame,
+ditulis sebagai frame × 1/25s. Teks judul adalah teks baris (bentuk terjemahan di menu
+contoh menggantinya dengan terjemahan, atau dengan teks dan terjemahan).</translation>
+    </message>
+    <message id="textFinalCutProAt2997FramesPerSecond300001001Non">
+        <source>Final Cut Pro at 29.97 frames per second (30000/1001), non-drop-frame time code. Every time is a whole number of frames, written as frames × 1001/30000s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro pada 29.97 frame per detik (30000/1001), kode waktu non-drop-frame. Setiap waktu adalah bilangan bulat frame,
+ditulis sebagai frame × 1001/30000s. Teks judul adalah teks baris (bentuk terjemahan di menu
+contoh menggantinya dengan terjemahan, atau dengan teks dan terjemahan).</translation>
+    </message>
+    <message id="textFinalCutProAt30FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 30 frames per second. Every time is a whole number of frames, written as frames × 1/30s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro pada 30 frame per detik. Setiap waktu adalah bilangan bulat frame,
+ditulis sebagai frame × 1/30s. Teks judul adalah teks baris (bentuk terjemahan di menu
+contoh menggantinya dengan terjemahan, atau dengan teks dan terjemahan).</translation>
+    </message>
+    <message id="textFinalCutProAt50FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 50 frames per second. Every time is a whole number of frames, written as frames × 1/50s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro pada 50 frame per detik. Setiap waktu adalah bilangan bulat frame,
+ditulis sebagai frame × 1/50s. Teks judul adalah teks baris (bentuk terjemahan di menu
+contoh menggantinya dengan terjemahan, atau dengan teks dan terjemahan).</translation>
+    </message>
+    <message id="textFinalCutProAt5994FramesPerSecond600001001Non">
+        <source>Final Cut Pro at 59.94 frames per second (60000/1001), non-drop-frame time code. Every time is a whole number of frames, written as frames × 1001/60000s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro pada 59.94 frame per detik (60000/1001), kode waktu non-drop-frame. Setiap waktu adalah bilangan bulat frame,
+ditulis sebagai frame × 1001/60000s. Teks judul adalah teks baris (bentuk terjemahan di menu
+contoh menggantinya dengan terjemahan, atau dengan teks dan terjemahan).</translation>
+    </message>
+    <message id="textFinalCutProAt60FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 60 frames per second. Every time is a whole number of frames, written as frames × 1/60s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro pada 60 frame per detik. Setiap waktu adalah bilangan bulat frame,
+ditulis sebagai frame × 1/60s. Teks judul adalah teks baris (bentuk terjemahan di menu
+contoh menggantinya dengan terjemahan, atau dengan teks dan terjemahan).</translation>
+    </message>
+    <message id="textITunesTimedTextTimesAreSMPTETimeCodesHoursMi">
+        <source>iTunes Timed Text. Times are SMPTE time codes (hours:minutes:seconds:frames) at the
+project&apos;s frame rate, 25 when it has none; 23.98, 29.97 and 59.94 are written as
+24, 30 and 60 with the 1000/1001 multiplier. The row&apos;s italics, bold, underline and
+strike-through are spans (the ttml filter). Set xml:lang to the subtitles&apos; language.</source>
+        <translation>iTunes Timed Text. Waktu berupa kode waktu SMPTE (jam:menit:detik:frame) pada frame rate
+proyek, 25 bila proyek tidak memilikinya; 23.98, 29.97, dan 59.94 ditulis sebagai 24, 30, dan
+60 dengan pengali 1000/1001. Miring, tebal, garis bawah, dan coretan baris berupa span (filter
+ttml). Atur xml:lang ke bahasa subtitel.</translation>
+    </message>
+    <message id="textJSONTheProjectAndOneObjectPerRowTimesInMilli">
+        <source>JSON: the project and one object per row, times in milliseconds and as text. Texts are
+escaped for JSON strings with esc, whose escaped apostrophe JSON does not need, so the
+replace after it writes the apostrophe back as it is.</source>
+        <translation>JSON: proyek dan satu objek per baris, waktu dalam milidetik dan sebagai teks. Teks di-escape
+untuk string JSON dengan esc, yang apostrof ter-escape-nya tidak diperlukan JSON, sehingga
+replace sesudahnya menulis kembali apostrof apa adanya.</translation>
+    </message>
+    <message id="textLyricsOneLinePerRowAtItsStartMinutesSecondsH">
+        <source>Lyrics: one line per row at its start, [minutes:seconds.hundredths], the minutes
+counting on past the hour.</source>
+        <translation>Lirik: satu baris berkas per baris pada awalnya, [menit:detik.perseratus], menit terus
+dihitung melewati satu jam.</translation>
+    </message>
+    <message id="textMarkdownWithTheRowsInATableAVerticalBarInATe">
+        <source>Markdown with the rows in a table; a vertical bar in a text is escaped and a line break
+becomes &lt;br&gt;.</source>
+        <translation>Markdown dengan baris dalam tabel; garis vertikal dalam teks di-escape dan jeda baris
+menjadi &lt;br&gt;.</translation>
+    </message>
+    <message id="textSQLATableAndOneINSERTPerRowInOneTransactionT">
+        <source>SQL: a table and one INSERT per row, in one transaction. Texts are quoted as standard SQL
+string literals, every apostrophe doubled (SQLite, PostgreSQL). For MySQL without
+NO_BACKSLASH_ESCAPES, add |replace:&quot;\&quot;,&quot;\\&quot; before each |replace:&quot;&apos;&quot;,&quot;&apos;&apos;&quot; so that a
+backslash stays a backslash.</source>
+        <translation>SQL: satu tabel dan satu INSERT per baris, dalam satu transaksi. Teks dikutip sebagai literal
+string SQL standar, setiap apostrof digandakan (SQLite, PostgreSQL). Untuk MySQL tanpa
+NO_BACKSLASH_ESCAPES, tambahkan |replace:&quot;\&quot;,&quot;\\&quot; sebelum setiap |replace:&quot;&apos;&quot;,&quot;&apos;&apos;&quot; agar
+garis miring terbalik tetap garis miring terbalik.</translation>
+    </message>
+    <message id="textATranscriptInParagraphsANewParagraphHeadedBy">
+        <source>A transcript in paragraphs: a new paragraph, headed by the speaker and the time, where
+the speaker changes; the rows of one speaker run on in one paragraph.</source>
+        <translation>Transkrip dalam paragraf: paragraf baru, diawali pembicara dan waktu, di tempat pembicara
+berganti; baris dari satu pembicara bersambung dalam satu paragraf.</translation>
+    </message>
+    <message id="textTimedTextMarkupLanguageTimesAreMediaTimesInH">
+        <source>Timed Text Markup Language. Times are media times in hours:minutes:seconds.milliseconds.
+A translation, when the row has one, is a second line; the row&apos;s italics, bold, underline
+and strike-through are spans (the ttml filter). Set xml:lang to the language.</source>
+        <translation>Timed Text Markup Language. Waktu berupa waktu media dalam jam:menit:detik.milidetik.
+Terjemahan, bila baris memilikinya, menjadi baris kedua; miring, tebal, garis bawah, dan
+coretan baris berupa span (filter ttml). Atur xml:lang ke bahasanya.</translation>
+    </message>
+    <message id="textTheRowsNewestFirstALiveTranscriptReadsFromTh">
+        <source>The rows newest first: a live transcript reads from the top.</source>
+        <translation>Baris terbaru lebih dulu: transkrip langsung dibaca dari atas.</translation>
+    </message>
+    <message id="textEachRowWithItsTimeThenItsTranslationOnTheNex">
+        <source>Each row with its time, then its translation on the next line.</source>
+        <translation>Setiap baris dengan waktunya, lalu terjemahannya di baris berikutnya.</translation>
+    </message>
 </context>
 </TS>

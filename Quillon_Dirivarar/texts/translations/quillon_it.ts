@@ -9574,5 +9574,240 @@ row&apos;s time is shared out by the sentences&apos; lengths.</source>
         <translation>Divide le righe che contengono più frasi in una riga per frase; il tempo della
 riga viene ripartito in base alla lunghezza delle frasi.</translation>
     </message>
+    <message id="textASequenceForPremiereProFinalCutPro7Interchan">
+        <source>A sequence for Premiere Pro (Final Cut Pro 7 interchange XML): one text clip per row on
+one video track, at the project&apos;s frame rate (25 when it has none). Times are frame counts;
+23.98, 29.97 and 59.94 are timebase 24, 30 and 60 with ntsc TRUE.</source>
+        <translation>Una sequenza per Premiere Pro (XML di interscambio di Final Cut Pro 7): una clip di testo per
+riga su una traccia video, alla frequenza fotogrammi del progetto (25 se non ne ha). I tempi
+sono conteggi di fotogrammi; 23.98, 29.97 e 59.94 sono timebase 24, 30 e 60 con ntsc TRUE.</translation>
+    </message>
+    <message id="textACaptionFileForMediaComposerSSubCapEffectThe">
+        <source>A caption file for Media Composer&apos;s SubCap effect (the Avid DS caption form), at 25
+frames per second. Time codes count from 00:00:00:00; for a sequence that starts at
+10:00:00:00, set start to 900000 (its frame count at 25 fps), for 01:00:00:00 to 90000.</source>
+        <translation>Un file di sottotitoli per l&apos;effetto SubCap di Media Composer (la forma Avid DS), a 25
+fotogrammi al secondo. I timecode contano da 00:00:00:00; per una sequenza che inizia a
+10:00:00:00, imposta start a 900000 (il suo conteggio di fotogrammi a 25 fps), per
+01:00:00:00 a 90000.</translation>
+    </message>
+    <message id="textMarkersForMediaComposerSMarkersWindowImportM">
+        <source>Markers for Media Composer&apos;s Markers window (Import Markers): one marker per row on
+track V1, at its first frame counted from the sequence&apos;s start, spanning the row, with
+the speaker as the marker&apos;s user and the text as its comment. Frames are at the project&apos;s
+frame rate (25 when it has none; 23.98, 29.97 and 59.94 count 24, 30 and 60 a second of
+time code).</source>
+        <translation>Marcatori per la finestra Markers di Media Composer (Import Markers): un marcatore per riga
+sulla traccia V1, al suo primo fotogramma contato dall&apos;inizio della sequenza, lungo quanto la
+riga, con il parlante come utente del marcatore e il testo come suo commento. I fotogrammi
+seguono la frequenza fotogrammi del progetto (25 se non ne ha; 23.98, 29.97 e 59.94 contano
+24, 30 e 60 per secondo di timecode).</translation>
+    </message>
+    <message id="textSeveralProjectsInOneCSVProjectsHoldsEveryPro">
+        <source>Several projects in one CSV: &quot;projects&quot; holds every project exported together (one when
+a single project is exported); one line per row, the project&apos;s name first.</source>
+        <translation>Più progetti in un solo CSV: &quot;projects&quot; contiene ogni progetto esportato insieme (uno quando si
+esporta un solo progetto); una linea per riga, prima il nome del progetto.</translation>
+    </message>
+    <message id="textSeveralProjectsInOneMarkdownTextProjectsHold">
+        <source>Several projects in one Markdown text: &quot;projects&quot; holds every project exported together
+(one when a single project is exported), each with its own rows.</source>
+        <translation>Più progetti in un solo testo Markdown: &quot;projects&quot; contiene ogni progetto esportato insieme
+(uno quando si esporta un solo progetto), ciascuno con le sue righe.</translation>
+    </message>
+    <message id="textAdvancedSubStationAlphaWithTheTranslationEac">
+        <source>Advanced SubStation Alpha with the translation: each event shows the row&apos;s text and,
+under it in the smaller Translation style, its translation. The script&apos;s size is the
+video&apos;s (1920 × 1080 when the project has none).</source>
+        <translation>Advanced SubStation Alpha con la traduzione: ogni evento mostra il testo della riga e, sotto,
+nello stile Translation più piccolo, la sua traduzione. La dimensione dello script è quella del
+video (1920 × 1080 quando il progetto non ne ha).</translation>
+    </message>
+    <message id="textAdvancedSubStationAlphaTheScriptSSizeIsTheVi">
+        <source>Advanced SubStation Alpha: the script&apos;s size is the video&apos;s (1920 × 1080 when the project
+has none), the speaker goes in the Name field, line breaks become \N and the row&apos;s
+italics, bold and font colours ASS overrides.</source>
+        <translation>Advanced SubStation Alpha: la dimensione dello script è quella del video (1920 × 1080 quando il
+progetto non ne ha), il parlante va nel campo Name, gli a capo diventano \N e corsivo, grassetto
+e colori del carattere della riga diventano override ASS.</translation>
+    </message>
+    <message id="textSubtitleXMLForFlameAndSmokeOneTitlePerRowAtT">
+        <source>Subtitle XML for Flame and Smoke: one title per row, at the project&apos;s frame rate (25 when
+it has none; 23.98, 29.97 and 59.94 count 24, 30 and 60 frames a second of time code,
+non-drop-frame), time codes from 00:00:00:00. A line break in a row is written as &amp;#13;.</source>
+        <translation>XML di sottotitoli per Flame e Smoke: un titolo per riga, alla frequenza fotogrammi del progetto
+(25 se non ne ha; 23.98, 29.97 e 59.94 contano 24, 30 e 60 fotogrammi per secondo di timecode,
+non-drop-frame), timecode da 00:00:00:00. Un a capo in una riga si scrive come &amp;#13;.</translation>
+    </message>
+    <message id="textAShellScriptThatSendsEachRowToAWebServiceWit">
+        <source>A shell script that sends each row to a web service with curl, as a form that curl
+URL-encodes. Every text stands in single quotes, each apostrophe in it written as &apos;\&apos;&apos;
+so that the shell reads the text as it is. Change URL to the service&apos;s address.</source>
+        <translation>Uno script di shell che invia ogni riga a un servizio web con curl, come un modulo che curl
+codifica per URL. Ogni testo sta tra apici singoli, ogni apostrofo al suo interno scritto come
+&apos;\&apos;&apos; perché la shell legga il testo così com&apos;è. Cambia URL con l&apos;indirizzo del servizio.</translation>
+    </message>
+    <message id="textDistributionFormatExchangeProfileTheTimedTex">
+        <source>Distribution Format Exchange Profile (the timed-text form that web players read).
+Times are media times in hours:minutes:seconds.milliseconds; the row&apos;s italics, bold,
+underline and strike-through are spans (the ttml filter). Set xml:lang to the language.</source>
+        <translation>Distribution Format Exchange Profile (la forma di testo temporizzato che leggono i player web).
+I tempi sono tempi media in ore:minuti:secondi.millisecondi; corsivo, grassetto, sottolineato e
+barrato della riga sono span (il filtro ttml). Imposta xml:lang sulla lingua.</translation>
+    </message>
+    <message id="textTimelineMarkersForDaVinciResolveImportTimeli">
+        <source>Timeline markers for DaVinci Resolve (Import &gt; Timeline Markers from EDL): one marker
+per row, as long as the row, named by its speaker and text. Time codes are at the
+project&apos;s frame rate (25 when it has none; 23.98, 29.97 and 59.94 count 24, 30 and 60
+frames a second, non-drop-frame) and start at 01:00:00:00, the start of a new timeline;
+for a timeline that starts at 00:00:00:00 set startHours to 0.</source>
+        <translation>Marcatori di timeline per DaVinci Resolve (Import &gt; Timeline Markers from EDL): un marcatore
+per riga, lungo quanto la riga, con il nome del suo parlante e il suo testo. I timecode seguono
+la frequenza fotogrammi del progetto (25 se non ne ha; 23.98, 29.97 e 59.94 contano 24, 30 e 60
+fotogrammi al secondo, non-drop-frame) e partono da 01:00:00:00, l&apos;inizio di una nuova
+timeline; per una timeline che parte da 00:00:00:00 imposta startHours a 0.</translation>
+    </message>
+    <message id="textSpeakerFilterSRTWithoutTheRowsOfOneSpeakerPu">
+        <source>Speaker filter: SRT without the rows of one speaker. Put that speaker&apos;s name in the quotes
+after !=; for more speakers add &quot;and st.speaker != ...&quot; with each name. The rows left are
+numbered from 1.</source>
+        <translation>Filtro parlante: SRT senza le righe di un parlante. Scrivi il nome di quel parlante tra le
+virgolette dopo !=; per altri parlanti aggiungi &quot;and st.speaker != ...&quot; con ogni nome. Le righe
+rimaste sono numerate da 1.</translation>
+    </message>
+    <message id="textFinalCutProAt2398FramesPerSecond240001001Eve">
+        <source>Final Cut Pro at 23.98 frames per second (24000/1001). Every time is a whole number of frames, written as frames × 1001/24000s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro a 23.98 fotogrammi al secondo (24000/1001). Ogni tempo è un numero intero di
+fotogrammi, scritto come fotogrammi × 1001/24000s. Il testo dei titoli è il testo della riga
+(le forme con traduzione del menu degli esempi lo sostituiscono con la traduzione, o con il
+testo e la traduzione).</translation>
+    </message>
+    <message id="textFinalCutProAt24FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 24 frames per second. Every time is a whole number of frames, written as frames × 1/24s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro a 24 fotogrammi al secondo. Ogni tempo è un numero intero di
+fotogrammi, scritto come fotogrammi × 1/24s. Il testo dei titoli è il testo della riga
+(le forme con traduzione del menu degli esempi lo sostituiscono con la traduzione, o con il
+testo e la traduzione).</translation>
+    </message>
+    <message id="textFinalCutProAt25FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 25 frames per second. Every time is a whole number of frames, written as frames × 1/25s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro a 25 fotogrammi al secondo. Ogni tempo è un numero intero di
+fotogrammi, scritto come fotogrammi × 1/25s. Il testo dei titoli è il testo della riga
+(le forme con traduzione del menu degli esempi lo sostituiscono con la traduzione, o con il
+testo e la traduzione).</translation>
+    </message>
+    <message id="textFinalCutProAt2997FramesPerSecond300001001Non">
+        <source>Final Cut Pro at 29.97 frames per second (30000/1001), non-drop-frame time code. Every time is a whole number of frames, written as frames × 1001/30000s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro a 29.97 fotogrammi al secondo (30000/1001), timecode non-drop-frame. Ogni tempo è un numero intero di
+fotogrammi, scritto come fotogrammi × 1001/30000s. Il testo dei titoli è il testo della riga
+(le forme con traduzione del menu degli esempi lo sostituiscono con la traduzione, o con il
+testo e la traduzione).</translation>
+    </message>
+    <message id="textFinalCutProAt30FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 30 frames per second. Every time is a whole number of frames, written as frames × 1/30s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro a 30 fotogrammi al secondo. Ogni tempo è un numero intero di
+fotogrammi, scritto come fotogrammi × 1/30s. Il testo dei titoli è il testo della riga
+(le forme con traduzione del menu degli esempi lo sostituiscono con la traduzione, o con il
+testo e la traduzione).</translation>
+    </message>
+    <message id="textFinalCutProAt50FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 50 frames per second. Every time is a whole number of frames, written as frames × 1/50s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro a 50 fotogrammi al secondo. Ogni tempo è un numero intero di
+fotogrammi, scritto come fotogrammi × 1/50s. Il testo dei titoli è il testo della riga
+(le forme con traduzione del menu degli esempi lo sostituiscono con la traduzione, o con il
+testo e la traduzione).</translation>
+    </message>
+    <message id="textFinalCutProAt5994FramesPerSecond600001001Non">
+        <source>Final Cut Pro at 59.94 frames per second (60000/1001), non-drop-frame time code. Every time is a whole number of frames, written as frames × 1001/60000s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro a 59.94 fotogrammi al secondo (60000/1001), timecode non-drop-frame. Ogni tempo è un numero intero di
+fotogrammi, scritto come fotogrammi × 1001/60000s. Il testo dei titoli è il testo della riga
+(le forme con traduzione del menu degli esempi lo sostituiscono con la traduzione, o con il
+testo e la traduzione).</translation>
+    </message>
+    <message id="textFinalCutProAt60FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 60 frames per second. Every time is a whole number of frames, written as frames × 1/60s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro a 60 fotogrammi al secondo. Ogni tempo è un numero intero di
+fotogrammi, scritto come fotogrammi × 1/60s. Il testo dei titoli è il testo della riga
+(le forme con traduzione del menu degli esempi lo sostituiscono con la traduzione, o con il
+testo e la traduzione).</translation>
+    </message>
+    <message id="textITunesTimedTextTimesAreSMPTETimeCodesHoursMi">
+        <source>iTunes Timed Text. Times are SMPTE time codes (hours:minutes:seconds:frames) at the
+project&apos;s frame rate, 25 when it has none; 23.98, 29.97 and 59.94 are written as
+24, 30 and 60 with the 1000/1001 multiplier. The row&apos;s italics, bold, underline and
+strike-through are spans (the ttml filter). Set xml:lang to the subtitles&apos; language.</source>
+        <translation>iTunes Timed Text. I tempi sono timecode SMPTE (ore:minuti:secondi:fotogrammi) alla frequenza
+fotogrammi del progetto, 25 se non ne ha; 23.98, 29.97 e 59.94 si scrivono come 24, 30 e 60 con
+il moltiplicatore 1000/1001. Corsivo, grassetto, sottolineato e barrato della riga sono span
+(il filtro ttml). Imposta xml:lang sulla lingua dei sottotitoli.</translation>
+    </message>
+    <message id="textJSONTheProjectAndOneObjectPerRowTimesInMilli">
+        <source>JSON: the project and one object per row, times in milliseconds and as text. Texts are
+escaped for JSON strings with esc, whose escaped apostrophe JSON does not need, so the
+replace after it writes the apostrophe back as it is.</source>
+        <translation>JSON: il progetto e un oggetto per riga, i tempi in millisecondi e come testo. I testi sono
+resi sicuri per le stringhe JSON con esc, il cui apostrofo con escape a JSON non serve, quindi il
+replace che segue riscrive l&apos;apostrofo così com&apos;è.</translation>
+    </message>
+    <message id="textLyricsOneLinePerRowAtItsStartMinutesSecondsH">
+        <source>Lyrics: one line per row at its start, [minutes:seconds.hundredths], the minutes
+counting on past the hour.</source>
+        <translation>Testo di canzone: una linea per riga al suo inizio, [minuti:secondi.centesimi], con i minuti
+che continuano a contare oltre l&apos;ora.</translation>
+    </message>
+    <message id="textMarkdownWithTheRowsInATableAVerticalBarInATe">
+        <source>Markdown with the rows in a table; a vertical bar in a text is escaped and a line break
+becomes &lt;br&gt;.</source>
+        <translation>Markdown con le righe in una tabella; una barra verticale in un testo riceve l&apos;escape e un a
+capo diventa &lt;br&gt;.</translation>
+    </message>
+    <message id="textSQLATableAndOneINSERTPerRowInOneTransactionT">
+        <source>SQL: a table and one INSERT per row, in one transaction. Texts are quoted as standard SQL
+string literals, every apostrophe doubled (SQLite, PostgreSQL). For MySQL without
+NO_BACKSLASH_ESCAPES, add |replace:&quot;\&quot;,&quot;\\&quot; before each |replace:&quot;&apos;&quot;,&quot;&apos;&apos;&quot; so that a
+backslash stays a backslash.</source>
+        <translation>SQL: una tabella e un INSERT per riga, in una sola transazione. I testi sono tra apici come
+letterali stringa SQL standard, con ogni apostrofo raddoppiato (SQLite, PostgreSQL). Per MySQL
+senza NO_BACKSLASH_ESCAPES, aggiungi |replace:&quot;\&quot;,&quot;\\&quot; prima di ogni |replace:&quot;&apos;&quot;,&quot;&apos;&apos;&quot;
+perché una barra rovesciata resti una barra rovesciata.</translation>
+    </message>
+    <message id="textATranscriptInParagraphsANewParagraphHeadedBy">
+        <source>A transcript in paragraphs: a new paragraph, headed by the speaker and the time, where
+the speaker changes; the rows of one speaker run on in one paragraph.</source>
+        <translation>Una trascrizione in paragrafi: un nuovo paragrafo, con il parlante e il tempo in testa, dove
+cambia il parlante; le righe di uno stesso parlante proseguono in un paragrafo.</translation>
+    </message>
+    <message id="textTimedTextMarkupLanguageTimesAreMediaTimesInH">
+        <source>Timed Text Markup Language. Times are media times in hours:minutes:seconds.milliseconds.
+A translation, when the row has one, is a second line; the row&apos;s italics, bold, underline
+and strike-through are spans (the ttml filter). Set xml:lang to the language.</source>
+        <translation>Timed Text Markup Language. I tempi sono tempi media in ore:minuti:secondi.millisecondi.
+Una traduzione, quando la riga ne ha una, è una seconda linea; corsivo, grassetto, sottolineato
+e barrato della riga sono span (il filtro ttml). Imposta xml:lang sulla lingua.</translation>
+    </message>
+    <message id="textTheRowsNewestFirstALiveTranscriptReadsFromTh">
+        <source>The rows newest first: a live transcript reads from the top.</source>
+        <translation>Le righe dalla più recente: una trascrizione dal vivo si legge dall&apos;alto.</translation>
+    </message>
+    <message id="textEachRowWithItsTimeThenItsTranslationOnTheNex">
+        <source>Each row with its time, then its translation on the next line.</source>
+        <translation>Ogni riga con il suo tempo, poi la sua traduzione sulla linea successiva.</translation>
+    </message>
 </context>
 </TS>

@@ -9568,5 +9568,227 @@ row&apos;s time is shared out by the sentences&apos; lengths.</source>
         <translation>複数の文を含む行を、1 文ごとの行に分割します。
 行の時間は文の長さに応じて分配します。</translation>
     </message>
+    <message id="textASequenceForPremiereProFinalCutPro7Interchan">
+        <source>A sequence for Premiere Pro (Final Cut Pro 7 interchange XML): one text clip per row on
+one video track, at the project&apos;s frame rate (25 when it has none). Times are frame counts;
+23.98, 29.97 and 59.94 are timebase 24, 30 and 60 with ntsc TRUE.</source>
+        <translation>Premiere Pro 用のシーケンス（Final Cut Pro 7 交換 XML）：1 行ごとに 1 つのテキストクリップを
+1 本のビデオトラックに、プロジェクトのフレームレート（ない場合は 25）で置きます。時間はフレーム数で、
+23.98、29.97、59.94 は ntsc TRUE の timebase 24、30、60 です。</translation>
+    </message>
+    <message id="textACaptionFileForMediaComposerSSubCapEffectThe">
+        <source>A caption file for Media Composer&apos;s SubCap effect (the Avid DS caption form), at 25
+frames per second. Time codes count from 00:00:00:00; for a sequence that starts at
+10:00:00:00, set start to 900000 (its frame count at 25 fps), for 01:00:00:00 to 90000.</source>
+        <translation>Media Composer の SubCap エフェクト用の字幕ファイル（Avid DS 形式）、毎秒 25 フレーム。
+タイムコードは 00:00:00:00 から数えます。10:00:00:00 から始まるシーケンスでは start を
+900000（25 fps でのフレーム数）に、01:00:00:00 では 90000 にしてください。</translation>
+    </message>
+    <message id="textMarkersForMediaComposerSMarkersWindowImportM">
+        <source>Markers for Media Composer&apos;s Markers window (Import Markers): one marker per row on
+track V1, at its first frame counted from the sequence&apos;s start, spanning the row, with
+the speaker as the marker&apos;s user and the text as its comment. Frames are at the project&apos;s
+frame rate (25 when it has none; 23.98, 29.97 and 59.94 count 24, 30 and 60 a second of
+time code).</source>
+        <translation>Media Composer の Markers ウィンドウ用のマーカー（Import Markers）：1 行ごとに 1 つのマーカーを
+トラック V1 の、シーケンスの先頭から数えた行の最初のフレームに、行の長さで置き、話者をマーカーの
+ユーザー、テキストをコメントにします。フレームはプロジェクトのフレームレートで数えます（ない場合は
+25。23.98、29.97、59.94 はタイムコード 1 秒あたり 24、30、60 で数えます）。</translation>
+    </message>
+    <message id="textSeveralProjectsInOneCSVProjectsHoldsEveryPro">
+        <source>Several projects in one CSV: &quot;projects&quot; holds every project exported together (one when
+a single project is exported); one line per row, the project&apos;s name first.</source>
+        <translation>複数のプロジェクトを 1 つの CSV に：「projects」には一緒に書き出す各プロジェクトが入ります
+（1 つだけ書き出すときは 1 つ）。1 行ごとにファイルの 1 行、先頭にプロジェクト名。</translation>
+    </message>
+    <message id="textSeveralProjectsInOneMarkdownTextProjectsHold">
+        <source>Several projects in one Markdown text: &quot;projects&quot; holds every project exported together
+(one when a single project is exported), each with its own rows.</source>
+        <translation>複数のプロジェクトを 1 つの Markdown テキストに：「projects」には一緒に書き出す各プロジェクトが
+入ります（1 つだけ書き出すときは 1 つ）。それぞれに自身の行が付きます。</translation>
+    </message>
+    <message id="textAdvancedSubStationAlphaWithTheTranslationEac">
+        <source>Advanced SubStation Alpha with the translation: each event shows the row&apos;s text and,
+under it in the smaller Translation style, its translation. The script&apos;s size is the
+video&apos;s (1920 × 1080 when the project has none).</source>
+        <translation>翻訳付きの Advanced SubStation Alpha：各イベントに行のテキストと、その下に小さめの Translation
+スタイルで翻訳を表示します。スクリプトのサイズはビデオのサイズです（プロジェクトにない場合は
+1920 × 1080）。</translation>
+    </message>
+    <message id="textAdvancedSubStationAlphaTheScriptSSizeIsTheVi">
+        <source>Advanced SubStation Alpha: the script&apos;s size is the video&apos;s (1920 × 1080 when the project
+has none), the speaker goes in the Name field, line breaks become \N and the row&apos;s
+italics, bold and font colours ASS overrides.</source>
+        <translation>Advanced SubStation Alpha：スクリプトのサイズはビデオのサイズ（プロジェクトにない場合は
+1920 × 1080）、話者は Name フィールドに入り、改行は \N に、行の斜体・太字・フォントの色は
+ASS のオーバーライドになります。</translation>
+    </message>
+    <message id="textSubtitleXMLForFlameAndSmokeOneTitlePerRowAtT">
+        <source>Subtitle XML for Flame and Smoke: one title per row, at the project&apos;s frame rate (25 when
+it has none; 23.98, 29.97 and 59.94 count 24, 30 and 60 frames a second of time code,
+non-drop-frame), time codes from 00:00:00:00. A line break in a row is written as &amp;#13;.</source>
+        <translation>Flame と Smoke 用の字幕 XML：1 行ごとに 1 つのタイトルを、プロジェクトのフレームレート（ない場合は
+25。23.98、29.97、59.94 はタイムコード 1 秒あたり 24、30、60 フレーム、non-drop-frame）で、
+タイムコードは 00:00:00:00 から。行内の改行は &amp;#13; と書きます。</translation>
+    </message>
+    <message id="textAShellScriptThatSendsEachRowToAWebServiceWit">
+        <source>A shell script that sends each row to a web service with curl, as a form that curl
+URL-encodes. Every text stands in single quotes, each apostrophe in it written as &apos;\&apos;&apos;
+so that the shell reads the text as it is. Change URL to the service&apos;s address.</source>
+        <translation>各行を curl で Web サービスに送るシェルスクリプトで、curl が URL エンコードするフォームとして送ります。
+各テキストは一重引用符で囲み、中のアポストロフィは &apos;\&apos;&apos; と書くので、シェルはテキストをそのまま
+読みます。URL をサービスのアドレスに変えてください。</translation>
+    </message>
+    <message id="textDistributionFormatExchangeProfileTheTimedTex">
+        <source>Distribution Format Exchange Profile (the timed-text form that web players read).
+Times are media times in hours:minutes:seconds.milliseconds; the row&apos;s italics, bold,
+underline and strike-through are spans (the ttml filter). Set xml:lang to the language.</source>
+        <translation>Distribution Format Exchange Profile（Web プレーヤーが読む時間付きテキストの形式）。時間は
+時:分:秒.ミリ秒のメディア時間です。行の斜体・太字・下線・取り消し線は span（ttml フィルター）です。
+xml:lang を言語に設定してください。</translation>
+    </message>
+    <message id="textTimelineMarkersForDaVinciResolveImportTimeli">
+        <source>Timeline markers for DaVinci Resolve (Import &gt; Timeline Markers from EDL): one marker
+per row, as long as the row, named by its speaker and text. Time codes are at the
+project&apos;s frame rate (25 when it has none; 23.98, 29.97 and 59.94 count 24, 30 and 60
+frames a second, non-drop-frame) and start at 01:00:00:00, the start of a new timeline;
+for a timeline that starts at 00:00:00:00 set startHours to 0.</source>
+        <translation>DaVinci Resolve 用のタイムラインマーカー（Import &gt; Timeline Markers from EDL）：1 行ごとに行と同じ
+長さのマーカーを 1 つ、話者とテキストの名前で置きます。タイムコードはプロジェクトのフレームレート
+（ない場合は 25。23.98、29.97、59.94 は 1 秒あたり 24、30、60 フレーム、non-drop-frame）で、
+新しいタイムラインの先頭 01:00:00:00 から始まります。00:00:00:00 から始まるタイムラインでは
+startHours を 0 にしてください。</translation>
+    </message>
+    <message id="textSpeakerFilterSRTWithoutTheRowsOfOneSpeakerPu">
+        <source>Speaker filter: SRT without the rows of one speaker. Put that speaker&apos;s name in the quotes
+after !=; for more speakers add &quot;and st.speaker != ...&quot; with each name. The rows left are
+numbered from 1.</source>
+        <translation>話者フィルター：1 人の話者の行を除いた SRT。その話者の名前を != の後の引用符に入れてください。
+話者を増やすには、名前ごとに &quot;and st.speaker != ...&quot; を加えます。残った行は 1 から番号が付きます。</translation>
+    </message>
+    <message id="textFinalCutProAt2398FramesPerSecond240001001Eve">
+        <source>Final Cut Pro at 23.98 frames per second (24000/1001). Every time is a whole number of frames, written as frames × 1001/24000s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>毎秒 23.98 フレームの Final Cut Pro（24000/1001）。時間はすべてフレームの整数倍で、フレーム × 1001/24000s
+と書きます。タイトルのテキストは行のテキストです（例メニューの翻訳の形式では、翻訳、またはテキストと
+翻訳に置き換わります）。</translation>
+    </message>
+    <message id="textFinalCutProAt24FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 24 frames per second. Every time is a whole number of frames, written as frames × 1/24s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>毎秒 24 フレームの Final Cut Pro。時間はすべてフレームの整数倍で、フレーム × 1/24s
+と書きます。タイトルのテキストは行のテキストです（例メニューの翻訳の形式では、翻訳、またはテキストと
+翻訳に置き換わります）。</translation>
+    </message>
+    <message id="textFinalCutProAt25FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 25 frames per second. Every time is a whole number of frames, written as frames × 1/25s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>毎秒 25 フレームの Final Cut Pro。時間はすべてフレームの整数倍で、フレーム × 1/25s
+と書きます。タイトルのテキストは行のテキストです（例メニューの翻訳の形式では、翻訳、またはテキストと
+翻訳に置き換わります）。</translation>
+    </message>
+    <message id="textFinalCutProAt2997FramesPerSecond300001001Non">
+        <source>Final Cut Pro at 29.97 frames per second (30000/1001), non-drop-frame time code. Every time is a whole number of frames, written as frames × 1001/30000s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>毎秒 29.97 フレームの Final Cut Pro（30000/1001、non-drop-frame タイムコード）。時間はすべてフレームの整数倍で、フレーム × 1001/30000s
+と書きます。タイトルのテキストは行のテキストです（例メニューの翻訳の形式では、翻訳、またはテキストと
+翻訳に置き換わります）。</translation>
+    </message>
+    <message id="textFinalCutProAt30FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 30 frames per second. Every time is a whole number of frames, written as frames × 1/30s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>毎秒 30 フレームの Final Cut Pro。時間はすべてフレームの整数倍で、フレーム × 1/30s
+と書きます。タイトルのテキストは行のテキストです（例メニューの翻訳の形式では、翻訳、またはテキストと
+翻訳に置き換わります）。</translation>
+    </message>
+    <message id="textFinalCutProAt50FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 50 frames per second. Every time is a whole number of frames, written as frames × 1/50s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>毎秒 50 フレームの Final Cut Pro。時間はすべてフレームの整数倍で、フレーム × 1/50s
+と書きます。タイトルのテキストは行のテキストです（例メニューの翻訳の形式では、翻訳、またはテキストと
+翻訳に置き換わります）。</translation>
+    </message>
+    <message id="textFinalCutProAt5994FramesPerSecond600001001Non">
+        <source>Final Cut Pro at 59.94 frames per second (60000/1001), non-drop-frame time code. Every time is a whole number of frames, written as frames × 1001/60000s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>毎秒 59.94 フレームの Final Cut Pro（60000/1001、non-drop-frame タイムコード）。時間はすべてフレームの整数倍で、フレーム × 1001/60000s
+と書きます。タイトルのテキストは行のテキストです（例メニューの翻訳の形式では、翻訳、またはテキストと
+翻訳に置き換わります）。</translation>
+    </message>
+    <message id="textFinalCutProAt60FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 60 frames per second. Every time is a whole number of frames, written as frames × 1/60s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>毎秒 60 フレームの Final Cut Pro。時間はすべてフレームの整数倍で、フレーム × 1/60s
+と書きます。タイトルのテキストは行のテキストです（例メニューの翻訳の形式では、翻訳、またはテキストと
+翻訳に置き換わります）。</translation>
+    </message>
+    <message id="textITunesTimedTextTimesAreSMPTETimeCodesHoursMi">
+        <source>iTunes Timed Text. Times are SMPTE time codes (hours:minutes:seconds:frames) at the
+project&apos;s frame rate, 25 when it has none; 23.98, 29.97 and 59.94 are written as
+24, 30 and 60 with the 1000/1001 multiplier. The row&apos;s italics, bold, underline and
+strike-through are spans (the ttml filter). Set xml:lang to the subtitles&apos; language.</source>
+        <translation>iTunes Timed Text。時間はプロジェクトのフレームレートでの SMPTE タイムコード（時:分:秒:フレーム）で、
+ない場合は 25 です。23.98、29.97、59.94 は 1000/1001 の乗数付きで 24、30、60 と書きます。
+行の斜体・太字・下線・取り消し線は span（ttml フィルター）です。xml:lang を字幕の言語に
+設定してください。</translation>
+    </message>
+    <message id="textJSONTheProjectAndOneObjectPerRowTimesInMilli">
+        <source>JSON: the project and one object per row, times in milliseconds and as text. Texts are
+escaped for JSON strings with esc, whose escaped apostrophe JSON does not need, so the
+replace after it writes the apostrophe back as it is.</source>
+        <translation>JSON：プロジェクトと 1 行ごとに 1 つのオブジェクト、時間はミリ秒とテキストで。テキストは esc で
+JSON 文字列用にエスケープします。esc がエスケープしたアポストロフィは JSON には不要なので、
+その後の replace でアポストロフィをそのまま書き戻します。</translation>
+    </message>
+    <message id="textLyricsOneLinePerRowAtItsStartMinutesSecondsH">
+        <source>Lyrics: one line per row at its start, [minutes:seconds.hundredths], the minutes
+counting on past the hour.</source>
+        <translation>歌詞：各行の開始位置に 1 行、[分:秒.百分の一秒]。分は 1 時間を超えても数え続けます。</translation>
+    </message>
+    <message id="textMarkdownWithTheRowsInATableAVerticalBarInATe">
+        <source>Markdown with the rows in a table; a vertical bar in a text is escaped and a line break
+becomes &lt;br&gt;.</source>
+        <translation>行を表にした Markdown。テキスト中の縦棒はエスケープし、改行は &lt;br&gt; になります。</translation>
+    </message>
+    <message id="textSQLATableAndOneINSERTPerRowInOneTransactionT">
+        <source>SQL: a table and one INSERT per row, in one transaction. Texts are quoted as standard SQL
+string literals, every apostrophe doubled (SQLite, PostgreSQL). For MySQL without
+NO_BACKSLASH_ESCAPES, add |replace:&quot;\&quot;,&quot;\\&quot; before each |replace:&quot;&apos;&quot;,&quot;&apos;&apos;&quot; so that a
+backslash stays a backslash.</source>
+        <translation>SQL：1 つのトランザクションで、テーブルと 1 行ごとに 1 つの INSERT。テキストは標準 SQL の文字列
+リテラルとして引用し、アポストロフィはすべて重ねます（SQLite、PostgreSQL）。NO_BACKSLASH_ESCAPES
+なしの MySQL では、各 |replace:&quot;&apos;&quot;,&quot;&apos;&apos;&quot; の前に |replace:&quot;\&quot;,&quot;\\&quot; を加えて、バックスラッシュが
+バックスラッシュのままになるようにしてください。</translation>
+    </message>
+    <message id="textATranscriptInParagraphsANewParagraphHeadedBy">
+        <source>A transcript in paragraphs: a new paragraph, headed by the speaker and the time, where
+the speaker changes; the rows of one speaker run on in one paragraph.</source>
+        <translation>段落に分けた文字起こし：話者が変わる所で、話者と時間を見出しにした新しい段落を始めます。
+同じ話者の行は 1 つの段落に続けます。</translation>
+    </message>
+    <message id="textTimedTextMarkupLanguageTimesAreMediaTimesInH">
+        <source>Timed Text Markup Language. Times are media times in hours:minutes:seconds.milliseconds.
+A translation, when the row has one, is a second line; the row&apos;s italics, bold, underline
+and strike-through are spans (the ttml filter). Set xml:lang to the language.</source>
+        <translation>Timed Text Markup Language。時間は時:分:秒.ミリ秒のメディア時間です。行に翻訳があれば
+2 行目になります。行の斜体・太字・下線・取り消し線は span（ttml フィルター）です。xml:lang を
+言語に設定してください。</translation>
+    </message>
+    <message id="textTheRowsNewestFirstALiveTranscriptReadsFromTh">
+        <source>The rows newest first: a live transcript reads from the top.</source>
+        <translation>新しい行から順に：ライブの文字起こしを上から読めます。</translation>
+    </message>
+    <message id="textEachRowWithItsTimeThenItsTranslationOnTheNex">
+        <source>Each row with its time, then its translation on the next line.</source>
+        <translation>各行とその時間、次の行にその翻訳。</translation>
+    </message>
 </context>
 </TS>

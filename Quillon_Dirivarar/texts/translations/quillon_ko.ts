@@ -9564,5 +9564,224 @@ row&apos;s time is shared out by the sentences&apos; lengths.</source>
         <translation>여러 문장이 있는 행을 문장마다 하나의 행으로 나눕니다. 행의 시간은 문장 길이에 따라
 나눕니다.</translation>
     </message>
+    <message id="textASequenceForPremiereProFinalCutPro7Interchan">
+        <source>A sequence for Premiere Pro (Final Cut Pro 7 interchange XML): one text clip per row on
+one video track, at the project&apos;s frame rate (25 when it has none). Times are frame counts;
+23.98, 29.97 and 59.94 are timebase 24, 30 and 60 with ntsc TRUE.</source>
+        <translation>Premiere Pro용 시퀀스(Final Cut Pro 7 교환 XML): 행마다 텍스트 클립 하나를 비디오 트랙 하나에,
+프로젝트의 프레임 레이트(없으면 25)로 놓습니다. 시간은 프레임 수이며, 23.98, 29.97, 59.94는
+ntsc TRUE인 timebase 24, 30, 60입니다.</translation>
+    </message>
+    <message id="textACaptionFileForMediaComposerSSubCapEffectThe">
+        <source>A caption file for Media Composer&apos;s SubCap effect (the Avid DS caption form), at 25
+frames per second. Time codes count from 00:00:00:00; for a sequence that starts at
+10:00:00:00, set start to 900000 (its frame count at 25 fps), for 01:00:00:00 to 90000.</source>
+        <translation>Media Composer의 SubCap 효과용 자막 파일(Avid DS 형식), 초당 25프레임. 타임코드는
+00:00:00:00부터 셉니다. 10:00:00:00에 시작하는 시퀀스라면 start를 900000(25fps에서의 프레임 수)으로,
+01:00:00:00이라면 90000으로 설정하세요.</translation>
+    </message>
+    <message id="textMarkersForMediaComposerSMarkersWindowImportM">
+        <source>Markers for Media Composer&apos;s Markers window (Import Markers): one marker per row on
+track V1, at its first frame counted from the sequence&apos;s start, spanning the row, with
+the speaker as the marker&apos;s user and the text as its comment. Frames are at the project&apos;s
+frame rate (25 when it has none; 23.98, 29.97 and 59.94 count 24, 30 and 60 a second of
+time code).</source>
+        <translation>Media Composer의 Markers 창용 마커(Import Markers): 행마다 마커 하나를 트랙 V1에, 시퀀스
+시작부터 센 행의 첫 프레임에 행 길이만큼 놓고, 화자를 마커의 사용자로, 텍스트를 주석으로 씁니다.
+프레임은 프로젝트의 프레임 레이트로 셉니다(없으면 25, 23.98, 29.97, 59.94는 타임코드 1초에
+24, 30, 60).</translation>
+    </message>
+    <message id="textSeveralProjectsInOneCSVProjectsHoldsEveryPro">
+        <source>Several projects in one CSV: &quot;projects&quot; holds every project exported together (one when
+a single project is exported); one line per row, the project&apos;s name first.</source>
+        <translation>CSV 하나에 여러 프로젝트: &quot;projects&quot;에는 함께 내보내는 프로젝트가 모두 들어 있습니다(프로젝트
+하나만 내보내면 하나). 행마다 한 줄, 프로젝트 이름이 먼저 옵니다.</translation>
+    </message>
+    <message id="textSeveralProjectsInOneMarkdownTextProjectsHold">
+        <source>Several projects in one Markdown text: &quot;projects&quot; holds every project exported together
+(one when a single project is exported), each with its own rows.</source>
+        <translation>Markdown 텍스트 하나에 여러 프로젝트: &quot;projects&quot;에는 함께 내보내는 프로젝트가 모두 들어
+있습니다(프로젝트 하나만 내보내면 하나). 각각 자기 행을 가집니다.</translation>
+    </message>
+    <message id="textAdvancedSubStationAlphaWithTheTranslationEac">
+        <source>Advanced SubStation Alpha with the translation: each event shows the row&apos;s text and,
+under it in the smaller Translation style, its translation. The script&apos;s size is the
+video&apos;s (1920 × 1080 when the project has none).</source>
+        <translation>번역이 있는 Advanced SubStation Alpha: 이벤트마다 행의 텍스트와, 그 아래에 더 작은 Translation
+스타일로 번역을 보여 줍니다. 스크립트 크기는 비디오 크기입니다(프로젝트에 없으면 1920 × 1080).</translation>
+    </message>
+    <message id="textAdvancedSubStationAlphaTheScriptSSizeIsTheVi">
+        <source>Advanced SubStation Alpha: the script&apos;s size is the video&apos;s (1920 × 1080 when the project
+has none), the speaker goes in the Name field, line breaks become \N and the row&apos;s
+italics, bold and font colours ASS overrides.</source>
+        <translation>Advanced SubStation Alpha: 스크립트 크기는 비디오 크기(프로젝트에 없으면 1920 × 1080)이고,
+화자는 Name 필드에 들어가며, 줄바꿈은 \N이 되고 행의 기울임꼴, 굵게, 글꼴 색은 ASS 재정의가
+됩니다.</translation>
+    </message>
+    <message id="textSubtitleXMLForFlameAndSmokeOneTitlePerRowAtT">
+        <source>Subtitle XML for Flame and Smoke: one title per row, at the project&apos;s frame rate (25 when
+it has none; 23.98, 29.97 and 59.94 count 24, 30 and 60 frames a second of time code,
+non-drop-frame), time codes from 00:00:00:00. A line break in a row is written as &amp;#13;.</source>
+        <translation>Flame과 Smoke용 자막 XML: 행마다 제목 하나를 프로젝트의 프레임 레이트(없으면 25, 23.98, 29.97,
+59.94는 타임코드 1초에 24, 30, 60프레임, non-drop-frame)로, 타임코드는 00:00:00:00부터.
+행 안의 줄바꿈은 &amp;#13;로 씁니다.</translation>
+    </message>
+    <message id="textAShellScriptThatSendsEachRowToAWebServiceWit">
+        <source>A shell script that sends each row to a web service with curl, as a form that curl
+URL-encodes. Every text stands in single quotes, each apostrophe in it written as &apos;\&apos;&apos;
+so that the shell reads the text as it is. Change URL to the service&apos;s address.</source>
+        <translation>각 행을 curl로 웹 서비스에 보내는 셸 스크립트로, curl이 URL 인코딩하는 폼으로 보냅니다. 텍스트는
+모두 작은따옴표 안에 있고 그 안의 아포스트로피는 &apos;\&apos;&apos;로 써서, 셸이 텍스트를 그대로 읽습니다.
+URL을 서비스 주소로 바꾸세요.</translation>
+    </message>
+    <message id="textDistributionFormatExchangeProfileTheTimedTex">
+        <source>Distribution Format Exchange Profile (the timed-text form that web players read).
+Times are media times in hours:minutes:seconds.milliseconds; the row&apos;s italics, bold,
+underline and strike-through are spans (the ttml filter). Set xml:lang to the language.</source>
+        <translation>Distribution Format Exchange Profile(웹 플레이어가 읽는 시간 지정 텍스트 형식). 시간은
+시:분:초.밀리초 형식의 미디어 시간이며, 행의 기울임꼴, 굵게, 밑줄, 취소선은 span(ttml 필터)입니다.
+xml:lang을 언어로 설정하세요.</translation>
+    </message>
+    <message id="textTimelineMarkersForDaVinciResolveImportTimeli">
+        <source>Timeline markers for DaVinci Resolve (Import &gt; Timeline Markers from EDL): one marker
+per row, as long as the row, named by its speaker and text. Time codes are at the
+project&apos;s frame rate (25 when it has none; 23.98, 29.97 and 59.94 count 24, 30 and 60
+frames a second, non-drop-frame) and start at 01:00:00:00, the start of a new timeline;
+for a timeline that starts at 00:00:00:00 set startHours to 0.</source>
+        <translation>DaVinci Resolve용 타임라인 마커(Import &gt; Timeline Markers from EDL): 행마다 행 길이만큼의 마커
+하나를 화자와 텍스트로 이름 붙여 놓습니다. 타임코드는 프로젝트의 프레임 레이트(없으면 25, 23.98,
+29.97, 59.94는 초당 24, 30, 60프레임, non-drop-frame)이고 새 타임라인의 시작인 01:00:00:00에서
+시작합니다. 00:00:00:00에 시작하는 타임라인이라면 startHours를 0으로 설정하세요.</translation>
+    </message>
+    <message id="textSpeakerFilterSRTWithoutTheRowsOfOneSpeakerPu">
+        <source>Speaker filter: SRT without the rows of one speaker. Put that speaker&apos;s name in the quotes
+after !=; for more speakers add &quot;and st.speaker != ...&quot; with each name. The rows left are
+numbered from 1.</source>
+        <translation>화자 필터: 화자 한 명의 행을 뺀 SRT. 그 화자의 이름을 != 뒤의 따옴표 안에 넣으세요. 화자를 더
+빼려면 이름마다 &quot;and st.speaker != ...&quot;를 덧붙입니다. 남은 행은 1부터 번호가 매겨집니다.</translation>
+    </message>
+    <message id="textFinalCutProAt2398FramesPerSecond240001001Eve">
+        <source>Final Cut Pro at 23.98 frames per second (24000/1001). Every time is a whole number of frames, written as frames × 1001/24000s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>초당 23.98프레임의 Final Cut Pro (24000/1001). 모든 시간은 정수 개의 프레임이며 프레임 × 1001/24000s로
+씁니다. 타이틀의 텍스트는 행의 텍스트입니다(예제 메뉴의 번역 형식은 이를 번역으로, 또는 텍스트와
+번역으로 바꿉니다).</translation>
+    </message>
+    <message id="textFinalCutProAt24FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 24 frames per second. Every time is a whole number of frames, written as frames × 1/24s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>초당 24프레임의 Final Cut Pro. 모든 시간은 정수 개의 프레임이며 프레임 × 1/24s로
+씁니다. 타이틀의 텍스트는 행의 텍스트입니다(예제 메뉴의 번역 형식은 이를 번역으로, 또는 텍스트와
+번역으로 바꿉니다).</translation>
+    </message>
+    <message id="textFinalCutProAt25FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 25 frames per second. Every time is a whole number of frames, written as frames × 1/25s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>초당 25프레임의 Final Cut Pro. 모든 시간은 정수 개의 프레임이며 프레임 × 1/25s로
+씁니다. 타이틀의 텍스트는 행의 텍스트입니다(예제 메뉴의 번역 형식은 이를 번역으로, 또는 텍스트와
+번역으로 바꿉니다).</translation>
+    </message>
+    <message id="textFinalCutProAt2997FramesPerSecond300001001Non">
+        <source>Final Cut Pro at 29.97 frames per second (30000/1001), non-drop-frame time code. Every time is a whole number of frames, written as frames × 1001/30000s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>초당 29.97프레임의 Final Cut Pro (30000/1001), non-drop-frame 타임코드. 모든 시간은 정수 개의 프레임이며 프레임 × 1001/30000s로
+씁니다. 타이틀의 텍스트는 행의 텍스트입니다(예제 메뉴의 번역 형식은 이를 번역으로, 또는 텍스트와
+번역으로 바꿉니다).</translation>
+    </message>
+    <message id="textFinalCutProAt30FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 30 frames per second. Every time is a whole number of frames, written as frames × 1/30s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>초당 30프레임의 Final Cut Pro. 모든 시간은 정수 개의 프레임이며 프레임 × 1/30s로
+씁니다. 타이틀의 텍스트는 행의 텍스트입니다(예제 메뉴의 번역 형식은 이를 번역으로, 또는 텍스트와
+번역으로 바꿉니다).</translation>
+    </message>
+    <message id="textFinalCutProAt50FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 50 frames per second. Every time is a whole number of frames, written as frames × 1/50s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>초당 50프레임의 Final Cut Pro. 모든 시간은 정수 개의 프레임이며 프레임 × 1/50s로
+씁니다. 타이틀의 텍스트는 행의 텍스트입니다(예제 메뉴의 번역 형식은 이를 번역으로, 또는 텍스트와
+번역으로 바꿉니다).</translation>
+    </message>
+    <message id="textFinalCutProAt5994FramesPerSecond600001001Non">
+        <source>Final Cut Pro at 59.94 frames per second (60000/1001), non-drop-frame time code. Every time is a whole number of frames, written as frames × 1001/60000s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>초당 59.94프레임의 Final Cut Pro (60000/1001), non-drop-frame 타임코드. 모든 시간은 정수 개의 프레임이며 프레임 × 1001/60000s로
+씁니다. 타이틀의 텍스트는 행의 텍스트입니다(예제 메뉴의 번역 형식은 이를 번역으로, 또는 텍스트와
+번역으로 바꿉니다).</translation>
+    </message>
+    <message id="textFinalCutProAt60FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 60 frames per second. Every time is a whole number of frames, written as frames × 1/60s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>초당 60프레임의 Final Cut Pro. 모든 시간은 정수 개의 프레임이며 프레임 × 1/60s로
+씁니다. 타이틀의 텍스트는 행의 텍스트입니다(예제 메뉴의 번역 형식은 이를 번역으로, 또는 텍스트와
+번역으로 바꿉니다).</translation>
+    </message>
+    <message id="textITunesTimedTextTimesAreSMPTETimeCodesHoursMi">
+        <source>iTunes Timed Text. Times are SMPTE time codes (hours:minutes:seconds:frames) at the
+project&apos;s frame rate, 25 when it has none; 23.98, 29.97 and 59.94 are written as
+24, 30 and 60 with the 1000/1001 multiplier. The row&apos;s italics, bold, underline and
+strike-through are spans (the ttml filter). Set xml:lang to the subtitles&apos; language.</source>
+        <translation>iTunes Timed Text. 시간은 프로젝트의 프레임 레이트로 된 SMPTE 타임코드(시:분:초:프레임)이며,
+없으면 25입니다. 23.98, 29.97, 59.94는 1000/1001 배수와 함께 24, 30, 60으로 씁니다. 행의
+기울임꼴, 굵게, 밑줄, 취소선은 span(ttml 필터)입니다. xml:lang을 자막의 언어로 설정하세요.</translation>
+    </message>
+    <message id="textJSONTheProjectAndOneObjectPerRowTimesInMilli">
+        <source>JSON: the project and one object per row, times in milliseconds and as text. Texts are
+escaped for JSON strings with esc, whose escaped apostrophe JSON does not need, so the
+replace after it writes the apostrophe back as it is.</source>
+        <translation>JSON: 프로젝트와 행마다 객체 하나, 시간은 밀리초와 텍스트로. 텍스트는 esc로 JSON 문자열용
+이스케이프를 하는데, esc가 이스케이프한 아포스트로피는 JSON에 필요 없으므로 뒤의 replace가
+아포스트로피를 그대로 되돌려 씁니다.</translation>
+    </message>
+    <message id="textLyricsOneLinePerRowAtItsStartMinutesSecondsH">
+        <source>Lyrics: one line per row at its start, [minutes:seconds.hundredths], the minutes
+counting on past the hour.</source>
+        <translation>가사: 행마다 시작 위치에 한 줄, [분:초.백분의 일초]. 분은 1시간을 넘어도 계속 셉니다.</translation>
+    </message>
+    <message id="textMarkdownWithTheRowsInATableAVerticalBarInATe">
+        <source>Markdown with the rows in a table; a vertical bar in a text is escaped and a line break
+becomes &lt;br&gt;.</source>
+        <translation>행을 표로 담은 Markdown. 텍스트의 세로 막대는 이스케이프하고 줄바꿈은 &lt;br&gt;이 됩니다.</translation>
+    </message>
+    <message id="textSQLATableAndOneINSERTPerRowInOneTransactionT">
+        <source>SQL: a table and one INSERT per row, in one transaction. Texts are quoted as standard SQL
+string literals, every apostrophe doubled (SQLite, PostgreSQL). For MySQL without
+NO_BACKSLASH_ESCAPES, add |replace:&quot;\&quot;,&quot;\\&quot; before each |replace:&quot;&apos;&quot;,&quot;&apos;&apos;&quot; so that a
+backslash stays a backslash.</source>
+        <translation>SQL: 트랜잭션 하나 안에 테이블 하나와 행마다 INSERT 하나. 텍스트는 표준 SQL 문자열 리터럴로
+인용하고 아포스트로피는 모두 두 번 씁니다(SQLite, PostgreSQL). NO_BACKSLASH_ESCAPES가 없는
+MySQL이라면 각 |replace:&quot;&apos;&quot;,&quot;&apos;&apos;&quot; 앞에 |replace:&quot;\&quot;,&quot;\\&quot;를 넣어 백슬래시가 백슬래시로
+남게 하세요.</translation>
+    </message>
+    <message id="textATranscriptInParagraphsANewParagraphHeadedBy">
+        <source>A transcript in paragraphs: a new paragraph, headed by the speaker and the time, where
+the speaker changes; the rows of one speaker run on in one paragraph.</source>
+        <translation>문단으로 나눈 전사본: 화자가 바뀌는 곳에서 화자와 시간을 머리로 한 새 문단을 시작하고, 같은
+화자의 행은 한 문단에 이어집니다.</translation>
+    </message>
+    <message id="textTimedTextMarkupLanguageTimesAreMediaTimesInH">
+        <source>Timed Text Markup Language. Times are media times in hours:minutes:seconds.milliseconds.
+A translation, when the row has one, is a second line; the row&apos;s italics, bold, underline
+and strike-through are spans (the ttml filter). Set xml:lang to the language.</source>
+        <translation>Timed Text Markup Language. 시간은 시:분:초.밀리초 형식의 미디어 시간입니다. 행에 번역이
+있으면 두 번째 줄이 되며, 행의 기울임꼴, 굵게, 밑줄, 취소선은 span(ttml 필터)입니다. xml:lang을
+언어로 설정하세요.</translation>
+    </message>
+    <message id="textTheRowsNewestFirstALiveTranscriptReadsFromTh">
+        <source>The rows newest first: a live transcript reads from the top.</source>
+        <translation>최신 행부터: 실시간 전사본을 위에서부터 읽습니다.</translation>
+    </message>
+    <message id="textEachRowWithItsTimeThenItsTranslationOnTheNex">
+        <source>Each row with its time, then its translation on the next line.</source>
+        <translation>각 행과 그 시간, 다음 줄에 그 번역.</translation>
+    </message>
 </context>
 </TS>

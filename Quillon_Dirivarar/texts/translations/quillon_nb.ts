@@ -9565,5 +9565,230 @@ row&apos;s time is shared out by the sentences&apos; lengths.</source>
         <translation>Deler rader som inneholder flere setninger, i én rad per setning; radens tid
 fordeles etter setningenes lengde.</translation>
     </message>
+    <message id="textASequenceForPremiereProFinalCutPro7Interchan">
+        <source>A sequence for Premiere Pro (Final Cut Pro 7 interchange XML): one text clip per row on
+one video track, at the project&apos;s frame rate (25 when it has none). Times are frame counts;
+23.98, 29.97 and 59.94 are timebase 24, 30 and 60 with ntsc TRUE.</source>
+        <translation>En sekvens for Premiere Pro (Final Cut Pro 7s utvekslings-XML): ett tekstklipp per rad på ett
+videospor, med prosjektets bildefrekvens (25 når det ikke har noen). Tider er antall bilder;
+23.98, 29.97 og 59.94 er timebase 24, 30 og 60 med ntsc TRUE.</translation>
+    </message>
+    <message id="textACaptionFileForMediaComposerSSubCapEffectThe">
+        <source>A caption file for Media Composer&apos;s SubCap effect (the Avid DS caption form), at 25
+frames per second. Time codes count from 00:00:00:00; for a sequence that starts at
+10:00:00:00, set start to 900000 (its frame count at 25 fps), for 01:00:00:00 to 90000.</source>
+        <translation>En tekstefil for SubCap-effekten i Media Composer (Avid DS-formen), med 25 bilder per
+sekund. Tidskoder teller fra 00:00:00:00; for en sekvens som starter på 10:00:00:00, sett
+start til 900000 (antall bilder ved 25 fps), for 01:00:00:00 til 90000.</translation>
+    </message>
+    <message id="textMarkersForMediaComposerSMarkersWindowImportM">
+        <source>Markers for Media Composer&apos;s Markers window (Import Markers): one marker per row on
+track V1, at its first frame counted from the sequence&apos;s start, spanning the row, with
+the speaker as the marker&apos;s user and the text as its comment. Frames are at the project&apos;s
+frame rate (25 when it has none; 23.98, 29.97 and 59.94 count 24, 30 and 60 a second of
+time code).</source>
+        <translation>Markører for Markers-vinduet i Media Composer (Import Markers): én markør per rad på spor V1,
+på det første bildet regnet fra starten av sekvensen, like lang som raden, med taleren som
+markørens bruker og teksten som kommentaren. Bilder følger prosjektets bildefrekvens (25 når
+det ikke har noen; 23.98, 29.97 og 59.94 teller 24, 30 og 60 per sekund tidskode).</translation>
+    </message>
+    <message id="textSeveralProjectsInOneCSVProjectsHoldsEveryPro">
+        <source>Several projects in one CSV: &quot;projects&quot; holds every project exported together (one when
+a single project is exported); one line per row, the project&apos;s name first.</source>
+        <translation>Flere prosjekter i én CSV: «projects» inneholder hvert prosjekt som eksporteres sammen (ett når
+ett enkelt prosjekt eksporteres); én linje per rad, prosjektets navn først.</translation>
+    </message>
+    <message id="textSeveralProjectsInOneMarkdownTextProjectsHold">
+        <source>Several projects in one Markdown text: &quot;projects&quot; holds every project exported together
+(one when a single project is exported), each with its own rows.</source>
+        <translation>Flere prosjekter i én Markdown-tekst: «projects» inneholder hvert prosjekt som eksporteres
+sammen (ett når ett enkelt prosjekt eksporteres), hvert med sine egne rader.</translation>
+    </message>
+    <message id="textAdvancedSubStationAlphaWithTheTranslationEac">
+        <source>Advanced SubStation Alpha with the translation: each event shows the row&apos;s text and,
+under it in the smaller Translation style, its translation. The script&apos;s size is the
+video&apos;s (1920 × 1080 when the project has none).</source>
+        <translation>Advanced SubStation Alpha med oversettelsen: hver hendelse viser radens tekst og under den,
+i den mindre stilen Translation, oversettelsen. Skriptets størrelse er videoens (1920 × 1080
+når prosjektet ikke har noen).</translation>
+    </message>
+    <message id="textAdvancedSubStationAlphaTheScriptSSizeIsTheVi">
+        <source>Advanced SubStation Alpha: the script&apos;s size is the video&apos;s (1920 × 1080 when the project
+has none), the speaker goes in the Name field, line breaks become \N and the row&apos;s
+italics, bold and font colours ASS overrides.</source>
+        <translation>Advanced SubStation Alpha: skriptets størrelse er videoens (1920 × 1080 når prosjektet ikke har
+noen), taleren står i feltet Name, linjeskift blir \N og radens kursiv, fet og skriftfarger
+blir ASS-overstyringer.</translation>
+    </message>
+    <message id="textSubtitleXMLForFlameAndSmokeOneTitlePerRowAtT">
+        <source>Subtitle XML for Flame and Smoke: one title per row, at the project&apos;s frame rate (25 when
+it has none; 23.98, 29.97 and 59.94 count 24, 30 and 60 frames a second of time code,
+non-drop-frame), time codes from 00:00:00:00. A line break in a row is written as &amp;#13;.</source>
+        <translation>Undertekst-XML for Flame og Smoke: én tittel per rad, med prosjektets bildefrekvens (25 når
+det ikke har noen; 23.98, 29.97 og 59.94 teller 24, 30 og 60 bilder per sekund tidskode,
+non-drop-frame), tidskoder fra 00:00:00:00. Et linjeskift i en rad skrives som &amp;#13;.</translation>
+    </message>
+    <message id="textAShellScriptThatSendsEachRowToAWebServiceWit">
+        <source>A shell script that sends each row to a web service with curl, as a form that curl
+URL-encodes. Every text stands in single quotes, each apostrophe in it written as &apos;\&apos;&apos;
+so that the shell reads the text as it is. Change URL to the service&apos;s address.</source>
+        <translation>Et skallskript som sender hver rad til en nettjeneste med curl, som et skjema som curl
+URL-koder. Hver tekst står i enkle anførselstegn, hver apostrof i den skrevet som &apos;\&apos;&apos;
+slik at skallet leser teksten som den er. Endre URL til adressen til tjenesten.</translation>
+    </message>
+    <message id="textDistributionFormatExchangeProfileTheTimedTex">
+        <source>Distribution Format Exchange Profile (the timed-text form that web players read).
+Times are media times in hours:minutes:seconds.milliseconds; the row&apos;s italics, bold,
+underline and strike-through are spans (the ttml filter). Set xml:lang to the language.</source>
+        <translation>Distribution Format Exchange Profile (timed text-formen som nettspillere leser). Tider er
+medietider i timer:minutter:sekunder.millisekunder; radens kursiv, fet, understreking og
+gjennomstreking er spans (filteret ttml). Sett xml:lang til språket.</translation>
+    </message>
+    <message id="textTimelineMarkersForDaVinciResolveImportTimeli">
+        <source>Timeline markers for DaVinci Resolve (Import &gt; Timeline Markers from EDL): one marker
+per row, as long as the row, named by its speaker and text. Time codes are at the
+project&apos;s frame rate (25 when it has none; 23.98, 29.97 and 59.94 count 24, 30 and 60
+frames a second, non-drop-frame) and start at 01:00:00:00, the start of a new timeline;
+for a timeline that starts at 00:00:00:00 set startHours to 0.</source>
+        <translation>Tidslinjemarkører for DaVinci Resolve (Import &gt; Timeline Markers from EDL): én markør per rad,
+like lang som raden, navngitt etter taleren og teksten. Tidskoder følger prosjektets
+bildefrekvens (25 når det ikke har noen; 23.98, 29.97 og 59.94 teller 24, 30 og 60 bilder per
+sekund, non-drop-frame) og starter på 01:00:00:00, starten på en ny tidslinje; for en tidslinje
+som starter på 00:00:00:00, sett startHours til 0.</translation>
+    </message>
+    <message id="textSpeakerFilterSRTWithoutTheRowsOfOneSpeakerPu">
+        <source>Speaker filter: SRT without the rows of one speaker. Put that speaker&apos;s name in the quotes
+after !=; for more speakers add &quot;and st.speaker != ...&quot; with each name. The rows left are
+numbered from 1.</source>
+        <translation>Talerfilter: SRT uten radene til én taler. Skriv navnet til taleren mellom anførselstegnene
+etter !=; for flere talere legger du til &quot;and st.speaker != ...&quot; med hvert navn. Radene som
+blir igjen, nummereres fra 1.</translation>
+    </message>
+    <message id="textFinalCutProAt2398FramesPerSecond240001001Eve">
+        <source>Final Cut Pro at 23.98 frames per second (24000/1001). Every time is a whole number of frames, written as frames × 1001/24000s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro med 23.98 bilder per sekund (24000/1001). Hver tid er et helt antall bilder,
+skrevet som bilder × 1001/24000s. Titlenes tekst er radens tekst (eksempelmenyens
+oversettelsesformer erstatter den med oversettelsen, eller med teksten og oversettelsen).</translation>
+    </message>
+    <message id="textFinalCutProAt24FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 24 frames per second. Every time is a whole number of frames, written as frames × 1/24s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro med 24 bilder per sekund. Hver tid er et helt antall bilder,
+skrevet som bilder × 1/24s. Titlenes tekst er radens tekst (eksempelmenyens
+oversettelsesformer erstatter den med oversettelsen, eller med teksten og oversettelsen).</translation>
+    </message>
+    <message id="textFinalCutProAt25FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 25 frames per second. Every time is a whole number of frames, written as frames × 1/25s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro med 25 bilder per sekund. Hver tid er et helt antall bilder,
+skrevet som bilder × 1/25s. Titlenes tekst er radens tekst (eksempelmenyens
+oversettelsesformer erstatter den med oversettelsen, eller med teksten og oversettelsen).</translation>
+    </message>
+    <message id="textFinalCutProAt2997FramesPerSecond300001001Non">
+        <source>Final Cut Pro at 29.97 frames per second (30000/1001), non-drop-frame time code. Every time is a whole number of frames, written as frames × 1001/30000s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro med 29.97 bilder per sekund (30000/1001), non-drop-frame-tidskode. Hver tid er et helt antall bilder,
+skrevet som bilder × 1001/30000s. Titlenes tekst er radens tekst (eksempelmenyens
+oversettelsesformer erstatter den med oversettelsen, eller med teksten og oversettelsen).</translation>
+    </message>
+    <message id="textFinalCutProAt30FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 30 frames per second. Every time is a whole number of frames, written as frames × 1/30s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro med 30 bilder per sekund. Hver tid er et helt antall bilder,
+skrevet som bilder × 1/30s. Titlenes tekst er radens tekst (eksempelmenyens
+oversettelsesformer erstatter den med oversettelsen, eller med teksten og oversettelsen).</translation>
+    </message>
+    <message id="textFinalCutProAt50FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 50 frames per second. Every time is a whole number of frames, written as frames × 1/50s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro med 50 bilder per sekund. Hver tid er et helt antall bilder,
+skrevet som bilder × 1/50s. Titlenes tekst er radens tekst (eksempelmenyens
+oversettelsesformer erstatter den med oversettelsen, eller med teksten og oversettelsen).</translation>
+    </message>
+    <message id="textFinalCutProAt5994FramesPerSecond600001001Non">
+        <source>Final Cut Pro at 59.94 frames per second (60000/1001), non-drop-frame time code. Every time is a whole number of frames, written as frames × 1001/60000s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro med 59.94 bilder per sekund (60000/1001), non-drop-frame-tidskode. Hver tid er et helt antall bilder,
+skrevet som bilder × 1001/60000s. Titlenes tekst er radens tekst (eksempelmenyens
+oversettelsesformer erstatter den med oversettelsen, eller med teksten og oversettelsen).</translation>
+    </message>
+    <message id="textFinalCutProAt60FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 60 frames per second. Every time is a whole number of frames, written as frames × 1/60s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro med 60 bilder per sekund. Hver tid er et helt antall bilder,
+skrevet som bilder × 1/60s. Titlenes tekst er radens tekst (eksempelmenyens
+oversettelsesformer erstatter den med oversettelsen, eller med teksten og oversettelsen).</translation>
+    </message>
+    <message id="textITunesTimedTextTimesAreSMPTETimeCodesHoursMi">
+        <source>iTunes Timed Text. Times are SMPTE time codes (hours:minutes:seconds:frames) at the
+project&apos;s frame rate, 25 when it has none; 23.98, 29.97 and 59.94 are written as
+24, 30 and 60 with the 1000/1001 multiplier. The row&apos;s italics, bold, underline and
+strike-through are spans (the ttml filter). Set xml:lang to the subtitles&apos; language.</source>
+        <translation>iTunes Timed Text. Tider er SMPTE-tidskoder (timer:minutter:sekunder:bilder) med prosjektets
+bildefrekvens, 25 når det ikke har noen; 23.98, 29.97 og 59.94 skrives som 24, 30 og 60 med
+multiplikatoren 1000/1001. Radens kursiv, fet, understreking og gjennomstreking er spans
+(filteret ttml). Sett xml:lang til språket i undertekstene.</translation>
+    </message>
+    <message id="textJSONTheProjectAndOneObjectPerRowTimesInMilli">
+        <source>JSON: the project and one object per row, times in milliseconds and as text. Texts are
+escaped for JSON strings with esc, whose escaped apostrophe JSON does not need, so the
+replace after it writes the apostrophe back as it is.</source>
+        <translation>JSON: prosjektet og ett objekt per rad, tider i millisekunder og som tekst. Tekster escapes for
+JSON-strenger med esc, hvis escapede apostrof JSON ikke trenger, så replace etter den skriver
+apostrofen tilbake som den er.</translation>
+    </message>
+    <message id="textLyricsOneLinePerRowAtItsStartMinutesSecondsH">
+        <source>Lyrics: one line per row at its start, [minutes:seconds.hundredths], the minutes
+counting on past the hour.</source>
+        <translation>Sangtekst: én linje per rad ved starten av den, [minutter:sekunder.hundredeler], der minuttene
+teller videre forbi timen.</translation>
+    </message>
+    <message id="textMarkdownWithTheRowsInATableAVerticalBarInATe">
+        <source>Markdown with the rows in a table; a vertical bar in a text is escaped and a line break
+becomes &lt;br&gt;.</source>
+        <translation>Markdown med radene i en tabell; en loddrett strek i en tekst escapes og et linjeskift
+blir &lt;br&gt;.</translation>
+    </message>
+    <message id="textSQLATableAndOneINSERTPerRowInOneTransactionT">
+        <source>SQL: a table and one INSERT per row, in one transaction. Texts are quoted as standard SQL
+string literals, every apostrophe doubled (SQLite, PostgreSQL). For MySQL without
+NO_BACKSLASH_ESCAPES, add |replace:&quot;\&quot;,&quot;\\&quot; before each |replace:&quot;&apos;&quot;,&quot;&apos;&apos;&quot; so that a
+backslash stays a backslash.</source>
+        <translation>SQL: en tabell og én INSERT per rad, i én transaksjon. Tekster siteres som standard-SQL-
+strengliteraler, hver apostrof doblet (SQLite, PostgreSQL). For MySQL uten
+NO_BACKSLASH_ESCAPES, legg til |replace:&quot;\&quot;,&quot;\\&quot; foran hver |replace:&quot;&apos;&quot;,&quot;&apos;&apos;&quot; slik at en
+omvendt skråstrek forblir en omvendt skråstrek.</translation>
+    </message>
+    <message id="textATranscriptInParagraphsANewParagraphHeadedBy">
+        <source>A transcript in paragraphs: a new paragraph, headed by the speaker and the time, where
+the speaker changes; the rows of one speaker run on in one paragraph.</source>
+        <translation>En transkripsjon i avsnitt: et nytt avsnitt, innledet med taleren og tiden, der taleren
+skifter; radene til én taler fortsetter i ett avsnitt.</translation>
+    </message>
+    <message id="textTimedTextMarkupLanguageTimesAreMediaTimesInH">
+        <source>Timed Text Markup Language. Times are media times in hours:minutes:seconds.milliseconds.
+A translation, when the row has one, is a second line; the row&apos;s italics, bold, underline
+and strike-through are spans (the ttml filter). Set xml:lang to the language.</source>
+        <translation>Timed Text Markup Language. Tider er medietider i timer:minutter:sekunder.millisekunder.
+En oversettelse, når raden har en, er en andre linje; radens kursiv, fet, understreking og
+gjennomstreking er spans (filteret ttml). Sett xml:lang til språket.</translation>
+    </message>
+    <message id="textTheRowsNewestFirstALiveTranscriptReadsFromTh">
+        <source>The rows newest first: a live transcript reads from the top.</source>
+        <translation>Radene med den nyeste først: en direktetranskripsjon leses ovenfra.</translation>
+    </message>
+    <message id="textEachRowWithItsTimeThenItsTranslationOnTheNex">
+        <source>Each row with its time, then its translation on the next line.</source>
+        <translation>Hver rad med tiden sin, så oversettelsen på neste linje.</translation>
+    </message>
 </context>
 </TS>

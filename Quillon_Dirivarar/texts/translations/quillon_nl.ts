@@ -9572,5 +9572,240 @@ row&apos;s time is shared out by the sentences&apos; lengths.</source>
         <translation>Splitst rijen met meerdere zinnen in één rij per zin; de tijd van de rij wordt
 verdeeld naar de lengte van de zinnen.</translation>
     </message>
+    <message id="textASequenceForPremiereProFinalCutPro7Interchan">
+        <source>A sequence for Premiere Pro (Final Cut Pro 7 interchange XML): one text clip per row on
+one video track, at the project&apos;s frame rate (25 when it has none). Times are frame counts;
+23.98, 29.97 and 59.94 are timebase 24, 30 and 60 with ntsc TRUE.</source>
+        <translation>Een sequentie voor Premiere Pro (Final Cut Pro 7-uitwisselings-XML): één tekstclip per rij op
+één videospoor, op de framerate van het project (25 als het er geen heeft). Tijden zijn
+aantallen frames; 23.98, 29.97 en 59.94 zijn timebase 24, 30 en 60 met ntsc TRUE.</translation>
+    </message>
+    <message id="textACaptionFileForMediaComposerSSubCapEffectThe">
+        <source>A caption file for Media Composer&apos;s SubCap effect (the Avid DS caption form), at 25
+frames per second. Time codes count from 00:00:00:00; for a sequence that starts at
+10:00:00:00, set start to 900000 (its frame count at 25 fps), for 01:00:00:00 to 90000.</source>
+        <translation>Een ondertitelbestand voor het SubCap-effect van Media Composer (de Avid DS-vorm), op 25
+frames per seconde. Tijdcodes tellen vanaf 00:00:00:00; voor een sequentie die begint op
+10:00:00:00 zet je start op 900000 (het aantal frames daarvan bij 25 fps), voor
+01:00:00:00 op 90000.</translation>
+    </message>
+    <message id="textMarkersForMediaComposerSMarkersWindowImportM">
+        <source>Markers for Media Composer&apos;s Markers window (Import Markers): one marker per row on
+track V1, at its first frame counted from the sequence&apos;s start, spanning the row, with
+the speaker as the marker&apos;s user and the text as its comment. Frames are at the project&apos;s
+frame rate (25 when it has none; 23.98, 29.97 and 59.94 count 24, 30 and 60 a second of
+time code).</source>
+        <translation>Markers voor het Markers-venster van Media Composer (Import Markers): één marker per rij op
+spoor V1, op het eerste frame geteld vanaf het begin van de sequentie, zo lang als de rij, met
+de spreker als gebruiker van de marker en de tekst als opmerking. Frames volgen de framerate
+van het project (25 als het er geen heeft; 23.98, 29.97 en 59.94 tellen 24, 30 en 60 per
+seconde tijdcode).</translation>
+    </message>
+    <message id="textSeveralProjectsInOneCSVProjectsHoldsEveryPro">
+        <source>Several projects in one CSV: &quot;projects&quot; holds every project exported together (one when
+a single project is exported); one line per row, the project&apos;s name first.</source>
+        <translation>Meerdere projecten in één CSV: &quot;projects&quot; bevat elk samen geëxporteerd project (één als er één
+project wordt geëxporteerd); één regel per rij, de naam van het project vooraan.</translation>
+    </message>
+    <message id="textSeveralProjectsInOneMarkdownTextProjectsHold">
+        <source>Several projects in one Markdown text: &quot;projects&quot; holds every project exported together
+(one when a single project is exported), each with its own rows.</source>
+        <translation>Meerdere projecten in één Markdown-tekst: &quot;projects&quot; bevat elk samen geëxporteerd project
+(één als er één project wordt geëxporteerd), elk met zijn eigen rijen.</translation>
+    </message>
+    <message id="textAdvancedSubStationAlphaWithTheTranslationEac">
+        <source>Advanced SubStation Alpha with the translation: each event shows the row&apos;s text and,
+under it in the smaller Translation style, its translation. The script&apos;s size is the
+video&apos;s (1920 × 1080 when the project has none).</source>
+        <translation>Advanced SubStation Alpha met de vertaling: elk event toont de tekst van de rij en daaronder,
+in de kleinere stijl Translation, de vertaling. Het formaat van het script is dat van de video
+(1920 × 1080 als het project er geen heeft).</translation>
+    </message>
+    <message id="textAdvancedSubStationAlphaTheScriptSSizeIsTheVi">
+        <source>Advanced SubStation Alpha: the script&apos;s size is the video&apos;s (1920 × 1080 when the project
+has none), the speaker goes in the Name field, line breaks become \N and the row&apos;s
+italics, bold and font colours ASS overrides.</source>
+        <translation>Advanced SubStation Alpha: het formaat van het script is dat van de video (1920 × 1080 als het
+project er geen heeft), de spreker komt in het veld Name, regeleinden worden \N en cursief, vet
+en tekstkleuren van de rij worden ASS-overrides.</translation>
+    </message>
+    <message id="textSubtitleXMLForFlameAndSmokeOneTitlePerRowAtT">
+        <source>Subtitle XML for Flame and Smoke: one title per row, at the project&apos;s frame rate (25 when
+it has none; 23.98, 29.97 and 59.94 count 24, 30 and 60 frames a second of time code,
+non-drop-frame), time codes from 00:00:00:00. A line break in a row is written as &amp;#13;.</source>
+        <translation>Ondertitel-XML voor Flame en Smoke: één titel per rij, op de framerate van het project (25 als
+het er geen heeft; 23.98, 29.97 en 59.94 tellen 24, 30 en 60 frames per seconde tijdcode,
+non-drop-frame), tijdcodes vanaf 00:00:00:00. Een regeleinde in een rij wordt geschreven als &amp;#13;.</translation>
+    </message>
+    <message id="textAShellScriptThatSendsEachRowToAWebServiceWit">
+        <source>A shell script that sends each row to a web service with curl, as a form that curl
+URL-encodes. Every text stands in single quotes, each apostrophe in it written as &apos;\&apos;&apos;
+so that the shell reads the text as it is. Change URL to the service&apos;s address.</source>
+        <translation>Een shellscript dat elke rij met curl naar een webdienst stuurt, als een formulier dat curl
+URL-codeert. Elke tekst staat tussen enkele aanhalingstekens, elke apostrof erin geschreven als
+&apos;\&apos;&apos; zodat de shell de tekst leest zoals hij is. Verander URL in het adres van de dienst.</translation>
+    </message>
+    <message id="textDistributionFormatExchangeProfileTheTimedTex">
+        <source>Distribution Format Exchange Profile (the timed-text form that web players read).
+Times are media times in hours:minutes:seconds.milliseconds; the row&apos;s italics, bold,
+underline and strike-through are spans (the ttml filter). Set xml:lang to the language.</source>
+        <translation>Distribution Format Exchange Profile (de timed-textvorm die webspelers lezen). Tijden zijn
+mediatijden in uren:minuten:seconden.milliseconden; cursief, vet, onderstreept en doorgehaald
+van de rij zijn spans (het filter ttml). Zet xml:lang op de taal.</translation>
+    </message>
+    <message id="textTimelineMarkersForDaVinciResolveImportTimeli">
+        <source>Timeline markers for DaVinci Resolve (Import &gt; Timeline Markers from EDL): one marker
+per row, as long as the row, named by its speaker and text. Time codes are at the
+project&apos;s frame rate (25 when it has none; 23.98, 29.97 and 59.94 count 24, 30 and 60
+frames a second, non-drop-frame) and start at 01:00:00:00, the start of a new timeline;
+for a timeline that starts at 00:00:00:00 set startHours to 0.</source>
+        <translation>Timelinemarkers voor DaVinci Resolve (Import &gt; Timeline Markers from EDL): één marker per rij,
+zo lang als de rij, genoemd naar de spreker en de tekst. Tijdcodes volgen de framerate van het
+project (25 als het er geen heeft; 23.98, 29.97 en 59.94 tellen 24, 30 en 60 frames per seconde,
+non-drop-frame) en beginnen op 01:00:00:00, het begin van een nieuwe timeline; voor een
+timeline die begint op 00:00:00:00 zet je startHours op 0.</translation>
+    </message>
+    <message id="textSpeakerFilterSRTWithoutTheRowsOfOneSpeakerPu">
+        <source>Speaker filter: SRT without the rows of one speaker. Put that speaker&apos;s name in the quotes
+after !=; for more speakers add &quot;and st.speaker != ...&quot; with each name. The rows left are
+numbered from 1.</source>
+        <translation>Sprekerfilter: SRT zonder de rijen van één spreker. Zet de naam van die spreker tussen de
+aanhalingstekens na !=; voeg voor meer sprekers &quot;and st.speaker != ...&quot; toe met elke naam. De
+overgebleven rijen worden vanaf 1 genummerd.</translation>
+    </message>
+    <message id="textFinalCutProAt2398FramesPerSecond240001001Eve">
+        <source>Final Cut Pro at 23.98 frames per second (24000/1001). Every time is a whole number of frames, written as frames × 1001/24000s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro op 23.98 frames per seconde (24000/1001). Elke tijd is een geheel aantal frames,
+geschreven als frames × 1001/24000s. De tekst van de titels is de tekst van de rij
+(de vertaalvormen van het voorbeeldenmenu vervangen die door de vertaling, of door de
+tekst en de vertaling).</translation>
+    </message>
+    <message id="textFinalCutProAt24FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 24 frames per second. Every time is a whole number of frames, written as frames × 1/24s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro op 24 frames per seconde. Elke tijd is een geheel aantal frames,
+geschreven als frames × 1/24s. De tekst van de titels is de tekst van de rij
+(de vertaalvormen van het voorbeeldenmenu vervangen die door de vertaling, of door de
+tekst en de vertaling).</translation>
+    </message>
+    <message id="textFinalCutProAt25FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 25 frames per second. Every time is a whole number of frames, written as frames × 1/25s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro op 25 frames per seconde. Elke tijd is een geheel aantal frames,
+geschreven als frames × 1/25s. De tekst van de titels is de tekst van de rij
+(de vertaalvormen van het voorbeeldenmenu vervangen die door de vertaling, of door de
+tekst en de vertaling).</translation>
+    </message>
+    <message id="textFinalCutProAt2997FramesPerSecond300001001Non">
+        <source>Final Cut Pro at 29.97 frames per second (30000/1001), non-drop-frame time code. Every time is a whole number of frames, written as frames × 1001/30000s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro op 29.97 frames per seconde (30000/1001), non-drop-frame-tijdcode. Elke tijd is een geheel aantal frames,
+geschreven als frames × 1001/30000s. De tekst van de titels is de tekst van de rij
+(de vertaalvormen van het voorbeeldenmenu vervangen die door de vertaling, of door de
+tekst en de vertaling).</translation>
+    </message>
+    <message id="textFinalCutProAt30FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 30 frames per second. Every time is a whole number of frames, written as frames × 1/30s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro op 30 frames per seconde. Elke tijd is een geheel aantal frames,
+geschreven als frames × 1/30s. De tekst van de titels is de tekst van de rij
+(de vertaalvormen van het voorbeeldenmenu vervangen die door de vertaling, of door de
+tekst en de vertaling).</translation>
+    </message>
+    <message id="textFinalCutProAt50FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 50 frames per second. Every time is a whole number of frames, written as frames × 1/50s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro op 50 frames per seconde. Elke tijd is een geheel aantal frames,
+geschreven als frames × 1/50s. De tekst van de titels is de tekst van de rij
+(de vertaalvormen van het voorbeeldenmenu vervangen die door de vertaling, of door de
+tekst en de vertaling).</translation>
+    </message>
+    <message id="textFinalCutProAt5994FramesPerSecond600001001Non">
+        <source>Final Cut Pro at 59.94 frames per second (60000/1001), non-drop-frame time code. Every time is a whole number of frames, written as frames × 1001/60000s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro op 59.94 frames per seconde (60000/1001), non-drop-frame-tijdcode. Elke tijd is een geheel aantal frames,
+geschreven als frames × 1001/60000s. De tekst van de titels is de tekst van de rij
+(de vertaalvormen van het voorbeeldenmenu vervangen die door de vertaling, of door de
+tekst en de vertaling).</translation>
+    </message>
+    <message id="textFinalCutProAt60FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 60 frames per second. Every time is a whole number of frames, written as frames × 1/60s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro op 60 frames per seconde. Elke tijd is een geheel aantal frames,
+geschreven als frames × 1/60s. De tekst van de titels is de tekst van de rij
+(de vertaalvormen van het voorbeeldenmenu vervangen die door de vertaling, of door de
+tekst en de vertaling).</translation>
+    </message>
+    <message id="textITunesTimedTextTimesAreSMPTETimeCodesHoursMi">
+        <source>iTunes Timed Text. Times are SMPTE time codes (hours:minutes:seconds:frames) at the
+project&apos;s frame rate, 25 when it has none; 23.98, 29.97 and 59.94 are written as
+24, 30 and 60 with the 1000/1001 multiplier. The row&apos;s italics, bold, underline and
+strike-through are spans (the ttml filter). Set xml:lang to the subtitles&apos; language.</source>
+        <translation>iTunes Timed Text. Tijden zijn SMPTE-tijdcodes (uren:minuten:seconden:frames) op de framerate
+van het project, 25 als het er geen heeft; 23.98, 29.97 en 59.94 worden geschreven als 24, 30
+en 60 met de vermenigvuldiger 1000/1001. Cursief, vet, onderstreept en doorgehaald van de rij
+zijn spans (het filter ttml). Zet xml:lang op de taal van de ondertitels.</translation>
+    </message>
+    <message id="textJSONTheProjectAndOneObjectPerRowTimesInMilli">
+        <source>JSON: the project and one object per row, times in milliseconds and as text. Texts are
+escaped for JSON strings with esc, whose escaped apostrophe JSON does not need, so the
+replace after it writes the apostrophe back as it is.</source>
+        <translation>JSON: het project en één object per rij, tijden in milliseconden en als tekst. Teksten worden
+met esc geëscapet voor JSON-strings; de geëscapete apostrof daarvan heeft JSON niet nodig, dus
+schrijft de replace erna de apostrof weer zoals hij is.</translation>
+    </message>
+    <message id="textLyricsOneLinePerRowAtItsStartMinutesSecondsH">
+        <source>Lyrics: one line per row at its start, [minutes:seconds.hundredths], the minutes
+counting on past the hour.</source>
+        <translation>Songtekst: één regel per rij op het begin ervan, [minuten:seconden.honderdsten], de minuten
+tellen door voorbij het uur.</translation>
+    </message>
+    <message id="textMarkdownWithTheRowsInATableAVerticalBarInATe">
+        <source>Markdown with the rows in a table; a vertical bar in a text is escaped and a line break
+becomes &lt;br&gt;.</source>
+        <translation>Markdown met de rijen in een tabel; een verticale streep in een tekst wordt geëscapet en een
+regeleinde wordt &lt;br&gt;.</translation>
+    </message>
+    <message id="textSQLATableAndOneINSERTPerRowInOneTransactionT">
+        <source>SQL: a table and one INSERT per row, in one transaction. Texts are quoted as standard SQL
+string literals, every apostrophe doubled (SQLite, PostgreSQL). For MySQL without
+NO_BACKSLASH_ESCAPES, add |replace:&quot;\&quot;,&quot;\\&quot; before each |replace:&quot;&apos;&quot;,&quot;&apos;&apos;&quot; so that a
+backslash stays a backslash.</source>
+        <translation>SQL: een tabel en één INSERT per rij, in één transactie. Teksten staan als standaard-SQL-
+stringliterals, elke apostrof verdubbeld (SQLite, PostgreSQL). Voeg voor MySQL zonder
+NO_BACKSLASH_ESCAPES |replace:&quot;\&quot;,&quot;\\&quot; toe vóór elke |replace:&quot;&apos;&quot;,&quot;&apos;&apos;&quot; zodat een backslash
+een backslash blijft.</translation>
+    </message>
+    <message id="textATranscriptInParagraphsANewParagraphHeadedBy">
+        <source>A transcript in paragraphs: a new paragraph, headed by the speaker and the time, where
+the speaker changes; the rows of one speaker run on in one paragraph.</source>
+        <translation>Een transcript in alinea&apos;s: een nieuwe alinea, met de spreker en de tijd erboven, waar de
+spreker wisselt; de rijen van één spreker lopen door in één alinea.</translation>
+    </message>
+    <message id="textTimedTextMarkupLanguageTimesAreMediaTimesInH">
+        <source>Timed Text Markup Language. Times are media times in hours:minutes:seconds.milliseconds.
+A translation, when the row has one, is a second line; the row&apos;s italics, bold, underline
+and strike-through are spans (the ttml filter). Set xml:lang to the language.</source>
+        <translation>Timed Text Markup Language. Tijden zijn mediatijden in uren:minuten:seconden.milliseconden.
+Een vertaling, als de rij er een heeft, is een tweede regel; cursief, vet, onderstreept en
+doorgehaald van de rij zijn spans (het filter ttml). Zet xml:lang op de taal.</translation>
+    </message>
+    <message id="textTheRowsNewestFirstALiveTranscriptReadsFromTh">
+        <source>The rows newest first: a live transcript reads from the top.</source>
+        <translation>De rijen, nieuwste eerst: een livetranscript lees je van boven.</translation>
+    </message>
+    <message id="textEachRowWithItsTimeThenItsTranslationOnTheNex">
+        <source>Each row with its time, then its translation on the next line.</source>
+        <translation>Elke rij met haar tijd, daarna haar vertaling op de volgende regel.</translation>
+    </message>
 </context>
 </TS>

@@ -9570,5 +9570,232 @@ row&apos;s time is shared out by the sentences&apos; lengths.</source>
         <translation>Dzieli wiersze zawierające kilka zdań na jeden wiersz na zdanie; czas wiersza
 jest rozdzielany według długości zdań.</translation>
     </message>
+    <message id="textASequenceForPremiereProFinalCutPro7Interchan">
+        <source>A sequence for Premiere Pro (Final Cut Pro 7 interchange XML): one text clip per row on
+one video track, at the project&apos;s frame rate (25 when it has none). Times are frame counts;
+23.98, 29.97 and 59.94 are timebase 24, 30 and 60 with ntsc TRUE.</source>
+        <translation>Sekwencja dla Premiere Pro (XML wymiany Final Cut Pro 7): jeden klip tekstowy na wiersz
+na jednej ścieżce wideo, z liczbą klatek na sekundę projektu (25, gdy jej nie ma). Czasy to
+liczby klatek; 23.98, 29.97 i 59.94 to timebase 24, 30 i 60 z ntsc TRUE.</translation>
+    </message>
+    <message id="textACaptionFileForMediaComposerSSubCapEffectThe">
+        <source>A caption file for Media Composer&apos;s SubCap effect (the Avid DS caption form), at 25
+frames per second. Time codes count from 00:00:00:00; for a sequence that starts at
+10:00:00:00, set start to 900000 (its frame count at 25 fps), for 01:00:00:00 to 90000.</source>
+        <translation>Plik napisów dla efektu SubCap w Media Composer (forma Avid DS), 25 klatek na sekundę.
+Kody czasowe liczą się od 00:00:00:00; dla sekwencji, która zaczyna się od 10:00:00:00,
+ustaw start na 900000 (jej liczba klatek przy 25 fps), dla 01:00:00:00 na 90000.</translation>
+    </message>
+    <message id="textMarkersForMediaComposerSMarkersWindowImportM">
+        <source>Markers for Media Composer&apos;s Markers window (Import Markers): one marker per row on
+track V1, at its first frame counted from the sequence&apos;s start, spanning the row, with
+the speaker as the marker&apos;s user and the text as its comment. Frames are at the project&apos;s
+frame rate (25 when it has none; 23.98, 29.97 and 59.94 count 24, 30 and 60 a second of
+time code).</source>
+        <translation>Znaczniki dla okna Markers w Media Composer (Import Markers): jeden znacznik na wiersz na
+ścieżce V1, na jego pierwszej klatce liczonej od początku sekwencji, o długości wiersza,
+z mówcą jako użytkownikiem znacznika i tekstem jako jego komentarzem. Klatki liczą się
+z liczbą klatek na sekundę projektu (25, gdy jej nie ma; 23.98, 29.97 i 59.94 liczą 24, 30
+i 60 na sekundę kodu czasowego).</translation>
+    </message>
+    <message id="textSeveralProjectsInOneCSVProjectsHoldsEveryPro">
+        <source>Several projects in one CSV: &quot;projects&quot; holds every project exported together (one when
+a single project is exported); one line per row, the project&apos;s name first.</source>
+        <translation>Kilka projektów w jednym CSV: „projects” zawiera każdy projekt eksportowany razem (jeden, gdy
+eksportowany jest jeden projekt); jedna linia na wiersz, najpierw nazwa projektu.</translation>
+    </message>
+    <message id="textSeveralProjectsInOneMarkdownTextProjectsHold">
+        <source>Several projects in one Markdown text: &quot;projects&quot; holds every project exported together
+(one when a single project is exported), each with its own rows.</source>
+        <translation>Kilka projektów w jednym tekście Markdown: „projects” zawiera każdy projekt eksportowany
+razem (jeden, gdy eksportowany jest jeden projekt), każdy z własnymi wierszami.</translation>
+    </message>
+    <message id="textAdvancedSubStationAlphaWithTheTranslationEac">
+        <source>Advanced SubStation Alpha with the translation: each event shows the row&apos;s text and,
+under it in the smaller Translation style, its translation. The script&apos;s size is the
+video&apos;s (1920 × 1080 when the project has none).</source>
+        <translation>Advanced SubStation Alpha z tłumaczeniem: każde zdarzenie pokazuje tekst wiersza, a pod nim,
+mniejszym stylem Translation, jego tłumaczenie. Rozmiar skryptu to rozmiar wideo
+(1920 × 1080, gdy projekt go nie ma).</translation>
+    </message>
+    <message id="textAdvancedSubStationAlphaTheScriptSSizeIsTheVi">
+        <source>Advanced SubStation Alpha: the script&apos;s size is the video&apos;s (1920 × 1080 when the project
+has none), the speaker goes in the Name field, line breaks become \N and the row&apos;s
+italics, bold and font colours ASS overrides.</source>
+        <translation>Advanced SubStation Alpha: rozmiar skryptu to rozmiar wideo (1920 × 1080, gdy projekt go nie
+ma), mówca trafia do pola Name, podziały linii stają się \N, a kursywa, pogrubienie i kolory
+czcionki wiersza nadpisaniami ASS.</translation>
+    </message>
+    <message id="textSubtitleXMLForFlameAndSmokeOneTitlePerRowAtT">
+        <source>Subtitle XML for Flame and Smoke: one title per row, at the project&apos;s frame rate (25 when
+it has none; 23.98, 29.97 and 59.94 count 24, 30 and 60 frames a second of time code,
+non-drop-frame), time codes from 00:00:00:00. A line break in a row is written as &amp;#13;.</source>
+        <translation>XML napisów dla Flame i Smoke: jeden tytuł na wiersz, z liczbą klatek na sekundę projektu
+(25, gdy jej nie ma; 23.98, 29.97 i 59.94 liczą 24, 30 i 60 klatek na sekundę kodu czasowego,
+non-drop-frame), kody czasowe od 00:00:00:00. Podział linii w wierszu zapisuje się jako &amp;#13;.</translation>
+    </message>
+    <message id="textAShellScriptThatSendsEachRowToAWebServiceWit">
+        <source>A shell script that sends each row to a web service with curl, as a form that curl
+URL-encodes. Every text stands in single quotes, each apostrophe in it written as &apos;\&apos;&apos;
+so that the shell reads the text as it is. Change URL to the service&apos;s address.</source>
+        <translation>Skrypt powłoki, który wysyła każdy wiersz do usługi sieciowej za pomocą curl, jako formularz,
+który curl koduje do URL. Każdy tekst stoi w pojedynczych cudzysłowach, a każdy apostrof
+w nim jest zapisany jako &apos;\&apos;&apos;, żeby powłoka odczytała tekst dokładnie tak, jak jest.
+Zmień URL na adres usługi.</translation>
+    </message>
+    <message id="textDistributionFormatExchangeProfileTheTimedTex">
+        <source>Distribution Format Exchange Profile (the timed-text form that web players read).
+Times are media times in hours:minutes:seconds.milliseconds; the row&apos;s italics, bold,
+underline and strike-through are spans (the ttml filter). Set xml:lang to the language.</source>
+        <translation>Distribution Format Exchange Profile (forma tekstu z czasem, którą czytają odtwarzacze
+internetowe). Czasy to czasy mediów w postaci godziny:minuty:sekundy.milisekundy; kursywa,
+pogrubienie, podkreślenie i przekreślenie wiersza to spany (filtr ttml). Ustaw xml:lang na język.</translation>
+    </message>
+    <message id="textTimelineMarkersForDaVinciResolveImportTimeli">
+        <source>Timeline markers for DaVinci Resolve (Import &gt; Timeline Markers from EDL): one marker
+per row, as long as the row, named by its speaker and text. Time codes are at the
+project&apos;s frame rate (25 when it has none; 23.98, 29.97 and 59.94 count 24, 30 and 60
+frames a second, non-drop-frame) and start at 01:00:00:00, the start of a new timeline;
+for a timeline that starts at 00:00:00:00 set startHours to 0.</source>
+        <translation>Znaczniki osi czasu dla DaVinci Resolve (Import &gt; Timeline Markers from EDL): jeden znacznik
+na wiersz, tak długi jak wiersz, nazwany jego mówcą i tekstem. Kody czasowe biegną z liczbą
+klatek na sekundę projektu (25, gdy jej nie ma; 23.98, 29.97 i 59.94 liczą 24, 30 i 60 klatek
+na sekundę, non-drop-frame) i zaczynają się od 01:00:00:00, początku nowej osi czasu; dla osi
+czasu, która zaczyna się od 00:00:00:00, ustaw startHours na 0.</translation>
+    </message>
+    <message id="textSpeakerFilterSRTWithoutTheRowsOfOneSpeakerPu">
+        <source>Speaker filter: SRT without the rows of one speaker. Put that speaker&apos;s name in the quotes
+after !=; for more speakers add &quot;and st.speaker != ...&quot; with each name. The rows left are
+numbered from 1.</source>
+        <translation>Filtr mówcy: SRT bez wierszy jednego mówcy. Wpisz imię tego mówcy w cudzysłów po !=; dla
+kolejnych mówców dodaj &quot;and st.speaker != ...&quot; z każdym imieniem. Pozostałe wiersze są
+numerowane od 1.</translation>
+    </message>
+    <message id="textFinalCutProAt2398FramesPerSecond240001001Eve">
+        <source>Final Cut Pro at 23.98 frames per second (24000/1001). Every time is a whole number of frames, written as frames × 1001/24000s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro, 23.98 klatek na sekundę (24000/1001). Każdy czas to całkowita liczba klatek,
+zapisana jako klatki × 1001/24000s. Tekst tytułów to tekst wiersza (formy z tłumaczeniem
+w menu przykładów zastępują go tłumaczeniem albo tekstem i tłumaczeniem).</translation>
+    </message>
+    <message id="textFinalCutProAt24FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 24 frames per second. Every time is a whole number of frames, written as frames × 1/24s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro, 24 klatek na sekundę. Każdy czas to całkowita liczba klatek,
+zapisana jako klatki × 1/24s. Tekst tytułów to tekst wiersza (formy z tłumaczeniem
+w menu przykładów zastępują go tłumaczeniem albo tekstem i tłumaczeniem).</translation>
+    </message>
+    <message id="textFinalCutProAt25FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 25 frames per second. Every time is a whole number of frames, written as frames × 1/25s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro, 25 klatek na sekundę. Każdy czas to całkowita liczba klatek,
+zapisana jako klatki × 1/25s. Tekst tytułów to tekst wiersza (formy z tłumaczeniem
+w menu przykładów zastępują go tłumaczeniem albo tekstem i tłumaczeniem).</translation>
+    </message>
+    <message id="textFinalCutProAt2997FramesPerSecond300001001Non">
+        <source>Final Cut Pro at 29.97 frames per second (30000/1001), non-drop-frame time code. Every time is a whole number of frames, written as frames × 1001/30000s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro, 29.97 klatek na sekundę (30000/1001), kod czasowy non-drop-frame. Każdy czas to całkowita liczba klatek,
+zapisana jako klatki × 1001/30000s. Tekst tytułów to tekst wiersza (formy z tłumaczeniem
+w menu przykładów zastępują go tłumaczeniem albo tekstem i tłumaczeniem).</translation>
+    </message>
+    <message id="textFinalCutProAt30FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 30 frames per second. Every time is a whole number of frames, written as frames × 1/30s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro, 30 klatek na sekundę. Każdy czas to całkowita liczba klatek,
+zapisana jako klatki × 1/30s. Tekst tytułów to tekst wiersza (formy z tłumaczeniem
+w menu przykładów zastępują go tłumaczeniem albo tekstem i tłumaczeniem).</translation>
+    </message>
+    <message id="textFinalCutProAt50FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 50 frames per second. Every time is a whole number of frames, written as frames × 1/50s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro, 50 klatek na sekundę. Każdy czas to całkowita liczba klatek,
+zapisana jako klatki × 1/50s. Tekst tytułów to tekst wiersza (formy z tłumaczeniem
+w menu przykładów zastępują go tłumaczeniem albo tekstem i tłumaczeniem).</translation>
+    </message>
+    <message id="textFinalCutProAt5994FramesPerSecond600001001Non">
+        <source>Final Cut Pro at 59.94 frames per second (60000/1001), non-drop-frame time code. Every time is a whole number of frames, written as frames × 1001/60000s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro, 59.94 klatek na sekundę (60000/1001), kod czasowy non-drop-frame. Każdy czas to całkowita liczba klatek,
+zapisana jako klatki × 1001/60000s. Tekst tytułów to tekst wiersza (formy z tłumaczeniem
+w menu przykładów zastępują go tłumaczeniem albo tekstem i tłumaczeniem).</translation>
+    </message>
+    <message id="textFinalCutProAt60FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 60 frames per second. Every time is a whole number of frames, written as frames × 1/60s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro, 60 klatek na sekundę. Każdy czas to całkowita liczba klatek,
+zapisana jako klatki × 1/60s. Tekst tytułów to tekst wiersza (formy z tłumaczeniem
+w menu przykładów zastępują go tłumaczeniem albo tekstem i tłumaczeniem).</translation>
+    </message>
+    <message id="textITunesTimedTextTimesAreSMPTETimeCodesHoursMi">
+        <source>iTunes Timed Text. Times are SMPTE time codes (hours:minutes:seconds:frames) at the
+project&apos;s frame rate, 25 when it has none; 23.98, 29.97 and 59.94 are written as
+24, 30 and 60 with the 1000/1001 multiplier. The row&apos;s italics, bold, underline and
+strike-through are spans (the ttml filter). Set xml:lang to the subtitles&apos; language.</source>
+        <translation>iTunes Timed Text. Czasy to kody czasowe SMPTE (godziny:minuty:sekundy:klatki) z liczbą klatek
+na sekundę projektu, 25, gdy jej nie ma; 23.98, 29.97 i 59.94 zapisuje się jako 24, 30 i 60
+z mnożnikiem 1000/1001. Kursywa, pogrubienie, podkreślenie i przekreślenie wiersza to spany
+(filtr ttml). Ustaw xml:lang na język napisów.</translation>
+    </message>
+    <message id="textJSONTheProjectAndOneObjectPerRowTimesInMilli">
+        <source>JSON: the project and one object per row, times in milliseconds and as text. Texts are
+escaped for JSON strings with esc, whose escaped apostrophe JSON does not need, so the
+replace after it writes the apostrophe back as it is.</source>
+        <translation>JSON: projekt i jeden obiekt na wiersz, czasy w milisekundach i jako tekst. Teksty są
+escapowane dla ciągów JSON filtrem esc, którego escapowanego apostrofu JSON nie potrzebuje,
+więc następujący po nim replace zapisuje apostrof z powrotem tak, jak jest.</translation>
+    </message>
+    <message id="textLyricsOneLinePerRowAtItsStartMinutesSecondsH">
+        <source>Lyrics: one line per row at its start, [minutes:seconds.hundredths], the minutes
+counting on past the hour.</source>
+        <translation>Tekst piosenki: jedna linia na wiersz w jego początku, [minuty:sekundy.setne], a minuty
+liczą się dalej po pełnej godzinie.</translation>
+    </message>
+    <message id="textMarkdownWithTheRowsInATableAVerticalBarInATe">
+        <source>Markdown with the rows in a table; a vertical bar in a text is escaped and a line break
+becomes &lt;br&gt;.</source>
+        <translation>Markdown z wierszami w tabeli; pionowa kreska w tekście jest escapowana, a podział linii
+staje się &lt;br&gt;.</translation>
+    </message>
+    <message id="textSQLATableAndOneINSERTPerRowInOneTransactionT">
+        <source>SQL: a table and one INSERT per row, in one transaction. Texts are quoted as standard SQL
+string literals, every apostrophe doubled (SQLite, PostgreSQL). For MySQL without
+NO_BACKSLASH_ESCAPES, add |replace:&quot;\&quot;,&quot;\\&quot; before each |replace:&quot;&apos;&quot;,&quot;&apos;&apos;&quot; so that a
+backslash stays a backslash.</source>
+        <translation>SQL: tabela i jeden INSERT na wiersz, w jednej transakcji. Teksty są ujęte jako standardowe
+literały łańcuchowe SQL, z każdym apostrofem podwojonym (SQLite, PostgreSQL). Dla MySQL bez
+NO_BACKSLASH_ESCAPES dodaj |replace:&quot;\&quot;,&quot;\\&quot; przed każdym |replace:&quot;&apos;&quot;,&quot;&apos;&apos;&quot;, żeby ukośnik
+odwrotny pozostał ukośnikiem odwrotnym.</translation>
+    </message>
+    <message id="textATranscriptInParagraphsANewParagraphHeadedBy">
+        <source>A transcript in paragraphs: a new paragraph, headed by the speaker and the time, where
+the speaker changes; the rows of one speaker run on in one paragraph.</source>
+        <translation>Transkrypcja w akapitach: nowy akapit, z mówcą i czasem na początku, tam gdzie zmienia się
+mówca; wiersze jednego mówcy ciągną się w jednym akapicie.</translation>
+    </message>
+    <message id="textTimedTextMarkupLanguageTimesAreMediaTimesInH">
+        <source>Timed Text Markup Language. Times are media times in hours:minutes:seconds.milliseconds.
+A translation, when the row has one, is a second line; the row&apos;s italics, bold, underline
+and strike-through are spans (the ttml filter). Set xml:lang to the language.</source>
+        <translation>Timed Text Markup Language. Czasy to czasy mediów w postaci godziny:minuty:sekundy.milisekundy.
+Tłumaczenie, gdy wiersz je ma, jest drugą linią; kursywa, pogrubienie, podkreślenie
+i przekreślenie wiersza to spany (filtr ttml). Ustaw xml:lang na język.</translation>
+    </message>
+    <message id="textTheRowsNewestFirstALiveTranscriptReadsFromTh">
+        <source>The rows newest first: a live transcript reads from the top.</source>
+        <translation>Wiersze od najnowszego: transkrypcję na żywo czyta się od góry.</translation>
+    </message>
+    <message id="textEachRowWithItsTimeThenItsTranslationOnTheNex">
+        <source>Each row with its time, then its translation on the next line.</source>
+        <translation>Każdy wiersz z jego czasem, a w następnej linii jego tłumaczenie.</translation>
+    </message>
 </context>
 </TS>

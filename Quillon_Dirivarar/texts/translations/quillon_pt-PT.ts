@@ -9575,5 +9575,241 @@ row&apos;s time is shared out by the sentences&apos; lengths.</source>
         <translation>Divide as linhas com várias frases numa linha por frase; o tempo da linha é
 repartido pelo comprimento das frases.</translation>
     </message>
+    <message id="textASequenceForPremiereProFinalCutPro7Interchan">
+        <source>A sequence for Premiere Pro (Final Cut Pro 7 interchange XML): one text clip per row on
+one video track, at the project&apos;s frame rate (25 when it has none). Times are frame counts;
+23.98, 29.97 and 59.94 are timebase 24, 30 and 60 with ntsc TRUE.</source>
+        <translation>Uma sequência para o Premiere Pro (XML de intercâmbio do Final Cut Pro 7): um clip de texto por
+linha numa pista de vídeo, à taxa de fotogramas do projeto (25 quando não tem nenhuma). Os tempos
+são contagens de fotogramas; 23.98, 29.97 e 59.94 são timebase 24, 30 e 60 com ntsc TRUE.</translation>
+    </message>
+    <message id="textACaptionFileForMediaComposerSSubCapEffectThe">
+        <source>A caption file for Media Composer&apos;s SubCap effect (the Avid DS caption form), at 25
+frames per second. Time codes count from 00:00:00:00; for a sequence that starts at
+10:00:00:00, set start to 900000 (its frame count at 25 fps), for 01:00:00:00 to 90000.</source>
+        <translation>Um ficheiro de legendas para o efeito SubCap do Media Composer (a forma Avid DS), a 25
+fotogramas por segundo. Os códigos de tempo contam a partir de 00:00:00:00; para uma sequência
+que começa em 10:00:00:00, defina start como 900000 (a sua contagem de fotogramas a 25 fps),
+para 01:00:00:00 como 90000.</translation>
+    </message>
+    <message id="textMarkersForMediaComposerSMarkersWindowImportM">
+        <source>Markers for Media Composer&apos;s Markers window (Import Markers): one marker per row on
+track V1, at its first frame counted from the sequence&apos;s start, spanning the row, with
+the speaker as the marker&apos;s user and the text as its comment. Frames are at the project&apos;s
+frame rate (25 when it has none; 23.98, 29.97 and 59.94 count 24, 30 and 60 a second of
+time code).</source>
+        <translation>Marcadores para a janela Markers do Media Composer (Import Markers): um marcador por linha na
+pista V1, no seu primeiro fotograma contado a partir do início da sequência, com a duração da
+linha, com o orador como utilizador do marcador e o texto como o seu comentário. Os fotogramas
+seguem a taxa de fotogramas do projeto (25 quando não tem nenhuma; 23.98, 29.97 e 59.94 contam
+24, 30 e 60 por segundo de código de tempo).</translation>
+    </message>
+    <message id="textSeveralProjectsInOneCSVProjectsHoldsEveryPro">
+        <source>Several projects in one CSV: &quot;projects&quot; holds every project exported together (one when
+a single project is exported); one line per row, the project&apos;s name first.</source>
+        <translation>Vários projetos num só CSV: &quot;projects&quot; contém cada projeto exportado em conjunto (um quando é
+exportado um só projeto); uma linha de texto por linha, primeiro o nome do projeto.</translation>
+    </message>
+    <message id="textSeveralProjectsInOneMarkdownTextProjectsHold">
+        <source>Several projects in one Markdown text: &quot;projects&quot; holds every project exported together
+(one when a single project is exported), each with its own rows.</source>
+        <translation>Vários projetos num só texto Markdown: &quot;projects&quot; contém cada projeto exportado em conjunto
+(um quando é exportado um só projeto), cada um com as suas linhas.</translation>
+    </message>
+    <message id="textAdvancedSubStationAlphaWithTheTranslationEac">
+        <source>Advanced SubStation Alpha with the translation: each event shows the row&apos;s text and,
+under it in the smaller Translation style, its translation. The script&apos;s size is the
+video&apos;s (1920 × 1080 when the project has none).</source>
+        <translation>Advanced SubStation Alpha com a tradução: cada evento mostra o texto da linha e, por baixo, no
+estilo Translation mais pequeno, a sua tradução. O tamanho do script é o do vídeo (1920 × 1080
+quando o projeto não tem nenhum).</translation>
+    </message>
+    <message id="textAdvancedSubStationAlphaTheScriptSSizeIsTheVi">
+        <source>Advanced SubStation Alpha: the script&apos;s size is the video&apos;s (1920 × 1080 when the project
+has none), the speaker goes in the Name field, line breaks become \N and the row&apos;s
+italics, bold and font colours ASS overrides.</source>
+        <translation>Advanced SubStation Alpha: o tamanho do script é o do vídeo (1920 × 1080 quando o projeto não
+tem nenhum), o orador vai no campo Name, as quebras de linha passam a \N e o itálico, o negrito
+e as cores de letra da linha passam a overrides ASS.</translation>
+    </message>
+    <message id="textSubtitleXMLForFlameAndSmokeOneTitlePerRowAtT">
+        <source>Subtitle XML for Flame and Smoke: one title per row, at the project&apos;s frame rate (25 when
+it has none; 23.98, 29.97 and 59.94 count 24, 30 and 60 frames a second of time code,
+non-drop-frame), time codes from 00:00:00:00. A line break in a row is written as &amp;#13;.</source>
+        <translation>XML de legendas para Flame e Smoke: um título por linha, à taxa de fotogramas do projeto (25
+quando não tem nenhuma; 23.98, 29.97 e 59.94 contam 24, 30 e 60 fotogramas por segundo de código
+de tempo, non-drop-frame), códigos de tempo a partir de 00:00:00:00. Uma quebra de linha numa
+linha é escrita como &amp;#13;.</translation>
+    </message>
+    <message id="textAShellScriptThatSendsEachRowToAWebServiceWit">
+        <source>A shell script that sends each row to a web service with curl, as a form that curl
+URL-encodes. Every text stands in single quotes, each apostrophe in it written as &apos;\&apos;&apos;
+so that the shell reads the text as it is. Change URL to the service&apos;s address.</source>
+        <translation>Um script de shell que envia cada linha a um serviço web com o curl, como um formulário que o
+curl codifica para URL. Cada texto fica entre plicas, cada apóstrofo nele escrito como &apos;\&apos;&apos;
+para que a shell leia o texto tal como está. Altere URL para o endereço do serviço.</translation>
+    </message>
+    <message id="textDistributionFormatExchangeProfileTheTimedTex">
+        <source>Distribution Format Exchange Profile (the timed-text form that web players read).
+Times are media times in hours:minutes:seconds.milliseconds; the row&apos;s italics, bold,
+underline and strike-through are spans (the ttml filter). Set xml:lang to the language.</source>
+        <translation>Distribution Format Exchange Profile (a forma de texto temporizado que os leitores web leem).
+Os tempos são tempos de média em horas:minutos:segundos.milissegundos; o itálico, o negrito, o
+sublinhado e o rasurado da linha são spans (o filtro ttml). Defina xml:lang como o idioma.</translation>
+    </message>
+    <message id="textTimelineMarkersForDaVinciResolveImportTimeli">
+        <source>Timeline markers for DaVinci Resolve (Import &gt; Timeline Markers from EDL): one marker
+per row, as long as the row, named by its speaker and text. Time codes are at the
+project&apos;s frame rate (25 when it has none; 23.98, 29.97 and 59.94 count 24, 30 and 60
+frames a second, non-drop-frame) and start at 01:00:00:00, the start of a new timeline;
+for a timeline that starts at 00:00:00:00 set startHours to 0.</source>
+        <translation>Marcadores de linha temporal para o DaVinci Resolve (Import &gt; Timeline Markers from EDL): um
+marcador por linha, tão longo como a linha, com o nome do seu orador e o seu texto. Os códigos de
+tempo seguem a taxa de fotogramas do projeto (25 quando não tem nenhuma; 23.98, 29.97 e 59.94
+contam 24, 30 e 60 fotogramas por segundo, non-drop-frame) e começam em 01:00:00:00, o início de
+uma nova linha temporal; para uma que começa em 00:00:00:00, defina startHours como 0.</translation>
+    </message>
+    <message id="textSpeakerFilterSRTWithoutTheRowsOfOneSpeakerPu">
+        <source>Speaker filter: SRT without the rows of one speaker. Put that speaker&apos;s name in the quotes
+after !=; for more speakers add &quot;and st.speaker != ...&quot; with each name. The rows left are
+numbered from 1.</source>
+        <translation>Filtro de orador: SRT sem as linhas de um orador. Escreva o nome desse orador entre as aspas
+depois de !=; para mais oradores acrescente &quot;and st.speaker != ...&quot; com cada nome. As linhas que
+ficam são numeradas a partir de 1.</translation>
+    </message>
+    <message id="textFinalCutProAt2398FramesPerSecond240001001Eve">
+        <source>Final Cut Pro at 23.98 frames per second (24000/1001). Every time is a whole number of frames, written as frames × 1001/24000s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro a 23.98 fotogramas por segundo (24000/1001). Cada tempo é um número inteiro de
+fotogramas, escrito como fotogramas × 1001/24000s. O texto dos títulos é o texto da linha
+(as formas com tradução do menu de exemplos substituem-no pela tradução, ou pelo texto e
+a tradução).</translation>
+    </message>
+    <message id="textFinalCutProAt24FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 24 frames per second. Every time is a whole number of frames, written as frames × 1/24s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro a 24 fotogramas por segundo. Cada tempo é um número inteiro de
+fotogramas, escrito como fotogramas × 1/24s. O texto dos títulos é o texto da linha
+(as formas com tradução do menu de exemplos substituem-no pela tradução, ou pelo texto e
+a tradução).</translation>
+    </message>
+    <message id="textFinalCutProAt25FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 25 frames per second. Every time is a whole number of frames, written as frames × 1/25s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro a 25 fotogramas por segundo. Cada tempo é um número inteiro de
+fotogramas, escrito como fotogramas × 1/25s. O texto dos títulos é o texto da linha
+(as formas com tradução do menu de exemplos substituem-no pela tradução, ou pelo texto e
+a tradução).</translation>
+    </message>
+    <message id="textFinalCutProAt2997FramesPerSecond300001001Non">
+        <source>Final Cut Pro at 29.97 frames per second (30000/1001), non-drop-frame time code. Every time is a whole number of frames, written as frames × 1001/30000s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro a 29.97 fotogramas por segundo (30000/1001), código de tempo non-drop-frame. Cada tempo é um número inteiro de
+fotogramas, escrito como fotogramas × 1001/30000s. O texto dos títulos é o texto da linha
+(as formas com tradução do menu de exemplos substituem-no pela tradução, ou pelo texto e
+a tradução).</translation>
+    </message>
+    <message id="textFinalCutProAt30FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 30 frames per second. Every time is a whole number of frames, written as frames × 1/30s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro a 30 fotogramas por segundo. Cada tempo é um número inteiro de
+fotogramas, escrito como fotogramas × 1/30s. O texto dos títulos é o texto da linha
+(as formas com tradução do menu de exemplos substituem-no pela tradução, ou pelo texto e
+a tradução).</translation>
+    </message>
+    <message id="textFinalCutProAt50FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 50 frames per second. Every time is a whole number of frames, written as frames × 1/50s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro a 50 fotogramas por segundo. Cada tempo é um número inteiro de
+fotogramas, escrito como fotogramas × 1/50s. O texto dos títulos é o texto da linha
+(as formas com tradução do menu de exemplos substituem-no pela tradução, ou pelo texto e
+a tradução).</translation>
+    </message>
+    <message id="textFinalCutProAt5994FramesPerSecond600001001Non">
+        <source>Final Cut Pro at 59.94 frames per second (60000/1001), non-drop-frame time code. Every time is a whole number of frames, written as frames × 1001/60000s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro a 59.94 fotogramas por segundo (60000/1001), código de tempo non-drop-frame. Cada tempo é um número inteiro de
+fotogramas, escrito como fotogramas × 1001/60000s. O texto dos títulos é o texto da linha
+(as formas com tradução do menu de exemplos substituem-no pela tradução, ou pelo texto e
+a tradução).</translation>
+    </message>
+    <message id="textFinalCutProAt60FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 60 frames per second. Every time is a whole number of frames, written as frames × 1/60s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro a 60 fotogramas por segundo. Cada tempo é um número inteiro de
+fotogramas, escrito como fotogramas × 1/60s. O texto dos títulos é o texto da linha
+(as formas com tradução do menu de exemplos substituem-no pela tradução, ou pelo texto e
+a tradução).</translation>
+    </message>
+    <message id="textITunesTimedTextTimesAreSMPTETimeCodesHoursMi">
+        <source>iTunes Timed Text. Times are SMPTE time codes (hours:minutes:seconds:frames) at the
+project&apos;s frame rate, 25 when it has none; 23.98, 29.97 and 59.94 are written as
+24, 30 and 60 with the 1000/1001 multiplier. The row&apos;s italics, bold, underline and
+strike-through are spans (the ttml filter). Set xml:lang to the subtitles&apos; language.</source>
+        <translation>iTunes Timed Text. Os tempos são códigos de tempo SMPTE (horas:minutos:segundos:fotogramas) à
+taxa de fotogramas do projeto, 25 quando não tem nenhuma; 23.98, 29.97 e 59.94 são escritos como
+24, 30 e 60 com o multiplicador 1000/1001. O itálico, o negrito, o sublinhado e o rasurado da
+linha são spans (o filtro ttml). Defina xml:lang como o idioma das legendas.</translation>
+    </message>
+    <message id="textJSONTheProjectAndOneObjectPerRowTimesInMilli">
+        <source>JSON: the project and one object per row, times in milliseconds and as text. Texts are
+escaped for JSON strings with esc, whose escaped apostrophe JSON does not need, so the
+replace after it writes the apostrophe back as it is.</source>
+        <translation>JSON: o projeto e um objeto por linha, os tempos em milissegundos e como texto. Os textos são
+escapados para cadeias JSON com esc, cujo apóstrofo escapado o JSON não precisa, por isso o
+replace a seguir volta a escrever o apóstrofo tal como está.</translation>
+    </message>
+    <message id="textLyricsOneLinePerRowAtItsStartMinutesSecondsH">
+        <source>Lyrics: one line per row at its start, [minutes:seconds.hundredths], the minutes
+counting on past the hour.</source>
+        <translation>Letra: uma linha de texto por linha no seu início, [minutos:segundos.centésimas], com os
+minutos a continuar a contar para lá da hora.</translation>
+    </message>
+    <message id="textMarkdownWithTheRowsInATableAVerticalBarInATe">
+        <source>Markdown with the rows in a table; a vertical bar in a text is escaped and a line break
+becomes &lt;br&gt;.</source>
+        <translation>Markdown com as linhas numa tabela; uma barra vertical num texto é escapada e uma quebra de
+linha passa a &lt;br&gt;.</translation>
+    </message>
+    <message id="textSQLATableAndOneINSERTPerRowInOneTransactionT">
+        <source>SQL: a table and one INSERT per row, in one transaction. Texts are quoted as standard SQL
+string literals, every apostrophe doubled (SQLite, PostgreSQL). For MySQL without
+NO_BACKSLASH_ESCAPES, add |replace:&quot;\&quot;,&quot;\\&quot; before each |replace:&quot;&apos;&quot;,&quot;&apos;&apos;&quot; so that a
+backslash stays a backslash.</source>
+        <translation>SQL: uma tabela e um INSERT por linha, numa só transação. Os textos ficam entre plicas como
+literais de cadeia SQL padrão, cada apóstrofo duplicado (SQLite, PostgreSQL). Para MySQL sem
+NO_BACKSLASH_ESCAPES, acrescente |replace:&quot;\&quot;,&quot;\\&quot; antes de cada |replace:&quot;&apos;&quot;,&quot;&apos;&apos;&quot; para
+que uma barra invertida continue a ser uma barra invertida.</translation>
+    </message>
+    <message id="textATranscriptInParagraphsANewParagraphHeadedBy">
+        <source>A transcript in paragraphs: a new paragraph, headed by the speaker and the time, where
+the speaker changes; the rows of one speaker run on in one paragraph.</source>
+        <translation>Uma transcrição em parágrafos: um novo parágrafo, encabeçado pelo orador e pelo tempo, onde o
+orador muda; as linhas de um mesmo orador continuam num parágrafo.</translation>
+    </message>
+    <message id="textTimedTextMarkupLanguageTimesAreMediaTimesInH">
+        <source>Timed Text Markup Language. Times are media times in hours:minutes:seconds.milliseconds.
+A translation, when the row has one, is a second line; the row&apos;s italics, bold, underline
+and strike-through are spans (the ttml filter). Set xml:lang to the language.</source>
+        <translation>Timed Text Markup Language. Os tempos são tempos de média em horas:minutos:segundos.milissegundos.
+Uma tradução, quando a linha tem uma, é uma segunda linha de texto; o itálico, o negrito, o
+sublinhado e o rasurado da linha são spans (o filtro ttml). Defina xml:lang como o idioma.</translation>
+    </message>
+    <message id="textTheRowsNewestFirstALiveTranscriptReadsFromTh">
+        <source>The rows newest first: a live transcript reads from the top.</source>
+        <translation>As linhas da mais recente para a mais antiga: uma transcrição em direto lê-se a partir do topo.</translation>
+    </message>
+    <message id="textEachRowWithItsTimeThenItsTranslationOnTheNex">
+        <source>Each row with its time, then its translation on the next line.</source>
+        <translation>Cada linha com o seu tempo e, na linha seguinte, a sua tradução.</translation>
+    </message>
 </context>
 </TS>

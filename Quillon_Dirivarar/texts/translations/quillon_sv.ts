@@ -9565,5 +9565,231 @@ row&apos;s time is shared out by the sentences&apos; lengths.</source>
         <translation>Delar rader som innehåller flera meningar i en rad per mening; radens tid
 fördelas efter meningarnas längd.</translation>
     </message>
+    <message id="textASequenceForPremiereProFinalCutPro7Interchan">
+        <source>A sequence for Premiere Pro (Final Cut Pro 7 interchange XML): one text clip per row on
+one video track, at the project&apos;s frame rate (25 when it has none). Times are frame counts;
+23.98, 29.97 and 59.94 are timebase 24, 30 and 60 with ntsc TRUE.</source>
+        <translation>En sekvens för Premiere Pro (Final Cut Pro 7:s utbytes-XML): ett textklipp per rad på ett
+videospår, med projektets bildfrekvens (25 om det saknar en). Tider är antal bildrutor;
+23.98, 29.97 och 59.94 är timebase 24, 30 och 60 med ntsc TRUE.</translation>
+    </message>
+    <message id="textACaptionFileForMediaComposerSSubCapEffectThe">
+        <source>A caption file for Media Composer&apos;s SubCap effect (the Avid DS caption form), at 25
+frames per second. Time codes count from 00:00:00:00; for a sequence that starts at
+10:00:00:00, set start to 900000 (its frame count at 25 fps), for 01:00:00:00 to 90000.</source>
+        <translation>En textningsfil för Media Composers SubCap-effekt (Avid DS-formen), med 25 bildrutor per
+sekund. Tidskoder räknas från 00:00:00:00; för en sekvens som börjar på 10:00:00:00, sätt
+start till 900000 (dess antal bildrutor vid 25 fps), för 01:00:00:00 till 90000.</translation>
+    </message>
+    <message id="textMarkersForMediaComposerSMarkersWindowImportM">
+        <source>Markers for Media Composer&apos;s Markers window (Import Markers): one marker per row on
+track V1, at its first frame counted from the sequence&apos;s start, spanning the row, with
+the speaker as the marker&apos;s user and the text as its comment. Frames are at the project&apos;s
+frame rate (25 when it has none; 23.98, 29.97 and 59.94 count 24, 30 and 60 a second of
+time code).</source>
+        <translation>Markörer för Media Composers Markers-fönster (Import Markers): en markör per rad på spår V1,
+på dess första bildruta räknat från sekvensens början, lika lång som raden, med talaren som
+markörens användare och texten som dess kommentar. Bildrutor räknas med projektets
+bildfrekvens (25 om det saknar en; 23.98, 29.97 och 59.94 räknar 24, 30 och 60 per sekund
+tidskod).</translation>
+    </message>
+    <message id="textSeveralProjectsInOneCSVProjectsHoldsEveryPro">
+        <source>Several projects in one CSV: &quot;projects&quot; holds every project exported together (one when
+a single project is exported); one line per row, the project&apos;s name first.</source>
+        <translation>Flera projekt i en CSV: &quot;projects&quot; innehåller varje projekt som exporteras tillsammans (ett när
+ett enda projekt exporteras); en rad per rad, projektets namn först.</translation>
+    </message>
+    <message id="textSeveralProjectsInOneMarkdownTextProjectsHold">
+        <source>Several projects in one Markdown text: &quot;projects&quot; holds every project exported together
+(one when a single project is exported), each with its own rows.</source>
+        <translation>Flera projekt i en Markdown-text: &quot;projects&quot; innehåller varje projekt som exporteras
+tillsammans (ett när ett enda projekt exporteras), vart och ett med sina egna rader.</translation>
+    </message>
+    <message id="textAdvancedSubStationAlphaWithTheTranslationEac">
+        <source>Advanced SubStation Alpha with the translation: each event shows the row&apos;s text and,
+under it in the smaller Translation style, its translation. The script&apos;s size is the
+video&apos;s (1920 × 1080 when the project has none).</source>
+        <translation>Advanced SubStation Alpha med översättningen: varje händelse visar radens text och under den,
+i den mindre stilen Translation, dess översättning. Skriptets storlek är videons (1920 × 1080
+när projektet saknar en).</translation>
+    </message>
+    <message id="textAdvancedSubStationAlphaTheScriptSSizeIsTheVi">
+        <source>Advanced SubStation Alpha: the script&apos;s size is the video&apos;s (1920 × 1080 when the project
+has none), the speaker goes in the Name field, line breaks become \N and the row&apos;s
+italics, bold and font colours ASS overrides.</source>
+        <translation>Advanced SubStation Alpha: skriptets storlek är videons (1920 × 1080 när projektet saknar en),
+talaren hamnar i fältet Name, radbrytningar blir \N och radens kursiv, fetstil och
+teckenfärger ASS-overrides.</translation>
+    </message>
+    <message id="textSubtitleXMLForFlameAndSmokeOneTitlePerRowAtT">
+        <source>Subtitle XML for Flame and Smoke: one title per row, at the project&apos;s frame rate (25 when
+it has none; 23.98, 29.97 and 59.94 count 24, 30 and 60 frames a second of time code,
+non-drop-frame), time codes from 00:00:00:00. A line break in a row is written as &amp;#13;.</source>
+        <translation>Textnings-XML för Flame och Smoke: en titel per rad, med projektets bildfrekvens (25 om det
+saknar en; 23.98, 29.97 och 59.94 räknar 24, 30 och 60 bildrutor per sekund tidskod,
+non-drop-frame), tidskoder från 00:00:00:00. En radbrytning i en rad skrivs som &amp;#13;.</translation>
+    </message>
+    <message id="textAShellScriptThatSendsEachRowToAWebServiceWit">
+        <source>A shell script that sends each row to a web service with curl, as a form that curl
+URL-encodes. Every text stands in single quotes, each apostrophe in it written as &apos;\&apos;&apos;
+so that the shell reads the text as it is. Change URL to the service&apos;s address.</source>
+        <translation>Ett skalskript som skickar varje rad till en webbtjänst med curl, som ett formulär som curl
+URL-kodar. Varje text står inom enkla citattecken, varje apostrof i den skriven som &apos;\&apos;&apos;
+så att skalet läser texten som den är. Ändra URL till tjänstens adress.</translation>
+    </message>
+    <message id="textDistributionFormatExchangeProfileTheTimedTex">
+        <source>Distribution Format Exchange Profile (the timed-text form that web players read).
+Times are media times in hours:minutes:seconds.milliseconds; the row&apos;s italics, bold,
+underline and strike-through are spans (the ttml filter). Set xml:lang to the language.</source>
+        <translation>Distribution Format Exchange Profile (den timed text-form som webbspelare läser). Tider är
+medietider i timmar:minuter:sekunder.millisekunder; radens kursiv, fetstil, understrykning
+och genomstrykning är spans (filtret ttml). Sätt xml:lang till språket.</translation>
+    </message>
+    <message id="textTimelineMarkersForDaVinciResolveImportTimeli">
+        <source>Timeline markers for DaVinci Resolve (Import &gt; Timeline Markers from EDL): one marker
+per row, as long as the row, named by its speaker and text. Time codes are at the
+project&apos;s frame rate (25 when it has none; 23.98, 29.97 and 59.94 count 24, 30 and 60
+frames a second, non-drop-frame) and start at 01:00:00:00, the start of a new timeline;
+for a timeline that starts at 00:00:00:00 set startHours to 0.</source>
+        <translation>Tidslinjemarkörer för DaVinci Resolve (Import &gt; Timeline Markers from EDL): en markör per rad,
+lika lång som raden, namngiven efter dess talare och text. Tidskoder följer projektets
+bildfrekvens (25 om det saknar en; 23.98, 29.97 och 59.94 räknar 24, 30 och 60 bildrutor per
+sekund, non-drop-frame) och börjar på 01:00:00:00, början på en ny tidslinje; för en tidslinje
+som börjar på 00:00:00:00, sätt startHours till 0.</translation>
+    </message>
+    <message id="textSpeakerFilterSRTWithoutTheRowsOfOneSpeakerPu">
+        <source>Speaker filter: SRT without the rows of one speaker. Put that speaker&apos;s name in the quotes
+after !=; for more speakers add &quot;and st.speaker != ...&quot; with each name. The rows left are
+numbered from 1.</source>
+        <translation>Talarfilter: SRT utan en talares rader. Skriv talarens namn inom citattecknen efter !=; för
+fler talare lägger du till &quot;and st.speaker != ...&quot; med varje namn. De rader som blir kvar
+numreras från 1.</translation>
+    </message>
+    <message id="textFinalCutProAt2398FramesPerSecond240001001Eve">
+        <source>Final Cut Pro at 23.98 frames per second (24000/1001). Every time is a whole number of frames, written as frames × 1001/24000s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro med 23.98 bildrutor per sekund (24000/1001). Varje tid är ett helt antal bildrutor,
+skrivet som bildrutor × 1001/24000s. Titlarnas text är radens text (exempelmenyns
+översättningsformer ersätter den med översättningen, eller med texten och översättningen).</translation>
+    </message>
+    <message id="textFinalCutProAt24FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 24 frames per second. Every time is a whole number of frames, written as frames × 1/24s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro med 24 bildrutor per sekund. Varje tid är ett helt antal bildrutor,
+skrivet som bildrutor × 1/24s. Titlarnas text är radens text (exempelmenyns
+översättningsformer ersätter den med översättningen, eller med texten och översättningen).</translation>
+    </message>
+    <message id="textFinalCutProAt25FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 25 frames per second. Every time is a whole number of frames, written as frames × 1/25s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro med 25 bildrutor per sekund. Varje tid är ett helt antal bildrutor,
+skrivet som bildrutor × 1/25s. Titlarnas text är radens text (exempelmenyns
+översättningsformer ersätter den med översättningen, eller med texten och översättningen).</translation>
+    </message>
+    <message id="textFinalCutProAt2997FramesPerSecond300001001Non">
+        <source>Final Cut Pro at 29.97 frames per second (30000/1001), non-drop-frame time code. Every time is a whole number of frames, written as frames × 1001/30000s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro med 29.97 bildrutor per sekund (30000/1001), non-drop-frame-tidskod. Varje tid är ett helt antal bildrutor,
+skrivet som bildrutor × 1001/30000s. Titlarnas text är radens text (exempelmenyns
+översättningsformer ersätter den med översättningen, eller med texten och översättningen).</translation>
+    </message>
+    <message id="textFinalCutProAt30FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 30 frames per second. Every time is a whole number of frames, written as frames × 1/30s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro med 30 bildrutor per sekund. Varje tid är ett helt antal bildrutor,
+skrivet som bildrutor × 1/30s. Titlarnas text är radens text (exempelmenyns
+översättningsformer ersätter den med översättningen, eller med texten och översättningen).</translation>
+    </message>
+    <message id="textFinalCutProAt50FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 50 frames per second. Every time is a whole number of frames, written as frames × 1/50s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro med 50 bildrutor per sekund. Varje tid är ett helt antal bildrutor,
+skrivet som bildrutor × 1/50s. Titlarnas text är radens text (exempelmenyns
+översättningsformer ersätter den med översättningen, eller med texten och översättningen).</translation>
+    </message>
+    <message id="textFinalCutProAt5994FramesPerSecond600001001Non">
+        <source>Final Cut Pro at 59.94 frames per second (60000/1001), non-drop-frame time code. Every time is a whole number of frames, written as frames × 1001/60000s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro med 59.94 bildrutor per sekund (60000/1001), non-drop-frame-tidskod. Varje tid är ett helt antal bildrutor,
+skrivet som bildrutor × 1001/60000s. Titlarnas text är radens text (exempelmenyns
+översättningsformer ersätter den med översättningen, eller med texten och översättningen).</translation>
+    </message>
+    <message id="textFinalCutProAt60FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 60 frames per second. Every time is a whole number of frames, written as frames × 1/60s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro med 60 bildrutor per sekund. Varje tid är ett helt antal bildrutor,
+skrivet som bildrutor × 1/60s. Titlarnas text är radens text (exempelmenyns
+översättningsformer ersätter den med översättningen, eller med texten och översättningen).</translation>
+    </message>
+    <message id="textITunesTimedTextTimesAreSMPTETimeCodesHoursMi">
+        <source>iTunes Timed Text. Times are SMPTE time codes (hours:minutes:seconds:frames) at the
+project&apos;s frame rate, 25 when it has none; 23.98, 29.97 and 59.94 are written as
+24, 30 and 60 with the 1000/1001 multiplier. The row&apos;s italics, bold, underline and
+strike-through are spans (the ttml filter). Set xml:lang to the subtitles&apos; language.</source>
+        <translation>iTunes Timed Text. Tider är SMPTE-tidskoder (timmar:minuter:sekunder:bildrutor) med projektets
+bildfrekvens, 25 om det saknar en; 23.98, 29.97 och 59.94 skrivs som 24, 30 och 60 med
+multiplikatorn 1000/1001. Radens kursiv, fetstil, understrykning och genomstrykning är spans
+(filtret ttml). Sätt xml:lang till undertexternas språk.</translation>
+    </message>
+    <message id="textJSONTheProjectAndOneObjectPerRowTimesInMilli">
+        <source>JSON: the project and one object per row, times in milliseconds and as text. Texts are
+escaped for JSON strings with esc, whose escaped apostrophe JSON does not need, so the
+replace after it writes the apostrophe back as it is.</source>
+        <translation>JSON: projektet och ett objekt per rad, tider i millisekunder och som text. Texter escapas för
+JSON-strängar med esc, vars escapade apostrof JSON inte behöver, så replace efter den skriver
+tillbaka apostrofen som den är.</translation>
+    </message>
+    <message id="textLyricsOneLinePerRowAtItsStartMinutesSecondsH">
+        <source>Lyrics: one line per row at its start, [minutes:seconds.hundredths], the minutes
+counting on past the hour.</source>
+        <translation>Sångtext: en rad per rad vid dess början, [minuter:sekunder.hundradelar], där minuterna
+fortsätter räkna förbi timmen.</translation>
+    </message>
+    <message id="textMarkdownWithTheRowsInATableAVerticalBarInATe">
+        <source>Markdown with the rows in a table; a vertical bar in a text is escaped and a line break
+becomes &lt;br&gt;.</source>
+        <translation>Markdown med raderna i en tabell; ett lodrätt streck i en text escapas och en radbrytning
+blir &lt;br&gt;.</translation>
+    </message>
+    <message id="textSQLATableAndOneINSERTPerRowInOneTransactionT">
+        <source>SQL: a table and one INSERT per row, in one transaction. Texts are quoted as standard SQL
+string literals, every apostrophe doubled (SQLite, PostgreSQL). For MySQL without
+NO_BACKSLASH_ESCAPES, add |replace:&quot;\&quot;,&quot;\\&quot; before each |replace:&quot;&apos;&quot;,&quot;&apos;&apos;&quot; so that a
+backslash stays a backslash.</source>
+        <translation>SQL: en tabell och en INSERT per rad, i en transaktion. Texter citeras som standard-SQL-
+strängliteraler, varje apostrof dubblerad (SQLite, PostgreSQL). För MySQL utan
+NO_BACKSLASH_ESCAPES, lägg till |replace:&quot;\&quot;,&quot;\\&quot; före varje |replace:&quot;&apos;&quot;,&quot;&apos;&apos;&quot; så att ett
+omvänt snedstreck förblir ett omvänt snedstreck.</translation>
+    </message>
+    <message id="textATranscriptInParagraphsANewParagraphHeadedBy">
+        <source>A transcript in paragraphs: a new paragraph, headed by the speaker and the time, where
+the speaker changes; the rows of one speaker run on in one paragraph.</source>
+        <translation>En utskrift i stycken: ett nytt stycke, inlett med talaren och tiden, där talaren byts; en
+talares rader löper på i ett stycke.</translation>
+    </message>
+    <message id="textTimedTextMarkupLanguageTimesAreMediaTimesInH">
+        <source>Timed Text Markup Language. Times are media times in hours:minutes:seconds.milliseconds.
+A translation, when the row has one, is a second line; the row&apos;s italics, bold, underline
+and strike-through are spans (the ttml filter). Set xml:lang to the language.</source>
+        <translation>Timed Text Markup Language. Tider är medietider i timmar:minuter:sekunder.millisekunder.
+En översättning, när raden har en, är en andra rad; radens kursiv, fetstil, understrykning
+och genomstrykning är spans (filtret ttml). Sätt xml:lang till språket.</translation>
+    </message>
+    <message id="textTheRowsNewestFirstALiveTranscriptReadsFromTh">
+        <source>The rows newest first: a live transcript reads from the top.</source>
+        <translation>Raderna med den nyaste först: en liveutskrift läses uppifrån.</translation>
+    </message>
+    <message id="textEachRowWithItsTimeThenItsTranslationOnTheNex">
+        <source>Each row with its time, then its translation on the next line.</source>
+        <translation>Varje rad med sin tid, sedan dess översättning på nästa rad.</translation>
+    </message>
 </context>
 </TS>

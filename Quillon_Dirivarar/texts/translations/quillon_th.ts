@@ -9570,5 +9570,225 @@ row&apos;s time is shared out by the sentences&apos; lengths.</source>
         <translation>แยกแถวที่มีหลายประโยคเป็นหนึ่งแถวต่อหนึ่งประโยค
 เวลาของแถวจะแบ่งตามความยาวของประโยค</translation>
     </message>
+    <message id="textASequenceForPremiereProFinalCutPro7Interchan">
+        <source>A sequence for Premiere Pro (Final Cut Pro 7 interchange XML): one text clip per row on
+one video track, at the project&apos;s frame rate (25 when it has none). Times are frame counts;
+23.98, 29.97 and 59.94 are timebase 24, 30 and 60 with ntsc TRUE.</source>
+        <translation>ซีเควนซ์สำหรับ Premiere Pro (XML แลกเปลี่ยนของ Final Cut Pro 7): คลิปข้อความหนึ่งคลิปต่อแถว
+บนแทร็กวิดีโอหนึ่งแทร็ก ตามเฟรมเรตของโปรเจกต์ (25 เมื่อไม่มี) เวลาเป็นจำนวนเฟรม
+23.98, 29.97 และ 59.94 คือ timebase 24, 30 และ 60 พร้อม ntsc TRUE</translation>
+    </message>
+    <message id="textACaptionFileForMediaComposerSSubCapEffectThe">
+        <source>A caption file for Media Composer&apos;s SubCap effect (the Avid DS caption form), at 25
+frames per second. Time codes count from 00:00:00:00; for a sequence that starts at
+10:00:00:00, set start to 900000 (its frame count at 25 fps), for 01:00:00:00 to 90000.</source>
+        <translation>ไฟล์คำบรรยายสำหรับเอฟเฟกต์ SubCap ของ Media Composer (รูปแบบ Avid DS) ที่ 25 เฟรมต่อวินาที
+ไทม์โค้ดนับจาก 00:00:00:00 สำหรับซีเควนซ์ที่เริ่มที่ 10:00:00:00 ให้ตั้ง start เป็น 900000
+(จำนวนเฟรมที่ 25 fps) สำหรับ 01:00:00:00 ให้ตั้งเป็น 90000</translation>
+    </message>
+    <message id="textMarkersForMediaComposerSMarkersWindowImportM">
+        <source>Markers for Media Composer&apos;s Markers window (Import Markers): one marker per row on
+track V1, at its first frame counted from the sequence&apos;s start, spanning the row, with
+the speaker as the marker&apos;s user and the text as its comment. Frames are at the project&apos;s
+frame rate (25 when it has none; 23.98, 29.97 and 59.94 count 24, 30 and 60 a second of
+time code).</source>
+        <translation>มาร์กเกอร์สำหรับหน้าต่าง Markers ของ Media Composer (Import Markers): มาร์กเกอร์หนึ่งตัวต่อแถว
+บนแทร็ก V1 ที่เฟรมแรกของแถวนับจากต้นซีเควนซ์ ยาวเท่าแถว โดยมีผู้พูดเป็นผู้ใช้ของมาร์กเกอร์
+และข้อความเป็นความคิดเห็น เฟรมนับตามเฟรมเรตของโปรเจกต์ (25 เมื่อไม่มี 23.98, 29.97 และ 59.94
+นับ 24, 30 และ 60 ต่อวินาทีของไทม์โค้ด)</translation>
+    </message>
+    <message id="textSeveralProjectsInOneCSVProjectsHoldsEveryPro">
+        <source>Several projects in one CSV: &quot;projects&quot; holds every project exported together (one when
+a single project is exported); one line per row, the project&apos;s name first.</source>
+        <translation>หลายโปรเจกต์ใน CSV เดียว: &quot;projects&quot; เก็บทุกโปรเจกต์ที่ส่งออกพร้อมกัน (หนึ่งโปรเจกต์เมื่อส่งออก
+โปรเจกต์เดียว) หนึ่งบรรทัดต่อแถว ชื่อโปรเจกต์อยู่ก่อน</translation>
+    </message>
+    <message id="textSeveralProjectsInOneMarkdownTextProjectsHold">
+        <source>Several projects in one Markdown text: &quot;projects&quot; holds every project exported together
+(one when a single project is exported), each with its own rows.</source>
+        <translation>หลายโปรเจกต์ในข้อความ Markdown เดียว: &quot;projects&quot; เก็บทุกโปรเจกต์ที่ส่งออกพร้อมกัน
+(หนึ่งโปรเจกต์เมื่อส่งออกโปรเจกต์เดียว) แต่ละโปรเจกต์มีแถวของตัวเอง</translation>
+    </message>
+    <message id="textAdvancedSubStationAlphaWithTheTranslationEac">
+        <source>Advanced SubStation Alpha with the translation: each event shows the row&apos;s text and,
+under it in the smaller Translation style, its translation. The script&apos;s size is the
+video&apos;s (1920 × 1080 when the project has none).</source>
+        <translation>Advanced SubStation Alpha พร้อมคำแปล: แต่ละอีเวนต์แสดงข้อความของแถว และด้านล่างแสดงคำแปล
+ด้วยสไตล์ Translation ที่เล็กกว่า ขนาดของสคริปต์เท่ากับขนาดวิดีโอ (1920 × 1080 เมื่อโปรเจกต์ไม่มี)</translation>
+    </message>
+    <message id="textAdvancedSubStationAlphaTheScriptSSizeIsTheVi">
+        <source>Advanced SubStation Alpha: the script&apos;s size is the video&apos;s (1920 × 1080 when the project
+has none), the speaker goes in the Name field, line breaks become \N and the row&apos;s
+italics, bold and font colours ASS overrides.</source>
+        <translation>Advanced SubStation Alpha: ขนาดของสคริปต์เท่ากับขนาดวิดีโอ (1920 × 1080 เมื่อโปรเจกต์ไม่มี)
+ผู้พูดอยู่ในช่อง Name การขึ้นบรรทัดใหม่กลายเป็น \N และตัวเอียง ตัวหนา และสีฟอนต์ของแถว
+กลายเป็น override ของ ASS</translation>
+    </message>
+    <message id="textSubtitleXMLForFlameAndSmokeOneTitlePerRowAtT">
+        <source>Subtitle XML for Flame and Smoke: one title per row, at the project&apos;s frame rate (25 when
+it has none; 23.98, 29.97 and 59.94 count 24, 30 and 60 frames a second of time code,
+non-drop-frame), time codes from 00:00:00:00. A line break in a row is written as &amp;#13;.</source>
+        <translation>XML คำบรรยายสำหรับ Flame และ Smoke: หนึ่งไตเติลต่อแถว ตามเฟรมเรตของโปรเจกต์ (25 เมื่อไม่มี
+23.98, 29.97 และ 59.94 นับ 24, 30 และ 60 เฟรมต่อวินาทีของไทม์โค้ด แบบ non-drop-frame)
+ไทม์โค้ดเริ่มจาก 00:00:00:00 การขึ้นบรรทัดใหม่ในแถวเขียนเป็น &amp;#13;</translation>
+    </message>
+    <message id="textAShellScriptThatSendsEachRowToAWebServiceWit">
+        <source>A shell script that sends each row to a web service with curl, as a form that curl
+URL-encodes. Every text stands in single quotes, each apostrophe in it written as &apos;\&apos;&apos;
+so that the shell reads the text as it is. Change URL to the service&apos;s address.</source>
+        <translation>สคริปต์เชลล์ที่ส่งแต่ละแถวไปยังบริการเว็บด้วย curl เป็นฟอร์มที่ curl เข้ารหัส URL ให้
+ข้อความทุกข้อความอยู่ในเครื่องหมายคำพูดเดี่ยว อะพอสทรอฟีในข้อความเขียนเป็น &apos;\&apos;&apos;
+เพื่อให้เชลล์อ่านข้อความตามที่เป็น เปลี่ยน URL เป็นที่อยู่ของบริการ</translation>
+    </message>
+    <message id="textDistributionFormatExchangeProfileTheTimedTex">
+        <source>Distribution Format Exchange Profile (the timed-text form that web players read).
+Times are media times in hours:minutes:seconds.milliseconds; the row&apos;s italics, bold,
+underline and strike-through are spans (the ttml filter). Set xml:lang to the language.</source>
+        <translation>Distribution Format Exchange Profile (รูปแบบข้อความกำหนดเวลาที่เครื่องเล่นเว็บอ่าน)
+เวลาเป็นเวลาสื่อในรูปแบบ ชั่วโมง:นาที:วินาที.มิลลิวินาที ตัวเอียง ตัวหนา ขีดเส้นใต้ และขีดฆ่าของแถว
+เป็น span (ฟิลเตอร์ ttml) ตั้ง xml:lang เป็นภาษา</translation>
+    </message>
+    <message id="textTimelineMarkersForDaVinciResolveImportTimeli">
+        <source>Timeline markers for DaVinci Resolve (Import &gt; Timeline Markers from EDL): one marker
+per row, as long as the row, named by its speaker and text. Time codes are at the
+project&apos;s frame rate (25 when it has none; 23.98, 29.97 and 59.94 count 24, 30 and 60
+frames a second, non-drop-frame) and start at 01:00:00:00, the start of a new timeline;
+for a timeline that starts at 00:00:00:00 set startHours to 0.</source>
+        <translation>มาร์กเกอร์ไทม์ไลน์สำหรับ DaVinci Resolve (Import &gt; Timeline Markers from EDL): มาร์กเกอร์หนึ่งตัว
+ต่อแถว ยาวเท่าแถว ตั้งชื่อตามผู้พูดและข้อความ ไทม์โค้ดเป็นไปตามเฟรมเรตของโปรเจกต์ (25 เมื่อไม่มี
+23.98, 29.97 และ 59.94 นับ 24, 30 และ 60 เฟรมต่อวินาที แบบ non-drop-frame) และเริ่มที่ 01:00:00:00
+ซึ่งเป็นจุดเริ่มของไทม์ไลน์ใหม่ สำหรับไทม์ไลน์ที่เริ่มที่ 00:00:00:00 ให้ตั้ง startHours เป็น 0</translation>
+    </message>
+    <message id="textSpeakerFilterSRTWithoutTheRowsOfOneSpeakerPu">
+        <source>Speaker filter: SRT without the rows of one speaker. Put that speaker&apos;s name in the quotes
+after !=; for more speakers add &quot;and st.speaker != ...&quot; with each name. The rows left are
+numbered from 1.</source>
+        <translation>ตัวกรองผู้พูด: SRT ที่ไม่มีแถวของผู้พูดคนหนึ่ง ใส่ชื่อผู้พูดคนนั้นในเครื่องหมายคำพูดหลัง !=
+หากมีผู้พูดเพิ่ม ให้เติม &quot;and st.speaker != ...&quot; สำหรับแต่ละชื่อ แถวที่เหลือจะเรียงเลขจาก 1</translation>
+    </message>
+    <message id="textFinalCutProAt2398FramesPerSecond240001001Eve">
+        <source>Final Cut Pro at 23.98 frames per second (24000/1001). Every time is a whole number of frames, written as frames × 1001/24000s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro ที่ 23.98 เฟรมต่อวินาที (24000/1001) ทุกเวลาเป็นจำนวนเต็มของเฟรม เขียนเป็น เฟรม × 1001/24000s
+ข้อความของไตเติลคือข้อความของแถว (รูปแบบคำแปลในเมนูตัวอย่างจะแทนที่ด้วยคำแปล
+หรือด้วยข้อความและคำแปล)</translation>
+    </message>
+    <message id="textFinalCutProAt24FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 24 frames per second. Every time is a whole number of frames, written as frames × 1/24s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro ที่ 24 เฟรมต่อวินาที ทุกเวลาเป็นจำนวนเต็มของเฟรม เขียนเป็น เฟรม × 1/24s
+ข้อความของไตเติลคือข้อความของแถว (รูปแบบคำแปลในเมนูตัวอย่างจะแทนที่ด้วยคำแปล
+หรือด้วยข้อความและคำแปล)</translation>
+    </message>
+    <message id="textFinalCutProAt25FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 25 frames per second. Every time is a whole number of frames, written as frames × 1/25s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro ที่ 25 เฟรมต่อวินาที ทุกเวลาเป็นจำนวนเต็มของเฟรม เขียนเป็น เฟรม × 1/25s
+ข้อความของไตเติลคือข้อความของแถว (รูปแบบคำแปลในเมนูตัวอย่างจะแทนที่ด้วยคำแปล
+หรือด้วยข้อความและคำแปล)</translation>
+    </message>
+    <message id="textFinalCutProAt2997FramesPerSecond300001001Non">
+        <source>Final Cut Pro at 29.97 frames per second (30000/1001), non-drop-frame time code. Every time is a whole number of frames, written as frames × 1001/30000s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro ที่ 29.97 เฟรมต่อวินาที (30000/1001), ไทม์โค้ดแบบ non-drop-frame ทุกเวลาเป็นจำนวนเต็มของเฟรม เขียนเป็น เฟรม × 1001/30000s
+ข้อความของไตเติลคือข้อความของแถว (รูปแบบคำแปลในเมนูตัวอย่างจะแทนที่ด้วยคำแปล
+หรือด้วยข้อความและคำแปล)</translation>
+    </message>
+    <message id="textFinalCutProAt30FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 30 frames per second. Every time is a whole number of frames, written as frames × 1/30s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro ที่ 30 เฟรมต่อวินาที ทุกเวลาเป็นจำนวนเต็มของเฟรม เขียนเป็น เฟรม × 1/30s
+ข้อความของไตเติลคือข้อความของแถว (รูปแบบคำแปลในเมนูตัวอย่างจะแทนที่ด้วยคำแปล
+หรือด้วยข้อความและคำแปล)</translation>
+    </message>
+    <message id="textFinalCutProAt50FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 50 frames per second. Every time is a whole number of frames, written as frames × 1/50s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro ที่ 50 เฟรมต่อวินาที ทุกเวลาเป็นจำนวนเต็มของเฟรม เขียนเป็น เฟรม × 1/50s
+ข้อความของไตเติลคือข้อความของแถว (รูปแบบคำแปลในเมนูตัวอย่างจะแทนที่ด้วยคำแปล
+หรือด้วยข้อความและคำแปล)</translation>
+    </message>
+    <message id="textFinalCutProAt5994FramesPerSecond600001001Non">
+        <source>Final Cut Pro at 59.94 frames per second (60000/1001), non-drop-frame time code. Every time is a whole number of frames, written as frames × 1001/60000s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro ที่ 59.94 เฟรมต่อวินาที (60000/1001), ไทม์โค้ดแบบ non-drop-frame ทุกเวลาเป็นจำนวนเต็มของเฟรม เขียนเป็น เฟรม × 1001/60000s
+ข้อความของไตเติลคือข้อความของแถว (รูปแบบคำแปลในเมนูตัวอย่างจะแทนที่ด้วยคำแปล
+หรือด้วยข้อความและคำแปล)</translation>
+    </message>
+    <message id="textFinalCutProAt60FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 60 frames per second. Every time is a whole number of frames, written as frames × 1/60s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro ที่ 60 เฟรมต่อวินาที ทุกเวลาเป็นจำนวนเต็มของเฟรม เขียนเป็น เฟรม × 1/60s
+ข้อความของไตเติลคือข้อความของแถว (รูปแบบคำแปลในเมนูตัวอย่างจะแทนที่ด้วยคำแปล
+หรือด้วยข้อความและคำแปล)</translation>
+    </message>
+    <message id="textITunesTimedTextTimesAreSMPTETimeCodesHoursMi">
+        <source>iTunes Timed Text. Times are SMPTE time codes (hours:minutes:seconds:frames) at the
+project&apos;s frame rate, 25 when it has none; 23.98, 29.97 and 59.94 are written as
+24, 30 and 60 with the 1000/1001 multiplier. The row&apos;s italics, bold, underline and
+strike-through are spans (the ttml filter). Set xml:lang to the subtitles&apos; language.</source>
+        <translation>iTunes Timed Text เวลาเป็นไทม์โค้ด SMPTE (ชั่วโมง:นาที:วินาที:เฟรม) ตามเฟรมเรตของโปรเจกต์
+25 เมื่อไม่มี 23.98, 29.97 และ 59.94 เขียนเป็น 24, 30 และ 60 พร้อมตัวคูณ 1000/1001
+ตัวเอียง ตัวหนา ขีดเส้นใต้ และขีดฆ่าของแถวเป็น span (ฟิลเตอร์ ttml) ตั้ง xml:lang เป็นภาษาของคำบรรยาย</translation>
+    </message>
+    <message id="textJSONTheProjectAndOneObjectPerRowTimesInMilli">
+        <source>JSON: the project and one object per row, times in milliseconds and as text. Texts are
+escaped for JSON strings with esc, whose escaped apostrophe JSON does not need, so the
+replace after it writes the apostrophe back as it is.</source>
+        <translation>JSON: โปรเจกต์และหนึ่งออบเจกต์ต่อแถว เวลาเป็นมิลลิวินาทีและเป็นข้อความ ข้อความถูก escape
+สำหรับสตริง JSON ด้วย esc ซึ่ง JSON ไม่ต้องการอะพอสทรอฟีที่ถูก escape ของมัน
+replace ที่ตามมาจึงเขียนอะพอสทรอฟีกลับตามที่เป็น</translation>
+    </message>
+    <message id="textLyricsOneLinePerRowAtItsStartMinutesSecondsH">
+        <source>Lyrics: one line per row at its start, [minutes:seconds.hundredths], the minutes
+counting on past the hour.</source>
+        <translation>เนื้อเพลง: หนึ่งบรรทัดต่อแถวที่จุดเริ่มของแถว [นาที:วินาที.เศษร้อยวินาที]
+นาทีนับต่อไปเมื่อเกินหนึ่งชั่วโมง</translation>
+    </message>
+    <message id="textMarkdownWithTheRowsInATableAVerticalBarInATe">
+        <source>Markdown with the rows in a table; a vertical bar in a text is escaped and a line break
+becomes &lt;br&gt;.</source>
+        <translation>Markdown ที่มีแถวอยู่ในตาราง เส้นตั้งในข้อความจะถูก escape และการขึ้นบรรทัดใหม่กลายเป็น &lt;br&gt;</translation>
+    </message>
+    <message id="textSQLATableAndOneINSERTPerRowInOneTransactionT">
+        <source>SQL: a table and one INSERT per row, in one transaction. Texts are quoted as standard SQL
+string literals, every apostrophe doubled (SQLite, PostgreSQL). For MySQL without
+NO_BACKSLASH_ESCAPES, add |replace:&quot;\&quot;,&quot;\\&quot; before each |replace:&quot;&apos;&quot;,&quot;&apos;&apos;&quot; so that a
+backslash stays a backslash.</source>
+        <translation>SQL: ตารางหนึ่งตารางและ INSERT หนึ่งคำสั่งต่อแถว ในทรานแซกชันเดียว ข้อความอยู่ในเครื่องหมายคำพูด
+แบบสตริงลิเทอรัลของ SQL มาตรฐาน อะพอสทรอฟีทุกตัวเขียนซ้ำสองครั้ง (SQLite, PostgreSQL)
+สำหรับ MySQL ที่ไม่มี NO_BACKSLASH_ESCAPES ให้เติม |replace:&quot;\&quot;,&quot;\\&quot; ก่อน |replace:&quot;&apos;&quot;,&quot;&apos;&apos;&quot;
+ทุกตัว เพื่อให้แบ็กสแลชยังคงเป็นแบ็กสแลช</translation>
+    </message>
+    <message id="textATranscriptInParagraphsANewParagraphHeadedBy">
+        <source>A transcript in paragraphs: a new paragraph, headed by the speaker and the time, where
+the speaker changes; the rows of one speaker run on in one paragraph.</source>
+        <translation>ข้อความถอดเสียงเป็นย่อหน้า: ย่อหน้าใหม่ที่ขึ้นต้นด้วยผู้พูดและเวลา ตรงที่ผู้พูดเปลี่ยน
+แถวของผู้พูดคนเดียวกันต่อกันในย่อหน้าเดียว</translation>
+    </message>
+    <message id="textTimedTextMarkupLanguageTimesAreMediaTimesInH">
+        <source>Timed Text Markup Language. Times are media times in hours:minutes:seconds.milliseconds.
+A translation, when the row has one, is a second line; the row&apos;s italics, bold, underline
+and strike-through are spans (the ttml filter). Set xml:lang to the language.</source>
+        <translation>Timed Text Markup Language เวลาเป็นเวลาสื่อในรูปแบบ ชั่วโมง:นาที:วินาที.มิลลิวินาที
+คำแปล เมื่อแถวมี จะเป็นบรรทัดที่สอง ตัวเอียง ตัวหนา ขีดเส้นใต้ และขีดฆ่าของแถวเป็น span
+(ฟิลเตอร์ ttml) ตั้ง xml:lang เป็นภาษา</translation>
+    </message>
+    <message id="textTheRowsNewestFirstALiveTranscriptReadsFromTh">
+        <source>The rows newest first: a live transcript reads from the top.</source>
+        <translation>แถวล่าสุดก่อน: ข้อความถอดเสียงสดอ่านจากด้านบน</translation>
+    </message>
+    <message id="textEachRowWithItsTimeThenItsTranslationOnTheNex">
+        <source>Each row with its time, then its translation on the next line.</source>
+        <translation>แต่ละแถวพร้อมเวลา แล้วตามด้วยคำแปลในบรรทัดถัดไป</translation>
+    </message>
 </context>
 </TS>

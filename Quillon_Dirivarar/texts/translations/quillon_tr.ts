@@ -9572,5 +9572,229 @@ row&apos;s time is shared out by the sentences&apos; lengths.</source>
         <translation>Birkaç cümle içeren satırları cümle başına bir satıra böler; satırın süresi
 cümlelerin uzunluklarına göre paylaştırılır.</translation>
     </message>
+    <message id="textASequenceForPremiereProFinalCutPro7Interchan">
+        <source>A sequence for Premiere Pro (Final Cut Pro 7 interchange XML): one text clip per row on
+one video track, at the project&apos;s frame rate (25 when it has none). Times are frame counts;
+23.98, 29.97 and 59.94 are timebase 24, 30 and 60 with ntsc TRUE.</source>
+        <translation>Premiere Pro için bir sekans (Final Cut Pro 7 değişim XML&apos;i): tek video kanalında satır başına
+bir metin klibi, projenin kare hızında (yoksa 25). Süreler kare sayılarıdır; 23.98, 29.97 ve
+59.94, ntsc TRUE ile timebase 24, 30 ve 60&apos;tır.</translation>
+    </message>
+    <message id="textACaptionFileForMediaComposerSSubCapEffectThe">
+        <source>A caption file for Media Composer&apos;s SubCap effect (the Avid DS caption form), at 25
+frames per second. Time codes count from 00:00:00:00; for a sequence that starts at
+10:00:00:00, set start to 900000 (its frame count at 25 fps), for 01:00:00:00 to 90000.</source>
+        <translation>Media Composer&apos;ın SubCap efekti için bir altyazı dosyası (Avid DS biçimi), saniyede 25 kare.
+Zaman kodları 00:00:00:00&apos;dan sayılır; 10:00:00:00&apos;da başlayan bir sekans için start değerini
+900000 (25 fps&apos;teki kare sayısı), 01:00:00:00 için 90000 yapın.</translation>
+    </message>
+    <message id="textMarkersForMediaComposerSMarkersWindowImportM">
+        <source>Markers for Media Composer&apos;s Markers window (Import Markers): one marker per row on
+track V1, at its first frame counted from the sequence&apos;s start, spanning the row, with
+the speaker as the marker&apos;s user and the text as its comment. Frames are at the project&apos;s
+frame rate (25 when it has none; 23.98, 29.97 and 59.94 count 24, 30 and 60 a second of
+time code).</source>
+        <translation>Media Composer&apos;ın Markers penceresi için işaretçiler (Import Markers): V1 kanalında satır başına
+bir işaretçi, sekansın başından sayılan ilk karesinde, satır boyunca, konuşmacı işaretçinin
+kullanıcısı ve metin açıklaması olarak. Kareler projenin kare hızındadır (yoksa 25; 23.98,
+29.97 ve 59.94, zaman kodunun saniyesinde 24, 30 ve 60 sayar).</translation>
+    </message>
+    <message id="textSeveralProjectsInOneCSVProjectsHoldsEveryPro">
+        <source>Several projects in one CSV: &quot;projects&quot; holds every project exported together (one when
+a single project is exported); one line per row, the project&apos;s name first.</source>
+        <translation>Tek CSV&apos;de birden çok proje: “projects”, birlikte dışa aktarılan her projeyi tutar (tek proje
+dışa aktarıldığında bir tane); satır başına bir dosya satırı, önce projenin adı.</translation>
+    </message>
+    <message id="textSeveralProjectsInOneMarkdownTextProjectsHold">
+        <source>Several projects in one Markdown text: &quot;projects&quot; holds every project exported together
+(one when a single project is exported), each with its own rows.</source>
+        <translation>Tek Markdown metninde birden çok proje: “projects”, birlikte dışa aktarılan her projeyi tutar
+(tek proje dışa aktarıldığında bir tane), her biri kendi satırlarıyla.</translation>
+    </message>
+    <message id="textAdvancedSubStationAlphaWithTheTranslationEac">
+        <source>Advanced SubStation Alpha with the translation: each event shows the row&apos;s text and,
+under it in the smaller Translation style, its translation. The script&apos;s size is the
+video&apos;s (1920 × 1080 when the project has none).</source>
+        <translation>Çeviriyle Advanced SubStation Alpha: her olay satırın metnini ve altında, daha küçük Translation
+stilinde, çevirisini gösterir. Betiğin boyutu videonunkidir (proje boyutu yoksa 1920 × 1080).</translation>
+    </message>
+    <message id="textAdvancedSubStationAlphaTheScriptSSizeIsTheVi">
+        <source>Advanced SubStation Alpha: the script&apos;s size is the video&apos;s (1920 × 1080 when the project
+has none), the speaker goes in the Name field, line breaks become \N and the row&apos;s
+italics, bold and font colours ASS overrides.</source>
+        <translation>Advanced SubStation Alpha: betiğin boyutu videonunkidir (proje boyutu yoksa 1920 × 1080),
+konuşmacı Name alanına yazılır, satır sonları \N olur ve satırın italik, kalın ve yazı tipi
+renkleri ASS geçersiz kılmalarına dönüşür.</translation>
+    </message>
+    <message id="textSubtitleXMLForFlameAndSmokeOneTitlePerRowAtT">
+        <source>Subtitle XML for Flame and Smoke: one title per row, at the project&apos;s frame rate (25 when
+it has none; 23.98, 29.97 and 59.94 count 24, 30 and 60 frames a second of time code,
+non-drop-frame), time codes from 00:00:00:00. A line break in a row is written as &amp;#13;.</source>
+        <translation>Flame ve Smoke için altyazı XML&apos;i: satır başına bir başlık, projenin kare hızında (yoksa 25;
+23.98, 29.97 ve 59.94 zaman kodunun saniyesinde 24, 30 ve 60 kare sayar, non-drop-frame),
+zaman kodları 00:00:00:00&apos;dan. Bir satırdaki satır sonu &amp;#13; olarak yazılır.</translation>
+    </message>
+    <message id="textAShellScriptThatSendsEachRowToAWebServiceWit">
+        <source>A shell script that sends each row to a web service with curl, as a form that curl
+URL-encodes. Every text stands in single quotes, each apostrophe in it written as &apos;\&apos;&apos;
+so that the shell reads the text as it is. Change URL to the service&apos;s address.</source>
+        <translation>Her satırı curl ile bir web hizmetine, curl&apos;ün URL kodladığı bir form olarak gönderen bir kabuk
+betiği. Her metin tek tırnak içindedir, içindeki her kesme işareti &apos;\&apos;&apos; olarak yazılır; böylece
+kabuk metni olduğu gibi okur. URL&apos;yi hizmetin adresiyle değiştirin.</translation>
+    </message>
+    <message id="textDistributionFormatExchangeProfileTheTimedTex">
+        <source>Distribution Format Exchange Profile (the timed-text form that web players read).
+Times are media times in hours:minutes:seconds.milliseconds; the row&apos;s italics, bold,
+underline and strike-through are spans (the ttml filter). Set xml:lang to the language.</source>
+        <translation>Distribution Format Exchange Profile (web oynatıcıların okuduğu zamanlı metin biçimi). Süreler
+saat:dakika:saniye.milisaniye biçiminde medya süreleridir; satırın italik, kalın, altı çizili
+ve üstü çizili kısımları span&apos;dir (ttml filtresi). xml:lang değerini dile ayarlayın.</translation>
+    </message>
+    <message id="textTimelineMarkersForDaVinciResolveImportTimeli">
+        <source>Timeline markers for DaVinci Resolve (Import &gt; Timeline Markers from EDL): one marker
+per row, as long as the row, named by its speaker and text. Time codes are at the
+project&apos;s frame rate (25 when it has none; 23.98, 29.97 and 59.94 count 24, 30 and 60
+frames a second, non-drop-frame) and start at 01:00:00:00, the start of a new timeline;
+for a timeline that starts at 00:00:00:00 set startHours to 0.</source>
+        <translation>DaVinci Resolve için zaman çizelgesi işaretçileri (Import &gt; Timeline Markers from EDL): satır
+başına, satır kadar uzun, konuşmacısı ve metniyle adlandırılmış bir işaretçi. Zaman kodları
+projenin kare hızındadır (yoksa 25; 23.98, 29.97 ve 59.94 saniyede 24, 30 ve 60 kare sayar,
+non-drop-frame) ve yeni bir zaman çizelgesinin başı olan 01:00:00:00&apos;da başlar;
+00:00:00:00&apos;da başlayan bir zaman çizelgesi için startHours değerini 0 yapın.</translation>
+    </message>
+    <message id="textSpeakerFilterSRTWithoutTheRowsOfOneSpeakerPu">
+        <source>Speaker filter: SRT without the rows of one speaker. Put that speaker&apos;s name in the quotes
+after !=; for more speakers add &quot;and st.speaker != ...&quot; with each name. The rows left are
+numbered from 1.</source>
+        <translation>Konuşmacı filtresi: bir konuşmacının satırları olmadan SRT. O konuşmacının adını != işaretinden
+sonraki tırnakların içine yazın; daha fazla konuşmacı için her adla &quot;and st.speaker != ...&quot;
+ekleyin. Kalan satırlar 1&apos;den numaralanır.</translation>
+    </message>
+    <message id="textFinalCutProAt2398FramesPerSecond240001001Eve">
+        <source>Final Cut Pro at 23.98 frames per second (24000/1001). Every time is a whole number of frames, written as frames × 1001/24000s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Saniyede 23.98 kare ile Final Cut Pro (24000/1001). Her süre tam sayıda karedir ve kare × 1001/24000s
+olarak yazılır. Başlıkların metni satırın metnidir (örnek menüsünün çeviri biçimleri bunu
+çeviriyle ya da metin ve çeviriyle değiştirir).</translation>
+    </message>
+    <message id="textFinalCutProAt24FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 24 frames per second. Every time is a whole number of frames, written as frames × 1/24s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Saniyede 24 kare ile Final Cut Pro. Her süre tam sayıda karedir ve kare × 1/24s
+olarak yazılır. Başlıkların metni satırın metnidir (örnek menüsünün çeviri biçimleri bunu
+çeviriyle ya da metin ve çeviriyle değiştirir).</translation>
+    </message>
+    <message id="textFinalCutProAt25FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 25 frames per second. Every time is a whole number of frames, written as frames × 1/25s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Saniyede 25 kare ile Final Cut Pro. Her süre tam sayıda karedir ve kare × 1/25s
+olarak yazılır. Başlıkların metni satırın metnidir (örnek menüsünün çeviri biçimleri bunu
+çeviriyle ya da metin ve çeviriyle değiştirir).</translation>
+    </message>
+    <message id="textFinalCutProAt2997FramesPerSecond300001001Non">
+        <source>Final Cut Pro at 29.97 frames per second (30000/1001), non-drop-frame time code. Every time is a whole number of frames, written as frames × 1001/30000s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Saniyede 29.97 kare ile Final Cut Pro (30000/1001), non-drop-frame zaman kodu. Her süre tam sayıda karedir ve kare × 1001/30000s
+olarak yazılır. Başlıkların metni satırın metnidir (örnek menüsünün çeviri biçimleri bunu
+çeviriyle ya da metin ve çeviriyle değiştirir).</translation>
+    </message>
+    <message id="textFinalCutProAt30FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 30 frames per second. Every time is a whole number of frames, written as frames × 1/30s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Saniyede 30 kare ile Final Cut Pro. Her süre tam sayıda karedir ve kare × 1/30s
+olarak yazılır. Başlıkların metni satırın metnidir (örnek menüsünün çeviri biçimleri bunu
+çeviriyle ya da metin ve çeviriyle değiştirir).</translation>
+    </message>
+    <message id="textFinalCutProAt50FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 50 frames per second. Every time is a whole number of frames, written as frames × 1/50s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Saniyede 50 kare ile Final Cut Pro. Her süre tam sayıda karedir ve kare × 1/50s
+olarak yazılır. Başlıkların metni satırın metnidir (örnek menüsünün çeviri biçimleri bunu
+çeviriyle ya da metin ve çeviriyle değiştirir).</translation>
+    </message>
+    <message id="textFinalCutProAt5994FramesPerSecond600001001Non">
+        <source>Final Cut Pro at 59.94 frames per second (60000/1001), non-drop-frame time code. Every time is a whole number of frames, written as frames × 1001/60000s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Saniyede 59.94 kare ile Final Cut Pro (60000/1001), non-drop-frame zaman kodu. Her süre tam sayıda karedir ve kare × 1001/60000s
+olarak yazılır. Başlıkların metni satırın metnidir (örnek menüsünün çeviri biçimleri bunu
+çeviriyle ya da metin ve çeviriyle değiştirir).</translation>
+    </message>
+    <message id="textFinalCutProAt60FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 60 frames per second. Every time is a whole number of frames, written as frames × 1/60s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Saniyede 60 kare ile Final Cut Pro. Her süre tam sayıda karedir ve kare × 1/60s
+olarak yazılır. Başlıkların metni satırın metnidir (örnek menüsünün çeviri biçimleri bunu
+çeviriyle ya da metin ve çeviriyle değiştirir).</translation>
+    </message>
+    <message id="textITunesTimedTextTimesAreSMPTETimeCodesHoursMi">
+        <source>iTunes Timed Text. Times are SMPTE time codes (hours:minutes:seconds:frames) at the
+project&apos;s frame rate, 25 when it has none; 23.98, 29.97 and 59.94 are written as
+24, 30 and 60 with the 1000/1001 multiplier. The row&apos;s italics, bold, underline and
+strike-through are spans (the ttml filter). Set xml:lang to the subtitles&apos; language.</source>
+        <translation>iTunes Timed Text. Süreler, projenin kare hızında SMPTE zaman kodlarıdır
+(saat:dakika:saniye:kare), yoksa 25; 23.98, 29.97 ve 59.94, 1000/1001 çarpanıyla 24, 30 ve 60
+olarak yazılır. Satırın italik, kalın, altı çizili ve üstü çizili kısımları span&apos;dir (ttml
+filtresi). xml:lang değerini altyazıların diline ayarlayın.</translation>
+    </message>
+    <message id="textJSONTheProjectAndOneObjectPerRowTimesInMilli">
+        <source>JSON: the project and one object per row, times in milliseconds and as text. Texts are
+escaped for JSON strings with esc, whose escaped apostrophe JSON does not need, so the
+replace after it writes the apostrophe back as it is.</source>
+        <translation>JSON: proje ve satır başına bir nesne, süreler milisaniye ve metin olarak. Metinler JSON
+dizeleri için esc ile kaçışlanır; JSON onun kaçışlı kesme işaretine gerek duymadığından,
+ardından gelen replace kesme işaretini olduğu gibi geri yazar.</translation>
+    </message>
+    <message id="textLyricsOneLinePerRowAtItsStartMinutesSecondsH">
+        <source>Lyrics: one line per row at its start, [minutes:seconds.hundredths], the minutes
+counting on past the hour.</source>
+        <translation>Şarkı sözleri: her satırın başında bir satır, [dakika:saniye.salise], dakikalar saati geçince
+saymaya devam eder.</translation>
+    </message>
+    <message id="textMarkdownWithTheRowsInATableAVerticalBarInATe">
+        <source>Markdown with the rows in a table; a vertical bar in a text is escaped and a line break
+becomes &lt;br&gt;.</source>
+        <translation>Satırları bir tabloda olan Markdown; bir metindeki dikey çizgi kaçışlanır ve satır sonu
+&lt;br&gt; olur.</translation>
+    </message>
+    <message id="textSQLATableAndOneINSERTPerRowInOneTransactionT">
+        <source>SQL: a table and one INSERT per row, in one transaction. Texts are quoted as standard SQL
+string literals, every apostrophe doubled (SQLite, PostgreSQL). For MySQL without
+NO_BACKSLASH_ESCAPES, add |replace:&quot;\&quot;,&quot;\\&quot; before each |replace:&quot;&apos;&quot;,&quot;&apos;&apos;&quot; so that a
+backslash stays a backslash.</source>
+        <translation>SQL: tek işlemde bir tablo ve satır başına bir INSERT. Metinler standart SQL dize
+değişmezleri olarak tırnaklanır, her kesme işareti ikilenir (SQLite, PostgreSQL).
+NO_BACKSLASH_ESCAPES olmayan MySQL için her |replace:&quot;&apos;&quot;,&quot;&apos;&apos;&quot; öncesine |replace:&quot;\&quot;,&quot;\\&quot;
+ekleyin; böylece ters eğik çizgi ters eğik çizgi olarak kalır.</translation>
+    </message>
+    <message id="textATranscriptInParagraphsANewParagraphHeadedBy">
+        <source>A transcript in paragraphs: a new paragraph, headed by the speaker and the time, where
+the speaker changes; the rows of one speaker run on in one paragraph.</source>
+        <translation>Paragraflar halinde bir transkript: konuşmacı değiştiğinde, başında konuşmacı ve zaman olan yeni
+bir paragraf; bir konuşmacının satırları tek paragrafta sürer.</translation>
+    </message>
+    <message id="textTimedTextMarkupLanguageTimesAreMediaTimesInH">
+        <source>Timed Text Markup Language. Times are media times in hours:minutes:seconds.milliseconds.
+A translation, when the row has one, is a second line; the row&apos;s italics, bold, underline
+and strike-through are spans (the ttml filter). Set xml:lang to the language.</source>
+        <translation>Timed Text Markup Language. Süreler saat:dakika:saniye.milisaniye biçiminde medya süreleridir.
+Satırın çevirisi varsa ikinci bir satırdır; satırın italik, kalın, altı çizili ve üstü
+çizili kısımları span&apos;dir (ttml filtresi). xml:lang değerini dile ayarlayın.</translation>
+    </message>
+    <message id="textTheRowsNewestFirstALiveTranscriptReadsFromTh">
+        <source>The rows newest first: a live transcript reads from the top.</source>
+        <translation>Satırlar en yeniden başlayarak: canlı bir transkript yukarıdan okunur.</translation>
+    </message>
+    <message id="textEachRowWithItsTimeThenItsTranslationOnTheNex">
+        <source>Each row with its time, then its translation on the next line.</source>
+        <translation>Her satır zamanıyla, ardından bir sonraki satırda çevirisi.</translation>
+    </message>
 </context>
 </TS>

@@ -9569,5 +9569,229 @@ row&apos;s time is shared out by the sentences&apos; lengths.</source>
         <translation>Розділяє рядки з кількома реченнями на окремий рядок для кожного речення; час
 рядка розподіляється за довжиною речень.</translation>
     </message>
+    <message id="textASequenceForPremiereProFinalCutPro7Interchan">
+        <source>A sequence for Premiere Pro (Final Cut Pro 7 interchange XML): one text clip per row on
+one video track, at the project&apos;s frame rate (25 when it has none). Times are frame counts;
+23.98, 29.97 and 59.94 are timebase 24, 30 and 60 with ntsc TRUE.</source>
+        <translation>Послідовність для Premiere Pro (XML обміну Final Cut Pro 7): один текстовий кліп на рядок
+на одній відеодоріжці, з частотою кадрів проєкту (25, якщо її немає). Час — це кількість
+кадрів; 23.98, 29.97 і 59.94 — це timebase 24, 30 і 60 з ntsc TRUE.</translation>
+    </message>
+    <message id="textACaptionFileForMediaComposerSSubCapEffectThe">
+        <source>A caption file for Media Composer&apos;s SubCap effect (the Avid DS caption form), at 25
+frames per second. Time codes count from 00:00:00:00; for a sequence that starts at
+10:00:00:00, set start to 900000 (its frame count at 25 fps), for 01:00:00:00 to 90000.</source>
+        <translation>Файл субтитрів для ефекту SubCap у Media Composer (форма Avid DS), 25 кадрів за секунду.
+Таймкоди відлічуються від 00:00:00:00; для послідовності, що починається з 10:00:00:00,
+задайте start 900000 (її кількість кадрів при 25 fps), для 01:00:00:00 — 90000.</translation>
+    </message>
+    <message id="textMarkersForMediaComposerSMarkersWindowImportM">
+        <source>Markers for Media Composer&apos;s Markers window (Import Markers): one marker per row on
+track V1, at its first frame counted from the sequence&apos;s start, spanning the row, with
+the speaker as the marker&apos;s user and the text as its comment. Frames are at the project&apos;s
+frame rate (25 when it has none; 23.98, 29.97 and 59.94 count 24, 30 and 60 a second of
+time code).</source>
+        <translation>Маркери для вікна Markers у Media Composer (Import Markers): один маркер на рядок на доріжці
+V1, на його першому кадрі від початку послідовності, завдовжки з рядок, з мовцем як
+користувачем маркера і текстом як його коментарем. Кадри рахуються з частотою кадрів проєкту
+(25, якщо її немає; 23.98, 29.97 і 59.94 рахують 24, 30 і 60 на секунду таймкоду).</translation>
+    </message>
+    <message id="textSeveralProjectsInOneCSVProjectsHoldsEveryPro">
+        <source>Several projects in one CSV: &quot;projects&quot; holds every project exported together (one when
+a single project is exported); one line per row, the project&apos;s name first.</source>
+        <translation>Кілька проєктів в одному CSV: «projects» містить кожен проєкт, експортований разом (один, коли
+експортується один проєкт); один рядок файлу на рядок, спершу назва проєкту.</translation>
+    </message>
+    <message id="textSeveralProjectsInOneMarkdownTextProjectsHold">
+        <source>Several projects in one Markdown text: &quot;projects&quot; holds every project exported together
+(one when a single project is exported), each with its own rows.</source>
+        <translation>Кілька проєктів в одному тексті Markdown: «projects» містить кожен проєкт, експортований
+разом (один, коли експортується один проєкт), кожен зі своїми рядками.</translation>
+    </message>
+    <message id="textAdvancedSubStationAlphaWithTheTranslationEac">
+        <source>Advanced SubStation Alpha with the translation: each event shows the row&apos;s text and,
+under it in the smaller Translation style, its translation. The script&apos;s size is the
+video&apos;s (1920 × 1080 when the project has none).</source>
+        <translation>Advanced SubStation Alpha з перекладом: кожна подія показує текст рядка, а під ним, меншим
+стилем Translation, його переклад. Розмір скрипту — розмір відео (1920 × 1080, якщо в проєкті
+його немає).</translation>
+    </message>
+    <message id="textAdvancedSubStationAlphaTheScriptSSizeIsTheVi">
+        <source>Advanced SubStation Alpha: the script&apos;s size is the video&apos;s (1920 × 1080 when the project
+has none), the speaker goes in the Name field, line breaks become \N and the row&apos;s
+italics, bold and font colours ASS overrides.</source>
+        <translation>Advanced SubStation Alpha: розмір скрипту — розмір відео (1920 × 1080, якщо в проєкті його
+немає), мовець іде в поле Name, розриви рядків стають \N, а курсив, жирний шрифт і кольори
+шрифту рядка — перевизначеннями ASS.</translation>
+    </message>
+    <message id="textSubtitleXMLForFlameAndSmokeOneTitlePerRowAtT">
+        <source>Subtitle XML for Flame and Smoke: one title per row, at the project&apos;s frame rate (25 when
+it has none; 23.98, 29.97 and 59.94 count 24, 30 and 60 frames a second of time code,
+non-drop-frame), time codes from 00:00:00:00. A line break in a row is written as &amp;#13;.</source>
+        <translation>XML субтитрів для Flame і Smoke: один титр на рядок, з частотою кадрів проєкту (25, якщо її
+немає; 23.98, 29.97 і 59.94 рахують 24, 30 і 60 кадрів на секунду таймкоду, non-drop-frame),
+таймкоди від 00:00:00:00. Розрив рядка в рядку записується як &amp;#13;.</translation>
+    </message>
+    <message id="textAShellScriptThatSendsEachRowToAWebServiceWit">
+        <source>A shell script that sends each row to a web service with curl, as a form that curl
+URL-encodes. Every text stands in single quotes, each apostrophe in it written as &apos;\&apos;&apos;
+so that the shell reads the text as it is. Change URL to the service&apos;s address.</source>
+        <translation>Скрипт оболонки, що надсилає кожен рядок до вебсервісу через curl як форму, яку curl кодує
+для URL. Кожен текст стоїть в одинарних лапках, кожен апостроф у ньому записано як &apos;\&apos;&apos;, щоб
+оболонка прочитала текст таким, як він є. Замініть URL на адресу сервісу.</translation>
+    </message>
+    <message id="textDistributionFormatExchangeProfileTheTimedTex">
+        <source>Distribution Format Exchange Profile (the timed-text form that web players read).
+Times are media times in hours:minutes:seconds.milliseconds; the row&apos;s italics, bold,
+underline and strike-through are spans (the ttml filter). Set xml:lang to the language.</source>
+        <translation>Distribution Format Exchange Profile (форма синхронізованого тексту, яку читають вебплеєри).
+Час — це час медіа у форматі години:хвилини:секунди.мілісекунди; курсив, жирний,
+підкреслений і закреслений текст рядка — це span (фільтр ttml). Задайте мову в xml:lang.</translation>
+    </message>
+    <message id="textTimelineMarkersForDaVinciResolveImportTimeli">
+        <source>Timeline markers for DaVinci Resolve (Import &gt; Timeline Markers from EDL): one marker
+per row, as long as the row, named by its speaker and text. Time codes are at the
+project&apos;s frame rate (25 when it has none; 23.98, 29.97 and 59.94 count 24, 30 and 60
+frames a second, non-drop-frame) and start at 01:00:00:00, the start of a new timeline;
+for a timeline that starts at 00:00:00:00 set startHours to 0.</source>
+        <translation>Маркери таймлайну для DaVinci Resolve (Import &gt; Timeline Markers from EDL): один маркер на
+рядок, завдовжки з рядок, названий його мовцем і текстом. Таймкоди йдуть з частотою кадрів
+проєкту (25, якщо її немає; 23.98, 29.97 і 59.94 рахують 24, 30 і 60 кадрів на секунду,
+non-drop-frame) і починаються з 01:00:00:00, початку нового таймлайну; для таймлайну, що
+починається з 00:00:00:00, задайте startHours 0.</translation>
+    </message>
+    <message id="textSpeakerFilterSRTWithoutTheRowsOfOneSpeakerPu">
+        <source>Speaker filter: SRT without the rows of one speaker. Put that speaker&apos;s name in the quotes
+after !=; for more speakers add &quot;and st.speaker != ...&quot; with each name. The rows left are
+numbered from 1.</source>
+        <translation>Фільтр мовця: SRT без рядків одного мовця. Впишіть ім&apos;я цього мовця в лапки після !=; для
+інших мовців додайте &quot;and st.speaker != ...&quot; з кожним ім&apos;ям. Решта рядків нумерується від 1.</translation>
+    </message>
+    <message id="textFinalCutProAt2398FramesPerSecond240001001Eve">
+        <source>Final Cut Pro at 23.98 frames per second (24000/1001). Every time is a whole number of frames, written as frames × 1001/24000s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro з частотою 23.98 кадрів за секунду (24000/1001). Кожен час — ціла кількість кадрів,
+записана як кадри × 1001/24000s. Текст титрів — це текст рядка (форми з перекладом у меню
+прикладів замінюють його перекладом або текстом і перекладом).</translation>
+    </message>
+    <message id="textFinalCutProAt24FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 24 frames per second. Every time is a whole number of frames, written as frames × 1/24s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro з частотою 24 кадрів за секунду. Кожен час — ціла кількість кадрів,
+записана як кадри × 1/24s. Текст титрів — це текст рядка (форми з перекладом у меню
+прикладів замінюють його перекладом або текстом і перекладом).</translation>
+    </message>
+    <message id="textFinalCutProAt25FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 25 frames per second. Every time is a whole number of frames, written as frames × 1/25s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro з частотою 25 кадрів за секунду. Кожен час — ціла кількість кадрів,
+записана як кадри × 1/25s. Текст титрів — це текст рядка (форми з перекладом у меню
+прикладів замінюють його перекладом або текстом і перекладом).</translation>
+    </message>
+    <message id="textFinalCutProAt2997FramesPerSecond300001001Non">
+        <source>Final Cut Pro at 29.97 frames per second (30000/1001), non-drop-frame time code. Every time is a whole number of frames, written as frames × 1001/30000s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro з частотою 29.97 кадрів за секунду (30000/1001), таймкод non-drop-frame. Кожен час — ціла кількість кадрів,
+записана як кадри × 1001/30000s. Текст титрів — це текст рядка (форми з перекладом у меню
+прикладів замінюють його перекладом або текстом і перекладом).</translation>
+    </message>
+    <message id="textFinalCutProAt30FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 30 frames per second. Every time is a whole number of frames, written as frames × 1/30s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro з частотою 30 кадрів за секунду. Кожен час — ціла кількість кадрів,
+записана як кадри × 1/30s. Текст титрів — це текст рядка (форми з перекладом у меню
+прикладів замінюють його перекладом або текстом і перекладом).</translation>
+    </message>
+    <message id="textFinalCutProAt50FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 50 frames per second. Every time is a whole number of frames, written as frames × 1/50s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro з частотою 50 кадрів за секунду. Кожен час — ціла кількість кадрів,
+записана як кадри × 1/50s. Текст титрів — це текст рядка (форми з перекладом у меню
+прикладів замінюють його перекладом або текстом і перекладом).</translation>
+    </message>
+    <message id="textFinalCutProAt5994FramesPerSecond600001001Non">
+        <source>Final Cut Pro at 59.94 frames per second (60000/1001), non-drop-frame time code. Every time is a whole number of frames, written as frames × 1001/60000s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro з частотою 59.94 кадрів за секунду (60000/1001), таймкод non-drop-frame. Кожен час — ціла кількість кадрів,
+записана як кадри × 1001/60000s. Текст титрів — це текст рядка (форми з перекладом у меню
+прикладів замінюють його перекладом або текстом і перекладом).</translation>
+    </message>
+    <message id="textFinalCutProAt60FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 60 frames per second. Every time is a whole number of frames, written as frames × 1/60s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro з частотою 60 кадрів за секунду. Кожен час — ціла кількість кадрів,
+записана як кадри × 1/60s. Текст титрів — це текст рядка (форми з перекладом у меню
+прикладів замінюють його перекладом або текстом і перекладом).</translation>
+    </message>
+    <message id="textITunesTimedTextTimesAreSMPTETimeCodesHoursMi">
+        <source>iTunes Timed Text. Times are SMPTE time codes (hours:minutes:seconds:frames) at the
+project&apos;s frame rate, 25 when it has none; 23.98, 29.97 and 59.94 are written as
+24, 30 and 60 with the 1000/1001 multiplier. The row&apos;s italics, bold, underline and
+strike-through are spans (the ttml filter). Set xml:lang to the subtitles&apos; language.</source>
+        <translation>iTunes Timed Text. Час — це таймкоди SMPTE (години:хвилини:секунди:кадри) з частотою кадрів
+проєкту, 25, якщо її немає; 23.98, 29.97 і 59.94 записуються як 24, 30 і 60 з множником
+1000/1001. Курсив, жирний, підкреслений і закреслений текст рядка — це span (фільтр ttml).
+Задайте в xml:lang мову субтитрів.</translation>
+    </message>
+    <message id="textJSONTheProjectAndOneObjectPerRowTimesInMilli">
+        <source>JSON: the project and one object per row, times in milliseconds and as text. Texts are
+escaped for JSON strings with esc, whose escaped apostrophe JSON does not need, so the
+replace after it writes the apostrophe back as it is.</source>
+        <translation>JSON: проєкт і один об&apos;єкт на рядок, час у мілісекундах і як текст. Тексти екрануються для
+рядків JSON фільтром esc, чий екранований апостроф JSON не потрібен, тож replace після нього
+записує апостроф назад таким, як він є.</translation>
+    </message>
+    <message id="textLyricsOneLinePerRowAtItsStartMinutesSecondsH">
+        <source>Lyrics: one line per row at its start, [minutes:seconds.hundredths], the minutes
+counting on past the hour.</source>
+        <translation>Текст пісні: один рядок на кожен рядок на його початку, [хвилини:секунди.соті], хвилини
+рахуються й далі після години.</translation>
+    </message>
+    <message id="textMarkdownWithTheRowsInATableAVerticalBarInATe">
+        <source>Markdown with the rows in a table; a vertical bar in a text is escaped and a line break
+becomes &lt;br&gt;.</source>
+        <translation>Markdown із рядками в таблиці; вертикальна риска в тексті екранується, а розрив рядка
+стає &lt;br&gt;.</translation>
+    </message>
+    <message id="textSQLATableAndOneINSERTPerRowInOneTransactionT">
+        <source>SQL: a table and one INSERT per row, in one transaction. Texts are quoted as standard SQL
+string literals, every apostrophe doubled (SQLite, PostgreSQL). For MySQL without
+NO_BACKSLASH_ESCAPES, add |replace:&quot;\&quot;,&quot;\\&quot; before each |replace:&quot;&apos;&quot;,&quot;&apos;&apos;&quot; so that a
+backslash stays a backslash.</source>
+        <translation>SQL: таблиця і один INSERT на рядок, в одній транзакції. Тексти взято в лапки як стандартні
+рядкові літерали SQL, кожен апостроф подвоєно (SQLite, PostgreSQL). Для MySQL без
+NO_BACKSLASH_ESCAPES додайте |replace:&quot;\&quot;,&quot;\\&quot; перед кожним |replace:&quot;&apos;&quot;,&quot;&apos;&apos;&quot;, щоб зворотна
+скісна риска лишалася зворотною скісною рискою.</translation>
+    </message>
+    <message id="textATranscriptInParagraphsANewParagraphHeadedBy">
+        <source>A transcript in paragraphs: a new paragraph, headed by the speaker and the time, where
+the speaker changes; the rows of one speaker run on in one paragraph.</source>
+        <translation>Транскрипція абзацами: новий абзац із мовцем і часом на початку там, де змінюється мовець;
+рядки одного мовця тривають в одному абзаці.</translation>
+    </message>
+    <message id="textTimedTextMarkupLanguageTimesAreMediaTimesInH">
+        <source>Timed Text Markup Language. Times are media times in hours:minutes:seconds.milliseconds.
+A translation, when the row has one, is a second line; the row&apos;s italics, bold, underline
+and strike-through are spans (the ttml filter). Set xml:lang to the language.</source>
+        <translation>Timed Text Markup Language. Час — це час медіа у форматі години:хвилини:секунди.мілісекунди.
+Переклад, якщо рядок його має, — це другий рядок; курсив, жирний, підкреслений і закреслений
+текст рядка — це span (фільтр ttml). Задайте мову в xml:lang.</translation>
+    </message>
+    <message id="textTheRowsNewestFirstALiveTranscriptReadsFromTh">
+        <source>The rows newest first: a live transcript reads from the top.</source>
+        <translation>Рядки від найновішого: транскрипцію наживо читають згори.</translation>
+    </message>
+    <message id="textEachRowWithItsTimeThenItsTranslationOnTheNex">
+        <source>Each row with its time, then its translation on the next line.</source>
+        <translation>Кожен рядок зі своїм часом, а в наступному рядку його переклад.</translation>
+    </message>
 </context>
 </TS>

@@ -9568,5 +9568,230 @@ row&apos;s time is shared out by the sentences&apos; lengths.</source>
         <translation>Tách các hàng chứa nhiều câu thành mỗi câu một hàng; thời gian của hàng được
 chia theo độ dài các câu.</translation>
     </message>
+    <message id="textASequenceForPremiereProFinalCutPro7Interchan">
+        <source>A sequence for Premiere Pro (Final Cut Pro 7 interchange XML): one text clip per row on
+one video track, at the project&apos;s frame rate (25 when it has none). Times are frame counts;
+23.98, 29.97 and 59.94 are timebase 24, 30 and 60 with ntsc TRUE.</source>
+        <translation>Một sequence cho Premiere Pro (XML trao đổi của Final Cut Pro 7): mỗi hàng một clip văn bản
+trên một track video, theo tốc độ khung hình của dự án (25 khi dự án không có). Thời gian là
+số khung hình; 23.98, 29.97 và 59.94 là timebase 24, 30 và 60 với ntsc TRUE.</translation>
+    </message>
+    <message id="textACaptionFileForMediaComposerSSubCapEffectThe">
+        <source>A caption file for Media Composer&apos;s SubCap effect (the Avid DS caption form), at 25
+frames per second. Time codes count from 00:00:00:00; for a sequence that starts at
+10:00:00:00, set start to 900000 (its frame count at 25 fps), for 01:00:00:00 to 90000.</source>
+        <translation>Tệp phụ đề cho hiệu ứng SubCap của Media Composer (dạng Avid DS), ở 25 khung hình mỗi giây.
+Mã thời gian đếm từ 00:00:00:00; với sequence bắt đầu ở 10:00:00:00, đặt start thành 900000
+(số khung hình của nó ở 25 fps), với 01:00:00:00 thành 90000.</translation>
+    </message>
+    <message id="textMarkersForMediaComposerSMarkersWindowImportM">
+        <source>Markers for Media Composer&apos;s Markers window (Import Markers): one marker per row on
+track V1, at its first frame counted from the sequence&apos;s start, spanning the row, with
+the speaker as the marker&apos;s user and the text as its comment. Frames are at the project&apos;s
+frame rate (25 when it has none; 23.98, 29.97 and 59.94 count 24, 30 and 60 a second of
+time code).</source>
+        <translation>Marker cho cửa sổ Markers của Media Composer (Import Markers): mỗi hàng một marker trên track
+V1, tại khung hình đầu tiên của hàng tính từ đầu sequence, dài bằng hàng, với người nói là
+người dùng của marker và văn bản là chú thích của nó. Khung hình theo tốc độ khung hình của dự
+án (25 khi dự án không có; 23.98, 29.97 và 59.94 đếm 24, 30 và 60 mỗi giây mã thời gian).</translation>
+    </message>
+    <message id="textSeveralProjectsInOneCSVProjectsHoldsEveryPro">
+        <source>Several projects in one CSV: &quot;projects&quot; holds every project exported together (one when
+a single project is exported); one line per row, the project&apos;s name first.</source>
+        <translation>Nhiều dự án trong một CSV: “projects” chứa mọi dự án được xuất cùng nhau (một dự án khi chỉ
+xuất một dự án); mỗi hàng một dòng, tên dự án đứng đầu.</translation>
+    </message>
+    <message id="textSeveralProjectsInOneMarkdownTextProjectsHold">
+        <source>Several projects in one Markdown text: &quot;projects&quot; holds every project exported together
+(one when a single project is exported), each with its own rows.</source>
+        <translation>Nhiều dự án trong một văn bản Markdown: “projects” chứa mọi dự án được xuất cùng nhau (một
+dự án khi chỉ xuất một dự án), mỗi dự án với các hàng của riêng nó.</translation>
+    </message>
+    <message id="textAdvancedSubStationAlphaWithTheTranslationEac">
+        <source>Advanced SubStation Alpha with the translation: each event shows the row&apos;s text and,
+under it in the smaller Translation style, its translation. The script&apos;s size is the
+video&apos;s (1920 × 1080 when the project has none).</source>
+        <translation>Advanced SubStation Alpha kèm bản dịch: mỗi event hiện văn bản của hàng và, bên dưới với kiểu
+Translation nhỏ hơn, bản dịch của nó. Kích thước script là kích thước video (1920 × 1080 khi
+dự án không có).</translation>
+    </message>
+    <message id="textAdvancedSubStationAlphaTheScriptSSizeIsTheVi">
+        <source>Advanced SubStation Alpha: the script&apos;s size is the video&apos;s (1920 × 1080 when the project
+has none), the speaker goes in the Name field, line breaks become \N and the row&apos;s
+italics, bold and font colours ASS overrides.</source>
+        <translation>Advanced SubStation Alpha: kích thước script là kích thước video (1920 × 1080 khi dự án không
+có), người nói nằm trong trường Name, ngắt dòng thành \N, còn in nghiêng, in đậm và màu chữ của
+hàng thành override ASS.</translation>
+    </message>
+    <message id="textSubtitleXMLForFlameAndSmokeOneTitlePerRowAtT">
+        <source>Subtitle XML for Flame and Smoke: one title per row, at the project&apos;s frame rate (25 when
+it has none; 23.98, 29.97 and 59.94 count 24, 30 and 60 frames a second of time code,
+non-drop-frame), time codes from 00:00:00:00. A line break in a row is written as &amp;#13;.</source>
+        <translation>XML phụ đề cho Flame và Smoke: mỗi hàng một tiêu đề, theo tốc độ khung hình của dự án (25 khi
+dự án không có; 23.98, 29.97 và 59.94 đếm 24, 30 và 60 khung hình mỗi giây mã thời gian,
+non-drop-frame), mã thời gian từ 00:00:00:00. Ngắt dòng trong một hàng được viết là &amp;#13;.</translation>
+    </message>
+    <message id="textAShellScriptThatSendsEachRowToAWebServiceWit">
+        <source>A shell script that sends each row to a web service with curl, as a form that curl
+URL-encodes. Every text stands in single quotes, each apostrophe in it written as &apos;\&apos;&apos;
+so that the shell reads the text as it is. Change URL to the service&apos;s address.</source>
+        <translation>Một script shell gửi từng hàng tới một dịch vụ web bằng curl, dưới dạng biểu mẫu mà curl mã
+hóa URL. Mỗi văn bản nằm trong dấu nháy đơn, mỗi dấu nháy đơn bên trong được viết là &apos;\&apos;&apos; để
+shell đọc văn bản đúng như nó là. Đổi URL thành địa chỉ của dịch vụ.</translation>
+    </message>
+    <message id="textDistributionFormatExchangeProfileTheTimedTex">
+        <source>Distribution Format Exchange Profile (the timed-text form that web players read).
+Times are media times in hours:minutes:seconds.milliseconds; the row&apos;s italics, bold,
+underline and strike-through are spans (the ttml filter). Set xml:lang to the language.</source>
+        <translation>Distribution Format Exchange Profile (dạng văn bản định thời mà trình phát web đọc). Thời gian
+là thời gian media theo giờ:phút:giây.mili giây; in nghiêng, in đậm, gạch chân và gạch ngang
+của hàng là span (bộ lọc ttml). Đặt xml:lang thành ngôn ngữ.</translation>
+    </message>
+    <message id="textTimelineMarkersForDaVinciResolveImportTimeli">
+        <source>Timeline markers for DaVinci Resolve (Import &gt; Timeline Markers from EDL): one marker
+per row, as long as the row, named by its speaker and text. Time codes are at the
+project&apos;s frame rate (25 when it has none; 23.98, 29.97 and 59.94 count 24, 30 and 60
+frames a second, non-drop-frame) and start at 01:00:00:00, the start of a new timeline;
+for a timeline that starts at 00:00:00:00 set startHours to 0.</source>
+        <translation>Marker timeline cho DaVinci Resolve (Import &gt; Timeline Markers from EDL): mỗi hàng một marker,
+dài bằng hàng, đặt tên theo người nói và văn bản của hàng. Mã thời gian theo tốc độ khung hình
+của dự án (25 khi dự án không có; 23.98, 29.97 và 59.94 đếm 24, 30 và 60 khung hình mỗi giây,
+non-drop-frame) và bắt đầu ở 01:00:00:00, đầu của một timeline mới; với timeline bắt đầu ở
+00:00:00:00, đặt startHours thành 0.</translation>
+    </message>
+    <message id="textSpeakerFilterSRTWithoutTheRowsOfOneSpeakerPu">
+        <source>Speaker filter: SRT without the rows of one speaker. Put that speaker&apos;s name in the quotes
+after !=; for more speakers add &quot;and st.speaker != ...&quot; with each name. The rows left are
+numbered from 1.</source>
+        <translation>Bộ lọc người nói: SRT không có các hàng của một người nói. Ghi tên người nói đó vào trong dấu
+ngoặc kép sau !=; với nhiều người nói hơn, thêm &quot;and st.speaker != ...&quot; cho mỗi tên. Các hàng
+còn lại được đánh số từ 1.</translation>
+    </message>
+    <message id="textFinalCutProAt2398FramesPerSecond240001001Eve">
+        <source>Final Cut Pro at 23.98 frames per second (24000/1001). Every time is a whole number of frames, written as frames × 1001/24000s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro ở 23.98 khung hình mỗi giây (24000/1001). Mỗi thời gian là một số nguyên khung hình,
+viết là khung hình × 1001/24000s. Văn bản của tiêu đề là văn bản của hàng (các dạng bản dịch trong
+menu ví dụ thay nó bằng bản dịch, hoặc bằng văn bản và bản dịch).</translation>
+    </message>
+    <message id="textFinalCutProAt24FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 24 frames per second. Every time is a whole number of frames, written as frames × 1/24s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro ở 24 khung hình mỗi giây. Mỗi thời gian là một số nguyên khung hình,
+viết là khung hình × 1/24s. Văn bản của tiêu đề là văn bản của hàng (các dạng bản dịch trong
+menu ví dụ thay nó bằng bản dịch, hoặc bằng văn bản và bản dịch).</translation>
+    </message>
+    <message id="textFinalCutProAt25FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 25 frames per second. Every time is a whole number of frames, written as frames × 1/25s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro ở 25 khung hình mỗi giây. Mỗi thời gian là một số nguyên khung hình,
+viết là khung hình × 1/25s. Văn bản của tiêu đề là văn bản của hàng (các dạng bản dịch trong
+menu ví dụ thay nó bằng bản dịch, hoặc bằng văn bản và bản dịch).</translation>
+    </message>
+    <message id="textFinalCutProAt2997FramesPerSecond300001001Non">
+        <source>Final Cut Pro at 29.97 frames per second (30000/1001), non-drop-frame time code. Every time is a whole number of frames, written as frames × 1001/30000s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro ở 29.97 khung hình mỗi giây (30000/1001), mã thời gian non-drop-frame. Mỗi thời gian là một số nguyên khung hình,
+viết là khung hình × 1001/30000s. Văn bản của tiêu đề là văn bản của hàng (các dạng bản dịch trong
+menu ví dụ thay nó bằng bản dịch, hoặc bằng văn bản và bản dịch).</translation>
+    </message>
+    <message id="textFinalCutProAt30FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 30 frames per second. Every time is a whole number of frames, written as frames × 1/30s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro ở 30 khung hình mỗi giây. Mỗi thời gian là một số nguyên khung hình,
+viết là khung hình × 1/30s. Văn bản của tiêu đề là văn bản của hàng (các dạng bản dịch trong
+menu ví dụ thay nó bằng bản dịch, hoặc bằng văn bản và bản dịch).</translation>
+    </message>
+    <message id="textFinalCutProAt50FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 50 frames per second. Every time is a whole number of frames, written as frames × 1/50s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro ở 50 khung hình mỗi giây. Mỗi thời gian là một số nguyên khung hình,
+viết là khung hình × 1/50s. Văn bản của tiêu đề là văn bản của hàng (các dạng bản dịch trong
+menu ví dụ thay nó bằng bản dịch, hoặc bằng văn bản và bản dịch).</translation>
+    </message>
+    <message id="textFinalCutProAt5994FramesPerSecond600001001Non">
+        <source>Final Cut Pro at 59.94 frames per second (60000/1001), non-drop-frame time code. Every time is a whole number of frames, written as frames × 1001/60000s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro ở 59.94 khung hình mỗi giây (60000/1001), mã thời gian non-drop-frame. Mỗi thời gian là một số nguyên khung hình,
+viết là khung hình × 1001/60000s. Văn bản của tiêu đề là văn bản của hàng (các dạng bản dịch trong
+menu ví dụ thay nó bằng bản dịch, hoặc bằng văn bản và bản dịch).</translation>
+    </message>
+    <message id="textFinalCutProAt60FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 60 frames per second. Every time is a whole number of frames, written as frames × 1/60s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>Final Cut Pro ở 60 khung hình mỗi giây. Mỗi thời gian là một số nguyên khung hình,
+viết là khung hình × 1/60s. Văn bản của tiêu đề là văn bản của hàng (các dạng bản dịch trong
+menu ví dụ thay nó bằng bản dịch, hoặc bằng văn bản và bản dịch).</translation>
+    </message>
+    <message id="textITunesTimedTextTimesAreSMPTETimeCodesHoursMi">
+        <source>iTunes Timed Text. Times are SMPTE time codes (hours:minutes:seconds:frames) at the
+project&apos;s frame rate, 25 when it has none; 23.98, 29.97 and 59.94 are written as
+24, 30 and 60 with the 1000/1001 multiplier. The row&apos;s italics, bold, underline and
+strike-through are spans (the ttml filter). Set xml:lang to the subtitles&apos; language.</source>
+        <translation>iTunes Timed Text. Thời gian là mã thời gian SMPTE (giờ:phút:giây:khung hình) theo tốc độ khung
+hình của dự án, 25 khi dự án không có; 23.98, 29.97 và 59.94 được viết là 24, 30 và 60 với hệ
+số nhân 1000/1001. In nghiêng, in đậm, gạch chân và gạch ngang của hàng là span (bộ lọc ttml).
+Đặt xml:lang thành ngôn ngữ của phụ đề.</translation>
+    </message>
+    <message id="textJSONTheProjectAndOneObjectPerRowTimesInMilli">
+        <source>JSON: the project and one object per row, times in milliseconds and as text. Texts are
+escaped for JSON strings with esc, whose escaped apostrophe JSON does not need, so the
+replace after it writes the apostrophe back as it is.</source>
+        <translation>JSON: dự án và mỗi hàng một đối tượng, thời gian tính bằng mili giây và dưới dạng văn bản. Văn
+bản được thoát cho chuỗi JSON bằng esc, mà JSON không cần dấu nháy đơn đã thoát của nó, nên
+replace theo sau viết lại dấu nháy đơn đúng như nó là.</translation>
+    </message>
+    <message id="textLyricsOneLinePerRowAtItsStartMinutesSecondsH">
+        <source>Lyrics: one line per row at its start, [minutes:seconds.hundredths], the minutes
+counting on past the hour.</source>
+        <translation>Lời bài hát: mỗi hàng một dòng tại điểm bắt đầu, [phút:giây.phần trăm giây], số phút tiếp tục
+đếm quá một giờ.</translation>
+    </message>
+    <message id="textMarkdownWithTheRowsInATableAVerticalBarInATe">
+        <source>Markdown with the rows in a table; a vertical bar in a text is escaped and a line break
+becomes &lt;br&gt;.</source>
+        <translation>Markdown với các hàng trong một bảng; thanh dọc trong văn bản được thoát và ngắt dòng
+thành &lt;br&gt;.</translation>
+    </message>
+    <message id="textSQLATableAndOneINSERTPerRowInOneTransactionT">
+        <source>SQL: a table and one INSERT per row, in one transaction. Texts are quoted as standard SQL
+string literals, every apostrophe doubled (SQLite, PostgreSQL). For MySQL without
+NO_BACKSLASH_ESCAPES, add |replace:&quot;\&quot;,&quot;\\&quot; before each |replace:&quot;&apos;&quot;,&quot;&apos;&apos;&quot; so that a
+backslash stays a backslash.</source>
+        <translation>SQL: một bảng và mỗi hàng một INSERT, trong một giao dịch. Văn bản được đặt trong nháy như chuỗi
+SQL chuẩn, mỗi dấu nháy đơn được nhân đôi (SQLite, PostgreSQL). Với MySQL không có
+NO_BACKSLASH_ESCAPES, thêm |replace:&quot;\&quot;,&quot;\\&quot; trước mỗi |replace:&quot;&apos;&quot;,&quot;&apos;&apos;&quot; để dấu gạch chéo
+ngược vẫn là dấu gạch chéo ngược.</translation>
+    </message>
+    <message id="textATranscriptInParagraphsANewParagraphHeadedBy">
+        <source>A transcript in paragraphs: a new paragraph, headed by the speaker and the time, where
+the speaker changes; the rows of one speaker run on in one paragraph.</source>
+        <translation>Bản phiên âm theo đoạn: một đoạn mới, mở đầu bằng người nói và thời gian, ở chỗ người nói thay
+đổi; các hàng của cùng một người nói tiếp nối trong một đoạn.</translation>
+    </message>
+    <message id="textTimedTextMarkupLanguageTimesAreMediaTimesInH">
+        <source>Timed Text Markup Language. Times are media times in hours:minutes:seconds.milliseconds.
+A translation, when the row has one, is a second line; the row&apos;s italics, bold, underline
+and strike-through are spans (the ttml filter). Set xml:lang to the language.</source>
+        <translation>Timed Text Markup Language. Thời gian là thời gian media theo giờ:phút:giây.mili giây.
+Bản dịch, khi hàng có, là dòng thứ hai; in nghiêng, in đậm, gạch chân và gạch ngang của hàng
+là span (bộ lọc ttml). Đặt xml:lang thành ngôn ngữ.</translation>
+    </message>
+    <message id="textTheRowsNewestFirstALiveTranscriptReadsFromTh">
+        <source>The rows newest first: a live transcript reads from the top.</source>
+        <translation>Các hàng mới nhất trước: bản phiên âm trực tiếp được đọc từ trên xuống.</translation>
+    </message>
+    <message id="textEachRowWithItsTimeThenItsTranslationOnTheNex">
+        <source>Each row with its time, then its translation on the next line.</source>
+        <translation>Mỗi hàng với thời gian của nó, rồi bản dịch ở dòng tiếp theo.</translation>
+    </message>
 </context>
 </TS>

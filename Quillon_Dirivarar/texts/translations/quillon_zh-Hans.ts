@@ -9562,5 +9562,210 @@ reach no service.</source>
 row&apos;s time is shared out by the sentences&apos; lengths.</source>
         <translation>将包含多个句子的行拆分为每句一行；行的时间按句子长度分配。</translation>
     </message>
+    <message id="textASequenceForPremiereProFinalCutPro7Interchan">
+        <source>A sequence for Premiere Pro (Final Cut Pro 7 interchange XML): one text clip per row on
+one video track, at the project&apos;s frame rate (25 when it has none). Times are frame counts;
+23.98, 29.97 and 59.94 are timebase 24, 30 and 60 with ntsc TRUE.</source>
+        <translation>Premiere Pro 的序列（Final Cut Pro 7 交换 XML）：每行一个文本片段，放在一条视频轨道上，
+使用项目的帧率（没有时为 25）。时间为帧数；23.98、29.97 和 59.94 即 ntsc TRUE 的
+timebase 24、30 和 60。</translation>
+    </message>
+    <message id="textACaptionFileForMediaComposerSSubCapEffectThe">
+        <source>A caption file for Media Composer&apos;s SubCap effect (the Avid DS caption form), at 25
+frames per second. Time codes count from 00:00:00:00; for a sequence that starts at
+10:00:00:00, set start to 900000 (its frame count at 25 fps), for 01:00:00:00 to 90000.</source>
+        <translation>用于 Media Composer SubCap 效果的字幕文件（Avid DS 格式），每秒 25 帧。时间码从
+00:00:00:00 起算；序列从 10:00:00:00 开始时，将 start 设为 900000（25 fps 下的帧数），
+从 01:00:00:00 开始时设为 90000。</translation>
+    </message>
+    <message id="textMarkersForMediaComposerSMarkersWindowImportM">
+        <source>Markers for Media Composer&apos;s Markers window (Import Markers): one marker per row on
+track V1, at its first frame counted from the sequence&apos;s start, spanning the row, with
+the speaker as the marker&apos;s user and the text as its comment. Frames are at the project&apos;s
+frame rate (25 when it has none; 23.98, 29.97 and 59.94 count 24, 30 and 60 a second of
+time code).</source>
+        <translation>用于 Media Composer Markers 窗口的标记（Import Markers）：每行一个标记，位于轨道 V1，
+在该行从序列开头算起的第一帧，长度与该行相同，说话人作为标记的用户，文本作为其注释。
+帧按项目的帧率计算（没有时为 25；23.98、29.97 和 59.94 按时间码每秒 24、30 和 60 计）。</translation>
+    </message>
+    <message id="textSeveralProjectsInOneCSVProjectsHoldsEveryPro">
+        <source>Several projects in one CSV: &quot;projects&quot; holds every project exported together (one when
+a single project is exported); one line per row, the project&apos;s name first.</source>
+        <translation>一个 CSV 中的多个项目：“projects”包含一起导出的每个项目（只导出一个项目时为一个）；
+每行一行，项目名称在前。</translation>
+    </message>
+    <message id="textSeveralProjectsInOneMarkdownTextProjectsHold">
+        <source>Several projects in one Markdown text: &quot;projects&quot; holds every project exported together
+(one when a single project is exported), each with its own rows.</source>
+        <translation>一个 Markdown 文本中的多个项目：“projects”包含一起导出的每个项目（只导出一个项目时为
+一个），各带自己的行。</translation>
+    </message>
+    <message id="textAdvancedSubStationAlphaWithTheTranslationEac">
+        <source>Advanced SubStation Alpha with the translation: each event shows the row&apos;s text and,
+under it in the smaller Translation style, its translation. The script&apos;s size is the
+video&apos;s (1920 × 1080 when the project has none).</source>
+        <translation>带翻译的 Advanced SubStation Alpha：每个事件显示该行的文本，并在其下以较小的 Translation
+样式显示其翻译。脚本尺寸为视频尺寸（项目没有时为 1920 × 1080）。</translation>
+    </message>
+    <message id="textAdvancedSubStationAlphaTheScriptSSizeIsTheVi">
+        <source>Advanced SubStation Alpha: the script&apos;s size is the video&apos;s (1920 × 1080 when the project
+has none), the speaker goes in the Name field, line breaks become \N and the row&apos;s
+italics, bold and font colours ASS overrides.</source>
+        <translation>Advanced SubStation Alpha：脚本尺寸为视频尺寸（项目没有时为 1920 × 1080），说话人写入
+Name 字段，换行变为 \N，该行的斜体、粗体和字体颜色变为 ASS 覆盖标签。</translation>
+    </message>
+    <message id="textSubtitleXMLForFlameAndSmokeOneTitlePerRowAtT">
+        <source>Subtitle XML for Flame and Smoke: one title per row, at the project&apos;s frame rate (25 when
+it has none; 23.98, 29.97 and 59.94 count 24, 30 and 60 frames a second of time code,
+non-drop-frame), time codes from 00:00:00:00. A line break in a row is written as &amp;#13;.</source>
+        <translation>用于 Flame 和 Smoke 的字幕 XML：每行一个标题，使用项目的帧率（没有时为 25；23.98、29.97
+和 59.94 按时间码每秒 24、30 和 60 帧计，non-drop-frame），时间码从 00:00:00:00 起。
+行内的换行写作 &amp;#13;。</translation>
+    </message>
+    <message id="textAShellScriptThatSendsEachRowToAWebServiceWit">
+        <source>A shell script that sends each row to a web service with curl, as a form that curl
+URL-encodes. Every text stands in single quotes, each apostrophe in it written as &apos;\&apos;&apos;
+so that the shell reads the text as it is. Change URL to the service&apos;s address.</source>
+        <translation>用 curl 把每行发送到 Web 服务的 shell 脚本，以 curl 进行 URL 编码的表单发送。每段文本都放在
+单引号中，其中的每个撇号写作 &apos;\&apos;&apos;，使 shell 按原样读取文本。请把 URL 改为服务的地址。</translation>
+    </message>
+    <message id="textDistributionFormatExchangeProfileTheTimedTex">
+        <source>Distribution Format Exchange Profile (the timed-text form that web players read).
+Times are media times in hours:minutes:seconds.milliseconds; the row&apos;s italics, bold,
+underline and strike-through are spans (the ttml filter). Set xml:lang to the language.</source>
+        <translation>Distribution Format Exchange Profile（Web 播放器读取的定时文本格式）。时间为
+时:分:秒.毫秒形式的媒体时间；该行的斜体、粗体、下划线和删除线为 span（ttml 过滤器）。
+请将 xml:lang 设为该语言。</translation>
+    </message>
+    <message id="textTimelineMarkersForDaVinciResolveImportTimeli">
+        <source>Timeline markers for DaVinci Resolve (Import &gt; Timeline Markers from EDL): one marker
+per row, as long as the row, named by its speaker and text. Time codes are at the
+project&apos;s frame rate (25 when it has none; 23.98, 29.97 and 59.94 count 24, 30 and 60
+frames a second, non-drop-frame) and start at 01:00:00:00, the start of a new timeline;
+for a timeline that starts at 00:00:00:00 set startHours to 0.</source>
+        <translation>用于 DaVinci Resolve 的时间线标记（Import &gt; Timeline Markers from EDL）：每行一个标记，长度
+与该行相同，以其说话人和文本命名。时间码使用项目的帧率（没有时为 25；23.98、29.97 和 59.94
+按每秒 24、30 和 60 帧计，non-drop-frame），从新时间线的开头 01:00:00:00 开始；时间线从
+00:00:00:00 开始时，请将 startHours 设为 0。</translation>
+    </message>
+    <message id="textSpeakerFilterSRTWithoutTheRowsOfOneSpeakerPu">
+        <source>Speaker filter: SRT without the rows of one speaker. Put that speaker&apos;s name in the quotes
+after !=; for more speakers add &quot;and st.speaker != ...&quot; with each name. The rows left are
+numbered from 1.</source>
+        <translation>说话人过滤：去掉某个说话人各行的 SRT。请把该说话人的名字填入 != 后的引号中；要去掉更多
+说话人，为每个名字加上 &quot;and st.speaker != ...&quot;。剩下的行从 1 开始编号。</translation>
+    </message>
+    <message id="textFinalCutProAt2398FramesPerSecond240001001Eve">
+        <source>Final Cut Pro at 23.98 frames per second (24000/1001). Every time is a whole number of frames, written as frames × 1001/24000s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>每秒 23.98 帧的 Final Cut Pro（24000/1001）。每个时间都是整数帧，写作 帧数 × 1001/24000s。
+标题的文本为该行的文本（示例菜单中的翻译形式会将其替换为翻译，或文本加翻译）。</translation>
+    </message>
+    <message id="textFinalCutProAt24FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 24 frames per second. Every time is a whole number of frames, written as frames × 1/24s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>每秒 24 帧的 Final Cut Pro。每个时间都是整数帧，写作 帧数 × 1/24s。
+标题的文本为该行的文本（示例菜单中的翻译形式会将其替换为翻译，或文本加翻译）。</translation>
+    </message>
+    <message id="textFinalCutProAt25FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 25 frames per second. Every time is a whole number of frames, written as frames × 1/25s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>每秒 25 帧的 Final Cut Pro。每个时间都是整数帧，写作 帧数 × 1/25s。
+标题的文本为该行的文本（示例菜单中的翻译形式会将其替换为翻译，或文本加翻译）。</translation>
+    </message>
+    <message id="textFinalCutProAt2997FramesPerSecond300001001Non">
+        <source>Final Cut Pro at 29.97 frames per second (30000/1001), non-drop-frame time code. Every time is a whole number of frames, written as frames × 1001/30000s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>每秒 29.97 帧的 Final Cut Pro（30000/1001，non-drop-frame 时间码）。每个时间都是整数帧，写作 帧数 × 1001/30000s。
+标题的文本为该行的文本（示例菜单中的翻译形式会将其替换为翻译，或文本加翻译）。</translation>
+    </message>
+    <message id="textFinalCutProAt30FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 30 frames per second. Every time is a whole number of frames, written as frames × 1/30s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>每秒 30 帧的 Final Cut Pro。每个时间都是整数帧，写作 帧数 × 1/30s。
+标题的文本为该行的文本（示例菜单中的翻译形式会将其替换为翻译，或文本加翻译）。</translation>
+    </message>
+    <message id="textFinalCutProAt50FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 50 frames per second. Every time is a whole number of frames, written as frames × 1/50s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>每秒 50 帧的 Final Cut Pro。每个时间都是整数帧，写作 帧数 × 1/50s。
+标题的文本为该行的文本（示例菜单中的翻译形式会将其替换为翻译，或文本加翻译）。</translation>
+    </message>
+    <message id="textFinalCutProAt5994FramesPerSecond600001001Non">
+        <source>Final Cut Pro at 59.94 frames per second (60000/1001), non-drop-frame time code. Every time is a whole number of frames, written as frames × 1001/60000s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>每秒 59.94 帧的 Final Cut Pro（60000/1001，non-drop-frame 时间码）。每个时间都是整数帧，写作 帧数 × 1001/60000s。
+标题的文本为该行的文本（示例菜单中的翻译形式会将其替换为翻译，或文本加翻译）。</translation>
+    </message>
+    <message id="textFinalCutProAt60FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 60 frames per second. Every time is a whole number of frames, written as frames × 1/60s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>每秒 60 帧的 Final Cut Pro。每个时间都是整数帧，写作 帧数 × 1/60s。
+标题的文本为该行的文本（示例菜单中的翻译形式会将其替换为翻译，或文本加翻译）。</translation>
+    </message>
+    <message id="textITunesTimedTextTimesAreSMPTETimeCodesHoursMi">
+        <source>iTunes Timed Text. Times are SMPTE time codes (hours:minutes:seconds:frames) at the
+project&apos;s frame rate, 25 when it has none; 23.98, 29.97 and 59.94 are written as
+24, 30 and 60 with the 1000/1001 multiplier. The row&apos;s italics, bold, underline and
+strike-through are spans (the ttml filter). Set xml:lang to the subtitles&apos; language.</source>
+        <translation>iTunes Timed Text。时间为使用项目帧率的 SMPTE 时间码（时:分:秒:帧），没有时为 25；
+23.98、29.97 和 59.94 写作 24、30 和 60，并带 1000/1001 乘数。该行的斜体、粗体、下划线和
+删除线为 span（ttml 过滤器）。请将 xml:lang 设为字幕的语言。</translation>
+    </message>
+    <message id="textJSONTheProjectAndOneObjectPerRowTimesInMilli">
+        <source>JSON: the project and one object per row, times in milliseconds and as text. Texts are
+escaped for JSON strings with esc, whose escaped apostrophe JSON does not need, so the
+replace after it writes the apostrophe back as it is.</source>
+        <translation>JSON：项目和每行一个对象，时间以毫秒和文本表示。文本用 esc 转义为 JSON 字符串，而 JSON
+不需要 esc 转义的撇号，因此其后的 replace 把撇号按原样写回。</translation>
+    </message>
+    <message id="textLyricsOneLinePerRowAtItsStartMinutesSecondsH">
+        <source>Lyrics: one line per row at its start, [minutes:seconds.hundredths], the minutes
+counting on past the hour.</source>
+        <translation>歌词：每行在其开始处一行，[分:秒.百分秒]，分钟数超过一小时后继续累加。</translation>
+    </message>
+    <message id="textMarkdownWithTheRowsInATableAVerticalBarInATe">
+        <source>Markdown with the rows in a table; a vertical bar in a text is escaped and a line break
+becomes &lt;br&gt;.</source>
+        <translation>把各行放在表格中的 Markdown；文本中的竖线会被转义，换行变为 &lt;br&gt;。</translation>
+    </message>
+    <message id="textSQLATableAndOneINSERTPerRowInOneTransactionT">
+        <source>SQL: a table and one INSERT per row, in one transaction. Texts are quoted as standard SQL
+string literals, every apostrophe doubled (SQLite, PostgreSQL). For MySQL without
+NO_BACKSLASH_ESCAPES, add |replace:&quot;\&quot;,&quot;\\&quot; before each |replace:&quot;&apos;&quot;,&quot;&apos;&apos;&quot; so that a
+backslash stays a backslash.</source>
+        <translation>SQL：在一个事务中，一张表和每行一条 INSERT。文本按标准 SQL 字符串字面量加引号，每个撇号
+重复一次（SQLite、PostgreSQL）。对于没有 NO_BACKSLASH_ESCAPES 的 MySQL，请在每个
+|replace:&quot;&apos;&quot;,&quot;&apos;&apos;&quot; 之前加上 |replace:&quot;\&quot;,&quot;\\&quot;，使反斜杠仍是反斜杠。</translation>
+    </message>
+    <message id="textATranscriptInParagraphsANewParagraphHeadedBy">
+        <source>A transcript in paragraphs: a new paragraph, headed by the speaker and the time, where
+the speaker changes; the rows of one speaker run on in one paragraph.</source>
+        <translation>分段的转录文本：在说话人变化处开始新段落，以说话人和时间开头；同一说话人的各行在一个段落中
+连续排列。</translation>
+    </message>
+    <message id="textTimedTextMarkupLanguageTimesAreMediaTimesInH">
+        <source>Timed Text Markup Language. Times are media times in hours:minutes:seconds.milliseconds.
+A translation, when the row has one, is a second line; the row&apos;s italics, bold, underline
+and strike-through are spans (the ttml filter). Set xml:lang to the language.</source>
+        <translation>Timed Text Markup Language。时间为时:分:秒.毫秒形式的媒体时间。该行有翻译时，翻译为
+第二行；该行的斜体、粗体、下划线和删除线为 span（ttml 过滤器）。请将 xml:lang 设为该语言。</translation>
+    </message>
+    <message id="textTheRowsNewestFirstALiveTranscriptReadsFromTh">
+        <source>The rows newest first: a live transcript reads from the top.</source>
+        <translation>最新的行在前：实时转录文本从上往下读。</translation>
+    </message>
+    <message id="textEachRowWithItsTimeThenItsTranslationOnTheNex">
+        <source>Each row with its time, then its translation on the next line.</source>
+        <translation>每行及其时间，下一行是其翻译。</translation>
+    </message>
 </context>
 </TS>

@@ -9562,5 +9562,210 @@ reach no service.</source>
 row&apos;s time is shared out by the sentences&apos; lengths.</source>
         <translation>將包含多個句子的列拆分為每句一列；列的時間依句子長度分配。</translation>
     </message>
+    <message id="textASequenceForPremiereProFinalCutPro7Interchan">
+        <source>A sequence for Premiere Pro (Final Cut Pro 7 interchange XML): one text clip per row on
+one video track, at the project&apos;s frame rate (25 when it has none). Times are frame counts;
+23.98, 29.97 and 59.94 are timebase 24, 30 and 60 with ntsc TRUE.</source>
+        <translation>Premiere Pro 的序列（Final Cut Pro 7 交換 XML）：每列一個文字片段，放在一條視訊軌上，
+使用專案的影格速率（沒有時為 25）。時間為影格數；23.98、29.97 和 59.94 即 ntsc TRUE 的
+timebase 24、30 和 60。</translation>
+    </message>
+    <message id="textACaptionFileForMediaComposerSSubCapEffectThe">
+        <source>A caption file for Media Composer&apos;s SubCap effect (the Avid DS caption form), at 25
+frames per second. Time codes count from 00:00:00:00; for a sequence that starts at
+10:00:00:00, set start to 900000 (its frame count at 25 fps), for 01:00:00:00 to 90000.</source>
+        <translation>用於 Media Composer SubCap 效果的字幕檔案（Avid DS 格式），每秒 25 格。時間碼從
+00:00:00:00 起算；序列從 10:00:00:00 開始時，請將 start 設為 900000（25 fps 下的影格數），
+從 01:00:00:00 開始時設為 90000。</translation>
+    </message>
+    <message id="textMarkersForMediaComposerSMarkersWindowImportM">
+        <source>Markers for Media Composer&apos;s Markers window (Import Markers): one marker per row on
+track V1, at its first frame counted from the sequence&apos;s start, spanning the row, with
+the speaker as the marker&apos;s user and the text as its comment. Frames are at the project&apos;s
+frame rate (25 when it has none; 23.98, 29.97 and 59.94 count 24, 30 and 60 a second of
+time code).</source>
+        <translation>用於 Media Composer Markers 視窗的標記（Import Markers）：每列一個標記，位於軌道 V1，
+在該列從序列開頭算起的第一格，長度與該列相同，說話者作為標記的使用者，文字作為其註解。
+影格依專案的影格速率計算（沒有時為 25；23.98、29.97 和 59.94 依時間碼每秒 24、30 和 60 計）。</translation>
+    </message>
+    <message id="textSeveralProjectsInOneCSVProjectsHoldsEveryPro">
+        <source>Several projects in one CSV: &quot;projects&quot; holds every project exported together (one when
+a single project is exported); one line per row, the project&apos;s name first.</source>
+        <translation>一個 CSV 中的多個專案：「projects」包含一起匯出的每個專案（只匯出一個專案時為一個）；
+每列一行，專案名稱在前。</translation>
+    </message>
+    <message id="textSeveralProjectsInOneMarkdownTextProjectsHold">
+        <source>Several projects in one Markdown text: &quot;projects&quot; holds every project exported together
+(one when a single project is exported), each with its own rows.</source>
+        <translation>一個 Markdown 文字中的多個專案：「projects」包含一起匯出的每個專案（只匯出一個專案時為
+一個），各帶自己的列。</translation>
+    </message>
+    <message id="textAdvancedSubStationAlphaWithTheTranslationEac">
+        <source>Advanced SubStation Alpha with the translation: each event shows the row&apos;s text and,
+under it in the smaller Translation style, its translation. The script&apos;s size is the
+video&apos;s (1920 × 1080 when the project has none).</source>
+        <translation>含翻譯的 Advanced SubStation Alpha：每個事件顯示該列的文字，並在其下以較小的 Translation
+樣式顯示其翻譯。腳本尺寸為影片尺寸（專案沒有時為 1920 × 1080）。</translation>
+    </message>
+    <message id="textAdvancedSubStationAlphaTheScriptSSizeIsTheVi">
+        <source>Advanced SubStation Alpha: the script&apos;s size is the video&apos;s (1920 × 1080 when the project
+has none), the speaker goes in the Name field, line breaks become \N and the row&apos;s
+italics, bold and font colours ASS overrides.</source>
+        <translation>Advanced SubStation Alpha：腳本尺寸為影片尺寸（專案沒有時為 1920 × 1080），說話者寫入
+Name 欄位，換行變為 \N，該列的斜體、粗體和字型顏色變為 ASS 覆寫標籤。</translation>
+    </message>
+    <message id="textSubtitleXMLForFlameAndSmokeOneTitlePerRowAtT">
+        <source>Subtitle XML for Flame and Smoke: one title per row, at the project&apos;s frame rate (25 when
+it has none; 23.98, 29.97 and 59.94 count 24, 30 and 60 frames a second of time code,
+non-drop-frame), time codes from 00:00:00:00. A line break in a row is written as &amp;#13;.</source>
+        <translation>用於 Flame 和 Smoke 的字幕 XML：每列一個標題，使用專案的影格速率（沒有時為 25；23.98、29.97
+和 59.94 依時間碼每秒 24、30 和 60 格計，non-drop-frame），時間碼從 00:00:00:00 起。
+列內的換行寫作 &amp;#13;。</translation>
+    </message>
+    <message id="textAShellScriptThatSendsEachRowToAWebServiceWit">
+        <source>A shell script that sends each row to a web service with curl, as a form that curl
+URL-encodes. Every text stands in single quotes, each apostrophe in it written as &apos;\&apos;&apos;
+so that the shell reads the text as it is. Change URL to the service&apos;s address.</source>
+        <translation>以 curl 把每列傳送到 Web 服務的 shell 腳本，以 curl 進行 URL 編碼的表單傳送。每段文字都放在
+單引號中，其中的每個撇號寫作 &apos;\&apos;&apos;，讓 shell 照原樣讀取文字。請把 URL 改為服務的位址。</translation>
+    </message>
+    <message id="textDistributionFormatExchangeProfileTheTimedTex">
+        <source>Distribution Format Exchange Profile (the timed-text form that web players read).
+Times are media times in hours:minutes:seconds.milliseconds; the row&apos;s italics, bold,
+underline and strike-through are spans (the ttml filter). Set xml:lang to the language.</source>
+        <translation>Distribution Format Exchange Profile（Web 播放器讀取的定時文字格式）。時間為
+時:分:秒.毫秒形式的媒體時間；該列的斜體、粗體、底線和刪除線為 span（ttml 篩選器）。
+請將 xml:lang 設為該語言。</translation>
+    </message>
+    <message id="textTimelineMarkersForDaVinciResolveImportTimeli">
+        <source>Timeline markers for DaVinci Resolve (Import &gt; Timeline Markers from EDL): one marker
+per row, as long as the row, named by its speaker and text. Time codes are at the
+project&apos;s frame rate (25 when it has none; 23.98, 29.97 and 59.94 count 24, 30 and 60
+frames a second, non-drop-frame) and start at 01:00:00:00, the start of a new timeline;
+for a timeline that starts at 00:00:00:00 set startHours to 0.</source>
+        <translation>用於 DaVinci Resolve 的時間軸標記（Import &gt; Timeline Markers from EDL）：每列一個標記，長度
+與該列相同，以其說話者和文字命名。時間碼使用專案的影格速率（沒有時為 25；23.98、29.97 和
+59.94 依每秒 24、30 和 60 格計，non-drop-frame），從新時間軸的開頭 01:00:00:00 開始；時間軸
+從 00:00:00:00 開始時，請將 startHours 設為 0。</translation>
+    </message>
+    <message id="textSpeakerFilterSRTWithoutTheRowsOfOneSpeakerPu">
+        <source>Speaker filter: SRT without the rows of one speaker. Put that speaker&apos;s name in the quotes
+after !=; for more speakers add &quot;and st.speaker != ...&quot; with each name. The rows left are
+numbered from 1.</source>
+        <translation>說話者篩選：去掉某位說話者各列的 SRT。請把該說話者的名字填入 != 後的引號中；要去掉更多
+說話者，為每個名字加上 &quot;and st.speaker != ...&quot;。剩下的列從 1 開始編號。</translation>
+    </message>
+    <message id="textFinalCutProAt2398FramesPerSecond240001001Eve">
+        <source>Final Cut Pro at 23.98 frames per second (24000/1001). Every time is a whole number of frames, written as frames × 1001/24000s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>每秒 23.98 格的 Final Cut Pro（24000/1001）。每個時間都是整數格，寫作 格數 × 1001/24000s。
+標題的文字為該列的文字（範例選單中的翻譯形式會將其換成翻譯，或文字加翻譯）。</translation>
+    </message>
+    <message id="textFinalCutProAt24FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 24 frames per second. Every time is a whole number of frames, written as frames × 1/24s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>每秒 24 格的 Final Cut Pro。每個時間都是整數格，寫作 格數 × 1/24s。
+標題的文字為該列的文字（範例選單中的翻譯形式會將其換成翻譯，或文字加翻譯）。</translation>
+    </message>
+    <message id="textFinalCutProAt25FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 25 frames per second. Every time is a whole number of frames, written as frames × 1/25s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>每秒 25 格的 Final Cut Pro。每個時間都是整數格，寫作 格數 × 1/25s。
+標題的文字為該列的文字（範例選單中的翻譯形式會將其換成翻譯，或文字加翻譯）。</translation>
+    </message>
+    <message id="textFinalCutProAt2997FramesPerSecond300001001Non">
+        <source>Final Cut Pro at 29.97 frames per second (30000/1001), non-drop-frame time code. Every time is a whole number of frames, written as frames × 1001/30000s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>每秒 29.97 格的 Final Cut Pro（30000/1001，non-drop-frame 時間碼）。每個時間都是整數格，寫作 格數 × 1001/30000s。
+標題的文字為該列的文字（範例選單中的翻譯形式會將其換成翻譯，或文字加翻譯）。</translation>
+    </message>
+    <message id="textFinalCutProAt30FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 30 frames per second. Every time is a whole number of frames, written as frames × 1/30s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>每秒 30 格的 Final Cut Pro。每個時間都是整數格，寫作 格數 × 1/30s。
+標題的文字為該列的文字（範例選單中的翻譯形式會將其換成翻譯，或文字加翻譯）。</translation>
+    </message>
+    <message id="textFinalCutProAt50FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 50 frames per second. Every time is a whole number of frames, written as frames × 1/50s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>每秒 50 格的 Final Cut Pro。每個時間都是整數格，寫作 格數 × 1/50s。
+標題的文字為該列的文字（範例選單中的翻譯形式會將其換成翻譯，或文字加翻譯）。</translation>
+    </message>
+    <message id="textFinalCutProAt5994FramesPerSecond600001001Non">
+        <source>Final Cut Pro at 59.94 frames per second (60000/1001), non-drop-frame time code. Every time is a whole number of frames, written as frames × 1001/60000s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>每秒 59.94 格的 Final Cut Pro（60000/1001，non-drop-frame 時間碼）。每個時間都是整數格，寫作 格數 × 1001/60000s。
+標題的文字為該列的文字（範例選單中的翻譯形式會將其換成翻譯，或文字加翻譯）。</translation>
+    </message>
+    <message id="textFinalCutProAt60FramesPerSecondEveryTimeIsAWh">
+        <source>Final Cut Pro at 60 frames per second. Every time is a whole number of frames, written as frames × 1/60s.
+The titles&apos; text is the row&apos;s text (the example menu&apos;s translation forms replace it
+with the translation, or the text and the translation).</source>
+        <translation>每秒 60 格的 Final Cut Pro。每個時間都是整數格，寫作 格數 × 1/60s。
+標題的文字為該列的文字（範例選單中的翻譯形式會將其換成翻譯，或文字加翻譯）。</translation>
+    </message>
+    <message id="textITunesTimedTextTimesAreSMPTETimeCodesHoursMi">
+        <source>iTunes Timed Text. Times are SMPTE time codes (hours:minutes:seconds:frames) at the
+project&apos;s frame rate, 25 when it has none; 23.98, 29.97 and 59.94 are written as
+24, 30 and 60 with the 1000/1001 multiplier. The row&apos;s italics, bold, underline and
+strike-through are spans (the ttml filter). Set xml:lang to the subtitles&apos; language.</source>
+        <translation>iTunes Timed Text。時間為使用專案影格速率的 SMPTE 時間碼（時:分:秒:格），沒有時為 25；
+23.98、29.97 和 59.94 寫作 24、30 和 60，並帶 1000/1001 乘數。該列的斜體、粗體、底線和
+刪除線為 span（ttml 篩選器）。請將 xml:lang 設為字幕的語言。</translation>
+    </message>
+    <message id="textJSONTheProjectAndOneObjectPerRowTimesInMilli">
+        <source>JSON: the project and one object per row, times in milliseconds and as text. Texts are
+escaped for JSON strings with esc, whose escaped apostrophe JSON does not need, so the
+replace after it writes the apostrophe back as it is.</source>
+        <translation>JSON：專案和每列一個物件，時間以毫秒和文字表示。文字以 esc 跳脫為 JSON 字串，而 JSON
+不需要 esc 跳脫的撇號，因此其後的 replace 把撇號照原樣寫回。</translation>
+    </message>
+    <message id="textLyricsOneLinePerRowAtItsStartMinutesSecondsH">
+        <source>Lyrics: one line per row at its start, [minutes:seconds.hundredths], the minutes
+counting on past the hour.</source>
+        <translation>歌詞：每列在其開始處一行，[分:秒.百分秒]，分鐘數超過一小時後繼續累加。</translation>
+    </message>
+    <message id="textMarkdownWithTheRowsInATableAVerticalBarInATe">
+        <source>Markdown with the rows in a table; a vertical bar in a text is escaped and a line break
+becomes &lt;br&gt;.</source>
+        <translation>把各列放在表格中的 Markdown；文字中的豎線會被跳脫，換行變為 &lt;br&gt;。</translation>
+    </message>
+    <message id="textSQLATableAndOneINSERTPerRowInOneTransactionT">
+        <source>SQL: a table and one INSERT per row, in one transaction. Texts are quoted as standard SQL
+string literals, every apostrophe doubled (SQLite, PostgreSQL). For MySQL without
+NO_BACKSLASH_ESCAPES, add |replace:&quot;\&quot;,&quot;\\&quot; before each |replace:&quot;&apos;&quot;,&quot;&apos;&apos;&quot; so that a
+backslash stays a backslash.</source>
+        <translation>SQL：在一個交易中，一張資料表和每列一條 INSERT。文字依標準 SQL 字串常值加引號，每個撇號
+重複一次（SQLite、PostgreSQL）。對於沒有 NO_BACKSLASH_ESCAPES 的 MySQL，請在每個
+|replace:&quot;&apos;&quot;,&quot;&apos;&apos;&quot; 之前加上 |replace:&quot;\&quot;,&quot;\\&quot;，讓反斜線仍是反斜線。</translation>
+    </message>
+    <message id="textATranscriptInParagraphsANewParagraphHeadedBy">
+        <source>A transcript in paragraphs: a new paragraph, headed by the speaker and the time, where
+the speaker changes; the rows of one speaker run on in one paragraph.</source>
+        <translation>分段的逐字稿：在說話者改變處開始新段落，以說話者和時間開頭；同一說話者的各列在一個段落中
+連續排列。</translation>
+    </message>
+    <message id="textTimedTextMarkupLanguageTimesAreMediaTimesInH">
+        <source>Timed Text Markup Language. Times are media times in hours:minutes:seconds.milliseconds.
+A translation, when the row has one, is a second line; the row&apos;s italics, bold, underline
+and strike-through are spans (the ttml filter). Set xml:lang to the language.</source>
+        <translation>Timed Text Markup Language。時間為時:分:秒.毫秒形式的媒體時間。該列有翻譯時，翻譯為
+第二行；該列的斜體、粗體、底線和刪除線為 span（ttml 篩選器）。請將 xml:lang 設為該語言。</translation>
+    </message>
+    <message id="textTheRowsNewestFirstALiveTranscriptReadsFromTh">
+        <source>The rows newest first: a live transcript reads from the top.</source>
+        <translation>最新的列在前：即時逐字稿由上往下讀。</translation>
+    </message>
+    <message id="textEachRowWithItsTimeThenItsTranslationOnTheNex">
+        <source>Each row with its time, then its translation on the next line.</source>
+        <translation>每列及其時間，下一行是其翻譯。</translation>
+    </message>
 </context>
 </TS>

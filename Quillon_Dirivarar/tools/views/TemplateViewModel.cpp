@@ -5,6 +5,7 @@
 #include "shared/LogMan.h"
 #include "shared/MErr.h"
 #include "texts/Texts.h"
+#include "tools/TemplateComments.h"
 
 #include <QFile>
 
@@ -50,6 +51,19 @@ std::optional<QString> TemplateViewModel::loadExampleText(const QString& name) {
     return QString::fromUtf8(file.readAll());
 }
 
+std::optional<QString> TemplateViewModel::exampleText(const QString& name, int mode) {
+    std::optional<QString> text = loadExampleText(name);
+    if (!text)
+        return std::nullopt;
+    static const QString shown = QStringLiteral(">{{ st.text|escXML }}<");
+    if (mode == 1)
+        text->replace(shown, QStringLiteral(">{{ st.text1|escXML }}<"));
+    else if (mode == 2)
+        text->replace(shown, QStringLiteral(">{{ st.textWithTranslate|escXML }}<"));
+    // The comments last, so that no wording of theirs is taken for the code.
+    return TemplateComments::localized(*text);
+}
+
 void TemplateViewModel::loadExample(const QString& name, int mode) {
     if (!m_text.isEmpty()) {
         const auto stored = ObjectStore::object<RTemplate>(m_templateId);
@@ -58,14 +72,9 @@ void TemplateViewModel::loadExample(const QString& name, int mode) {
         if (!m_hooks.confirm || !m_hooks.confirm(Texts::textLoadExampleWillReplaceCurre(), confirmTitle))
             return;
     }
-    std::optional<QString> text = loadExampleText(name);
+    const std::optional<QString> text = exampleText(name, mode);
     if (!text)
         return;
-    static const QString shown = QStringLiteral(">{{ st.text|escXML }}<");
-    if (mode == 1)
-        text->replace(shown, QStringLiteral(">{{ st.text1|escXML }}<"));
-    else if (mode == 2)
-        text->replace(shown, QStringLiteral(">{{ st.textWithTranslate|escXML }}<"));
     setTextContent(*text);
     if (m_hooks.track)
         m_hooks.track(QStringLiteral("Load Example Tempalte"));

@@ -44,6 +44,9 @@ public:
     void loadExample(const QString& name, int mode);
     // The resource ":/templates/<name>.txt", or none.
     static std::optional<QString> loadExampleText(const QString& name);
+    // The example as loadExample puts it in, in the mode, with its comments
+    // in the interface language; none when the resource is missing.
+    static std::optional<QString> exampleText(const QString& name, int mode);
 
 signals:
     void textContentChanged(const QString& text);

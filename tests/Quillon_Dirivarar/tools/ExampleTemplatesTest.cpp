@@ -2,16 +2,21 @@
 // The example templates of the template page's examples menu, rendered over a
 // project whose rows carry a translation, a speaker and a thumbnail, and read
 // back by what reads their formats: the subtitle coders, an XML reader, a JSON
-// parser, SQLite and the shell.
+// parser, SQLite and the shell; and their comments, in every interface
+// language, change neither their code nor what they render.
 #include "Quillon_Dirivarar/pipeline/PostRunRows.h"
 #include "pipeline/ProjectKit.h"
 
 #include "subtitles/SubtitlesCoder.h"
+#include "texts/Texts.h"
+#include "tools/TemplateComments.h"
 #include "tools/TemplateDBHelper.h"
 #include "tools/TemplateKit.h"
+#include "velkkit/TextCatalogue.h"
 
 #include "data/RTemplate.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -338,6 +343,99 @@ TEST_F(ExampleTemplatesTest, ProjectArrayExamplesRenderOnlyFromTheProjects) {
     EXPECT_TRUE(csv.contains(R"("p",2,"00:00:01.500","00:00:03.200","SPEAKER_01","It's ""quoted"" \ here","")"))
         << csv.toStdString();
     EXPECT_TRUE(csv.contains(R"("p",1,"00:00:00.000","00:00:01.500","","Hello & <welcome>","Bonjour & bienvenue")"));
+}
+
+// --- The examples' comments -----------------------------------------------------------------
+
+// A comment is what the engine reads as one; its words are written anew from
+// the wording, every other character stays, the delimiters and their marks too.
+TEST(TemplateComments, ReplacesTheWordsOfEachCommentAndKeepsEveryOtherCharacter) {
+    struct Case {
+        const char* what;
+        QString text;
+        QString expected;
+    };
+    const QHash<QString, QString> wordings{
+        {"Two lines\nof one comment.", "Zwei Zeilen\neines Kommentars,\nnun drei."},
+        {"One line.", "Eine Zeile,\nnun zwei."},
+        {"Marks.", "-Striche-"},
+        {"Closes.", "Schließt #} nicht"},
+        {"Said as is.", "Said as is."},
+    };
+    const QList<Case> cases{
+        {"a comment over lines: its lines are one text, the later ones indented as its second was",
+         "{#- Two lines\n    of one comment. #}\n{%- setvar 1 a %}",
+         "{#- Zwei Zeilen\n    eines Kommentars,\n    nun drei. #}\n{%- setvar 1 a %}"},
+        {"the closing mark and a close on a line of its own stay", "<x/>\n{# Two lines\n  of one comment.\n-#}\n",
+         "<x/>\n{# Zwei Zeilen\n  eines Kommentars,\n  nun drei.\n-#}\n"},
+        {"a one-line comment inside a line of code: later lines four spaces past that line's indentation",
+         "  <a>{{ st.text }}</a>{#+ One line. +#}<b/>",
+         "  <a>{{ st.text }}</a>{#+ Eine Zeile,\n      nun zwei. +#}<b/>"},
+        {"a wording's own dashes never touch a delimiter, so they are no marks", "{#Marks.#}x {#- Marks. -#}",
+         "{# -Striche- #}x {#- -Striche- -#}"},
+        {"a wording never closes the comment early", "{# Closes. #}", "{# Schließt # } nicht #}"},
+        {"\"{#\" inside a tag, an unknown comment, a wording equal to its text and an unclosed one stay",
+         "{{ \"{# One line. #}\" }}{% if a == \"{# One line. #}\" %}{# Unknown. #}{#Said as is.#}{# One line.",
+         "{{ \"{# One line. #}\" }}{% if a == \"{# One line. #}\" %}{# Unknown. #}{#Said as is.#}{# One line."},
+    };
+    const auto translate = [&](const QString& text) -> std::optional<QString> {
+        if (!wordings.contains(text))
+            return std::nullopt;
+        return wordings.value(text);
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TemplateComments::replaced(c.text, translate).toStdString(), c.expected.toStdString()) << c.what;
+}
+
+// Every comment of the bundled examples is a text of the catalogue, in English
+// exactly as bundled; worded in any interface language (or in lines that would
+// break the template if a line of a wording reached its code) an example keeps
+// its code and renders as it does in English.
+TEST_F(ExampleTemplatesTest, EveryCommentIsACatalogueTextAndNoWordingChangesWhatRenders) {
+    QHash<QString, QString> keyOfEnglish;
+#define QUILLON_TEXT(key) keyOfEnglish.insert(Texts::key(), QStringLiteral(#key));
+#include "texts/quillon_keys.inc"
+#undef QUILLON_TEXT
+    TextCatalogue catalogue(QStringLiteral("quillon"));
+    const QStringList languages = catalogue.languages();
+    ASSERT_GE(languages.size(), 20);
+    const QStringList names =
+        QDir(QStringLiteral(":/templates")).entryList({QStringLiteral("example-*.txt")}, QDir::Files);
+    ASSERT_TRUE(names.contains(QStringLiteral("example-fcp2398.txt")) &&
+                names.contains(QStringLiteral("example-sql.txt")));
+    const RProject p = exampleProject(true);
+    int commented = 0;
+    for (const QString& file : names) {
+        const QString name = file.chopped(4);
+        SCOPED_TRACE(name.toStdString());
+        const QString bundled = resource(name);
+        QStringList comments;
+        TemplateComments::replaced(bundled, [&](const QString& text) -> std::optional<QString> {
+            comments << text;
+            return std::nullopt;
+        });
+        if (comments.isEmpty())
+            continue;
+        ++commented;
+        for (const QString& comment : comments)
+            EXPECT_TRUE(keyOfEnglish.contains(comment)) << comment.toStdString();
+        EXPECT_EQ(TemplateComments::localized(bundled), bundled);
+        const QString english = renderText(bundled, p);
+        const auto hostile = [](const QString&) -> std::optional<QString> {
+            return QStringLiteral("-#} {{ st.text }} {% if %}\n\n}} %} {# -\r\n+");
+        };
+        EXPECT_EQ(renderText(TemplateComments::replaced(bundled, hostile), p), english) << "a hostile wording";
+        for (const QString& language : languages) {
+            if (language == QLatin1String("en"))
+                continue;
+            catalogue.useLanguage(language);
+            const QString worded = TemplateComments::replaced(
+                bundled, [&](const QString& text) { return catalogue.find(keyOfEnglish.value(text)); });
+            EXPECT_NE(worded, bundled) << language.toStdString() << ": the comments read English";
+            EXPECT_EQ(renderText(worded, p), english) << language.toStdString();
+        }
+    }
+    EXPECT_GE(commented, 26);
 }
 
 } // namespace
