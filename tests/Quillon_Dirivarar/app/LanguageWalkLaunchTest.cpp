@@ -9,7 +9,7 @@
 // short; every button has a name a screen reader can say; no two different
 // commands of one window or menu read the same; and the bundled scripts show
 // their comments in the language, while a script the person edited stays as
-// they wrote it.
+// they wrote it, as do the example templates both template editors load.
 #include "Quillon_Dirivarar/app/AppSessionFixture.h"
 #include "Quillon_Dirivarar/media/MediaFixtures.h"
 #include "support/WholeTexts.h"
@@ -29,6 +29,7 @@
 #include "data/RProject.h"
 #include "data/RTask.h"
 #include "data/RTemplate.h"
+#include "docmodes/TaskTextResult.h"
 #include "editor/TaskEditorViewModel.h"
 #include "editor/views/TableRightContextMenu.h"
 #include "editorwin/ProjectEditorSession.h"
@@ -52,6 +53,8 @@
 #include "tools/views/CodeTextView.h"
 #include "tools/views/TemplateConfWin.h"
 #include "tools/views/TemplateTipsView.h"
+#include "tools/views/TemplateView.h"
+#include "tools/views/TemplateViewModel.h"
 #include "velkkit/MText.h"
 #include "velkkit/TextCatalogue.h"
 #include "velkkit/VelkAlert.h"
@@ -241,6 +244,31 @@ ScriptLines scriptLines(const QString& script) {
             lines.comments << bare.mid(2).trimmed();
     }
     return lines;
+}
+
+// A template's text outside its comments, each comment left as its
+// delimiters, and the text of each comment, its lines trimmed.
+struct TemplateParts {
+    QString code;
+    QStringList comments;
+};
+TemplateParts templateParts(const QString& text) {
+    static const QRegularExpression comment(QStringLiteral("\\{#([-+]?)(.*?)([-+]?)#\\}"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+    TemplateParts parts;
+    qsizetype from = 0;
+    for (auto it = comment.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        parts.code += text.mid(from, match.capturedStart() - from) + QStringLiteral("{#") + match.captured(1) +
+                      match.captured(3) + QStringLiteral("#}");
+        QStringList lines = match.captured(2).trimmed().split(u'\n');
+        for (QString& line : lines)
+            line = line.trimmed();
+        parts.comments << lines.join(u'\n');
+        from = match.capturedEnd();
+    }
+    parts.code += text.mid(from);
+    return parts;
 }
 
 class LanguageWalkLaunchTest : public AppSessionTest {
@@ -435,6 +463,18 @@ protected:
             if (english.comments.contains(line))
                 m_found << where + QStringLiteral(" (comment): ") + line;
         checkWords(where, lines.comments);
+    }
+
+    // A bundled example template as an editor loads it: its code as bundled
+    // (the variant's, when it has one), its comments there and none English.
+    void checkTemplate(const QString& where, const QString& bundled, const QString& shown) {
+        const TemplateParts english = templateParts(bundled);
+        const TemplateParts parts = templateParts(shown);
+        EXPECT_EQ(parts.code, english.code) << where.toStdString() << ": the template changed";
+        EXPECT_EQ(parts.comments.size(), english.comments.size()) << where.toStdString() << ": comments lost";
+        for (const QString& text : parts.comments)
+            if (english.comments.contains(text))
+                m_found << where + QStringLiteral(" (comment): ") + text;
     }
 
     void check(const QString& where, const QStringList& texts) {
@@ -690,6 +730,37 @@ TEST_F(LanguageWalkLaunchTest, EveryWindowSpeaksTheLanguageWholeAndEachCommandRe
         checkScript(QStringLiteral("script example ") + example.resource, QString::fromUtf8(file.readAll()),
                     BatchJsViewModel::loadExampleText(example.resource).value_or(QString()));
     }
+
+    // The example templates as the template editor's examples menu and the
+    // text mode's menu load them: comments in the language, template as bundled.
+    int commentedExamples = 0;
+    const auto checkExample = [&](const QString& where, const QString& resource, const QString& bundled,
+                                  const QString& shown) {
+        ASSERT_FALSE(bundled.isEmpty()) << resource.toStdString();
+        if (!templateParts(bundled).comments.isEmpty())
+            ++commentedExamples;
+        checkTemplate(where + resource, bundled, shown);
+    };
+    for (const TemplateExampleEntry& entry : templateExampleMenu())
+        for (const TemplateExample& example :
+             entry.entries.isEmpty() ? QList<TemplateExample>{entry.example} : entry.entries) {
+            if (example.resource.isEmpty())
+                continue;
+            QString bundled = TemplateViewModel::loadExampleText(example.resource).value_or(QString());
+            if (example.mode == 1 || example.mode == 2)
+                bundled.replace(QStringLiteral(">{{ st.text|escXML }}<"),
+                                example.mode == 1 ? QStringLiteral(">{{ st.text1|escXML }}<")
+                                                  : QStringLiteral(">{{ st.textWithTranslate|escXML }}<"));
+            checkExample(QStringLiteral("template example %1 ").arg(example.mode), example.resource, bundled,
+                         TemplateViewModel::exampleText(example.resource, example.mode).value_or(QString()));
+        }
+    for (int index = 0; index < TaskTextResult::exampleCount; ++index) {
+        const QString resource = TaskTextResult::exampleResourceName(index);
+        checkExample(QStringLiteral("text mode example "), resource,
+                     TaskTextResult::loadBundledTemplateText(resource).value_or(QString()),
+                     TaskTextResult::exampleTemplateText(index).value_or(QString()));
+    }
+    EXPECT_GE(commentedExamples, 40) << "the commented examples, the Final Cut Pro ones three times";
 
     // The editor in text mode, with the bar over its text.
     rows->services().neighbours.toggleTextResultView(*rows);
