@@ -1,11 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "player/ClipAudioPlayer.h"
 
+#include "player/MPVController.h"
 #include "player/MpvNames.h"
 
 #include <QFileInfo>
 
 #include <mpv/client.h>
+
+namespace {
+
+// Without waiting for mpv's core, which may be busy a while (starting its
+// sound output): the GUI thread would stand still meanwhile. A refusal comes
+// back as the reply event.
+void writeProperty(mpv_handle* mpv, const char* name, mpv_format format, void* data) {
+    MPVController::reportIfError(mpv_set_property_async(mpv, 0, name, format, data), QString::fromUtf8(name));
+}
+
+} // namespace
 
 std::unique_ptr<ClipAudioPlayer> ClipAudioPlayer::open(const QString& path, const QString& audioOutput,
                                                        QObject* context) {
@@ -49,8 +61,7 @@ ClipAudioPlayer::ClipAudioPlayer(mpv_handle* mpv, QString path, QObject* context
                 Qt::QueuedConnection);
         },
         this);
-    int paused = 1;
-    mpv_set_property(m_mpv, MpvName::pause, MPV_FORMAT_FLAG, &paused);
+    pause();
     const QByteArray file = m_path.toUtf8();
     const char* command[] = {MpvName::loadfile, file.constData(), nullptr};
     mpv_command_async(m_mpv, 0, command);
@@ -63,17 +74,17 @@ ClipAudioPlayer::~ClipAudioPlayer() {
 
 void ClipAudioPlayer::setVolume(double volume) {
     double percent = volume * 100;
-    mpv_set_property(m_mpv, MpvName::volume, MPV_FORMAT_DOUBLE, &percent);
+    writeProperty(m_mpv, MpvName::volume, MPV_FORMAT_DOUBLE, &percent);
 }
 
 void ClipAudioPlayer::play() {
     int paused = 0;
-    mpv_set_property(m_mpv, MpvName::pause, MPV_FORMAT_FLAG, &paused);
+    writeProperty(m_mpv, MpvName::pause, MPV_FORMAT_FLAG, &paused);
 }
 
 void ClipAudioPlayer::pause() {
     int paused = 1;
-    mpv_set_property(m_mpv, MpvName::pause, MPV_FORMAT_FLAG, &paused);
+    writeProperty(m_mpv, MpvName::pause, MPV_FORMAT_FLAG, &paused);
 }
 
 void ClipAudioPlayer::stop() {
@@ -110,6 +121,9 @@ void ClipAudioPlayer::readEvents() {
                 onDecodeError();
             break;
         }
+        case MPV_EVENT_SET_PROPERTY_REPLY:
+            MPVController::reportIfError(event->error);
+            break;
         case MPV_EVENT_PROPERTY_CHANGE: {
             const auto* property = static_cast<const mpv_event_property*>(event->data);
             if (m_loaded && property->format == MPV_FORMAT_FLAG && *static_cast<int*>(property->data))

@@ -133,6 +133,9 @@ void MPVController::destroyHandle() {
     mpv_handle* handle = m_mpv;
     m_mpv = nullptr;
     mpv_terminate_destroy(handle);
+    // Their replies went with the handle.
+    const QMutexLocker lock(&m_writesLock);
+    m_pendingWrites.clear();
 }
 
 void MPVController::wakeup(void* context) {
@@ -227,7 +230,7 @@ void MPVController::mpvInit() {
         spdif << QStringLiteral("dts");
     if (SettingsStore::read(MPreference::spdifDTSHD))
         spdif << QStringLiteral("dts-hd");
-    setString(MpvName::audioSpdif, spdif.join(QLatin1Char(',')));
+    option(MpvName::audioSpdif, spdif.join(QLatin1Char(',')));
 
     setUserOption(MPreference::audioDevice.name(), UT::stringValue, MpvName::audioDevice, true);
     option(MpvName::subAuto, QStringLiteral("no"));
@@ -242,8 +245,8 @@ void MPVController::mpvInit() {
         mpv_observe_property(m_mpv, 0, name, mpv_format(format));
     reportIfError(mpv_initialize(m_mpv));
 
-    reportIfError(mpv_set_property_string(m_mpv, MpvName::keepaspect, "no"));
-    reportIfError(mpv_set_property_string(m_mpv, MpvName::gpuHwdecInterop, "auto"));
+    setString(MpvName::keepaspect, QStringLiteral("no"));
+    setString(MpvName::gpuHwdecInterop, QStringLiteral("auto"));
     updateBackgroundColor();
     m_mpvVersion = getString(MpvName::mpvVersion);
     // Any speed but 1 puts a tempo filter into the sound's path. The one mpv
@@ -253,7 +256,7 @@ void MPVController::mpvInit() {
     // later anywhere. The older filter, named as the user's, keeps the pitch
     // as well and takes the speed in its place.
     if (usesOlderTempoFilter(m_mpvVersion.value_or(QString())))
-        reportIfError(mpv_set_property_string(m_mpv, MpvName::af, MpvName::scaletempo));
+        setString(MpvName::af, QString::fromLatin1(MpvName::scaletempo));
 }
 
 bool MPVController::usesOlderTempoFilter(const QString& version) {
@@ -296,41 +299,62 @@ void MPVController::updateBackgroundColor() {
         return;
     }
     if (SettingsStore::read(SettingsKey::color_scheme_light))
-        reportIfError(mpv_set_property_string(m_mpv, MpvName::background, "#FFFFFF"));
+        setString(MpvName::background, QStringLiteral("#FFFFFF"));
+}
+
+void MPVController::writeProperty(const char* operation, const char* name, int format, void* data, QVariant value) {
+    if (m_ending)
+        return printEnding(operation, name);
+    if (!started())
+        return printNoHandle(operation, name);
+    const quint64 reply = m_nextReply++;
+    {
+        const QMutexLocker lock(&m_writesLock);
+        m_pendingWrites.emplace(reply, PendingWrite{QByteArray(name), format, std::move(value)});
+    }
+    // mpv copies the value before this returns.
+    const int status = mpv_set_property_async(m_mpv, reply, name, mpv_format(format), data);
+    if (status >= 0)
+        return;
+    // Refused before it was queued (a full event queue, a format mpv lacks).
+    {
+        const QMutexLocker lock(&m_writesLock);
+        m_pendingWrites.erase(reply);
+    }
+    reportIfError(status, QString::fromUtf8(name));
 }
 
 void MPVController::setFlag(const char* name, bool value) {
-    if (m_ending)
-        return printEnding("setFlag", name);
-    if (!started())
-        return printNoHandle("setFlag", name);
     int flag = value ? 1 : 0;
-    mpv_set_property(m_mpv, name, MPV_FORMAT_FLAG, &flag);
+    writeProperty("setFlag", name, MPV_FORMAT_FLAG, &flag, value);
 }
 
 void MPVController::setInt(const char* name, qint64 value) {
-    if (m_ending)
-        return printEnding("setInt", name);
-    if (!started())
-        return printNoHandle("setInt", name);
     int64_t number = value;
-    mpv_set_property(m_mpv, name, MPV_FORMAT_INT64, &number);
+    writeProperty("setInt", name, MPV_FORMAT_INT64, &number, value);
 }
 
 void MPVController::setDouble(const char* name, double value) {
-    if (m_ending)
-        return printEnding("setDouble", name);
-    if (!started())
-        return printNoHandle("setDouble", name);
-    mpv_set_property(m_mpv, name, MPV_FORMAT_DOUBLE, &value);
+    writeProperty("setDouble", name, MPV_FORMAT_DOUBLE, &value, value);
 }
 
 void MPVController::setString(const char* name, const QString& value) {
-    if (m_ending)
-        return printEnding("setString", name);
-    if (!started())
-        return printNoHandle("setString", name);
-    mpv_set_property_string(m_mpv, name, value.toUtf8().constData());
+    const QByteArray bytes = value.toUtf8();
+    const char* text = bytes.constData();
+    writeProperty("setString", name, MPV_FORMAT_STRING, &text, value);
+}
+
+std::optional<QVariant> MPVController::pendingWrite(const char* name, int format) const {
+    const QMutexLocker lock(&m_writesLock);
+    for (auto write = m_pendingWrites.rbegin(); write != m_pendingWrites.rend(); ++write)
+        if (write->second.name == name)
+            return write->second.format == format ? std::optional<QVariant>(write->second.value) : std::nullopt;
+    return std::nullopt;
+}
+
+bool MPVController::hasPendingWrites() const {
+    const QMutexLocker lock(&m_writesLock);
+    return !m_pendingWrites.empty();
 }
 
 qint64 MPVController::getInt(const char* name) const {
@@ -338,6 +362,8 @@ qint64 MPVController::getInt(const char* name) const {
         printNoHandle("getInt", name);
         return 0;
     }
+    if (const auto written = pendingWrite(name, MPV_FORMAT_INT64))
+        return written->toLongLong();
     int64_t value = 0;
     if (mpv_get_property(m_mpv, name, MPV_FORMAT_INT64, &value) < 0)
         return 0;
@@ -349,6 +375,8 @@ double MPVController::getDouble(const char* name) const {
         printNoHandle("getDouble", name);
         return 0;
     }
+    if (const auto written = pendingWrite(name, MPV_FORMAT_DOUBLE))
+        return written->toDouble();
     double value = 0;
     if (mpv_get_property(m_mpv, name, MPV_FORMAT_DOUBLE, &value) < 0)
         return 0;
@@ -360,6 +388,8 @@ bool MPVController::getFlag(const char* name) const {
         printNoHandle("getFlag", name);
         return false;
     }
+    if (const auto written = pendingWrite(name, MPV_FORMAT_FLAG))
+        return written->toBool();
     int value = 0;
     if (mpv_get_property(m_mpv, name, MPV_FORMAT_FLAG, &value) < 0)
         return false;
@@ -371,6 +401,8 @@ std::optional<QString> MPVController::getString(const char* name) const {
         printNoHandle("getString", name);
         return std::nullopt;
     }
+    if (const auto written = pendingWrite(name, MPV_FORMAT_STRING))
+        return written->toString();
     char* text = mpv_get_property_string(m_mpv, name);
     if (!text)
         return std::nullopt;
@@ -420,12 +452,14 @@ void MPVController::command(const char* name, const QStringList& args, bool chec
     m_pending.insert(reply, PendingCommand{QString::fromUtf8(name), checkError, std::move(callback)});
 }
 
-void MPVController::reportIfError(int status) {
+void MPVController::reportIfError(int status, const QString& property) {
     if (status >= 0)
         return;
-    const QString line = QStringLiteral("mpv API error : \"%1\", Return value: %2.")
-                             .arg(QString::fromUtf8(mpv_error_string(status)))
-                             .arg(status);
+    QString line = QStringLiteral("mpv API error : \"%1\", Return value: %2.")
+                       .arg(QString::fromUtf8(mpv_error_string(status)))
+                       .arg(status);
+    if (!property.isEmpty())
+        line += QStringLiteral(" Property: ") + property;
     QMetaObject::invokeMethod(
         QCoreApplication::instance(), [line] { PlayerConsole::print(line); }, Qt::QueuedConnection);
 }
@@ -602,6 +636,19 @@ void MPVController::handleEvent(const mpv_event& event) {
         else if (property->data && property->format == MPV_FORMAT_DOUBLE)
             value = *static_cast<double*>(property->data);
         emit propertyChangeEvent(QString::fromUtf8(property->name), value);
+        break;
+    }
+    case MPV_EVENT_SET_PROPERTY_REPLY: {
+        std::optional<PendingWrite> write;
+        {
+            const QMutexLocker lock(&m_writesLock);
+            if (const auto found = m_pendingWrites.find(event.reply_userdata); found != m_pendingWrites.end()) {
+                write = std::move(found->second);
+                m_pendingWrites.erase(found);
+            }
+        }
+        if (write)
+            reportIfError(event.error, QString::fromUtf8(write->name));
         break;
     }
     case MPV_EVENT_COMMAND_REPLY: {

@@ -4,12 +4,15 @@
 #include "platform/settings/UserDefaults.h"
 
 #include <QHash>
+#include <QMutex>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
+#include <atomic>
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -33,14 +36,20 @@ struct MpvLaunchOptions {
 // and commands, and reads mpv's events, which it hands on as signals that the
 // core handles.
 //
-// Threads: everything runs on the main thread. libmpv's wake-up callback, which
-// fires on any of mpv's threads, only queues readEvents() here, so events are
-// drained and handled on the main thread. Commands go out asynchronously
-// (mpv_command_async): the main thread never waits for mpv's core, and their
-// statuses come back as reply events. Property reads and writes are
-// synchronous. The preference observers run on the thread that changed the
-// preference and only call the property setters, which libmpv allows from
-// any thread.
+// Threads: everything runs on the main thread, which also renders the video.
+// libmpv's wake-up callback, which fires on any of mpv's threads, only queues
+// readEvents() here, so events are drained and handled on the main thread.
+// Property writes and commands go out asynchronously (mpv_set_property_async,
+// mpv_command_async), in the order they are made, and their statuses come
+// back as reply events. A synchronous call waits until mpv's core comes round
+// to its requests: a core that never did (mpv 0.35's, once, reading subtitle
+// packets in a loop it did not leave) froze the whole window in a write.
+// Until mpv has answered the last write of a property, the getter of the same
+// type answers the value written, so a read after a write sees it as it did
+// when writes waited (as written: mpv may store it in another form). Property
+// reads still wait for the core. The preference observers run on the thread
+// that changed the preference and only call the property setters, which may
+// run on any thread.
 class MPVController : public QObject {
     Q_OBJECT
 public:
@@ -102,7 +111,8 @@ public:
 
     // Typed access. Without a handle each prints its own line and does nothing
     // (the getters answer 0, false or none); libmpv failures give the same. The
-    // setters do the same once the mpv is ending.
+    // setters do the same once the mpv is ending. A setter returns at once;
+    // a write mpv refuses is reported (reportIfError) when its reply comes.
     void setFlag(const char* name, bool value);
     void setInt(const char* name, qint64 value);
     void setDouble(const char* name, double value);
@@ -125,6 +135,8 @@ public:
     void command(const char* name, const QStringList& args = {}, bool checkError = true, CommandCallback callback = {});
     // Whether a command sent is still running (its reply has not come).
     bool hasPendingCommands() const { return !m_pending.isEmpty(); }
+    // Whether a property write sent has not been answered yet.
+    bool hasPendingWrites() const;
 
     // Preference-bound options (only mpvInit uses it, always with sync).
     void setUserOption(const QString& prefKey, UserOptionType type, const char* optionName, bool sync,
@@ -133,8 +145,9 @@ public:
     // Stops every property observation (reply id 0).
     void unobserveProperties();
 
-    // Prints "mpv API error ..." on the main thread when the status is negative.
-    static void reportIfError(int status);
+    // Prints "mpv API error ..." on the main thread when the status is
+    // negative, naming the property when one is given.
+    static void reportIfError(int status, const QString& property = {});
 
     // Set from the file-loaded event until mpv goes idle.
     bool fileLoaded = false;
@@ -176,6 +189,12 @@ private:
         bool checkError = true;
         CommandCallback callback;
     };
+    // A property write mpv has not answered yet.
+    struct PendingWrite {
+        QByteArray name;
+        int format = 0; // mpv_format
+        QVariant value;
+    };
 
     void handleEvent(const mpv_event& event);
     void applyPreference(const OptionObserverInfo& info);
@@ -183,6 +202,11 @@ private:
 
     // The handle, started first when its start was left to the first use.
     mpv_handle* started() const;
+    // Sends one property write; data is in mpv's form for format, value the
+    // same as the getters answer it while the write is on its way.
+    void writeProperty(const char* operation, const char* name, int format, void* data, QVariant value);
+    // The value of the last write of name in format that mpv has not answered.
+    std::optional<QVariant> pendingWrite(const char* name, int format) const;
 
     MpvLaunchOptions m_options;
     mpv_handle* m_mpv = nullptr;
@@ -196,5 +220,10 @@ private:
     QHash<QString, QList<OptionObserverInfo>> m_optionObservers;
     std::vector<UserDefaults::ObserverId> m_observerIds;
     QHash<quint64, PendingCommand> m_pending;
-    quint64 m_nextReply = 1;
+    // Writes by reply number, which grows in the order they were sent. Behind
+    // the mutex: a preference observer writes from the thread that changed
+    // the preference.
+    mutable QMutex m_writesLock;
+    std::map<quint64, PendingWrite> m_pendingWrites;
+    std::atomic<quint64> m_nextReply{1};
 };

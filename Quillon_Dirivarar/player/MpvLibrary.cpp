@@ -31,12 +31,10 @@ MPV(int, mpv_initialize, (mpv_handle * ctx), (ctx))
 MPV(int, mpv_observe_property, (mpv_handle * ctx, uint64_t reply, const char* name, mpv_format format),
     (ctx, reply, name, format))
 MPV(int, mpv_request_log_messages, (mpv_handle * ctx, const char* level), (ctx, level))
-MPV(int, mpv_set_option, (mpv_handle * ctx, const char* name, mpv_format format, void* data),
-    (ctx, name, format, data))
+MPV(int, mpv_set_option, (mpv_handle * ctx, const char* name, mpv_format format, void* data), (ctx, name, format, data))
 MPV(int, mpv_set_option_string, (mpv_handle * ctx, const char* name, const char* data), (ctx, name, data))
-MPV(int, mpv_set_property, (mpv_handle * ctx, const char* name, mpv_format format, void* data),
-    (ctx, name, format, data))
-MPV(int, mpv_set_property_string, (mpv_handle * ctx, const char* name, const char* data), (ctx, name, data))
+MPV(int, mpv_set_property_async, (mpv_handle * ctx, uint64_t reply, const char* name, mpv_format format, void* data),
+    (ctx, reply, name, format, data))
 MPV(void, mpv_set_wakeup_callback, (mpv_handle * ctx, void (*callback)(void*), void* data), (ctx, callback, data))
 MPV(void, mpv_terminate_destroy, (mpv_handle * ctx), (ctx))
 MPV(int, mpv_unobserve_property, (mpv_handle * ctx, uint64_t reply), (ctx, reply))

@@ -9,6 +9,7 @@
 #include "settings/SettingsKeys_Editor.h"
 #include "settings/SettingsKeys_Export.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
@@ -18,6 +19,8 @@
 #include <QTemporaryDir>
 
 #include <mpv/client.h>
+
+#include <functional>
 
 namespace {
 
@@ -42,14 +45,83 @@ TEST_F(PlayerTest, PreferencesBecomeOptionsAndFollowChanges) {
     EXPECT_EQ(mpv.getString(MpvName::watchLaterDirectory), watchLater.path());
     EXPECT_TRUE(mpv.mpvVersion().has_value());
 
-    // Both keep-open preferences are watched and re-apply the one option.
+    // Both keep-open preferences are watched and re-apply the one option;
+    // what mpv holds is read once it has answered the writes.
     SettingsStore::write(MPreference::playlistAutoPlayNext, true);
+    ASSERT_TRUE(waitFor([&] { return !mpv.hasPendingWrites(); }));
     EXPECT_EQ(mpv.getString(MpvName::keepOpen), QStringLiteral("yes"));
     SettingsStore::write(MPreference::keepOpenOnFileEnd, false);
+    ASSERT_TRUE(waitFor([&] { return !mpv.hasPendingWrites(); }));
     EXPECT_EQ(mpv.getString(MpvName::keepOpen), QStringLiteral("no"));
     SettingsStore::write(MPreference::maxVolume, qint64(130));
+    ASSERT_TRUE(waitFor([&] { return !mpv.hasPendingWrites(); }));
     EXPECT_EQ(mpv.getInt(MpvName::volumeMax), 130);
     EXPECT_FALSE(mpv.getFlag("no-such-property"));
+}
+
+// Property writes go out without waiting for mpv's core. A read right after
+// a write answers what was written, for each type, however many writes are
+// still on their way; once mpv has answered them all it holds the last one.
+TEST_F(PlayerTest, AReadAfterAWriteSeesItAndMpvEndsWithTheLastWrite) {
+    MPVController& mpv = pool->firstPlayerCore().mpv();
+    const struct {
+        const char* name;
+        std::function<void(int round)> write;
+        std::function<QVariant()> read;
+        std::function<QVariant(int round)> written;
+    } cases[] = {
+        {MpvName::pause, [&](int round) { mpv.setFlag(MpvName::pause, round % 2 == 1); },
+         [&] { return QVariant(mpv.getFlag(MpvName::pause)); }, [](int round) { return QVariant(round % 2 == 1); }},
+        {MpvName::volumeMax, [&](int round) { mpv.setInt(MpvName::volumeMax, 100 + round); },
+         [&] { return QVariant(mpv.getInt(MpvName::volumeMax)); },
+         [](int round) { return QVariant(qint64(100 + round)); }},
+        {MpvName::speed, [&](int round) { mpv.setDouble(MpvName::speed, 1 + round / 8.0); },
+         [&] { return QVariant(mpv.getDouble(MpvName::speed)); }, [](int round) { return QVariant(1 + round / 8.0); }},
+        {MpvName::keepOpen,
+         [&](int round) {
+             mpv.setString(MpvName::keepOpen, round % 2 ? QStringLiteral("yes") : QStringLiteral("always"));
+         },
+         [&] { return QVariant(mpv.getString(MpvName::keepOpen).value_or(QString())); },
+         [](int round) { return QVariant(round % 2 ? QStringLiteral("yes") : QStringLiteral("always")); }},
+    };
+    constexpr int rounds = 41;
+    for (int round = 0; round < rounds; ++round) {
+        for (const auto& c : cases) {
+            c.write(round);
+            EXPECT_EQ(c.read(), c.written(round)) << c.name << " after write " << round;
+        }
+    }
+    ASSERT_TRUE(waitFor([&] { return !mpv.hasPendingWrites(); }));
+    for (const auto& c : cases)
+        EXPECT_EQ(c.read(), c.written(rounds - 1)) << c.name << " as mpv holds it";
+}
+
+// A write mpv refuses is reported when its answer comes, naming the property,
+// and the property keeps its value.
+TEST_F(PlayerTest, ARefusedWriteIsReportedWithItsProperty) {
+    MPVController& mpv = pool->firstPlayerCore().mpv();
+    const QString version = mpv.getString(MpvName::mpvVersion).value_or(QString());
+    const struct {
+        const char* name;
+        std::function<void()> write;
+    } cases[] = {
+        {"no-such-property", [&] { mpv.setDouble("no-such-property", 1.0); }},
+        {MpvName::mpvVersion, [&] { mpv.setString(MpvName::mpvVersion, QStringLiteral("mpv 9.9")); }}, // read-only
+        {MpvName::keepOpen, [&] { mpv.setString(MpvName::keepOpen, QStringLiteral("sometimes")); }},   // no such value
+    };
+    for (const auto& c : cases) {
+        testing::internal::CaptureStdout();
+        c.write();
+        const bool answered = waitFor([&] { return !mpv.hasPendingWrites(); });
+        QCoreApplication::sendPostedEvents(); // the report is printed on the main thread
+        const QString printed = QString::fromStdString(testing::internal::GetCapturedStdout());
+        ASSERT_TRUE(answered) << c.name;
+        EXPECT_TRUE(printed.contains(QStringLiteral("mpv API error")) &&
+                    printed.contains(QStringLiteral("Property: ") + QLatin1String(c.name)))
+            << c.name << ": " << printed.toStdString();
+    }
+    EXPECT_EQ(mpv.getString(MpvName::mpvVersion), version);
+    EXPECT_EQ(mpv.getString(MpvName::keepOpen), QStringLiteral("always"));
 }
 
 TEST_F(PlayerTest, PassThroughAudioListsTheChosenFormatsInOrder) {
@@ -256,6 +328,7 @@ TEST_F(PlayerTest, SubtitleStyleReachesMpv) {
     SettingsStore::write(SettingsKey::embed_st_marginy, qint64(33));
     PlayerCore& core = pool->firstPlayerCore();
     core.setupAssSubtitleStyle();
+    ASSERT_TRUE(waitFor([&] { return !core.mpv().hasPendingWrites(); })) << "mpv answers the writes";
     EXPECT_EQ(core.mpv().getDouble(MpvName::optSubFontSize), 42.0);
     EXPECT_EQ(core.mpv().getString(MpvName::optSubColor), QStringLiteral("#FFFF0000"));
     EXPECT_EQ(core.mpv().getInt(MpvName::optSubMarginY), 33);
