@@ -114,6 +114,9 @@ const std::vector<std::pair<const char*, int>>& MPVController::observeProperties
         {MpvName::videoParamsPrimaries, MPV_FORMAT_STRING},
         {MpvName::videoParamsGamma, MPV_FORMAT_STRING},
         {MpvName::idleActive, MPV_FORMAT_FLAG},
+        // What the play-time timer shows while the file plays.
+        {MpvName::timePos, MPV_FORMAT_DOUBLE},
+        {MpvName::eofReached, MPV_FORMAT_FLAG},
     };
     return table;
 }

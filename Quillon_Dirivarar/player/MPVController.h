@@ -47,9 +47,10 @@ struct MpvLaunchOptions {
 // Until mpv has answered the last write of a property, the getter of the same
 // type answers the value written, so a read after a write sees it as it did
 // when writes waited (as written: mpv may store it in another form). Property
-// reads still wait for the core. The preference observers run on the thread
-// that changed the preference and only call the property setters, which may
-// run on any thread.
+// reads still wait for the core; what the main thread reads over and over
+// (the playing time) comes from observed properties instead. The preference
+// observers run on the thread that changed the preference and only call the
+// property setters, which may run on any thread.
 class MPVController : public QObject {
     Q_OBJECT
 public:

@@ -76,7 +76,7 @@ PlayerCore::PlayerCore(QString label, const MpvLaunchOptions& options)
     connectEvents();
     lastPreviewSubtitleStyleFormat = SettingsStore::read(SettingsKey::previewer_subtitle_style);
     m_syncPlayTimeTimer.setInterval(40);
-    connect(&m_syncPlayTimeTimer, &QTimer::timeout, this, [this] { syncUI(SyncUIOption::time); });
+    connect(&m_syncPlayTimeTimer, &QTimer::timeout, this, [this] { syncTime(m_reportedPosition, m_reportedAtEnd); });
 }
 
 PlayerCore::~PlayerCore() {
@@ -397,19 +397,22 @@ void PlayerCore::invalidateSyncUITimer() {
 }
 
 void PlayerCore::syncUI(SyncUIOption option) {
-    if (option == SyncUIOption::time) {
-        if (m_info.videoPosition)
-            m_info.videoPosition = VideoTime(
-                m_standsOnSeekTarget && m_info.isPaused ? *m_exactSeekTarget : m_mpv->getDouble(MpvName::timePos));
-        if (m_mpv->getFlag(MpvName::eofReached) && m_info.videoDuration && m_info.videoPosition)
-            m_info.videoPosition = *m_info.videoDuration;
-        if (m_info.videoDuration && m_info.videoPosition)
-            m_info.videoPosition = VideoTime(
-                std::clamp(m_info.videoPosition->second(), 0.0, std::max(0.0, m_info.videoDuration->second())));
-        emit timeSynced();
-        return;
-    }
+    // Asked of mpv: the events that call this (a seek, a restart) come before
+    // mpv reports the position they led to.
+    if (option == SyncUIOption::time)
+        return syncTime(m_mpv->getDouble(MpvName::timePos), m_mpv->getFlag(MpvName::eofReached));
     queue([this] { emit playStateSynced(m_info.isPaused); });
+}
+
+void PlayerCore::syncTime(double position, bool atEnd) {
+    if (m_info.videoPosition)
+        m_info.videoPosition = VideoTime(m_standsOnSeekTarget && m_info.isPaused ? *m_exactSeekTarget : position);
+    if (atEnd && m_info.videoDuration && m_info.videoPosition)
+        m_info.videoPosition = *m_info.videoDuration;
+    if (m_info.videoDuration && m_info.videoPosition)
+        m_info.videoPosition =
+            VideoTime(std::clamp(m_info.videoPosition->second(), 0.0, std::max(0.0, m_info.videoDuration->second())));
+    emit timeSynced();
 }
 
 void PlayerCore::refreshEdrMode() {

@@ -144,6 +144,8 @@ private:
     void onMpvFileLoaded();
     void onMpvPropertyChange(const QString& name, const QVariant& value);
     void onMpvShutdown();
+    // The time display from a position and whether mpv stands at the end.
+    void syncTime(double position, bool atEnd);
     void pauseChanged(bool paused);
     void becameIdle();
     void subtitleAdded(int status, const QUrl& url);
@@ -153,6 +155,11 @@ private:
     std::unique_ptr<MPVController> m_mpv;
     PlaybackInfo m_info;
     QTimer m_syncPlayTimeTimer;
+    // The position and end flag mpv last reported (observed), which the
+    // play-time timer shows: it asks mpv for nothing, so the main thread
+    // never waits for a core that is busy while the file plays.
+    double m_reportedPosition = 0;
+    bool m_reportedAtEnd = false;
     // The time of the last exact seek, and whether the paused player stands
     // on it. After a seek, mpv 0.35 reports the audio clock of a paused player
     // that has played before about one sound buffer (0.2 s) early: the delay

@@ -89,6 +89,10 @@ void PlayerCore::onMpvPropertyChange(const QString& name, const QVariant& value)
             m_info.sid = id;
         else
             m_info.secondSid = id;
+    } else if (property == MpvName::timePos) {
+        m_reportedPosition = value.isValid() ? value.toDouble() : 0;
+    } else if (property == MpvName::eofReached) {
+        m_reportedAtEnd = value.isValid() && value.toBool();
     } else if (property == MpvName::pause) {
         if (value.isValid())
             pauseChanged(value.toBool());
