@@ -227,9 +227,6 @@ public:
     // the run and its chain write nothing and report no end.
     void abandonRun();
     bool isAbandoned() const { return m_abandoned; }
-    // The person stopped this run: the steps after it that have not begun
-    // (translation, diarization, script, LLM role, export, mail) are left out.
-    bool isStopAsked() const { return m_stopAsked; }
     // Inside a write transaction.
     void addElapsedRunTime(RTask& task) const;
 
@@ -283,6 +280,8 @@ private:
     std::shared_ptr<RunEvents> m_events;
     QSet<qint64> m_chunksAwaitingFirstRow;
     bool m_abandoned = false;
+    // The person stopped this run: the steps after it that have not begun
+    // (translation, diarization, script, LLM role, export, mail) are left out.
     bool m_stopAsked = false;
     // The store refused the run's rows: the run is being stopped and writes no
     // more; the reason, in the words the person reads at its end.
