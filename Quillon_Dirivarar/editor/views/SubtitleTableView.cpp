@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
@@ -91,8 +92,8 @@ void SubtitleTableView::setCellEditorFactory(SubtitleRowDelegate::CellEditorFact
 void SubtitleTableView::refreshLayout() {
     m_model->refreshLayout();
     const bool editMode = m_delegate->settings().editMode;
-    setEditTriggers(editMode ? QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed
-                             : QAbstractItemView::NoEditTriggers);
+    // In edit mode a click opens the cell's editor itself (mouseReleaseEvent).
+    setEditTriggers(editMode ? QAbstractItemView::EditKeyPressed : QAbstractItemView::NoEditTriggers);
     // Setting the default size gives every row that size again: only on a
     // change, and then each row is measured anew.
     if (const int placeholder = m_delegate->placeholderHeight();
@@ -308,27 +309,87 @@ void SubtitleTableView::syncRowEditors(int first, int last) {
         const RSubtitle* row = m_model->rowAt(position);
         const QModelIndex index = m_model->index(position, section);
         const bool editing = row && !row->virtual_ && row->editable && !editMode;
-        const bool open = isPersistentEditorOpen(index);
+        const bool open = ownsEditor(index);
         // A field holding typing the store refused stays open with it.
         const bool keeps = row && m_editor.holdsRefusedTyping(row->id);
         const bool wanted = editing || (keeps && open);
         const qint64 id = wanted ? row->id : -1;
         if (wanted && !open) {
             // The text's first: the delegate knows which line of it was double-clicked.
-            openPersistentEditor(index);
+            openOwnEditor(index);
             if (id == m_editingRowId) {
                 m_editingRowId = -1;
                 emit rowEditingStarted(id);
             }
         } else if (!wanted && open) {
-            closePersistentEditor(index);
+            closeOwnEditor(index);
         } else if (open) {
             followStoredRow(indexWidget(index));
         }
         if (timeSection >= 0) {
             const QModelIndex time = m_model->index(position, timeSection);
-            syncTimeEditor(time, editing || (keeps && isPersistentEditorOpen(time)) ? row->id : -1);
+            syncTimeEditor(time, editing || (keeps && ownsEditor(time)) ? row->id : -1);
         }
+    }
+}
+
+bool SubtitleTableView::ownsEditor(const QModelIndex& index) const {
+    QWidget* open = index.isValid() ? indexWidget(index) : nullptr;
+    return open && m_ownEditors.contains(open);
+}
+
+void SubtitleTableView::openOwnEditor(const QModelIndex& index) {
+    // The editor of an edit mode click open on the cell is closed the view's
+    // own way first, so that the view leaves its editing state with it.
+    if (QWidget* open = indexWidget(index); open && !m_ownEditors.contains(open))
+        QTableView::closeEditor(open, QAbstractItemDelegate::NoHint);
+    openPersistentEditor(index);
+    m_ownEditors.removeAll(nullptr);
+    if (QWidget* opened = indexWidget(index))
+        m_ownEditors.append(opened);
+}
+
+void SubtitleTableView::closeOwnEditor(const QModelIndex& index) {
+    if (!ownsEditor(index))
+        return;
+    m_ownEditors.removeAll(indexWidget(index));
+    closePersistentEditor(index);
+}
+
+bool SubtitleTableView::opensOnRelease(const QMouseEvent* event, const QModelIndex& index) const {
+    if (!m_delegate->settings().editMode || event->button() != Qt::LeftButton ||
+        (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::MetaModifier)) || !index.isValid() ||
+        index != m_pressedCell || state() == EditingState || indexWidget(index))
+        return false;
+    const RSubtitle* row = m_model->rowAt(index.row());
+    if (!row || row->virtual_ || !SubtitleTableLayout::editorKey(m_model->columnAt(index.column())) ||
+        !(index.flags() & Qt::ItemIsEditable))
+        return false;
+    // The stream-file block of a time cell is a button of its own.
+    return m_model->columnAt(index.column()) != TableColumn::timestamp ||
+           !m_delegate->timeParts(*row, visualRect(index)).block.contains(event->position().toPoint());
+}
+
+void SubtitleTableView::mousePressEvent(QMouseEvent* event) {
+    m_pressedCell = indexAt(event->position().toPoint());
+    QTableView::mousePressEvent(event);
+}
+
+void SubtitleTableView::mouseReleaseEvent(QMouseEvent* event) {
+    const QPersistentModelIndex index(indexAt(event->position().toPoint()));
+    const bool opens = opensOnRelease(event, index);
+    m_pressedCell = QPersistentModelIndex();
+    QTableView::mouseReleaseEvent(event);
+    if (!opens || state() == EditingState || !edit(index, QAbstractItemView::AllEditTriggers, nullptr))
+        return;
+    // The cursor where the click was, as a click in a field puts it.
+    QWidget* field = indexWidget(index);
+    const QPoint at = event->position().toPoint();
+    if (auto* box = qobject_cast<QPlainTextEdit*>(field)) {
+        box->setTextCursor(box->cursorForPosition(box->viewport()->mapFrom(viewport(), at)));
+    } else if (auto* line = qobject_cast<QLineEdit*>(field); line && !line->isReadOnly()) {
+        line->deselect();
+        line->setCursorPosition(line->cursorPositionAt(line->mapFrom(viewport(), at)));
     }
 }
 
@@ -338,14 +399,14 @@ void SubtitleTableView::followStoredRow(QWidget* editor) {
 }
 
 void SubtitleTableView::syncTimeEditor(const QModelIndex& index, qint64 editingRowId) {
-    const bool open = isPersistentEditorOpen(index);
+    const bool open = ownsEditor(index);
     if (editingRowId < 0) {
         if (open)
-            closePersistentEditor(index);
+            closeOwnEditor(index);
         return;
     }
     if (!open)
-        openPersistentEditor(index);
+        openOwnEditor(index);
     else
         followStoredRow(indexWidget(index));
     if (editingRowId != m_timeFocusRowId)
@@ -370,7 +431,7 @@ void SubtitleTableView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndE
             if (editor->metaObject()->indexOfMethod(QByteArray(own) + "()") < 0)
                 continue;
             const QModelIndex index = indexAt(editor->geometry().center());
-            if (index.isValid() && isPersistentEditorOpen(index)) {
+            if (index.isValid() && ownsEditor(index)) {
                 QMetaObject::invokeMethod(editor, own);
                 return;
             }
@@ -390,7 +451,7 @@ void SubtitleTableView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndE
     const bool kept = m_keptEditors.contains(editor);
     if (rowId >= 0 && m_editor.holdsRefusedTyping(rowId)) {
         if (!kept) {
-            openPersistentEditor(index); // the open editor, kept
+            openOwnEditor(index); // the open editor, kept
             m_keptEditors.append(editor);
             setState(NoState);
         }
@@ -407,7 +468,7 @@ void SubtitleTableView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndE
         const bool rowsOwn = row && row->editable && !m_delegate->settings().editMode &&
                              (column == TableColumn::subtitle || column == TableColumn::timestamp);
         if (!rowsOwn)
-            closePersistentEditor(index);
+            closeOwnEditor(index);
         return;
     }
     QTableView::closeEditor(editor, hint);

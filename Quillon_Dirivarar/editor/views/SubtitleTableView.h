@@ -22,7 +22,14 @@ class TaskEditorViewModel;
 // menu's Make Editable) shows its text and its time range in open cell
 // editors until the flag is cleared; the editor of the cell double-clicked
 // takes the keyboard (the time cell's, the text's otherwise). With the
-// table's edit mode on, a click on a selected cell opens its editor instead.
+// table's edit mode on, every row's cells are fields: a click on a row's
+// text, translation, speaker or time opens that cell's editor at once, the
+// cursor where the click was, so what is typed next goes into it.
+//
+// Only the editors this view opened to stay open are its persistent ones
+// (ownsEditor): Qt 6.4 counts any open editor as persistent, and closing the
+// editor of an edit mode click as one left the view editing with no editor,
+// every later key going to the editor's one-key commands.
 class SubtitleTableView : public QTableView {
     Q_OBJECT
 public:
@@ -61,6 +68,8 @@ signals:
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void keyPressEvent(QKeyEvent* event) override;
     // Ctrl+End goes to the last row of the editor, not of the rows fetched so far.
@@ -79,6 +88,16 @@ private:
     // The time cell's editor open while the row is in editing (editingRowId,
     // -1 while it is not), and given the keyboard when its cell was double-clicked.
     void syncTimeEditor(const QModelIndex& index, qint64 editingRowId);
+    // The editors this view keeps open for rows in editing and for typing
+    // the store refused, whatever Qt's own count of persistent editors says.
+    bool ownsEditor(const QModelIndex& index) const;
+    void openOwnEditor(const QModelIndex& index);
+    void closeOwnEditor(const QModelIndex& index);
+    QList<QPointer<QWidget>> m_ownEditors;
+    // Edit mode: the cell a click opens once the button is up (none while a
+    // drag, a modifier or another button made the click a selection).
+    bool opensOnRelease(const QMouseEvent* event, const QModelIndex& index) const;
+    QPersistentModelIndex m_pressedCell;
     // Editors kept open for typing the store refused (closeEditor).
     QList<QPointer<QWidget>> m_keptEditors;
     // An open cell editor shows what its row holds now (its followStoredRow()).

@@ -1,0 +1,317 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a person types into the editor's table stays in the field it was
+// typed into. Every cell editor the table's delegate makes (each column
+// with an editor key, each line of the text cell) is reached as a person
+// reaches it, through the X server and the window manager: with the table's
+// edit mode on by a click, by a click and a second click a moment later, and
+// by a double click; with it off by a double click and by a double click
+// and a second click. Then keys are typed at a person's pace, among them
+// the editor's one-key commands (Space plays, P splits, D deletes, T tunes,
+// C copies, - and = shift times): every key lands in the field in the order
+// typed and the row holds them; no key runs a command (no window opens, the
+// other row and the row's other fields stay as they were).
+#include "Quillon_Dirivarar/app/AppSessionFixture.h"
+
+#include "app/AppEditorWin.h"
+#include "data/RProject.h"
+#include "data/RSubtitle.h"
+#include "data/RTask.h"
+#include "editor/TaskEditorViewModel.h"
+#include "editor/views/SubtitleRowDelegate.h"
+#include "editor/views/SubtitleTableLayout.h"
+#include "editor/views/SubtitleTableModel.h"
+#include "editor/views/SubtitleTableView.h"
+#include "editor/views/TaskEditorView.h"
+#include "editorwin/ProjectEditorSession.h"
+#include "editorwin/views/ProjectEditorWin.h"
+#include "platform/objectstore/ObjectStore.h"
+#include "platform/settings/SettingsStore.h"
+#include "settings/SettingsKeys_Editor.h"
+#include "shell/views/EditorTabHost.h"
+#include "shell/views/MainWin.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+
+namespace {
+
+// One xdotool command, the event loop turning while it runs.
+bool xdotool(const QStringList& arguments) {
+    QProcess run;
+    run.start(QStringLiteral("xdotool"), arguments);
+    if (!run.waitForStarted(5000))
+        return false;
+    while (!run.waitForFinished(10))
+        QApplication::processEvents();
+    return run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0;
+}
+
+// Keys one at a time, as a person types them: a key, then a pause.
+void typeAtAPersonsPace(const QStringList& keys, int pauseMs) {
+    for (const QString& key : keys) {
+        xdotool({QStringLiteral("key"), key});
+        QTest::qWait(pauseMs);
+    }
+}
+
+QStringList keysOf(const QString& text) {
+    QStringList keys;
+    for (const QChar ch : text) {
+        if (ch == u' ')
+            keys << QStringLiteral("space");
+        else if (ch == u'-')
+            keys << QStringLiteral("minus");
+        else if (ch == u'=')
+            keys << QStringLiteral("equal");
+        else if (ch == u':')
+            keys << QStringLiteral("colon");
+        else if (ch == u',')
+            keys << QStringLiteral("comma");
+        else
+            keys << QString(ch);
+    }
+    return keys;
+}
+
+QStringList visibleWindows() {
+    QStringList shown;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible() && !qobject_cast<QMenu*>(top) && !top->inherits("QTipLabel"))
+            shown << QString::fromLatin1(top->metaObject()->className()) + u':' + top->windowTitle();
+    shown.sort();
+    return shown;
+}
+
+QString rowState(const RSubtitle& r) {
+    return QStringLiteral("%1-%2|%3|%4|%5|%6|%7")
+        .arg(r.t0)
+        .arg(r.t1)
+        .arg(r.text, r.text1, r.speaker, r.memo)
+        .arg(int(r.state));
+}
+
+enum class Gesture { click, clickThenClickAgain, doubleClick, doubleClickThenClickAgain };
+
+const char* gestureName(Gesture g) {
+    switch (g) {
+    case Gesture::click:
+        return "a click";
+    case Gesture::clickThenClickAgain:
+        return "a click and a second click";
+    case Gesture::doubleClick:
+        return "a double click";
+    case Gesture::doubleClickThenClickAgain:
+        return "a double click and a second click";
+    }
+    return "";
+}
+
+class TypingLaunchTest : public WindowManagerSessionTest {
+protected:
+    void SetUp() override {
+        if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+            GTEST_SKIP() << "needs xdotool to click and type";
+    }
+    void TearDown() override {
+        SettingsStore::write(SettingsKey::editor_edit_mode, false);
+        if (!m_project.isEmpty() && tabs()->page(m_project))
+            tabs()->closePage(m_project);
+        (void)QTest::qWaitFor([this] { return window() == nullptr; }, 5000);
+    }
+
+    static EditorTabHost* tabs() { return session().mainWindow().tabHost(); }
+    ProjectEditorWin* window() const { return qobject_cast<ProjectEditorWin*>(tabs()->page(m_project)); }
+    TaskEditorViewModel* editor() const { return window() ? window()->session().taskEditor() : nullptr; }
+    SubtitleTableView* table() const {
+        auto* column = window() ? window()->findChild<TaskEditorView*>() : nullptr;
+        return column ? column->table() : nullptr;
+    }
+
+    // A transcribed project of the test's own in front, its table showing
+    // the speakers and a translation and a memo of every row.
+    void openEditor(const QString& name) {
+        ASSERT_TRUE(waitUntilTheRunQueueRests());
+        m_project = addTranscribedProject(name);
+        const QString taskId = m_project + QStringLiteral("-task");
+        ObjectStore::write([&](WriteTxn& t) {
+            t.modify<RTask>(taskId, [](RTask& task) {
+                task.showSpeaker = true;
+                task.showText1 = true;
+            });
+        });
+        const auto project = ObjectStore::object<RProject>(m_project);
+        const auto task = ObjectStore::object<RTask>(taskId);
+        bringTheMainWindowForward();
+        session().editors().open(*project, *task, false, std::nullopt);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return table() && table()->isVisible(); }, 30000));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window()->window()));
+        ASSERT_TRUE(
+            QTest::qWaitFor([this] { return table()->tableModel()->sectionOf(TableColumn::speaker) >= 0; }, 5000))
+            << "the table shows the speaker column";
+    }
+
+    // The row as each case starts from: no editor open, the keyboard in the table.
+    void restRow(qint64 id) {
+        table()->setFocus(Qt::MouseFocusReason);
+        ObjectStore::write([&](WriteTxn& t) {
+            t.modify<RSubtitle>(id, [](RSubtitle& r) {
+                r.t0 = 1000;
+                r.t1 = 1900;
+                r.text = QStringLiteral("general kenobi");
+                r.text1 = QStringLiteral("Hallo");
+                r.speaker = QStringLiteral("Bo");
+                r.editable = false;
+            });
+        });
+        editor()->editingSubtitleID.reset();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                const QModelIndex cell = table()->indexOfRow(id);
+                return table()->tableModel()->rowAt(cell.row())->text == QStringLiteral("general kenobi") &&
+                       qobject_cast<QWidget*>(QApplication::focusWidget()) == table();
+            },
+            5000));
+        QTest::qWait(150);
+    }
+
+    // The point of the cell's line, on the screen.
+    QPoint screenPointOf(qint64 id, TableColumn column, const QString& line) {
+        SubtitleTableModel* model = table()->tableModel();
+        const QModelIndex cell = model->index(table()->indexOfRow(id).row(), model->sectionOf(column));
+        const QRect box = table()->visualRect(cell);
+        QPoint at = box.center();
+        if (!line.isEmpty()) {
+            const RSubtitle* row = model->rowAt(cell.row());
+            int y = box.top() + 2;
+            while (y < box.bottom() && table()->rowDelegate()->subtitleKeyAt(*row, box, y) != line)
+                ++y;
+            EXPECT_LT(y, box.bottom()) << "the cell shows its " << line.toStdString() << " line";
+            at = QPoint(box.left() + 40, y + 5);
+        }
+        return table()->viewport()->mapToGlobal(at);
+    }
+
+    void reach(const QPoint& at, Gesture gesture) {
+        ASSERT_TRUE(xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())}));
+        QTest::qWait(100);
+        const bool twice = gesture == Gesture::doubleClick || gesture == Gesture::doubleClickThenClickAgain;
+        ASSERT_TRUE(
+            xdotool(twice ? QStringList{"click", "--repeat", "2", "--delay", "80", "1"} : QStringList{"click", "1"}));
+        if (gesture == Gesture::clickThenClickAgain || gesture == Gesture::doubleClickThenClickAgain) {
+            // A moment later, as a person looks before clicking into the field.
+            QTest::qWait(1500);
+            ASSERT_TRUE(xdotool({QStringLiteral("click"), QStringLiteral("1")}));
+        }
+        // A person starts typing a little after the click.
+        QTest::qWait(600);
+    }
+
+    QString m_project;
+};
+
+TEST_F(TypingLaunchTest, KeysTypedIntoEveryCellEditorStayInItInOrder) {
+    ASSERT_NO_FATAL_FAILURE(openEditor(QStringLiteral("typing-cells")));
+    const qint64 id = editor()->sortedRows().at(1).id;
+    const qint64 otherId = editor()->sortedRows().at(0).id;
+
+    // The table's editable cells, from its columns and the lines of its text cell.
+    struct Cell {
+        TableColumn column;
+        QString key;
+    };
+    QList<Cell> cells;
+    SubtitleTableModel* model = table()->tableModel();
+    for (int section = 0; section < model->columnCount(); ++section) {
+        const TableColumn column = model->columnAt(section);
+        const auto key = SubtitleTableLayout::editorKey(column);
+        if (!key)
+            continue;
+        if (column != TableColumn::subtitle) {
+            cells.append({column, *key});
+            continue;
+        }
+        const QModelIndex cell = model->index(table()->indexOfRow(id).row(), section);
+        const QRect box = table()->visualRect(cell);
+        QStringList lines;
+        for (int y = box.top(); y < box.bottom(); ++y)
+            if (const QString line = table()->rowDelegate()->subtitleKeyAt(*model->rowAt(cell.row()), box, y);
+                !lines.contains(line))
+                lines << line;
+        for (const QString& line : lines)
+            cells.append({column, line});
+    }
+    QStringList keysFound;
+    for (const Cell& c : cells)
+        keysFound << c.key;
+    keysFound.sort();
+    ASSERT_EQ(keysFound.join(u' ').toStdString(), "speaker text time translation")
+        << "the cells walked; a new editable cell belongs in this walk";
+
+    // What each cell's typing is, and what the row holds after it.
+    const QString appended = QStringLiteral(" pdtc-=");
+    const auto typing = [&](const QString& key) -> QStringList {
+        if (key == u"time")
+            return QStringList{QStringLiteral("ctrl+a")} + keysOf(QStringLiteral("00:00:01,200 - 00:00:01,700")) +
+                   QStringList{QStringLiteral("Return")};
+        return QStringList{QStringLiteral("End")} + keysOf(appended);
+    };
+    const auto expected = [&](const QString& key) {
+        RSubtitle r;
+        r.t0 = key == u"time" ? 1200 : 1000;
+        r.t1 = key == u"time" ? 1700 : 1900;
+        r.text = QStringLiteral("general kenobi") + (key == u"text" ? appended : QString());
+        r.text1 = QStringLiteral("Hallo") + (key == u"translation" ? appended : QString());
+        r.speaker = QStringLiteral("Bo") + (key == u"speaker" ? appended : QString());
+        return r;
+    };
+
+    for (const bool editMode : {true, false}) {
+        SettingsStore::write(SettingsKey::editor_edit_mode, editMode);
+        table()->reloadSettings();
+        const QList<Gesture> gestures =
+            editMode ? QList<Gesture>{Gesture::click, Gesture::clickThenClickAgain, Gesture::doubleClick}
+                     : QList<Gesture>{Gesture::doubleClick, Gesture::doubleClickThenClickAgain};
+        for (const Cell& cell : cells) {
+            for (const Gesture gesture : gestures) {
+                SCOPED_TRACE(QStringLiteral("%1, %2, edit mode %3")
+                                 .arg(cell.key, QString::fromLatin1(gestureName(gesture)))
+                                 .arg(editMode ? "on" : "off")
+                                 .toStdString());
+                ASSERT_NO_FATAL_FAILURE(restRow(id));
+                const RSubtitle otherBefore = *ObjectStore::object<RSubtitle>(otherId);
+                const QStringList windowsBefore = visibleWindows();
+                ASSERT_NO_FATAL_FAILURE(
+                    reach(screenPointOf(id, cell.column, cell.column == TableColumn::subtitle ? cell.key : QString()),
+                          gesture));
+                typeAtAPersonsPace(typing(cell.key), cell.key == u"time" ? 90 : 250);
+                RSubtitle want = expected(cell.key);
+                const bool kept = QTest::qWaitFor(
+                    [&] {
+                        const RSubtitle now = *ObjectStore::object<RSubtitle>(id);
+                        want.state = now.state;
+                        return rowState(now) == rowState(want);
+                    },
+                    3000);
+                const RSubtitle now = *ObjectStore::object<RSubtitle>(id);
+                EXPECT_TRUE(kept) << "the row holds " << rowState(now).toStdString() << ", typed for "
+                                  << rowState(want).toStdString();
+                EXPECT_FALSE(now.erased) << "a key erased the row";
+                EXPECT_EQ(rowState(*ObjectStore::object<RSubtitle>(otherId)), rowState(otherBefore))
+                    << "a key changed the other row";
+                EXPECT_EQ(visibleWindows().join(u',').toStdString(), windowsBefore.join(u',').toStdString())
+                    << "a key opened a window";
+                for (QWidget* top : QApplication::topLevelWidgets())
+                    if (top->isVisible() && top != window()->window() && !qobject_cast<QMenu*>(top) &&
+                        !top->inherits("QTipLabel"))
+                        top->close();
+            }
+        }
+    }
+}
+
+} // namespace
