@@ -6,6 +6,7 @@
 #include "pipeline/ProjectViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "shared/LogMan.h"
+#include "shared/ui/TypedTexts.h"
 #include "texts/Texts.h"
 #include "translation/TranslatePort.h"
 #include "translation/TranslationRun.h"
@@ -240,6 +241,15 @@ void TranslateTaskViewModel::refreshEditorAfterRun() {
     ++editor->exportSubBigTextMark;
 }
 
+std::optional<QString> TranslateTaskViewModel::answerPanelText() const {
+    TaskEditorViewModel* editor = taskEditViewModel();
+    if (!editor)
+        return std::nullopt;
+    const QString taskId = editor->task().taskId;
+    const auto stored = ObjectStore::object<RTask>(taskId);
+    return TypedTexts::current(TypedTexts::textAnswer(taskId), stored ? stored->taskViewTextAssiatant : QString());
+}
+
 void TranslateTaskViewModel::storeTextTranslation(const QString& text, const Done& completion) {
     if (TaskEditorViewModel* editor = taskEditViewModel()) {
         // The translated text replaces the answer panel's as one undo step.
@@ -297,13 +307,22 @@ void TranslateTaskViewModel::runSingleText(const QString& text, const RowTransla
     markTranslating();
     m_textRunActive = true;
     auto keep = shared_from_this();
-    translate(text, RSubtitle(), [keep, text, completion = std::move(completion)](TranslateOutcome outcome) {
+    // The answer panel as the person has it when the text is sent: one
+    // changed while the translation is out keeps the change.
+    const std::optional<QString> asked = answerPanelText();
+    translate(text, RSubtitle(), [keep, text, asked, completion = std::move(completion)](TranslateOutcome outcome) {
         // The panel keeps its translation for an answer that is none for the
         // text, as a row keeps its own.
         const QString* translated = std::get_if<QString>(&outcome);
         const std::optional<QString> problem =
             translated ? ServiceAnswers::wholeTextProblem(text, *translated, ServiceAnswers::kMaxWholeTextChars)
                        : std::nullopt;
+        if (translated && !problem && keep->answerPanelText() != asked) {
+            keep->m_services.port.showToast(Texts::textTheTextWasChangedWhileTheAnswerWasOnItsWay());
+            keep->m_textRunActive = false;
+            keep->runEnded(completion);
+            return;
+        }
         if (translated && !problem) {
             keep->storeTextTranslation(*translated, completion);
             return;

@@ -128,6 +128,9 @@ public:
     void refreshEditorAfterRun();
     // A single-text result: into the editor's task, then the end step and the completion.
     void storeTextTranslation(const QString& text, const Done& completion);
+    // The answer panel's text as the person has it (an open box's, else the
+    // stored one); none without an editor.
+    std::optional<QString> answerPanelText() const;
 
     // The dictionary entries that give whole-row translations for this
     // project's task, when its translation dictionary is on.

@@ -15,6 +15,7 @@
 #include "shared/MIcons.h"
 #include "shared/ui/EditedText.h"
 #include "shared/ui/FontPickerWin.h"
+#include "shared/ui/TypedTexts.h"
 #include "texts/Texts.h"
 #include "velkkit/KitSettingsKeys.h"
 #include "velkkit/MText.h"
@@ -369,6 +370,10 @@ TaskEditorBigTextView::TaskEditorBigTextView(TaskEditorViewModel& editor, QWidge
         if (!m_filling && m_editor)
             TaskTextResult::editTemplate(*m_editor, m_templateHeld.text(*m_template));
     });
+    // An answer for the panel that comes while the person types here keeps what is typed.
+    TypedTexts::addBox(
+        m_second, [this] { return m_editor ? TypedTexts::textAnswer(m_editor->task().taskId) : QString(); },
+        [this] { return m_secondHeld.text(*m_second); });
     connect(m_second, &QPlainTextEdit::textChanged, this, [this] {
         if (!m_filling && m_editor)
             TaskTextResult::editAssistant(*m_editor, m_secondHeld.text(*m_second));

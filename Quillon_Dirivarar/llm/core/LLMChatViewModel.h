@@ -38,6 +38,10 @@ struct LLMRoleTarget {
     // The batch the request belongs to: once the person stopped it, its
     // answer is dropped (0: no batch).
     quint64 batchRun = 0;
+    // For a rule that writes a whole text the person may edit (the memo, the
+    // answer panel): that text as the person had it when the request went
+    // out; an answer finding it changed keeps the change.
+    std::optional<QString> asked;
 };
 
 // What a chat model is lent: the LLM core's state, the retry clock, the

@@ -14,6 +14,7 @@
 #include "settings/SettingsKeys_LLM.h"
 #include "shared/LogMan.h"
 #include "shared/StoreFailure.h"
+#include "shared/ui/TypedTexts.h"
 #include "texts/Texts.h"
 #include "tools/TemplateKit.h"
 #include "velkkit/MText.h"
@@ -239,10 +240,17 @@ void LLMGlobalVM::runRoleOnAppleModel(const RProject& project, const QList<RSubt
 
     QPointer<LLMGlobalVM> self(this);
     const QString projectId = project.projectId;
+    // The memo as the person has it now: a memo changed while the summary
+    // is made keeps the change.
+    const auto personsMemo = [projectId] {
+        const auto stored = ObjectStore::object<RProject>(projectId);
+        return TypedTexts::current(TypedTexts::projectMemo(projectId), stored ? stored->memo : QString());
+    };
+    const QString asked = personsMemo();
     m_runOutcome = {Texts::textAppleIntelligence(), 1, 0, {}};
     model.respond(
         prompt, std::nullopt, this,
-        [self, projectId, prompt, finish, run](const OnDeviceLanguageModel::Answer& answer) {
+        [self, projectId, prompt, finish, run, asked, personsMemo](const OnDeviceLanguageModel::Answer& answer) {
             if (!self || self->isBatchStopped(run))
                 return; // a stopped summary leaves the memo as it was; the stop called finish
             // The memo takes the summary through the same gate as a role's:
@@ -254,6 +262,9 @@ void LLMGlobalVM::runRoleOnAppleModel(const RProject& project, const QList<RSubt
                 problem = ServiceAnswers::wholeTextProblem(prompt, std::get<0>(answer), ServiceAnswers::kMaxMemoChars);
             if (problem) {
                 self->noteRoleFailure(*problem);
+            } else if (personsMemo() != asked) {
+                self->m_port.showTextWindow(std::get<0>(answer), projectId);
+                self->noteRoleFailure(Texts::textTheTextWasChangedWhileTheAnswerWasOnItsWay());
             } else {
                 const QString memo = std::get<0>(answer);
                 try {

@@ -12,6 +12,7 @@
 #include "settings/SettingsKeys_Editor.h"
 #include "shared/LogMan.h"
 #include "shared/StoreFailure.h"
+#include "shared/ui/TypedTexts.h"
 #include "subtitles/SubtitlesCoder.h"
 #include "texts/Texts.h"
 #include "velkkit/UIDKit.h"
@@ -386,6 +387,28 @@ ServiceAnswers::Bound wholeTextBound(RLLMRoleResultRule rule) {
 
 } // namespace
 
+std::optional<QString> askedWholeText(const RLLMRole& role, const std::optional<RProject>& project,
+                                      const std::optional<RTask>& task) {
+    switch (role.resultRule) {
+    case RLLMRoleResultRule::projectMemo: {
+        if (!project)
+            return std::nullopt;
+        const auto stored = ObjectStore::object<RProject>(project->projectId);
+        return TypedTexts::current(TypedTexts::projectMemo(project->projectId), stored ? stored->memo : QString());
+    }
+    case RLLMRoleResultRule::textModeRight:
+    case RLLMRoleResultRule::textModeRightAssiant: {
+        if (!task)
+            return std::nullopt;
+        const auto stored = ObjectStore::object<RTask>(task->taskId);
+        return TypedTexts::current(TypedTexts::textAnswer(task->taskId),
+                                   stored ? stored->taskViewTextAssiatant : QString());
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
 bool refusesAnswer(const LLMRoleTarget& target, const RLLMChat& chat) {
     const QString answer = chat.aiContent.value_or(QString());
     const RLLMRoleResultRule rule = target.role.resultRule;
@@ -412,6 +435,14 @@ void apply(LLMGlobalVM& global, const LLMRoleTarget& target, const std::optional
         if (const auto problem =
                 ServiceAnswers::wholeTextProblem(chat->userContent, answer, *cap, wholeTextBound(rule))) {
             global.noteRoleFailure(*problem);
+            return;
+        }
+        if (target.asked && askedWholeText(target.role, target.project, target.task) != target.asked) {
+            // The person changed the text while the answer was out: the
+            // change stays, and the answer is there to take from its window.
+            LogMan::app().info(QStringLiteral("a whole-text answer found its text edited since it was asked: kept"));
+            global.port().showTextWindow(answer, projectIdOf(target));
+            global.noteRoleFailure(Texts::textTheTextWasChangedWhileTheAnswerWasOnItsWay());
             return;
         }
         switch (rule) {

@@ -70,6 +70,15 @@ EditorHistory::Also editorStepReach(RLLMRoleResultRule rule);
 // cap): a refused answer is kept in the chat's history as its tail only.
 bool refusesAnswer(const LLMRoleTarget& target, const RLLMChat& chat);
 
+// For a rule that writes a whole text the person may edit (the project's
+// memo, the text mode's answer panel): that text as the person has it now,
+// in an open box or stored; none for the other rules. An answer is written
+// only over the text it was asked over: a text the person changed while the
+// request was out keeps the change, and the answer shows in a window of its
+// own, told once with the run's other failures.
+std::optional<QString> askedWholeText(const RLLMRole& role, const std::optional<RProject>& project,
+                                      const std::optional<RTask>& task);
+
 // The result rule of the target's role, for the answered chat or the error.
 void apply(LLMGlobalVM& global, const LLMRoleTarget& target, const std::optional<RLLMChat>& chat,
            const std::optional<DomainError>& error);

@@ -4,6 +4,7 @@
 #include "llm/core/LLMDBHelper.h"
 #include "llm/core/LLMGlobalVM.h"
 #include "llm/core/LLMPort.h"
+#include "llm/core/LLMRoleResult.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "shared/LogMan.h"
 #include "shared/StoreFailure.h"
@@ -197,5 +198,5 @@ void LLMGlobalVM::sendRoleMessage(const QString& message, const RLLMRole& role, 
             if (completion)
                 completion();
         },
-        LLMRoleTarget{role, project, task, rows, row, run});
+        LLMRoleTarget{role, project, task, rows, row, run, LLMRoleResult::askedWholeText(role, project, task)});
 }

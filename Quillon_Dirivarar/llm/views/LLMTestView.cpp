@@ -10,6 +10,7 @@
 #include "settings/SettingsKeys_LLM.h"
 #include "shared/StoreFailure.h"
 #include "shared/ui/ShownText.h"
+#include "shared/ui/TypedTexts.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 #include "velkkit/MacOSKit.h"
@@ -110,6 +111,9 @@ LLMProjectMemoView::LLMProjectMemoView(const QString& projectId, QWidget* parent
         },
         this);
     m_editor->setObjectName(QStringLiteral("projectMemo"));
+    TypedTexts::addBox(
+        m_editor, [projectId] { return TypedTexts::projectMemo(projectId); },
+        [editor = m_editor] { return editor->toPlainText(); });
     m_editor->setMaximumHeight(150);
     ObjectStore::observe<RProject>(m_editor, [editor = m_editor](const RecordChange&) { editor->refresh(); });
     column->addWidget(m_editor);

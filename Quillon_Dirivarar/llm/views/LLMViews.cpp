@@ -14,6 +14,7 @@
 #include "shared/StoreFailure.h"
 #include "shared/WindowFrameAutosave.h"
 #include "shared/ui/ShownText.h"
+#include "shared/ui/TypedTexts.h"
 #include "shell/ShareManager.h"
 #include "texts/Texts.h"
 #include "velkkit/FileWrite.h"
@@ -174,8 +175,11 @@ void TextWindow::appendToMemo() {
     const qint64 step = editor ? editor->openRowStep({}, EditorHistory::Also{.memo = true}) : 0;
     try {
         ObjectStore::write([&](WriteTxn& txn) {
-            txn.modify<RProject>(*m_projectId,
-                                 [&](RProject& project) { project.memo = project.memo + u'\n' + addition; });
+            txn.modify<RProject>(*m_projectId, [&](RProject& project) {
+                // After what the person has typed into an open memo box, saved or not.
+                project.memo =
+                    TypedTexts::current(TypedTexts::projectMemo(project.projectId), project.memo) + u'\n' + addition;
+            });
         });
     } catch (const std::exception& e) {
         if (editor)

@@ -4,6 +4,7 @@
 #include "data/RProject.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "projectlist/ProjectMemoEditorViewModel.h"
+#include "shared/ui/TypedTexts.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 
@@ -36,17 +37,27 @@ ProjectMemoEditorView::ProjectMemoEditorView(const QString& projectId, QWidget* 
     m_notice->setFixedHeight(12);
     m_notice->setEnabled(false);
     m_edit->installEventFilter(this);
+    // An answer for the memo that comes while the person types here keeps what is typed.
+    TypedTexts::addBox(
+        this, [this] { return TypedTexts::projectMemo(m_vm->projectId()); }, [this] { return m_held.text(*m_edit); });
 
     connect(m_edit, &QPlainTextEdit::textChanged, this, [this] { m_vm->setTextMemo(m_held.text(*m_edit)); });
     connect(m_vm, &ProjectMemoEditorViewModel::showSavedChanged, this,
             [this] { m_notice->setText(m_vm->showSaved() ? Texts::textMemoAutoSaved() : QString()); });
     // A memo written elsewhere (an LLM role, say) shows in the open box, and
     // the box's Undo takes it back to the memo it held.
+    // Only a change of the stored memo itself reaches the box: another
+    // field of the project written while typing waits for its save leaves
+    // the typing alone.
+    m_storedMemo = m_vm->textMemo();
     ObjectStore::observe<RProject>(this, [this](const RecordChange& change) {
         if (!change.modifications.contains(m_vm->projectId()))
             return;
         const auto p = ObjectStore::object<RProject>(m_vm->projectId());
-        if (p && p->memo != m_held.text(*m_edit) && p->memo != m_vm->textMemo())
+        if (!p || p->memo == m_storedMemo)
+            return;
+        m_storedMemo = p->memo;
+        if (p->memo != m_held.text(*m_edit) && p->memo != m_vm->textMemo())
             m_held.replaceText(*m_edit, p->memo);
     });
 }

@@ -40,6 +40,8 @@ private:
     ProjectMemoEditorViewModel* m_vm;
     QPlainTextEdit* m_edit;
     EditedText m_held;
+    // The stored memo as the box last saw it.
+    QString m_storedMemo;
     QLabel* m_notice;
     std::function<void(bool redo)> m_historyStep;
 };

@@ -9791,5 +9791,9 @@ och genomstrykning är spans (filtret ttml). Sätt xml:lang till språket.</tran
         <source>Each row with its time, then its translation on the next line.</source>
         <translation>Varje rad med sin tid, sedan dess översättning på nästa rad.</translation>
     </message>
+    <message id="textTheTextWasChangedWhileTheAnswerWasOnItsWay">
+        <source>The text was changed while the answer was on its way, so it keeps your change.</source>
+        <translation>Texten ändrades medan svaret var på väg, så den behåller din ändring.</translation>
+    </message>
 </context>
 </TS>

@@ -15,6 +15,7 @@
 #include "app/AppLLM.h"
 #include "app/AppModels.h"
 #include "app/AppPipeline.h"
+#include "docmodes/TaskTextResult.h"
 #include "editor/ServiceAnswers.h"
 #include "editor/TaskEditorViewModel.h"
 #include "editor/views/SubtitleTableView.h"
@@ -28,6 +29,7 @@
 #include "pipeline/GlobalViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
+#include "projectlist/ProjectMemoEditorViewModel.h"
 #include "projectlist/views/ProjectArea.h"
 #include "projectlist/views/ProjectMemoEditorView.h"
 #include "projectlist/views/ProjectOptionsColumn.h"
@@ -54,6 +56,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextCursor>
 #include <QToolButton>
 
 namespace {
@@ -820,6 +823,122 @@ QList<TextWindow*> shownTextWindows() {
         if (auto* window = qobject_cast<TextWindow*>(widget); window && window->isVisible())
             shown << window;
     return shown;
+}
+
+// A whole text the person edits while a role's answer for it is out keeps
+// the edit, however the edit stands when the answer comes: typed into the
+// editor's memo box and not saved yet, or typed and saved. The answer shows
+// in a window of its own (whose button can still add it to the memo) and
+// the run's one alert says why.
+TEST_F(LLMConnectionLaunchTest, AWholeTextEditedWhileItsAnswerIsOutKeepsTheEdit) {
+    int asked = 0;
+    const LoopbackHttpServer::Handler echo = LLMStubs::openAIChat();
+    hostA.setRoute(QStringLiteral("/v1/chat/completions"), [&](const LoopbackHttpServer::Request& request) {
+        LoopbackHttpServer::Reply reply = echo(request);
+        ++asked;
+        // The head at once, the body a while later: the person types meanwhile.
+        reply.pieces = {reply.body.left(10), reply.body.mid(10)};
+        reply.pauseMs = 2500;
+        return reply;
+    });
+    addConnection(QStringLiteral("a"), QStringLiteral("A"), RLLMAPIProtocol::chatgpt, hostA.baseUrl().toString(),
+                  QStringLiteral("gpt-test"));
+    activate(QStringLiteral("a"), QStringLiteral("gpt-test"));
+    Opened opened = openEditor(QStringLiteral("edited-while-out"));
+    ASSERT_TRUE(opened.editor);
+    TaskEditorViewModel* editor = opened.editor;
+    const QString projectId = editor->project().projectId;
+    const QString memo = QStringLiteral("Notes the person wrote.");
+    const QString panel = QStringLiteral("The person's notes beside the text.");
+    const auto stored = [&] {
+        return std::pair{ObjectStore::object<RProject>(projectId)->memo,
+                         ObjectStore::object<RTask>(opened.taskId)->taskViewTextAssiatant};
+    };
+    // The editor's memo box, shown in its inspector.
+    const auto memoBox = [&]() -> ProjectMemoEditorView* {
+        editor->inspectorView = InspectorViewObject::memo;
+        emit editor->changed();
+        ProjectMemoEditorView* box = nullptr;
+        const bool shown = QTest::qWaitFor(
+            [&] {
+                box = opened.win->findChild<ProjectMemoEditorView*>();
+                return box && box->isVisible();
+            },
+            5000);
+        return shown ? box : nullptr;
+    };
+
+    struct Case {
+        const char* name;
+        QString roleKey;
+        // What the person does while the answer is out.
+        std::function<void()> edit;
+        std::pair<QString, QString> kept;
+    };
+    const QString typed = QStringLiteral(" Call Anna back.");
+    const QList<Case> cases{
+        {"the memo box, not saved yet",
+         kMemoRoleKey,
+         [&] {
+             ProjectMemoEditorView* box = memoBox();
+             ASSERT_TRUE(box);
+             box->editor()->setFocus();
+             box->editor()->moveCursor(QTextCursor::End);
+             QTest::keyClicks(box->editor(), typed);
+             ASSERT_EQ(stored().first, memo) << "the box saves after its interval, not at once";
+         },
+         {memo + typed, panel}},
+        {"the memo box, saved",
+         kMemoRoleKey,
+         [&] {
+             ProjectMemoEditorView* box = memoBox();
+             ASSERT_TRUE(box);
+             box->editor()->setFocus();
+             box->editor()->moveCursor(QTextCursor::End);
+             QTest::keyClicks(box->editor(), typed);
+             box->viewModel().saveMemo();
+         },
+         {memo + typed, panel}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ObjectStore::write([&](WriteTxn& t) {
+            t.modify<RProject>(projectId, [&](RProject& p) { p.memo = memo; });
+            t.modify<RTask>(opened.taskId, [&](RTask& task) {
+                task.taskViewTextResult = QStringLiteral("hello there. general kenobi.");
+                task.taskViewTextAssiatant = panel;
+            });
+        });
+        editor->reloadRecords();
+        if (ProjectMemoEditorView* box = opened.win->findChild<ProjectMemoEditorView*>()) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return box->editor()->toPlainText() == memo; }, 5000));
+        }
+        const int before = asked;
+        ModalCloser closer(true);
+        editor->runLLMRole(*ObjectStore::object<RLLMRole>(c.roleKey));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return asked > before; }, 30000))
+            << "waited for the request; told " << closer.alertTexts().join(u'|').toStdString();
+        ASSERT_FALSE(batchEnded());
+        ASSERT_NO_FATAL_FAILURE(c.edit());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return batchEnded() && !closer.alertTexts().isEmpty(); }, 30000))
+            << "waited for the run's end and its alert";
+        // The box saves what was typed at the end of its interval.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return stored() == c.kept; }, 10000))
+            << "kept: " << stored().first.toStdString() << " / " << stored().second.toStdString();
+        if (ProjectMemoEditorView* box = opened.win->findChild<ProjectMemoEditorView*>(); box && box->isVisible()) {
+            EXPECT_EQ(box->editor()->toPlainText(), c.kept.first);
+        }
+        ASSERT_EQ(closer.alertTexts().size(), 1);
+        EXPECT_TRUE(closer.alertTexts().first().contains(Texts::textTheTextWasChangedWhileTheAnswerWasOnItsWay()))
+            << closer.alertTexts().first().toStdString();
+        const QList<TextWindow*> windows = shownTextWindows();
+        ASSERT_EQ(windows.size(), 1) << "the answer shows in a window of its own";
+        EXPECT_TRUE(windows.first()->text().startsWith(QStringLiteral("Echo: ")))
+            << windows.first()->text().toStdString();
+        for (TextWindow* window : windows)
+            window->close();
+        QTest::qWait(100);
+    }
 }
 
 // "🔑 Summary (Table View)" run from the "LLM" tab: no answer a memo should
