@@ -339,14 +339,16 @@ bool SubtitleTableView::ownsEditor(const QModelIndex& index) const {
 }
 
 void SubtitleTableView::openOwnEditor(const QModelIndex& index) {
-    // The editor of an edit mode click open on the cell is closed the view's
-    // own way first, so that the view leaves its editing state with it.
-    if (QWidget* open = indexWidget(index); open && !m_ownEditors.contains(open))
-        QTableView::closeEditor(open, QAbstractItemDelegate::NoHint);
+    // An editor open on the cell already (a click's, with its typing) is
+    // kept as it is; the view no longer edits with it, as with any editor
+    // it keeps open.
+    const bool adopted = indexWidget(index) != nullptr;
     openPersistentEditor(index);
     m_ownEditors.removeAll(nullptr);
-    if (QWidget* opened = indexWidget(index))
+    if (QWidget* opened = indexWidget(index); opened && !m_ownEditors.contains(opened))
         m_ownEditors.append(opened);
+    if (adopted && state() == EditingState)
+        setState(NoState);
 }
 
 void SubtitleTableView::closeOwnEditor(const QModelIndex& index) {

@@ -3,6 +3,7 @@
 
 #include <QList>
 #include <QPointer>
+#include <QWidget>
 
 namespace {
 
@@ -37,9 +38,13 @@ void addBox(QObject* box, std::function<QString()> key, std::function<QString()>
 }
 
 QString current(const QString& key, const QString& stored) {
-    for (const Box& b : boxes())
-        if (b.box && b.key && b.typed && b.key() == key)
+    // A box the person cannot see holds nothing typed there now: a hidden
+    // view that has not followed the store yet is no one's edit.
+    for (const Box& b : boxes()) {
+        const auto* widget = qobject_cast<const QWidget*>(b.box.data());
+        if (b.box && b.key && b.typed && (!widget || widget->isVisible()) && b.key() == key)
             return b.typed();
+    }
     return stored;
 }
 

@@ -23,8 +23,8 @@ QString textAnswer(const QString& taskId);
 // leaves the list when it is destroyed.
 void addBox(QObject* box, std::function<QString()> key, std::function<QString()> typed);
 
-// What the person has of the text now: the text of the box open on it
-// longest, else the stored text.
+// What the person has of the text now: the text of the shown box open on
+// it longest, else the stored text.
 QString current(const QString& key, const QString& stored);
 
 } // namespace TypedTexts
