@@ -11,6 +11,7 @@
 #include "settings/SettingsKeys_Live.h"
 #include "shared/LogMan.h"
 #include "shared/MIcons.h"
+#include "shared/ui/TypingTarget.h"
 #include "shell/views/EditorTabHost.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
@@ -34,8 +35,7 @@
 namespace {
 
 bool isTextInput(const QWidget* widget) {
-    return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QTextEdit*>(widget) ||
-           qobject_cast<const QPlainTextEdit*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget);
+    return TypingTarget::takesTyping(widget);
 }
 
 // The keys the editor handles before the window's shortcuts: the brackets,

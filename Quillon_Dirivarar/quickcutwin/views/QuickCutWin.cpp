@@ -14,6 +14,7 @@
 #include "shared/LogMan.h"
 #include "shared/MIcons.h"
 #include "shared/WindowFrameAutosave.h"
+#include "shared/ui/TypingTarget.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 #include "velkkit/MacOSKit.h"
@@ -279,9 +280,7 @@ void QuickCutWin::doQuickCutOutput() {
 bool QuickCutWin::textFieldHasFocus() const {
     if (m_session->editor().isTextFieldFocused())
         return true;
-    QWidget* focus = QApplication::focusWidget();
-    return qobject_cast<QLineEdit*>(focus) || qobject_cast<QAbstractSpinBox*>(focus) ||
-           qobject_cast<QTextEdit*>(focus) || qobject_cast<QPlainTextEdit*>(focus);
+    return TypingTarget::takesTyping(QApplication::focusWidget());
 }
 
 bool QuickCutWin::acts(const QKeyEvent& event, bool perform) {

@@ -16,6 +16,7 @@
 #include "shared/LogMan.h"
 #include "shared/MIcons.h"
 #include "shared/WindowFrameAutosave.h"
+#include "shared/ui/TypingTarget.h"
 #include "shell/views/EditorTabHost.h"
 #include "texts/Texts.h"
 #include "velkkit/FloatingWindows.h"
@@ -54,8 +55,7 @@
 namespace {
 
 bool isTextInput(const QWidget* widget) {
-    return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QTextEdit*>(widget) ||
-           qobject_cast<const QPlainTextEdit*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget);
+    return TypingTarget::takesTyping(widget);
 }
 
 // Wayland gives clients no global positions and no keep-above.

@@ -22,21 +22,31 @@
 #include "editor/views/SubtitleTableModel.h"
 #include "editor/views/SubtitleTableView.h"
 #include "editor/views/TaskEditorView.h"
+#include "editor/windows/CellEditors.h"
 #include "editorwin/ProjectEditorSession.h"
+#include "editorwin/bars/InspectorTabs.h"
 #include "editorwin/views/ProjectEditorWin.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
+#include "scrivel/views/TextView.h"
 #include "settings/SettingsKeys_Editor.h"
+#include "shared/ui/TypingTarget.h"
 #include "shell/views/EditorTabHost.h"
 #include "shell/views/MainWin.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QScrollArea>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTextEdit>
+
+#include <iostream>
+#include <optional>
 
 namespace {
 
@@ -312,6 +322,129 @@ TEST_F(TypingLaunchTest, KeysTypedIntoEveryCellEditorStayInItInOrder) {
             }
         }
     }
+}
+
+// What a field holds, whatever its kind; none for a field whose text is not
+// what was typed (a number field takes digits only).
+std::optional<QString> fieldText(QWidget* field) {
+    if (auto* line = qobject_cast<QLineEdit*>(field))
+        return line->isReadOnly() ? std::nullopt : std::optional(line->text());
+    if (auto* box = qobject_cast<QPlainTextEdit*>(field))
+        return box->isReadOnly() ? std::nullopt : std::optional(box->toPlainText());
+    if (auto* box = qobject_cast<QTextEdit*>(field))
+        return box->isReadOnly() ? std::nullopt : std::optional(box->toPlainText());
+    if (auto* code = qobject_cast<Scrivel::TextView*>(field))
+        return code->text();
+    return std::nullopt;
+}
+
+QString nameOf(QWidget* field) {
+    QStringList path;
+    for (QWidget* w = field; w && !w->isWindow(); w = w->parentWidget())
+        if (!w->objectName().isEmpty()) {
+            path.prepend(w->objectName());
+            if (path.size() == 3)
+                break;
+        }
+    return QString::fromLatin1(field->metaObject()->className()) + u' ' + path.join(u'/') + u' ' +
+           field->accessibleName();
+}
+
+// Every field of the editor's page, in each of its inspector tabs: the
+// search field, the inspector's boxes and lines (the memo, the LLM prompt,
+// the kits', the chapters', the style's, the export's) and whatever field a
+// later panel adds. Each is reached by a click, a click and a second click
+// and a double click through the X server, then typed into at a person's
+// pace among the editor's one-key command keys: the keys land in the field,
+// in order, and no command runs (no window opens, no row is erased, split or
+// added). The table's own cell editors have the walk above.
+TEST_F(TypingLaunchTest, KeysTypedIntoEveryFieldOfTheEditorStayInIt) {
+    ASSERT_NO_FATAL_FAILURE(openEditor(QStringLiteral("typing-fields")));
+    const QString taskId = m_project + QStringLiteral("-task");
+    const auto rowsState = [&] {
+        QStringList lines;
+        for (const RSubtitle& r :
+             ObjectStore::objects<RSubtitle>(Query().where(QStringLiteral("taskId"), taskId).orderBy("oid")))
+            lines << QStringLiteral("%1|%2|%3-%4").arg(r.id).arg(int(r.erased)).arg(r.t0).arg(r.t1);
+        return lines.join(u',');
+    };
+    const QString typed = QStringLiteral(" pd=t");
+    QStringList walked;
+    QStringList unreachable;
+    QSet<QWidget*> seen;
+    // A dialog a click or a key opened is closed, and told.
+    ModalCloser closer(false);
+    // A row chosen, so that the panels of the chosen row show their fields.
+    editor()->setStSelection({editor()->sortedRows().at(0).id});
+    for (const TabItem& tab : InspectorTabs::tabs(false)) {
+        if (tab.binding)
+            SettingsStore::write(*tab.binding, true);
+        editor()->inspectorView = tab.tabObj;
+        emit editor()->changed();
+        QTest::qWait(400);
+        QList<QWidget*> fields;
+        for (QWidget* w : window()->findChildren<QWidget*>())
+            if (!seen.contains(w) && w->isVisible() && w->isEnabled() && TypingTarget::takesTyping(w) &&
+                !qobject_cast<QAbstractSpinBox*>(w) && !qobject_cast<RowTextField*>(w) &&
+                !qobject_cast<RowTranslationField*>(w) && !qobject_cast<SpeakerField*>(w) &&
+                !qobject_cast<TimeRangeField*>(w) && fieldText(w) && w->width() > 8 && w->height() > 8)
+                fields << w;
+        for (QWidget* field : fields) {
+            seen.insert(field);
+            const QString name = nameOf(field);
+            walked << name;
+            for (const Gesture gesture : {Gesture::click, Gesture::clickThenClickAgain, Gesture::doubleClick}) {
+                SCOPED_TRACE(QStringLiteral("%1 (inspector tab %2), %3")
+                                 .arg(name, tab.text, QString::fromLatin1(gestureName(gesture)))
+                                 .toStdString());
+                QPointer<QWidget> held(field);
+                if (!field->isVisible())
+                    break;
+                table()->setFocus(Qt::MouseFocusReason);
+                QTest::qWait(100);
+                // Scrolled into view where a panel scrolls, as a person scrolls to it.
+                for (QWidget* up = field->parentWidget(); up; up = up->parentWidget())
+                    if (auto* scroll = qobject_cast<QScrollArea*>(up))
+                        scroll->ensureWidgetVisible(field);
+                QTest::qWait(100);
+                const QRect box = field->rect();
+                const QPoint at = field->mapToGlobal(QPoint(box.width() / 2, std::min(box.height() / 2, 12)));
+                QWidget* under = QApplication::widgetAt(at);
+                if (!under || (under != field && !field->isAncestorOf(under))) {
+                    unreachable << name;
+                    break;
+                }
+                const QString rowsBefore = rowsState();
+                const QStringList windowsBefore = visibleWindows();
+                closer.restart(false);
+                ASSERT_NO_FATAL_FAILURE(reach(at, gesture));
+                const QString before = *fieldText(field);
+                typeAtAPersonsPace(QStringList{QStringLiteral("End")} + keysOf(typed), 200);
+                ASSERT_TRUE(held) << "the field went while it was typed into";
+                const QString after = fieldText(field).value_or(QString());
+                QString without = after;
+                if (const qsizetype at = without.indexOf(typed); at >= 0)
+                    without.remove(at, typed.size());
+                EXPECT_TRUE(after.size() == before.size() + typed.size() && without == before)
+                    << "the field holds '" << after.left(200).toStdString() << "' after '" << typed.toStdString()
+                    << "' was typed into '" << before.left(200).toStdString() << "'; the keyboard is in "
+                    << (QApplication::focusWidget() ? nameOf(QApplication::focusWidget()).toStdString() : "nothing");
+                EXPECT_EQ(rowsState().toStdString(), rowsBefore.toStdString()) << "a key changed the rows";
+                EXPECT_EQ(visibleWindows().join(u',').toStdString(), windowsBefore.join(u',').toStdString())
+                    << "a key opened a window";
+                EXPECT_TRUE(closer.seen().isEmpty())
+                    << "a click or a key opened " << closer.seen().join(u',').toStdString();
+                for (QWidget* top : QApplication::topLevelWidgets())
+                    if (top->isVisible() && top != window()->window() && !qobject_cast<QMenu*>(top) &&
+                        !top->inherits("QTipLabel"))
+                        top->close();
+            }
+        }
+    }
+    std::cout << "fields walked:\n  " << walked.join(QStringLiteral("\n  ")).toStdString()
+              << "\nfields under another widget where they show: "
+              << unreachable.join(QStringLiteral(", ")).toStdString() << std::endl;
+    EXPECT_GE(walked.size(), 3) << "the walk found the editor's fields";
 }
 
 } // namespace
