@@ -9817,5 +9817,17 @@ und Durchgestrichen der Zeile sind Spans (der Filter ttml). Setzen Sie xml:lang 
         <source>Each row with its time, then its translation on the next line.</source>
         <translation>Jede Zeile mit ihrer Zeit, dann ihre Übersetzung in der nächsten Zeile.</translation>
     </message>
+    <message id="textNotSaved1TheTextStaysHereAndIsSavedAsSoonAsI">
+        <source>Not saved: %1. The text stays here and is saved as soon as it can be.</source>
+        <translation>Nicht gespeichert: %1. Der Text bleibt hier und wird gespeichert, sobald das möglich ist.</translation>
+    </message>
+    <message id="textRestoreTheBuiltIn1">
+        <source>Restore the built-in “%1”</source>
+        <translation>Integrierte Fassung von „%1“ wiederherstellen</translation>
+    </message>
+    <message id="textRestoringTheBuiltInTextReplacesTheTextInTheE">
+        <source>Restoring the built-in text replaces the text in the editor.</source>
+        <translation>Das Wiederherstellen des integrierten Texts ersetzt den Text im Editor.</translation>
+    </message>
 </context>
 </TS>

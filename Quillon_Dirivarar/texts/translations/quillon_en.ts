@@ -9791,5 +9791,17 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</t
         <source>Each row with its time, then its translation on the next line.</source>
         <translation>Each row with its time, then its translation on the next line.</translation>
     </message>
+    <message id="textNotSaved1TheTextStaysHereAndIsSavedAsSoonAsI">
+        <source>Not saved: %1. The text stays here and is saved as soon as it can be.</source>
+        <translation>Not saved: %1. The text stays here and is saved as soon as it can be.</translation>
+    </message>
+    <message id="textRestoreTheBuiltIn1">
+        <source>Restore the built-in “%1”</source>
+        <translation>Restore the built-in “%1”</translation>
+    </message>
+    <message id="textRestoringTheBuiltInTextReplacesTheTextInTheE">
+        <source>Restoring the built-in text replaces the text in the editor.</source>
+        <translation>Restoring the built-in text replaces the text in the editor.</translation>
+    </message>
 </context>
 </TS>

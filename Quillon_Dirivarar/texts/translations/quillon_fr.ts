@@ -9813,5 +9813,17 @@ souligné et le barré de la ligne sont des spans (le filtre ttml). Réglez xml:
         <source>Each row with its time, then its translation on the next line.</source>
         <translation>Chaque ligne avec son temps, puis sa traduction sur la ligne suivante.</translation>
     </message>
+    <message id="textNotSaved1TheTextStaysHereAndIsSavedAsSoonAsI">
+        <source>Not saved: %1. The text stays here and is saved as soon as it can be.</source>
+        <translation>Non enregistré : %1. Le texte reste ici et sera enregistré dès que possible.</translation>
+    </message>
+    <message id="textRestoreTheBuiltIn1">
+        <source>Restore the built-in “%1”</source>
+        <translation>Rétablir l’original intégré « %1 »</translation>
+    </message>
+    <message id="textRestoringTheBuiltInTextReplacesTheTextInTheE">
+        <source>Restoring the built-in text replaces the text in the editor.</source>
+        <translation>Rétablir le texte intégré remplace le texte de l’éditeur.</translation>
+    </message>
 </context>
 </TS>

@@ -9797,5 +9797,17 @@ coretan baris berupa span (filter ttml). Atur xml:lang ke bahasanya.</translatio
         <source>Each row with its time, then its translation on the next line.</source>
         <translation>Setiap baris dengan waktunya, lalu terjemahannya di baris berikutnya.</translation>
     </message>
+    <message id="textNotSaved1TheTextStaysHereAndIsSavedAsSoonAsI">
+        <source>Not saved: %1. The text stays here and is saved as soon as it can be.</source>
+        <translation>Tidak disimpan: %1. Teksnya tetap di sini dan disimpan segera setelah memungkinkan.</translation>
+    </message>
+    <message id="textRestoreTheBuiltIn1">
+        <source>Restore the built-in “%1”</source>
+        <translation>Pulihkan bawaan “%1”</translation>
+    </message>
+    <message id="textRestoringTheBuiltInTextReplacesTheTextInTheE">
+        <source>Restoring the built-in text replaces the text in the editor.</source>
+        <translation>Memulihkan teks bawaan akan mengganti teks di editor.</translation>
+    </message>
 </context>
 </TS>

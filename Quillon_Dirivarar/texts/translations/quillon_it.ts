@@ -9809,5 +9809,17 @@ e barrato della riga sono span (il filtro ttml). Imposta xml:lang sulla lingua.<
         <source>Each row with its time, then its translation on the next line.</source>
         <translation>Ogni riga con il suo tempo, poi la sua traduzione sulla linea successiva.</translation>
     </message>
+    <message id="textNotSaved1TheTextStaysHereAndIsSavedAsSoonAsI">
+        <source>Not saved: %1. The text stays here and is saved as soon as it can be.</source>
+        <translation>Non salvato: %1. Il testo resta qui e verrà salvato appena possibile.</translation>
+    </message>
+    <message id="textRestoreTheBuiltIn1">
+        <source>Restore the built-in “%1”</source>
+        <translation>Ripristina l’originale integrato «%1»</translation>
+    </message>
+    <message id="textRestoringTheBuiltInTextReplacesTheTextInTheE">
+        <source>Restoring the built-in text replaces the text in the editor.</source>
+        <translation>Ripristinare il testo integrato sostituisce il testo nell’editor.</translation>
+    </message>
 </context>
 </TS>

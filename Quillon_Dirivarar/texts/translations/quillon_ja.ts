@@ -9790,5 +9790,17 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
         <source>Each row with its time, then its translation on the next line.</source>
         <translation>各行とその時間、次の行にその翻訳。</translation>
     </message>
+    <message id="textNotSaved1TheTextStaysHereAndIsSavedAsSoonAsI">
+        <source>Not saved: %1. The text stays here and is saved as soon as it can be.</source>
+        <translation>保存されていません: %1。テキストはここに残り、保存できるようになりしだい保存されます。</translation>
+    </message>
+    <message id="textRestoreTheBuiltIn1">
+        <source>Restore the built-in “%1”</source>
+        <translation>内蔵の「%1」に戻す</translation>
+    </message>
+    <message id="textRestoringTheBuiltInTextReplacesTheTextInTheE">
+        <source>Restoring the built-in text replaces the text in the editor.</source>
+        <translation>内蔵のテキストに戻すと、エディタのテキストは置き換えられます。</translation>
+    </message>
 </context>
 </TS>

@@ -9790,5 +9790,17 @@ gjennomstreking er spans (filteret ttml). Sett xml:lang til språket.</translati
         <source>Each row with its time, then its translation on the next line.</source>
         <translation>Hver rad med tiden sin, så oversettelsen på neste linje.</translation>
     </message>
+    <message id="textNotSaved1TheTextStaysHereAndIsSavedAsSoonAsI">
+        <source>Not saved: %1. The text stays here and is saved as soon as it can be.</source>
+        <translation>Ikke lagret: %1. Teksten blir værende her og lagres så snart det er mulig.</translation>
+    </message>
+    <message id="textRestoreTheBuiltIn1">
+        <source>Restore the built-in “%1”</source>
+        <translation>Gjenopprett den innebygde «%1»</translation>
+    </message>
+    <message id="textRestoringTheBuiltInTextReplacesTheTextInTheE">
+        <source>Restoring the built-in text replaces the text in the editor.</source>
+        <translation>Å gjenopprette den innebygde teksten erstatter teksten i redigeringsprogrammet.</translation>
+    </message>
 </context>
 </TS>

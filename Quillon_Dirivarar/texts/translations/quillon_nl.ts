@@ -9807,5 +9807,17 @@ doorgehaald van de rij zijn spans (het filter ttml). Zet xml:lang op de taal.</t
         <source>Each row with its time, then its translation on the next line.</source>
         <translation>Elke rij met haar tijd, daarna haar vertaling op de volgende regel.</translation>
     </message>
+    <message id="textNotSaved1TheTextStaysHereAndIsSavedAsSoonAsI">
+        <source>Not saved: %1. The text stays here and is saved as soon as it can be.</source>
+        <translation>Niet opgeslagen: %1. De tekst blijft hier staan en wordt opgeslagen zodra dat kan.</translation>
+    </message>
+    <message id="textRestoreTheBuiltIn1">
+        <source>Restore the built-in “%1”</source>
+        <translation>Ingebouwde ‘%1’ herstellen</translation>
+    </message>
+    <message id="textRestoringTheBuiltInTextReplacesTheTextInTheE">
+        <source>Restoring the built-in text replaces the text in the editor.</source>
+        <translation>Het herstellen van de ingebouwde tekst vervangt de tekst in de editor.</translation>
+    </message>
 </context>
 </TS>

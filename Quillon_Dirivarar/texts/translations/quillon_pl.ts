@@ -9797,5 +9797,17 @@ i przekreślenie wiersza to spany (filtr ttml). Ustaw xml:lang na język.</trans
         <source>Each row with its time, then its translation on the next line.</source>
         <translation>Każdy wiersz z jego czasem, a w następnej linii jego tłumaczenie.</translation>
     </message>
+    <message id="textNotSaved1TheTextStaysHereAndIsSavedAsSoonAsI">
+        <source>Not saved: %1. The text stays here and is saved as soon as it can be.</source>
+        <translation>Nie zapisano: %1. Tekst zostaje tutaj i zostanie zapisany, gdy tylko będzie to możliwe.</translation>
+    </message>
+    <message id="textRestoreTheBuiltIn1">
+        <source>Restore the built-in “%1”</source>
+        <translation>Przywróć wbudowany „%1”</translation>
+    </message>
+    <message id="textRestoringTheBuiltInTextReplacesTheTextInTheE">
+        <source>Restoring the built-in text replaces the text in the editor.</source>
+        <translation>Przywrócenie wbudowanego tekstu zastąpi tekst w edytorze.</translation>
+    </message>
 </context>
 </TS>

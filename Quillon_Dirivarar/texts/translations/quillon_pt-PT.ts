@@ -9811,5 +9811,17 @@ sublinhado e o rasurado da linha são spans (o filtro ttml). Defina xml:lang com
         <source>Each row with its time, then its translation on the next line.</source>
         <translation>Cada linha com o seu tempo e, na linha seguinte, a sua tradução.</translation>
     </message>
+    <message id="textNotSaved1TheTextStaysHereAndIsSavedAsSoonAsI">
+        <source>Not saved: %1. The text stays here and is saved as soon as it can be.</source>
+        <translation>Não guardado: %1. O texto fica aqui e será guardado assim que for possível.</translation>
+    </message>
+    <message id="textRestoreTheBuiltIn1">
+        <source>Restore the built-in “%1”</source>
+        <translation>Repor o original integrado «%1»</translation>
+    </message>
+    <message id="textRestoringTheBuiltInTextReplacesTheTextInTheE">
+        <source>Restoring the built-in text replaces the text in the editor.</source>
+        <translation>Repor o texto integrado substitui o texto do editor.</translation>
+    </message>
 </context>
 </TS>

@@ -9790,5 +9790,17 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
         <source>Each row with its time, then its translation on the next line.</source>
         <translation>แต่ละแถวพร้อมเวลา แล้วตามด้วยคำแปลในบรรทัดถัดไป</translation>
     </message>
+    <message id="textNotSaved1TheTextStaysHereAndIsSavedAsSoonAsI">
+        <source>Not saved: %1. The text stays here and is saved as soon as it can be.</source>
+        <translation>ยังไม่ได้บันทึก: %1 ข้อความยังคงอยู่ที่นี่และจะถูกบันทึกทันทีที่ทำได้</translation>
+    </message>
+    <message id="textRestoreTheBuiltIn1">
+        <source>Restore the built-in “%1”</source>
+        <translation>คืนค่า “%1” ที่มีมาในตัว</translation>
+    </message>
+    <message id="textRestoringTheBuiltInTextReplacesTheTextInTheE">
+        <source>Restoring the built-in text replaces the text in the editor.</source>
+        <translation>การคืนค่าข้อความที่มีมาในตัวจะแทนที่ข้อความในตัวแก้ไข</translation>
+    </message>
 </context>
 </TS>

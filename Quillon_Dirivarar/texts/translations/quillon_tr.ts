@@ -9796,5 +9796,17 @@ Satırın çevirisi varsa ikinci bir satırdır; satırın italik, kalın, altı
         <source>Each row with its time, then its translation on the next line.</source>
         <translation>Her satır zamanıyla, ardından bir sonraki satırda çevirisi.</translation>
     </message>
+    <message id="textNotSaved1TheTextStaysHereAndIsSavedAsSoonAsI">
+        <source>Not saved: %1. The text stays here and is saved as soon as it can be.</source>
+        <translation>Kaydedilmedi: %1. Metin burada kalır ve mümkün olur olmaz kaydedilir.</translation>
+    </message>
+    <message id="textRestoreTheBuiltIn1">
+        <source>Restore the built-in “%1”</source>
+        <translation>Yerleşik “%1” öğesini geri yükle</translation>
+    </message>
+    <message id="textRestoringTheBuiltInTextReplacesTheTextInTheE">
+        <source>Restoring the built-in text replaces the text in the editor.</source>
+        <translation>Yerleşik metni geri yüklemek düzenleyicideki metnin yerini alır.</translation>
+    </message>
 </context>
 </TS>

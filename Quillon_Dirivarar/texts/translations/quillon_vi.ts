@@ -9793,5 +9793,17 @@ là span (bộ lọc ttml). Đặt xml:lang thành ngôn ngữ.</translation>
         <source>Each row with its time, then its translation on the next line.</source>
         <translation>Mỗi hàng với thời gian của nó, rồi bản dịch ở dòng tiếp theo.</translation>
     </message>
+    <message id="textNotSaved1TheTextStaysHereAndIsSavedAsSoonAsI">
+        <source>Not saved: %1. The text stays here and is saved as soon as it can be.</source>
+        <translation>Chưa lưu: %1. Văn bản vẫn ở đây và sẽ được lưu ngay khi có thể.</translation>
+    </message>
+    <message id="textRestoreTheBuiltIn1">
+        <source>Restore the built-in “%1”</source>
+        <translation>Khôi phục bản tích hợp “%1”</translation>
+    </message>
+    <message id="textRestoringTheBuiltInTextReplacesTheTextInTheE">
+        <source>Restoring the built-in text replaces the text in the editor.</source>
+        <translation>Khôi phục văn bản tích hợp sẽ thay thế văn bản trong trình soạn thảo.</translation>
+    </message>
 </context>
 </TS>

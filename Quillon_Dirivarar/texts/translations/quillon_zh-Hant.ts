@@ -9767,5 +9767,17 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
         <source>Each row with its time, then its translation on the next line.</source>
         <translation>每列及其時間，下一行是其翻譯。</translation>
     </message>
+    <message id="textNotSaved1TheTextStaysHereAndIsSavedAsSoonAsI">
+        <source>Not saved: %1. The text stays here and is saved as soon as it can be.</source>
+        <translation>未儲存：%1。文字仍保留在這裡，一旦可以就會儲存。</translation>
+    </message>
+    <message id="textRestoreTheBuiltIn1">
+        <source>Restore the built-in “%1”</source>
+        <translation>還原內建的「%1」</translation>
+    </message>
+    <message id="textRestoringTheBuiltInTextReplacesTheTextInTheE">
+        <source>Restoring the built-in text replaces the text in the editor.</source>
+        <translation>還原內建文字會取代編輯器中的文字。</translation>
+    </message>
 </context>
 </TS>

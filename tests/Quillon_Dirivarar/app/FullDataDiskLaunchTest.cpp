@@ -4,7 +4,9 @@
 // stored ends at once as failed, says why, keeps what it had and starts again
 // once there is room; its row shows the Transcribe and Editor buttons again.
 // In an editor on a full or read-only data folder a row still opens for
-// editing, and what the person types stays in its field, told once.
+// editing, and what the person types stays in its field, told once. What a
+// person types into the script and template editors stays in its editor,
+// said in its page, and is saved once there is room.
 #include "Quillon_Dirivarar/app/AppSessionFixture.h"
 #include "Quillon_Dirivarar/media/MediaFixtures.h"
 
@@ -18,6 +20,7 @@
 #include "data/RProjectGroup.h"
 #include "data/RSubtitle.h"
 #include "data/RTask.h"
+#include "data/RTemplate.h"
 #include "editor/TaskEditorViewModel.h"
 #include "editor/views/SubtitleRowDelegate.h"
 #include "editor/views/SubtitleTableView.h"
@@ -36,14 +39,19 @@
 #include "projectlist/views/ProjectArea.h"
 #include "projectlist/views/ProjectListView.h"
 #include "projectlist/views/ProjectOptionsColumn.h"
+#include "scrivel/views/TextView.h"
 #include "settings/SettingsKeys_Editor.h"
 #include "shared/AppPaths.h"
 #include "shared/StoreFailure.h"
+#include "shared/TypedSave.h"
 #include "shell/ShellState.h"
 #include "shell/views/EditorTabHost.h"
 #include "shell/views/MainWin.h"
 #include "support/TinyWhisperModel.h"
 #include "texts/Texts.h"
+#include "tools/views/BatchJsConfWin.h"
+#include "tools/views/CodeTextView.h"
+#include "tools/views/TemplateConfWin.h"
 #include "velkkit/UIDKit.h"
 #include "velkkit/VelkAlert.h"
 #include "velkkit/VelkApp.h"
@@ -53,6 +61,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -720,6 +729,87 @@ TEST_F(FullDataDiskLaunchTest, FilesArrivingInAWatchedFolderOnAFullDiskWaitAndAr
     for (const QString& name : names)
         EXPECT_EQ(projectsOf(name), 1) << name.toStdString();
     control.setFolderEnabled(folder.folderId, false);
+}
+
+// A person's text in the script and template editors, typed while the data's
+// disk is full: the automatic save and Save are refused, the page says so in
+// words (no alert over the typing) and the text stays in its editor as
+// typed; once there is room the automatic save writes it without another
+// keystroke and the notice goes.
+TEST_F(FullDataDiskLaunchTest, ScriptsAndTemplatesTypedOnAFullDiskStayToldInTheirPageAndAreSavedOnceThereIsRoom) {
+    ASSERT_TRUE(waitUntilTheRunQueueRests());
+    const QString id = addTranscribedProject(QStringLiteral("editors of scripts on a full disk"));
+    ASSERT_NE(openEditor(id), nullptr);
+    TaskEditorViewModel& vm = *editorWindow(id)->session().taskEditor();
+    // A page of the editor: its code view, its Save, its model's text and the stored text.
+    struct Page {
+        QWidget* page = nullptr;
+        CodeTextView* code = nullptr;
+        std::function<QString()> edited;
+        std::function<QString()> stored;
+    };
+    const auto scriptPage = [&]() -> Page {
+        session().editors().openScriptEditor(vm);
+        BatchJsView* page = shownPage<BatchJsConfWin>(session().mainWindow(), QStringLiteral("sys-3"));
+        if (!page)
+            return {};
+        return {page, &page->codeView(), [page] { return page->model().textContent(); },
+                [] { return ObjectStore::object<RJs>(QStringLiteral("sys-3"))->content; }};
+    };
+    const auto templatePage = [&]() -> Page {
+        session().editors().openTemplateEditor(vm);
+        TemplateView* page = shownPage<TemplateConfWin>(session().mainWindow(), QStringLiteral("sys-2"));
+        if (!page)
+            return {};
+        return {page, &page->codeView(), [page] { return page->model().textContent(); },
+                [] { return ObjectStore::object<RTemplate>(QStringLiteral("sys-2"))->content; }};
+    };
+    const struct {
+        const char* name;
+        std::function<Page()> open;
+    } cases[] = {
+        {"a built-in script", scriptPage},
+        {"a built-in template", templatePage},
+    };
+    const QString told = QStringLiteral("⚠️ ") + Texts::textNotSaved1TheTextStaysHereAndIsSavedAsSoonAsI().arg(
+                                                         Texts::textTheDiskHoldingQuillonsDataIsFull());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Page page = c.open();
+        ASSERT_NE(page.page, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return page.code->isVisible(); }, 15000));
+        auto* notice = page.page->findChild<QLabel*>(QStringLiteral("typedSaveNotice"));
+        ASSERT_NE(notice, nullptr);
+        EXPECT_FALSE(notice->isVisible());
+        const QString before = page.stored();
+        alerts.clear();
+        fill();
+        page.code->textView().setFocus();
+        page.code->textView().insertText(QStringLiteral("// l'été, typed on a full disk\n"));
+        const QString typed = page.edited();
+        ASSERT_NE(typed, before);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return notice->isVisible(); }, 5000)) << "the refused save was not told";
+        EXPECT_EQ(notice->text(), told);
+        EXPECT_EQ(page.stored(), before);
+        // Save, still refused: the text and the notice stay, no alert besides.
+        auto* save = page.page->findChild<QPushButton*>(QStringLiteral("save"));
+        ASSERT_NE(save, nullptr);
+        QTest::mouseClick(save, Qt::LeftButton);
+        EXPECT_TRUE(notice->isVisible());
+        EXPECT_EQ(page.stored(), before);
+        EXPECT_EQ(page.code->text(), typed);
+        QTest::qWait(300);
+        EXPECT_TRUE(alerts.isEmpty()) << alerts.join(u'|').toStdString();
+
+        // Room again: the automatic save writes the text as it stands, and the notice goes.
+        makeRoom();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return page.stored() == typed; }, 3 * AutoSaveThrottle::interval))
+            << "the text was not saved once there was room";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !notice->isVisible(); }, 5000));
+        EXPECT_EQ(page.code->text(), typed);
+        EXPECT_TRUE(alerts.isEmpty()) << alerts.join(u'|').toStdString();
+    }
+    closeEditor(id);
 }
 
 } // namespace
