@@ -4,6 +4,7 @@
 #include "data/RProject.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "projectlist/ProjectMemoEditorViewModel.h"
+#include "shared/ui/TypedSaveNotice.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 
@@ -25,6 +26,8 @@ ProjectMemoEditorView::ProjectMemoEditorView(const QString& projectId, QWidget* 
     layout->addWidget(m_edit, 1);
     layout->addSpacing(8);
     layout->addWidget(m_notice);
+    // A save the store refused keeps the memo in the box; said here until one lands.
+    layout->addWidget(new TypedSaveNotice({&m_vm->typedSave()}, this));
     m_held.setText(*m_edit, m_vm->textMemo());
     m_edit->setAccessibleName(MText::sysMemo());
     m_edit->setStyleSheet(

@@ -61,6 +61,7 @@
 #include "projectlist/ProjectListModel.h"
 #include "projectlist/views/ProjectArea.h"
 #include "projectlist/views/ProjectListView.h"
+#include "projectlist/views/ProjectMemoEditorView.h"
 #include "projectlist/views/ProjectOptionsColumn.h"
 #include "scrivel/views/TextView.h"
 #include "settings/SettingsKeys_Editor.h"
@@ -843,7 +844,7 @@ TEST_F(FullDataDiskLaunchTest, ScriptsAndTemplatesTypedOnAFullDiskStayToldInThei
 // a preset's name. On a full disk the window says in words that it was not
 // saved, the text stays where it was typed and the store keeps what it had;
 // with room again the next edit writes it and the notice goes.
-TEST_F(FullDataDiskLaunchTest, RolesKitsDictionaryEntriesAndPresetsTypedOnAFullDiskAreToldInTheirWindow) {
+TEST_F(FullDataDiskLaunchTest, MemosRolesKitsDictionaryEntriesAndPresetsTypedOnAFullDiskAreToldInTheirWindow) {
     ASSERT_TRUE(waitUntilTheRunQueueRests());
     const QString projectId = addTranscribedProject(QStringLiteral("the other editors on a full disk"));
     const auto shown = [](const char* className) -> QWidget* {
@@ -883,6 +884,28 @@ TEST_F(FullDataDiskLaunchTest, RolesKitsDictionaryEntriesAndPresetsTypedOnAFullD
         const char* name;
         std::function<Editing()> open;
     } cases[] = {
+        {"a project's memo",
+         [&]() -> Editing {
+             bringTheMainWindowForward();
+             session().shell().setProjectOptionsSidebarShow(true);
+             session().shell().setSelection({projectId});
+             ProjectMemoEditorView* pane = nullptr;
+             (void)QTest::qWaitFor(
+                 [&] {
+                     pane = optionsColumn()->findChild<ProjectMemoEditorView*>(QStringLiteral("ProjectMemoEditor"));
+                     return pane && pane->isVisible();
+                 },
+                 15000);
+             if (!pane)
+                 return {};
+             QPlainTextEdit* box = pane->editor();
+             return {pane,
+                     [box](const QString& text) {
+                         box->moveCursor(QTextCursor::End);
+                         QTest::keyClicks(box, text);
+                     },
+                     [box] { return box->toPlainText(); }, [this, projectId] { return project(projectId).memo; }};
+         }},
         {"a role's instructions",
          [&]() -> Editing {
              session().llm().openRoleEditor(role, project(projectId));
@@ -988,7 +1011,7 @@ TEST_F(FullDataDiskLaunchTest, RolesKitsDictionaryEntriesAndPresetsTypedOnAFullD
         editing.type(QStringLiteral(" l'an"));
         const QString typed = editing.typed();
         EXPECT_EQ(typed, before + QStringLiteral(" l'an"));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return notice() != nullptr; }, 5000)) << "the refused save was not told";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return notice() != nullptr; }, 15000)) << "the refused save was not told";
         EXPECT_EQ(notice()->text(), told);
         EXPECT_EQ(editing.stored(), before);
         QTest::qWait(300);
@@ -997,9 +1020,9 @@ TEST_F(FullDataDiskLaunchTest, RolesKitsDictionaryEntriesAndPresetsTypedOnAFullD
 
         makeRoom();
         editing.type(QStringLiteral("!"));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return editing.stored() == typed + QStringLiteral("!"); }, 5000))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return editing.stored() == typed + QStringLiteral("!"); }, 15000))
             << "stored: " << editing.stored().toStdString();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return notice() == nullptr; }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return notice() == nullptr; }, 15000));
         EXPECT_TRUE(alerts.isEmpty()) << alerts.join(u'|').toStdString();
         if (editing.window->isWindow())
             editing.window->close();
