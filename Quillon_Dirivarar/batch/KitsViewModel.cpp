@@ -59,8 +59,10 @@ void KitsViewModel::reloadEditorListingKits(bool isTextEditor) {
 }
 
 void KitsViewModel::setOrder(const RKit& kit, qint64 order) {
-    ObjectStore::write(
-        [&](WriteTxn& txn) { txn.setFields<RKit>(kit.kitKey, {WriteTxn::assign(&RKit::kOrder, order)}); });
+    m_typedSave.save(QStringLiteral("kit ") + kit.kitKey, [&] {
+        ObjectStore::write(
+            [&](WriteTxn& txn) { txn.setFields<RKit>(kit.kitKey, {WriteTxn::assign(&RKit::kOrder, order)}); });
+    });
 }
 
 void KitsViewModel::moveToTop(const RKit& kit) {
@@ -86,7 +88,8 @@ void KitsViewModel::moveToBottom(const RKit& kit) {
 }
 
 void KitsViewModel::updateKit(const QString& kitKey, const std::function<void(RKit&)>& change) {
-    ObjectStore::write([&](WriteTxn& txn) { txn.modify<RKit>(kitKey, change); });
+    m_typedSave.save(QStringLiteral("kit ") + kitKey,
+                     [&] { ObjectStore::write([&](WriteTxn& txn) { txn.modify<RKit>(kitKey, change); }); });
 }
 
 void KitsViewModel::setKitRunning(const std::optional<QString>& name) {

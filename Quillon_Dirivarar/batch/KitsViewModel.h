@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/RKit.h"
+#include "shared/TypedSave.h"
 
 #include <QList>
 #include <QMap>
@@ -49,7 +50,10 @@ public:
     void moveToTop(const RKit& kit);
     void moveToBottom(const RKit& kit);
     // One field edit of the kits window, written at once in its own write.
+    // A refused write keeps what was typed in its cell and is said in the
+    // kits window (typedSave) until a write lands.
     void updateKit(const QString& kitKey, const std::function<void(RKit&)>& change);
+    const TypedSave& typedSave() const { return m_typedSave; }
 
     // The launch's four seeding steps, in this order. Each inserts its kits
     // when its marker kit is missing, else writes its debug line.
@@ -81,6 +85,7 @@ private:
     QList<RKit> m_allKits;
     QList<RKit> m_editorListingKits;
     bool m_listingForTextEditor = false;
+    TypedSave m_typedSave;
 };
 
 // What the kit views show of a kit's parameter and input.

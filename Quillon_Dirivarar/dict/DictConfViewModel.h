@@ -4,6 +4,7 @@
 #include "data/RDict.h"
 #include "data/RSubtitle.h"
 #include "platform/objectstore/Query.h"
+#include "shared/TypedSave.h"
 
 #include <QCollator>
 #include <QHash>
@@ -145,6 +146,10 @@ public:
     bool exportDictsTo(const QString& path, bool onlySelected);
     qsizetype importDictsFrom(const QString& path);
 
+    // The writes of the entries' fields typed in the window: a refused one
+    // is said in the window, the typed text kept in its cell.
+    TypedSave& typedSave() { return m_typedSave; }
+
 signals:
     // The shown entries changed. changedIds names the entries that were
     // added, changed or removed; membership tells whether the set of shown
@@ -162,6 +167,7 @@ signals:
     void winCloseMarkChanged();
 
 private:
+    TypedSave m_typedSave;
     void loadGroup(qint64 group);
     void requery();
     // Reads these entries back through the shown query: a commit's changes,

@@ -114,8 +114,11 @@ void PresetStore::savePreset(const RProjectPreset& preset, const QString& projec
     const auto project = storedProject(projectId);
     if (!project)
         return;
-    const bool saved = ObjectStore::write([&](WriteTxn& t) {
-        return t.modify<RProjectPreset>(preset.presetId, [&](RProjectPreset& p) { copySettings(*project, p); });
+    bool saved = false;
+    m_typedSave.save(QStringLiteral("preset ") + preset.presetId, [&] {
+        saved = ObjectStore::write([&](WriteTxn& t) {
+            return t.modify<RProjectPreset>(preset.presetId, [&](RProjectPreset& p) { copySettings(*project, p); });
+        });
     });
     // The lists hold copies: refill them so that every view sees the new values.
     if (saved)
@@ -269,8 +272,11 @@ void PresetStore::tellWhatUsedIt(const RProjectPreset& preset) {
 bool PresetStore::renamePreset(const RProjectPreset& preset, const QString& name) {
     if (name.isEmpty())
         return false;
-    const bool renamed = ObjectStore::write([&](WriteTxn& t) {
-        return t.modify<RProjectPreset>(preset.presetId, [&](RProjectPreset& p) { p.presetName = name; });
+    bool renamed = false;
+    m_typedSave.save(QStringLiteral("preset ") + preset.presetId, [&] {
+        renamed = ObjectStore::write([&](WriteTxn& t) {
+            return t.modify<RProjectPreset>(preset.presetId, [&](RProjectPreset& p) { p.presetName = name; });
+        });
     });
     if (renamed)
         reloadPresets();

@@ -3,6 +3,7 @@
 
 #include "data/RProject.h"
 #include "data/RProjectPreset.h"
+#include "shared/TypedSave.h"
 
 #include <QList>
 #include <QObject>
@@ -99,8 +100,10 @@ public:
     // their link, which no one honours any more (livePreset): the person is
     // told once how many of them take the default from now on.
     bool deletePreset(const RProjectPreset& preset);
-    // Renames; an empty name changes nothing (false).
+    // Renames; an empty name changes nothing (false). A rename or a save
+    // (savePreset) the store refuses is said through typedSave.
     bool renamePreset(const RProjectPreset& preset, const QString& name);
+    const TypedSave& typedSave() const { return m_typedSave; }
     // Clears the project's preset link. The latest-preset key of the project's
     // kind is cleared only when it names the preset that was linked.
     void unlinkPreset(const QString& projectId);
@@ -128,6 +131,7 @@ private:
     void tellWhatUsedIt(const RProjectPreset& preset);
 
     Services m_services;
+    TypedSave m_typedSave;
     QList<RProjectPreset> m_presets;
     QList<RProjectPreset> m_projectActive;
     QList<RProjectPreset> m_streamActive;

@@ -4,10 +4,6 @@
 #include "data/RProject.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "shared/LogMan.h"
-#include "shared/MErr.h"
-#include "texts/Texts.h"
-
-#include <utility>
 
 ProjectMemoEditorViewModel::ProjectMemoEditorViewModel(const QString& projectId, QObject* parent)
     : QObject(parent), m_projectId(projectId) {
@@ -50,17 +46,16 @@ void ProjectMemoEditorViewModel::setTextMemo(const QString& text) {
 
 void ProjectMemoEditorViewModel::saveMemo() {
     m_pending = false;
-    try {
-        ObjectStore::write(
-            [&](WriteTxn& t) { t.modify<RProject>(m_projectId, [&](RProject& p) { p.memo = m_text; }); });
-    } catch (const std::exception& e) {
-        LogMan::app().error(QStringLiteral("Project memo save failed: ") + QString::fromUtf8(e.what()));
-        // Saved again at the next edit: told once until a save succeeds.
-        if (!std::exchange(m_saveFailing, true))
-            MErr::report(Texts::textYourChangeWasNotSaved1().arg(QString::fromUtf8(e.what())), std::nullopt, true);
+    if (!m_typedSave.save(QStringLiteral("project memo ") + m_projectId, [&] {
+            ObjectStore::write(
+                [&](WriteTxn& t) { t.modify<RProject>(m_projectId, [&](RProject& p) { p.memo = m_text; }); });
+        })) {
+        // Tried again when the interval ends.
+        m_pending = true;
+        if (!m_throttle.isActive())
+            m_throttle.start();
         return;
     }
-    m_saveFailing = false;
     LogMan::app().trace(QStringLiteral("Project memo auto saved"));
     m_showSaved = true;
     emit showSavedChanged();

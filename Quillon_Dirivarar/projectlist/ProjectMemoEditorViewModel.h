@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "shared/TypedSave.h"
+
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -8,7 +10,9 @@
 // The text of a project's memo while it is edited, saved by itself: at most
 // once per interval (6 s), with the latest text of that interval; a change
 // still waiting is saved when the editor goes. After each save the saved
-// notice shows for 2 s. Main thread.
+// notice shows for 2 s. A save the store refuses keeps the text, is said in
+// the editor (typedSave) and is tried again as each interval ends until one
+// lands. Main thread.
 class ProjectMemoEditorViewModel : public QObject {
     Q_OBJECT
 public:
@@ -22,6 +26,7 @@ public:
     bool showSaved() const { return m_showSaved; }
     // Writes the text into the project now (also when unchanged).
     void saveMemo();
+    const TypedSave& typedSave() const { return m_typedSave; }
 
     // The intervals; tests shorten them.
     void setIntervals(int throttleMs, int noticeMs);
@@ -35,7 +40,7 @@ private:
     QString m_text;
     bool m_showSaved = false;
     bool m_pending = false;
-    bool m_saveFailing = false;
+    TypedSave m_typedSave;
     QTimer m_throttle;
     QTimer m_notice;
 };

@@ -94,14 +94,24 @@ void initBuiltInProcessors(const QString& folder) {
 }
 
 std::optional<QString> builtInScript(const QString& id) {
+    const std::optional<RJs> builtIn = builtInProcessor(id);
+    return builtIn ? std::optional<QString>(builtIn->content) : std::nullopt;
+}
+
+std::optional<RJs> builtInProcessor(const QString& id) {
     if (!jsDbPlainName(id))
         return std::nullopt;
     const std::optional<nlohmann::json> entries = jsDbBuiltInList(builtInFolder);
     if (!entries)
         return std::nullopt;
     for (const nlohmann::json& entry : *entries)
-        if (entry.is_object() && jsDbText(entry, "id") == id)
-            return jsDbFileText(builtInFolder, id + QStringLiteral(".js"));
+        if (entry.is_object() && jsDbText(entry, "id") == id) {
+            RJs js;
+            js.id = id;
+            js.menuName = jsDbText(entry, "menuName");
+            js.content = jsDbFileText(builtInFolder, id + QStringLiteral(".js"));
+            return js;
+        }
     return std::nullopt;
 }
 

@@ -30,5 +30,8 @@ void initBuiltInProcessors(const QString& folder);
 // The bundled script of a built-in processor (an id of the bundled list, the
 // library included) as the install stores it; none for any other id.
 std::optional<QString> builtInScript(const QString& id);
+// The built-in processor of that id as the install makes it (its bundled
+// menu name and script); none for an id the bundled list does not hold.
+std::optional<RJs> builtInProcessor(const QString& id);
 
 } // namespace JsDBHelper

@@ -63,6 +63,10 @@ QString writeFolderExport(const FolderExport& request, const QString& text);
 void initBuiltInTemplates();
 // The three reserved rows "sys-7" to "sys-9", empty, ordered 6 to 8.
 void upgradeTemplatesTo7();
+// The built-in template of that id as the install makes it (its bundled menu
+// name and text); none for an id the bundled list does not hold or whose
+// text is empty.
+std::optional<RTemplate> builtInTemplate(const QString& id);
 // The bundled text "<name>.txt"; empty when there is none.
 QString resourceText(const QString& name);
 

@@ -97,6 +97,24 @@ void upgradeTemplatesTo7() {
     }
 }
 
+std::optional<RTemplate> builtInTemplate(const QString& id) {
+    const auto entries = builtInList();
+    if (!entries || id.isEmpty())
+        return std::nullopt;
+    for (const nlohmann::json& entry : *entries) {
+        if (!entry.is_object() || textOf(entry, "id") != id)
+            continue;
+        RTemplate tmpl;
+        tmpl.id = id;
+        tmpl.menuName = textOf(entry, "menuName");
+        tmpl.content = resourceText(id);
+        if (tmpl.content.isEmpty())
+            return std::nullopt;
+        return tmpl;
+    }
+    return std::nullopt;
+}
+
 void initBuiltInTemplates() {
     refreshUnchangedWebVtt();
     if (isStored(QStringLiteral("sys-7"))) {
@@ -135,11 +153,15 @@ RTemplate checkFcpxmlTemplate(const RTemplate& tmpl, const std::function<bool(co
         return tmpl;
     // Asked before the render, so an agreed refresh is what this export writes.
     const bool restore = confirm && confirm(Texts::textExportToFcpxmlTemplateNeedT());
-    if (restore)
+    if (restore) {
         restoreFcpxmlTemplate(tmpl);
-    else
-        ObjectStore::write([&](WriteTxn& txn) { txn.modify<RTemplate>(tmpl.id, [](RTemplate& t) { t.build = 1; }); });
-    return ObjectStore::object<RTemplate>(tmpl.id).value_or(tmpl);
+        return ObjectStore::object<RTemplate>(tmpl.id).value_or(tmpl);
+    }
+    ObjectStore::write([&](WriteTxn& txn) { txn.modify<RTemplate>(tmpl.id, [](RTemplate& t) { t.build = 1; }); });
+    // The text as given: a test renders the editor's text, which may not be stored.
+    RTemplate kept = tmpl;
+    kept.build = 1;
+    return kept;
 }
 
 void restoreFcpxmlTemplate(const RTemplate& tmpl) {

@@ -6,6 +6,7 @@
 #include "shared/ui/ColumnWidths.h"
 #include "shared/ui/MenuBarModifiers.h"
 #include "shared/ui/ShownText.h"
+#include "shared/ui/TypedSaveNotice.h"
 #include "shared/ui/UiColors.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
@@ -91,6 +92,8 @@ KitsView::KitsView(KitsViewModel& kits, QWidget* parent) : QWidget(parent), m_ki
     fixColumnWidth(header, enableColumn, 50);
     fixColumnWidth(header, orderColumn, 50);
     layout->addWidget(m_table);
+    // An edit the store refused stays in its cell; said here until a write lands.
+    layout->addWidget(new TypedSaveNotice({&m_kits.typedSave()}, this));
     // A row is as high as its cells need at the columns' widths: the
     // descriptions wrap anew when the window or the names column changes width.
     connect(header, &QHeaderView::sectionResized, this, [this](int section) {

@@ -9,6 +9,7 @@
 #include "shared/MIcons.h"
 #include "shared/WindowFrameAutosave.h"
 #include "shared/ui/SharedViewModifiers.h"
+#include "shared/ui/TypedSaveNotice.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 
@@ -19,6 +20,7 @@
 #include <QScreen>
 #include <QStackedWidget>
 #include <QToolBar>
+#include <QVBoxLayout>
 #include <QWidgetAction>
 
 DictConfWin::DictConfWin(DictConfViewModel& vm, QWidget* parent) : QMainWindow(parent, Qt::Window), m_vm(vm) {
@@ -80,7 +82,13 @@ DictConfWin::DictConfWin(DictConfViewModel& vm, QWidget* parent) : QMainWindow(p
     m_pages = new QStackedWidget(this);
     m_table = new DictTableView(vm, m_pages);
     m_pages->addWidget(m_table);
-    setCentralWidget(m_pages);
+    // An entry's field the store refused keeps its text; said here until a write lands.
+    auto* central = new QWidget(this);
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(m_pages, 1);
+    column->addWidget(new TypedSaveNotice({&vm.typedSave()}, central));
+    setCentralWidget(central);
     showPage();
     connect(&vm, &DictConfViewModel::showTipsChanged, this, &DictConfWin::showPage);
     connect(&vm, &DictConfViewModel::winCloseMarkChanged, this, &QWidget::close);

@@ -95,7 +95,7 @@ void DictOptionsPopupView::showFlags() {
 }
 
 void DictOptionsPopupView::write(Flag flag, bool on) {
-    DictFieldWrite::write(m_id, dictFlagMember(flag), on);
+    DictFieldWrite::write(m_vm.typedSave(), m_id, dictFlagMember(flag), on);
 }
 
 QWidget* DictOptionsPopupView::present(DictConfViewModel& vm, const QString& dictId, QWidget* anchor,

@@ -68,6 +68,8 @@ QVariant DictTableModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
+        if (const auto refused = m_refused.constFind({dict.id, int(column)}); refused != m_refused.cend())
+            return *refused;
         switch (column) {
         case Column::keyword:
             return dict.keyword;
@@ -192,18 +194,25 @@ bool DictTableModel::setData(const QModelIndex& index, const QVariant& value, in
         return false;
     const QString id = m_rows.at(index.row()).id;
     const QString text = value.toString();
-    switch (m_columns.at(index.column())) {
+    const Column column = m_columns.at(index.column());
+    // A text the store refused stays shown in its cell until a write of it lands.
+    const auto kept = [&](bool landed) {
+        if (landed)
+            m_refused.remove({id, int(column)});
+        else
+            m_refused.insert({id, int(column)}, text);
+        return true;
+    };
+    TypedSave& save = m_vm.typedSave();
+    switch (column) {
     case Column::keyword:
-        DictFieldWrite::write(id, &RDict::keyword, text);
-        return true;
+        return kept(DictFieldWrite::write(save, id, &RDict::keyword, text));
     case Column::replace:
-        DictFieldWrite::write(id, &RDict::replace, text);
-        return true;
+        return kept(DictFieldWrite::write(save, id, &RDict::replace, text));
     case Column::priority:
         // The text as typed, then its number in a write of its own.
-        DictFieldWrite::write(id, &RDict::priority_str, text);
-        DictFieldWrite::write(id, &RDict::priority, priorityOfText(text));
-        return true;
+        return kept(DictFieldWrite::write(save, id, &RDict::priority_str, text) &&
+                    DictFieldWrite::write(save, id, &RDict::priority, priorityOfText(text)));
     case Column::group:
     case Column::options:
         return false;
@@ -330,6 +339,6 @@ void DictTableModel::followPriorityTexts(const QHash<QString, QString>& oldTexts
             continue;
         const RDict& dict = m_rows.at(row);
         if (dict.priority_str != old.value() && priorityOfText(dict.priority_str) != dict.priority)
-            DictFieldWrite::write(dict.id, &RDict::priority, priorityOfText(dict.priority_str));
+            DictFieldWrite::write(m_vm.typedSave(), dict.id, &RDict::priority, priorityOfText(dict.priority_str));
     }
 }

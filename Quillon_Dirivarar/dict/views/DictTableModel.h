@@ -85,6 +85,8 @@ private:
     std::optional<QString> patternError(const RDict& dict) const;
 
     DictConfViewModel& m_vm;
+    // Texts typed into a cell that the store refused, by entry and column.
+    QHash<QPair<QString, int>, QString> m_refused;
     QList<Column> m_columns;
     QList<RDict> m_rows;
     QHash<QString, int> m_rowOfId;

@@ -273,13 +273,10 @@ void LLMEditWinViewModel::reloadRole() {
 }
 
 bool LLMEditWinViewModel::editRole(const std::function<void(RLLMRole&)>& change) {
-    try {
-        ObjectStore::write([&](WriteTxn& txn) { txn.modify<RLLMRole>(m_role.roleKey, change); });
-    } catch (const std::exception& failed) {
-        LogMan::app().error(QStringLiteral("storing a role edit failed: ") + QString::fromUtf8(failed.what()));
-        m_global.port().showError(StoreFailure::reason(failed));
+    if (!m_typedSave.save(QStringLiteral("role ") + m_role.roleKey, [&] {
+            ObjectStore::write([&](WriteTxn& txn) { txn.modify<RLLMRole>(m_role.roleKey, change); });
+        }))
         return false;
-    }
     reloadRole();
     emit roleChanged();
     return true;

@@ -6,7 +6,9 @@
 #include "data/RSubtitle.h"
 #include "data/RTask.h"
 
+#include "shared/TypedSave.h"
 #include <QList>
+
 #include <QObject>
 #include <QSet>
 #include <QString>
@@ -58,6 +60,8 @@ public:
     bool isShowSpeaker() const { return m_isShowSpeaker; }
     void setShowSpeaker(bool on);
     bool winCloseMark() const { return m_winCloseMark; }
+    // The writes of the role's fields; a refused one is said in the window.
+    const TypedSave& typedSave() const { return m_typedSave; }
     // Toggles the mark, which closes the window.
     void toggleWinCloseMark();
 
@@ -103,7 +107,8 @@ signals:
     void winCloseMarkChanged();
 
 private:
-    // One write of the role; the stored role is read back afterwards. False when the write failed (shown).
+    // One write of the role; the stored role is read back afterwards. False
+    // when the write failed: said in the window, the field keeping its text.
     bool editRole(const std::function<void(RLLMRole&)>& change);
     void reloadRole();
 
@@ -117,4 +122,5 @@ private:
     bool m_isPromptMode = false;
     bool m_isShowSpeaker = false;
     bool m_winCloseMark = false;
+    TypedSave m_typedSave;
 };

@@ -12,6 +12,7 @@
 #include "shared/LogMan.h"
 #include "shared/WindowFrameAutosave.h"
 #include "shared/ui/ShownText.h"
+#include "shared/ui/TypedSaveNotice.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 
@@ -144,6 +145,8 @@ LLMRoleEditView::LLMRoleEditView(const LLMRoleEditServices& services, LLMEditWin
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     scroll->setWidget(makeForm());
     column->addWidget(scroll, 1);
+    // A field the store refused keeps its text; said here until a write lands.
+    column->addWidget(new TypedSaveNotice({&window.typedSave()}, editor));
     column->addWidget(makeBottomBar());
     split->addWidget(editor);
     split->setStretchFactor(0, 1);

@@ -64,7 +64,7 @@ int PresetListModel::columnCount(const QModelIndex& parent) const {
 QVariant PresetListModel::text(const RProjectPreset& preset, int column) const {
     switch (column) {
     case name:
-        return PresetStore::shownName(preset);
+        return m_refusedNames.value(preset.presetId, PresetStore::shownName(preset));
     case type:
         return PresetCells::kindText(preset.presetFileKind);
     case engine:
@@ -153,11 +153,22 @@ bool PresetListModel::setData(const QModelIndex& index, const QVariant& value, i
     if (!index.isValid() || role != Qt::EditRole || index.column() != name || index.row() >= m_rows.size())
         return false;
     const QString typed = value.toString();
-    if (typed == PresetStore::shownName(m_rows.at(index.row())))
+    const QString& id = m_rows.at(index.row()).presetId;
+    const auto stored = ObjectStore::object<RProjectPreset>(id);
+    if (stored && typed == PresetStore::shownName(*stored)) {
+        m_refusedNames.remove(id);
         return false;
+    }
     // The store keeps its order until the next refill; the row follows the record.
-    if (!m_store.renamePreset(m_rows.at(index.row()), typed))
+    if (!m_store.renamePreset(m_rows.at(index.row()), typed)) {
+        // A name the store refused stays in its cell, to be written at the next edit.
+        if (m_store.typedSave().refused()) {
+            m_refusedNames.insert(id, typed);
+            emit dataChanged(index, index);
+        }
         return false;
+    }
+    m_refusedNames.remove(id);
     if (auto stored = ObjectStore::object<RProjectPreset>(m_rows.at(index.row()).presetId))
         m_rows[index.row()] = *stored;
     emit dataChanged(index.siblingAtColumn(0), index.siblingAtColumn(columnCount_ - 1));

@@ -4,6 +4,7 @@
 #include "data/RProjectPreset.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QList>
 
 class PresetStore;
@@ -45,4 +46,6 @@ private:
 
     PresetStore& m_store;
     QList<RProjectPreset> m_rows;
+    // Names typed that the store refused, by preset.
+    QHash<QString, QString> m_refusedNames;
 };

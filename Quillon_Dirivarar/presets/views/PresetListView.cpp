@@ -6,6 +6,7 @@
 #include "presets/views/PresetListModel.h"
 #include "shared/MIcons.h"
 #include "shared/ui/ColumnWidths.h"
+#include "shared/ui/TypedSaveNotice.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 
@@ -53,6 +54,8 @@ PresetListView::PresetListView(PresetStore& store, Hooks hooks, QWidget* parent)
     fixColumnWidth(header, PresetListModel::language, 60);
     fixColumnWidth(header, PresetListModel::actions, 50);
     layout->addWidget(m_table);
+    // A rename the store refused keeps its name in the cell; said here until a write lands.
+    layout->addWidget(new TypedSaveNotice({&m_store.typedSave()}, this));
 
     m_toggle = m_menu->addAction(MIcons::symbolIcon(QStringLiteral("power.circle")), Texts::textEnableDisable());
     m_toggle->setObjectName(QStringLiteral("presetToggle"));

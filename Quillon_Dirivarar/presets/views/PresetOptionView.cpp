@@ -10,6 +10,7 @@
 #include "settings/SettingsKeys_Transcription.h"
 #include "shared/MIcons.h"
 #include "shared/ui/ToastParts.h"
+#include "shared/ui/TypedSaveNotice.h"
 #include "shared/ui/UiColors.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
@@ -62,6 +63,8 @@ PresetOptionView::PresetOptionView(PresetStore& store, const QString& projectId,
     UiColors::setThemedTextColor(savingText, &UiColors::tertiaryLabel);
     saving->addWidget(savingText);
     row->addWidget(m_saving);
+    // A save the store refused is said beside the preset's choice until a write lands.
+    row->addWidget(new TypedSaveNotice({&m_store.typedSave()}, this), 1);
     row->addStretch(1);
     m_saving->hide();
     showSaving();
@@ -179,6 +182,8 @@ void PresetOptionView::overwritePreset() {
     if (!linked)
         return;
     m_store.savePreset(*linked, m_projectId);
+    if (m_store.typedSave().refused())
+        return;
     savingUntil().insert(m_projectId, QDeadlineTimer(savingShownMs));
     showSaving();
 }

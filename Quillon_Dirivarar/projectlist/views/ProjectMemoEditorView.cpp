@@ -4,6 +4,7 @@
 #include "data/RProject.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "projectlist/ProjectMemoEditorViewModel.h"
+#include "shared/ui/TypedSaveNotice.h"
 #include "shared/ui/TypedTexts.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
@@ -26,6 +27,8 @@ ProjectMemoEditorView::ProjectMemoEditorView(const QString& projectId, QWidget* 
     layout->addWidget(m_edit, 1);
     layout->addSpacing(8);
     layout->addWidget(m_notice);
+    // A save the store refused keeps the memo in the box; said here until one lands.
+    layout->addWidget(new TypedSaveNotice({&m_vm->typedSave()}, this));
     m_held.setText(*m_edit, m_vm->textMemo());
     m_edit->setAccessibleName(MText::sysMemo());
     m_edit->setStyleSheet(
@@ -45,8 +48,8 @@ ProjectMemoEditorView::ProjectMemoEditorView(const QString& projectId, QWidget* 
     connect(m_vm, &ProjectMemoEditorViewModel::showSavedChanged, this,
             [this] { m_notice->setText(m_vm->showSaved() ? Texts::textMemoAutoSaved() : QString()); });
     // A memo written elsewhere (an LLM role, say) shows in the open box, and
-    // the box's Undo takes it back to the memo it held.
-    // Only a change of the stored memo itself reaches the box: another
+    // the box's Undo takes it back to the memo it held. Only a change of
+    // the stored memo itself reaches the box: another
     // field of the project written while typing waits for its save leaves
     // the typing alone.
     m_storedMemo = m_vm->textMemo();

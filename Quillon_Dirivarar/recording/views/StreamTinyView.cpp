@@ -18,11 +18,13 @@
 #include "settings/SettingsKeys_Translation.h"
 #include "shared/LogMan.h"
 #include "shared/MIcons.h"
+#include "shared/TypedSave.h"
 #include "shared/ui/AlertToastModifier.h"
 #include "shared/ui/FontPickerWin.h"
 #include "shared/ui/FontSizeModifier.h"
 #include "shared/ui/HoverModifiers.h"
 #include "shared/ui/ShownText.h"
+#include "shared/ui/TypedSaveNotice.h"
 #include "shared/ui/UiColors.h"
 #include "texts/Texts.h"
 #include "velkkit/KeyNames.h"
@@ -143,7 +145,7 @@ int newestScrollTarget(QScrollArea* scroll, TinyRowsColumn* rows, QWidget* mark)
 
 // ---- The caption column ---------------------------------------------------------------------------
 
-TinyRowsColumn::TinyRowsColumn(QWidget* parent) : QWidget(parent) {
+TinyRowsColumn::TinyRowsColumn(TypedSave& save, QWidget* parent) : QWidget(parent), m_typedSave(save) {
     setObjectName(QStringLiteral("tinyRowsColumn"));
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     takeFonts();
@@ -388,7 +390,7 @@ void TinyRowsColumn::showBand(int top, int bottom) {
             continue;
         const RSubtitle stored = ObjectStore::object<RSubtitle>(id).value_or(m_records.value(id));
         m_records.insert(id, stored);
-        auto* view = new TinyWinRowView(stored, m_project, this);
+        auto* view = new TinyWinRowView(stored, m_project, m_typedSave, this);
         view->follow();
         connect(view, &TinyWinRowView::contentChanged, this, [this, view] { rowContentChanged(view); });
         m_built.insert(id, view);
@@ -468,6 +470,7 @@ StreamTinyView::StreamTinyView(RecordViewModel& record, TaskEditorViewModel* edi
     setObjectName(QStringLiteral("StreamTinyView"));
     setMinimumSize(0, 0);
 
+    m_typedSave = new TypedSave(this);
     m_scroll = new QScrollArea(this);
     m_scroll->setObjectName(QStringLiteral("tinyCaptions"));
     m_scroll->setFrameShape(QFrame::NoFrame);
@@ -487,7 +490,7 @@ StreamTinyView::StreamTinyView(RecordViewModel& record, TaskEditorViewModel* edi
     m_top->setObjectName(QStringLiteral("tinyTop"));
     m_top->setFixedHeight(1);
     column->addWidget(m_top);
-    m_rows = new TinyRowsColumn(m_content);
+    m_rows = new TinyRowsColumn(*m_typedSave, m_content);
     column->addWidget(m_rows);
     m_loading = new QLabel(m_content);
     m_loading->setObjectName(QStringLiteral("tinyLoading"));
@@ -519,6 +522,8 @@ StreamTinyView::StreamTinyView(RecordViewModel& record, TaskEditorViewModel* edi
     m_scroll->installEventFilter(this);
 
     buildControls();
+    m_saveNotice = new TypedSaveNotice({m_typedSave}, this);
+    connect(m_typedSave, &TypedSave::noticeChanged, this, [this] { layoutOverlay(); });
 
     RecordViewModel* vm = m_record.data();
     connect(vm, &RecordViewModel::changed, this, &StreamTinyView::sessionChanged);
@@ -659,6 +664,12 @@ void StreamTinyView::layoutOverlay() {
     m_status->adjustSize();
     m_status->move(controls.left(), controls.bottom() - m_status->height() + 1);
     m_status->raise();
+    if (m_saveNotice) {
+        const int width = qMax(1, controls.width() - 40);
+        const int height = m_saveNotice->heightForWidth(width);
+        m_saveNotice->setGeometry(controls.left(), m_status->y() - height - 2, width, qMax(height, 0));
+        m_saveNotice->raise();
+    }
     m_buttons->raise();
     layoutContent();
 }
@@ -928,13 +939,9 @@ void StreamTinyView::styleChanged() {
 }
 
 void StreamTinyView::writeProject(const std::function<void(RProject&)>& change, const QString& what) {
-    try {
-        ObjectStore::write([&](WriteTxn& t) { t.modify<RProject>(m_projectId, change); });
-    } catch (const std::exception& e) {
-        LogMan::app().error(
-            QStringLiteral("the tiny view's %1 was not stored: %2").arg(what, QString::fromUtf8(e.what())));
+    if (!m_typedSave->save(QStringLiteral("the tiny view's ") + what,
+                           [&] { ObjectStore::write([&](WriteTxn& t) { t.modify<RProject>(m_projectId, change); }); }))
         return;
-    }
     change(m_project);
 }
 

@@ -23,6 +23,8 @@ class RecordPort;
 class RecordViewModel;
 class TaskEditorViewModel;
 class TinyWinRowView;
+class TypedSave;
+class TypedSaveNotice;
 
 // The captions of the tiny panel in one column that builds only the rows in
 // sight: a row out of sight has the height its texts take in their fonts
@@ -33,7 +35,8 @@ class TinyWinRowView;
 class TinyRowsColumn : public QWidget {
     Q_OBJECT
 public:
-    explicit TinyRowsColumn(QWidget* parent = nullptr);
+    // The rows' edits are saved through save (the panel's, which says a refusal).
+    explicit TinyRowsColumn(TypedSave& save, QWidget* parent = nullptr);
 
     static constexpr int kSpacing = 10;
 
@@ -93,6 +96,7 @@ private:
     int m_bandTop = 0;
     int m_bandBottom = 0;
     RProject m_project;
+    TypedSave& m_typedSave;
     QHash<qint64, TinyWinRowView*> m_built;
     QFont m_sourceFont;
     QFont m_mergeFont;
@@ -201,6 +205,9 @@ private:
     QWidget* m_fillerBox = nullptr;
     QList<QWidget*> m_fillers;
     QWidget* m_status = nullptr;
+    // The panel's writes: a refused one is said above the status line.
+    TypedSave* m_typedSave = nullptr;
+    TypedSaveNotice* m_saveNotice = nullptr;
     QLabel* m_time = nullptr;
     QToolButton* m_autoScroll = nullptr;
     QWidget* m_buttons = nullptr;

@@ -6,8 +6,8 @@
 #include "settings/SettingsKeys_Editor.h"
 #include "settings/SettingsKeys_Live.h"
 #include "shared/LogMan.h"
-#include "shared/MErr.h"
 #include "shared/MIcons.h"
+#include "shared/TypedSave.h"
 #include "shared/ui/FontSizeModifier.h"
 #include "shared/ui/ShownText.h"
 #include "shared/ui/UiColors.h"
@@ -94,8 +94,8 @@ void TinyRowEditor::focusOutEvent(QFocusEvent* event) {
 
 // ---- The row ---------------------------------------------------------------------------------------------
 
-TinyWinRowView::TinyWinRowView(const RSubtitle& st, const RProject& project, QWidget* parent)
-    : QWidget(parent), m_st(st), m_project(project) {
+TinyWinRowView::TinyWinRowView(const RSubtitle& st, const RProject& project, TypedSave& save, QWidget* parent)
+    : QWidget(parent), m_st(st), m_project(project), m_typedSave(save) {
     setObjectName(QStringLiteral("tinyWinRow"));
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 10);
@@ -354,39 +354,37 @@ void TinyWinRowView::endEditing(bool translation) {
 
 void TinyWinRowView::store(bool translation, const QString& text) {
     const qint64 id = m_st.id;
-    try {
-        const bool found = ObjectStore::write([&](WriteTxn& t) {
-            return t.modify<RSubtitle>(id,
-                                       [&](RSubtitle& stored) { (translation ? stored.text1 : stored.text) = text; });
-        });
-        if (!found) {
-            LogMan::app().error(QStringLiteral("a tiny row's edit found no row %1").arg(id));
-            return;
-        }
-        (translation ? m_st.text1 : m_st.text) = text;
-    } catch (const std::exception& e) {
-        LogMan::app().error(QStringLiteral("a tiny row's edit was not stored: ") + QString::fromUtf8(e.what()));
-        MErr::report(Texts::textYourChangeWasNotSaved1().arg(QString::fromUtf8(e.what())), std::nullopt, true);
+    bool found = false;
+    // Refused, the typing stays in its box and the panel says why.
+    if (!m_typedSave.save(QStringLiteral("a tiny row's edit"), [&] {
+            found = ObjectStore::write([&](WriteTxn& t) {
+                return t.modify<RSubtitle>(
+                    id, [&](RSubtitle& stored) { (translation ? stored.text1 : stored.text) = text; });
+            });
+        }))
+        return;
+    if (!found) {
+        LogMan::app().error(QStringLiteral("a tiny row's edit found no row %1").arg(id));
+        return;
     }
+    (translation ? m_st.text1 : m_st.text) = text;
 }
 
 void TinyWinRowView::toggleMark() {
     const qint64 id = m_st.id;
     const qint64 next = m_st.marked == 0 ? 1 : 0;
-    try {
-        const bool found = ObjectStore::write([&](WriteTxn& t) {
-            return t.modify<RSubtitle>(id, [&](RSubtitle& stored) { stored.marked = stored.marked == 0 ? 1 : 0; });
-        });
-        if (!found) {
-            LogMan::app().error(QStringLiteral("a tiny row's bookmark found no row %1").arg(id));
-            return;
-        }
-        m_st.marked = next;
-    } catch (const std::exception& e) {
-        LogMan::app().error(QStringLiteral("a tiny row's bookmark was not stored: ") + QString::fromUtf8(e.what()));
-        MErr::report(Texts::textYourChangeWasNotSaved1().arg(QString::fromUtf8(e.what())), std::nullopt, true);
+    bool found = false;
+    if (!m_typedSave.save(QStringLiteral("a tiny row's bookmark"), [&] {
+            found = ObjectStore::write([&](WriteTxn& t) {
+                return t.modify<RSubtitle>(id, [&](RSubtitle& stored) { stored.marked = stored.marked == 0 ? 1 : 0; });
+            });
+        }))
+        return;
+    if (!found) {
+        LogMan::app().error(QStringLiteral("a tiny row's bookmark found no row %1").arg(id));
         return;
     }
+    m_st.marked = next;
     refreshMark();
 }
 

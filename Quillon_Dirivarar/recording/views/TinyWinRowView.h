@@ -10,6 +10,7 @@
 #include <QWidget>
 
 class QLabel;
+class TypedSave;
 class QToolButton;
 
 // The field that edits a caption in place: grows with its text, and ends on
@@ -37,7 +38,8 @@ protected:
 class TinyWinRowView : public QWidget {
     Q_OBJECT
 public:
-    TinyWinRowView(const RSubtitle& st, const RProject& project, QWidget* parent = nullptr);
+    // Its edits and bookmark are written through save, which says a refusal in the panel.
+    TinyWinRowView(const RSubtitle& st, const RProject& project, TypedSave& save, QWidget* parent = nullptr);
 
     qint64 rowId() const { return m_st.id; }
     const RSubtitle& row() const { return m_st; }
@@ -99,6 +101,7 @@ private:
 
     RSubtitle m_st;
     RProject m_project;
+    TypedSave& m_typedSave;
     bool m_isHover = false;
     bool m_editText = false;
     bool m_editText1 = false;

@@ -9820,6 +9820,17 @@ und Durchgestrichen der Zeile sind Spans (der Filter ttml). Setzen Sie xml:lang 
     <message id="textTheTextWasChangedWhileTheAnswerWasOnItsWay">
         <source>The text was changed while the answer was on its way, so it keeps your change.</source>
         <translation>Der Text wurde geändert, während die Antwort unterwegs war; er behält Ihre Änderung.</translation>
+    <message id="textNotSaved1TheTextStaysHereAndIsSavedAsSoonAsI">
+        <source>Not saved: %1. The text stays here and is saved as soon as it can be.</source>
+        <translation>Nicht gespeichert: %1. Der Text bleibt hier und wird gespeichert, sobald das möglich ist.</translation>
+    </message>
+    <message id="textRestoreTheBuiltIn1">
+        <source>Restore the built-in “%1”</source>
+        <translation>Integrierte Fassung von „%1“ wiederherstellen</translation>
+    </message>
+    <message id="textRestoringTheBuiltInTextReplacesTheTextInTheE">
+        <source>Restoring the built-in text replaces the text in the editor.</source>
+        <translation>Das Wiederherstellen des integrierten Texts ersetzt den Text im Editor.</translation>
     </message>
 </context>
 </TS>

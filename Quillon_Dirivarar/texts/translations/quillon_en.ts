@@ -9794,6 +9794,17 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</t
     <message id="textTheTextWasChangedWhileTheAnswerWasOnItsWay">
         <source>The text was changed while the answer was on its way, so it keeps your change.</source>
         <translation>The text was changed while the answer was on its way, so it keeps your change.</translation>
+    <message id="textNotSaved1TheTextStaysHereAndIsSavedAsSoonAsI">
+        <source>Not saved: %1. The text stays here and is saved as soon as it can be.</source>
+        <translation>Not saved: %1. The text stays here and is saved as soon as it can be.</translation>
+    </message>
+    <message id="textRestoreTheBuiltIn1">
+        <source>Restore the built-in “%1”</source>
+        <translation>Restore the built-in “%1”</translation>
+    </message>
+    <message id="textRestoringTheBuiltInTextReplacesTheTextInTheE">
+        <source>Restoring the built-in text replaces the text in the editor.</source>
+        <translation>Restoring the built-in text replaces the text in the editor.</translation>
     </message>
 </context>
 </TS>

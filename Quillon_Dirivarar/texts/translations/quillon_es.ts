@@ -9811,6 +9811,17 @@ subrayado y el tachado de la fila son spans (el filtro ttml). Pon xml:lang al id
     <message id="textTheTextWasChangedWhileTheAnswerWasOnItsWay">
         <source>The text was changed while the answer was on its way, so it keeps your change.</source>
         <translation>El texto se cambió mientras la respuesta estaba en camino, así que conserva su cambio.</translation>
+    <message id="textNotSaved1TheTextStaysHereAndIsSavedAsSoonAsI">
+        <source>Not saved: %1. The text stays here and is saved as soon as it can be.</source>
+        <translation>No guardado: %1. El texto se queda aquí y se guardará en cuanto sea posible.</translation>
+    </message>
+    <message id="textRestoreTheBuiltIn1">
+        <source>Restore the built-in “%1”</source>
+        <translation>Restaurar el original integrado «%1»</translation>
+    </message>
+    <message id="textRestoringTheBuiltInTextReplacesTheTextInTheE">
+        <source>Restoring the built-in text replaces the text in the editor.</source>
+        <translation>Restaurar el texto integrado reemplaza el texto del editor.</translation>
     </message>
 </context>
 </TS>

@@ -9803,6 +9803,17 @@ ja yliviivaus ovat spaneja (ttml-suodin). Aseta xml:lang kieleksi.</translation>
     <message id="textTheTextWasChangedWhileTheAnswerWasOnItsWay">
         <source>The text was changed while the answer was on its way, so it keeps your change.</source>
         <translation>Tekstiä muutettiin vastauksen ollessa tulossa, joten se säilyttää muutoksesi.</translation>
+    <message id="textNotSaved1TheTextStaysHereAndIsSavedAsSoonAsI">
+        <source>Not saved: %1. The text stays here and is saved as soon as it can be.</source>
+        <translation>Ei tallennettu: %1. Teksti pysyy tässä ja tallennetaan heti, kun se on mahdollista.</translation>
+    </message>
+    <message id="textRestoreTheBuiltIn1">
+        <source>Restore the built-in “%1”</source>
+        <translation>Palauta sisäänrakennettu ”%1”</translation>
+    </message>
+    <message id="textRestoringTheBuiltInTextReplacesTheTextInTheE">
+        <source>Restoring the built-in text replaces the text in the editor.</source>
+        <translation>Sisäänrakennetun tekstin palauttaminen korvaa editorissa olevan tekstin.</translation>
     </message>
 </context>
 </TS>

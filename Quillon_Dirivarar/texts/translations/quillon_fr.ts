@@ -9816,6 +9816,17 @@ souligné et le barré de la ligne sont des spans (le filtre ttml). Réglez xml:
     <message id="textTheTextWasChangedWhileTheAnswerWasOnItsWay">
         <source>The text was changed while the answer was on its way, so it keeps your change.</source>
         <translation>Le texte a été modifié pendant que la réponse était en route ; il garde votre modification.</translation>
+    <message id="textNotSaved1TheTextStaysHereAndIsSavedAsSoonAsI">
+        <source>Not saved: %1. The text stays here and is saved as soon as it can be.</source>
+        <translation>Non enregistré : %1. Le texte reste ici et sera enregistré dès que possible.</translation>
+    </message>
+    <message id="textRestoreTheBuiltIn1">
+        <source>Restore the built-in “%1”</source>
+        <translation>Rétablir l’original intégré « %1 »</translation>
+    </message>
+    <message id="textRestoringTheBuiltInTextReplacesTheTextInTheE">
+        <source>Restoring the built-in text replaces the text in the editor.</source>
+        <translation>Rétablir le texte intégré remplace le texte de l’éditeur.</translation>
     </message>
 </context>
 </TS>

@@ -9800,6 +9800,17 @@ coretan baris berupa span (filter ttml). Atur xml:lang ke bahasanya.</translatio
     <message id="textTheTextWasChangedWhileTheAnswerWasOnItsWay">
         <source>The text was changed while the answer was on its way, so it keeps your change.</source>
         <translation>Teks diubah saat jawaban sedang dalam perjalanan, jadi teks tetap menyimpan perubahan Anda.</translation>
+    <message id="textNotSaved1TheTextStaysHereAndIsSavedAsSoonAsI">
+        <source>Not saved: %1. The text stays here and is saved as soon as it can be.</source>
+        <translation>Tidak disimpan: %1. Teksnya tetap di sini dan disimpan segera setelah memungkinkan.</translation>
+    </message>
+    <message id="textRestoreTheBuiltIn1">
+        <source>Restore the built-in “%1”</source>
+        <translation>Pulihkan bawaan “%1”</translation>
+    </message>
+    <message id="textRestoringTheBuiltInTextReplacesTheTextInTheE">
+        <source>Restoring the built-in text replaces the text in the editor.</source>
+        <translation>Memulihkan teks bawaan akan mengganti teks di editor.</translation>
     </message>
 </context>
 </TS>

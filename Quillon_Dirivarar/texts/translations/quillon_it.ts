@@ -9812,6 +9812,17 @@ e barrato della riga sono span (il filtro ttml). Imposta xml:lang sulla lingua.<
     <message id="textTheTextWasChangedWhileTheAnswerWasOnItsWay">
         <source>The text was changed while the answer was on its way, so it keeps your change.</source>
         <translation>Il testo è stato modificato mentre la risposta era in arrivo, quindi mantiene la tua modifica.</translation>
+    <message id="textNotSaved1TheTextStaysHereAndIsSavedAsSoonAsI">
+        <source>Not saved: %1. The text stays here and is saved as soon as it can be.</source>
+        <translation>Non salvato: %1. Il testo resta qui e verrà salvato appena possibile.</translation>
+    </message>
+    <message id="textRestoreTheBuiltIn1">
+        <source>Restore the built-in “%1”</source>
+        <translation>Ripristina l’originale integrato «%1»</translation>
+    </message>
+    <message id="textRestoringTheBuiltInTextReplacesTheTextInTheE">
+        <source>Restoring the built-in text replaces the text in the editor.</source>
+        <translation>Ripristinare il testo integrato sostituisce il testo nell’editor.</translation>
     </message>
 </context>
 </TS>

@@ -9793,6 +9793,17 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
     <message id="textTheTextWasChangedWhileTheAnswerWasOnItsWay">
         <source>The text was changed while the answer was on its way, so it keeps your change.</source>
         <translation>回答を待っている間にテキストが変更されたため、変更内容はそのまま残ります。</translation>
+    <message id="textNotSaved1TheTextStaysHereAndIsSavedAsSoonAsI">
+        <source>Not saved: %1. The text stays here and is saved as soon as it can be.</source>
+        <translation>保存されていません: %1。テキストはここに残り、保存できるようになりしだい保存されます。</translation>
+    </message>
+    <message id="textRestoreTheBuiltIn1">
+        <source>Restore the built-in “%1”</source>
+        <translation>内蔵の「%1」に戻す</translation>
+    </message>
+    <message id="textRestoringTheBuiltInTextReplacesTheTextInTheE">
+        <source>Restoring the built-in text replaces the text in the editor.</source>
+        <translation>内蔵のテキストに戻すと、エディタのテキストは置き換えられます。</translation>
     </message>
 </context>
 </TS>

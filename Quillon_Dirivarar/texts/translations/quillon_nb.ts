@@ -9793,6 +9793,17 @@ gjennomstreking er spans (filteret ttml). Sett xml:lang til språket.</translati
     <message id="textTheTextWasChangedWhileTheAnswerWasOnItsWay">
         <source>The text was changed while the answer was on its way, so it keeps your change.</source>
         <translation>Teksten ble endret mens svaret var på vei, så den beholder endringen din.</translation>
+    <message id="textNotSaved1TheTextStaysHereAndIsSavedAsSoonAsI">
+        <source>Not saved: %1. The text stays here and is saved as soon as it can be.</source>
+        <translation>Ikke lagret: %1. Teksten blir værende her og lagres så snart det er mulig.</translation>
+    </message>
+    <message id="textRestoreTheBuiltIn1">
+        <source>Restore the built-in “%1”</source>
+        <translation>Gjenopprett den innebygde «%1»</translation>
+    </message>
+    <message id="textRestoringTheBuiltInTextReplacesTheTextInTheE">
+        <source>Restoring the built-in text replaces the text in the editor.</source>
+        <translation>Å gjenopprette den innebygde teksten erstatter teksten i redigeringsprogrammet.</translation>
     </message>
 </context>
 </TS>

@@ -9810,6 +9810,17 @@ doorgehaald van de rij zijn spans (het filter ttml). Zet xml:lang op de taal.</t
     <message id="textTheTextWasChangedWhileTheAnswerWasOnItsWay">
         <source>The text was changed while the answer was on its way, so it keeps your change.</source>
         <translation>De tekst is gewijzigd terwijl het antwoord onderweg was; uw wijziging blijft behouden.</translation>
+    <message id="textNotSaved1TheTextStaysHereAndIsSavedAsSoonAsI">
+        <source>Not saved: %1. The text stays here and is saved as soon as it can be.</source>
+        <translation>Niet opgeslagen: %1. De tekst blijft hier staan en wordt opgeslagen zodra dat kan.</translation>
+    </message>
+    <message id="textRestoreTheBuiltIn1">
+        <source>Restore the built-in “%1”</source>
+        <translation>Ingebouwde ‘%1’ herstellen</translation>
+    </message>
+    <message id="textRestoringTheBuiltInTextReplacesTheTextInTheE">
+        <source>Restoring the built-in text replaces the text in the editor.</source>
+        <translation>Het herstellen van de ingebouwde tekst vervangt de tekst in de editor.</translation>
     </message>
 </context>
 </TS>

@@ -9800,6 +9800,17 @@ i przekreślenie wiersza to spany (filtr ttml). Ustaw xml:lang na język.</trans
     <message id="textTheTextWasChangedWhileTheAnswerWasOnItsWay">
         <source>The text was changed while the answer was on its way, so it keeps your change.</source>
         <translation>Tekst został zmieniony, gdy odpowiedź była w drodze, więc zachowuje Twoją zmianę.</translation>
+    <message id="textNotSaved1TheTextStaysHereAndIsSavedAsSoonAsI">
+        <source>Not saved: %1. The text stays here and is saved as soon as it can be.</source>
+        <translation>Nie zapisano: %1. Tekst zostaje tutaj i zostanie zapisany, gdy tylko będzie to możliwe.</translation>
+    </message>
+    <message id="textRestoreTheBuiltIn1">
+        <source>Restore the built-in “%1”</source>
+        <translation>Przywróć wbudowany „%1”</translation>
+    </message>
+    <message id="textRestoringTheBuiltInTextReplacesTheTextInTheE">
+        <source>Restoring the built-in text replaces the text in the editor.</source>
+        <translation>Przywrócenie wbudowanego tekstu zastąpi tekst w edytorze.</translation>
     </message>
 </context>
 </TS>

@@ -9814,6 +9814,17 @@ sublinhado e o rasurado da linha são spans (o filtro ttml). Defina xml:lang com
     <message id="textTheTextWasChangedWhileTheAnswerWasOnItsWay">
         <source>The text was changed while the answer was on its way, so it keeps your change.</source>
         <translation>O texto foi alterado enquanto a resposta estava a caminho, por isso mantém a sua alteração.</translation>
+    <message id="textNotSaved1TheTextStaysHereAndIsSavedAsSoonAsI">
+        <source>Not saved: %1. The text stays here and is saved as soon as it can be.</source>
+        <translation>Não guardado: %1. O texto fica aqui e será guardado assim que for possível.</translation>
+    </message>
+    <message id="textRestoreTheBuiltIn1">
+        <source>Restore the built-in “%1”</source>
+        <translation>Repor o original integrado «%1»</translation>
+    </message>
+    <message id="textRestoringTheBuiltInTextReplacesTheTextInTheE">
+        <source>Restoring the built-in text replaces the text in the editor.</source>
+        <translation>Repor o texto integrado substitui o texto do editor.</translation>
     </message>
 </context>
 </TS>

@@ -9794,6 +9794,17 @@ och genomstrykning är spans (filtret ttml). Sätt xml:lang till språket.</tran
     <message id="textTheTextWasChangedWhileTheAnswerWasOnItsWay">
         <source>The text was changed while the answer was on its way, so it keeps your change.</source>
         <translation>Texten ändrades medan svaret var på väg, så den behåller din ändring.</translation>
+    <message id="textNotSaved1TheTextStaysHereAndIsSavedAsSoonAsI">
+        <source>Not saved: %1. The text stays here and is saved as soon as it can be.</source>
+        <translation>Inte sparat: %1. Texten stannar här och sparas så snart det går.</translation>
+    </message>
+    <message id="textRestoreTheBuiltIn1">
+        <source>Restore the built-in “%1”</source>
+        <translation>Återställ den inbyggda ”%1”</translation>
+    </message>
+    <message id="textRestoringTheBuiltInTextReplacesTheTextInTheE">
+        <source>Restoring the built-in text replaces the text in the editor.</source>
+        <translation>Att återställa den inbyggda texten ersätter texten i redigeraren.</translation>
     </message>
 </context>
 </TS>

@@ -9793,6 +9793,17 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
     <message id="textTheTextWasChangedWhileTheAnswerWasOnItsWay">
         <source>The text was changed while the answer was on its way, so it keeps your change.</source>
         <translation>ข้อความถูกเปลี่ยนระหว่างที่คำตอบกำลังมา จึงคงการเปลี่ยนแปลงของคุณไว้</translation>
+    <message id="textNotSaved1TheTextStaysHereAndIsSavedAsSoonAsI">
+        <source>Not saved: %1. The text stays here and is saved as soon as it can be.</source>
+        <translation>ยังไม่ได้บันทึก: %1 ข้อความยังคงอยู่ที่นี่และจะถูกบันทึกทันทีที่ทำได้</translation>
+    </message>
+    <message id="textRestoreTheBuiltIn1">
+        <source>Restore the built-in “%1”</source>
+        <translation>คืนค่า “%1” ที่มีมาในตัว</translation>
+    </message>
+    <message id="textRestoringTheBuiltInTextReplacesTheTextInTheE">
+        <source>Restoring the built-in text replaces the text in the editor.</source>
+        <translation>การคืนค่าข้อความที่มีมาในตัวจะแทนที่ข้อความในตัวแก้ไข</translation>
     </message>
 </context>
 </TS>

@@ -9799,6 +9799,17 @@ Satırın çevirisi varsa ikinci bir satırdır; satırın italik, kalın, altı
     <message id="textTheTextWasChangedWhileTheAnswerWasOnItsWay">
         <source>The text was changed while the answer was on its way, so it keeps your change.</source>
         <translation>Yanıt yoldayken metin değiştirildi; değişikliğiniz korunuyor.</translation>
+    <message id="textNotSaved1TheTextStaysHereAndIsSavedAsSoonAsI">
+        <source>Not saved: %1. The text stays here and is saved as soon as it can be.</source>
+        <translation>Kaydedilmedi: %1. Metin burada kalır ve mümkün olur olmaz kaydedilir.</translation>
+    </message>
+    <message id="textRestoreTheBuiltIn1">
+        <source>Restore the built-in “%1”</source>
+        <translation>Yerleşik “%1” öğesini geri yükle</translation>
+    </message>
+    <message id="textRestoringTheBuiltInTextReplacesTheTextInTheE">
+        <source>Restoring the built-in text replaces the text in the editor.</source>
+        <translation>Yerleşik metni geri yüklemek düzenleyicideki metnin yerini alır.</translation>
     </message>
 </context>
 </TS>

@@ -9796,6 +9796,17 @@ là span (bộ lọc ttml). Đặt xml:lang thành ngôn ngữ.</translation>
     <message id="textTheTextWasChangedWhileTheAnswerWasOnItsWay">
         <source>The text was changed while the answer was on its way, so it keeps your change.</source>
         <translation>Văn bản đã được thay đổi trong khi câu trả lời đang đến, nên thay đổi của bạn được giữ lại.</translation>
+    <message id="textNotSaved1TheTextStaysHereAndIsSavedAsSoonAsI">
+        <source>Not saved: %1. The text stays here and is saved as soon as it can be.</source>
+        <translation>Chưa lưu: %1. Văn bản vẫn ở đây và sẽ được lưu ngay khi có thể.</translation>
+    </message>
+    <message id="textRestoreTheBuiltIn1">
+        <source>Restore the built-in “%1”</source>
+        <translation>Khôi phục bản tích hợp “%1”</translation>
+    </message>
+    <message id="textRestoringTheBuiltInTextReplacesTheTextInTheE">
+        <source>Restoring the built-in text replaces the text in the editor.</source>
+        <translation>Khôi phục văn bản tích hợp sẽ thay thế văn bản trong trình soạn thảo.</translation>
     </message>
 </context>
 </TS>

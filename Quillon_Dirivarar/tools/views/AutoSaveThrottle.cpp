@@ -2,8 +2,10 @@
 #include "tools/views/AutoSaveThrottle.h"
 
 #include "pipeline/PipelinePort.h"
+#include "shared/TypedSave.h"
+#include "texts/Texts.h"
 
-AutoSaveThrottle::AutoSaveThrottle(PipelineClock& clock, std::function<void()> save, QObject* parent)
+AutoSaveThrottle::AutoSaveThrottle(PipelineClock& clock, std::function<bool()> save, QObject* parent)
     : QObject(parent), m_clock(clock), m_save(std::move(save)) {}
 
 void AutoSaveThrottle::changed() {
@@ -11,7 +13,7 @@ void AutoSaveThrottle::changed() {
         m_pending = true;
         return;
     }
-    m_save();
+    m_pending = !m_save();
     openWindow();
 }
 
@@ -21,8 +23,7 @@ void AutoSaveThrottle::openWindow() {
         m_windowOpen = false;
         if (!m_pending)
             return;
-        m_pending = false;
-        m_save();
+        m_pending = !m_save();
         openWindow();
     });
 }
@@ -38,4 +39,21 @@ void SavedNotice::saved() {
         m_shown = false;
         emit shownChanged(false);
     });
+}
+
+bool saveEditedText(TypedSave& typed, AutoSaveThrottle& autoSave, SavedNotice& notice, const QString& what,
+                    const std::function<void()>& write) {
+    if (!typed.save(what, write))
+        return false;
+    autoSave.landed();
+    notice.saved();
+    return true;
+}
+
+bool mayRestoreBuiltIn(const std::function<bool(const QString& message, const QString& confirmTitle)>& confirm,
+                       const QString& text, const QString& builtInName) {
+    if (text.isEmpty())
+        return true;
+    return confirm && confirm(Texts::textRestoringTheBuiltInTextReplacesTheTextInTheE(),
+                              Texts::textRestoreTheBuiltIn1().arg(builtInName));
 }

@@ -2,29 +2,34 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 #include <functional>
 
 class PipelineClock;
+class TypedSave;
 
 // The automatic save of the template and script editors: the first edit
 // after a quiet spell saves at once and opens a 6-second window; edits inside
 // it are saved once when it ends, with the text of that moment, and open the
-// next window. Opening an editor saves nothing: only edits count.
+// next window. Opening an editor saves nothing: only edits count. A save the
+// store refused (false) is tried again as each window ends, until one lands.
 class AutoSaveThrottle : public QObject {
     Q_OBJECT
 public:
     static constexpr int interval = 6000;
 
-    AutoSaveThrottle(PipelineClock& clock, std::function<void()> save, QObject* parent = nullptr);
+    AutoSaveThrottle(PipelineClock& clock, std::function<bool()> save, QObject* parent = nullptr);
     // An edit happened.
     void changed();
+    // A save landed outside the throttle (Save): nothing waits to be tried again.
+    void landed() { m_pending = false; }
 
 private:
     void openWindow();
 
     PipelineClock& m_clock;
-    std::function<void()> m_save;
+    std::function<bool()> m_save;
     bool m_windowOpen = false;
     bool m_pending = false;
 };
@@ -47,3 +52,14 @@ private:
     PipelineClock& m_clock;
     bool m_shown = false;
 };
+
+// A save of the template and script editors' text: the write, through the
+// typed save that says a refusal on the page; once it lands nothing is left
+// for the throttle to try again and the saved notice shows. True when it landed.
+bool saveEditedText(TypedSave& typed, AutoSaveThrottle& autoSave, SavedNotice& notice, const QString& what,
+                    const std::function<void()>& write);
+
+// Whether the text in an editor may give way to the bundled text of the
+// built-in of that name: asked first (confirm) when the editor holds text.
+bool mayRestoreBuiltIn(const std::function<bool(const QString& message, const QString& confirmTitle)>& confirm,
+                       const QString& text, const QString& builtInName);

@@ -7,6 +7,8 @@
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_Templates.h"
 #include "shared/LogMan.h"
+#include "shared/TypedSave.h"
+#include "shared/ui/TypedSaveNotice.h"
 #include "texts/Texts.h"
 #include "tools/views/CodeTextView.h"
 #include "tools/views/ScriptTipsView.h"
@@ -56,6 +58,13 @@ BatchJsView::BatchJsView(TaskEditorViewModel& editor, const RJs& script, const T
     modelHooks.confirm = hooks.confirm;
     modelHooks.track = [&editor](const QString& event) { editor.services().port.trackEvent(event, false); };
     m_model = new BatchJsViewModel(script, editor.services().clock, modelHooks, this);
+    auto* fieldSave = new TypedSave(this);
+    // A built-in processor edited by the person is theirs; its bundled script comes back from here.
+    const auto restoreTitle = [this] {
+        return Texts::textRestoreTheBuiltIn1()
+            .arg(m_model->builtIn()->displayName())
+            .replace(u'&', QStringLiteral("&&"));
+    };
 
     auto* column = new QVBoxLayout(this);
     column->setSpacing(20);
@@ -66,6 +75,12 @@ BatchJsView::BatchJsView(TaskEditorViewModel& editor, const RJs& script, const T
         note->setForegroundRole(QPalette::PlaceholderText);
         note->setWordWrap(true);
         top->addWidget(note, 1);
+        if (m_model->builtIn()) {
+            auto* restore = new QPushButton(restoreTitle(), this);
+            restore->setObjectName(QStringLiteral("restoreBuiltIn"));
+            top->addWidget(restore);
+            connect(restore, &QPushButton::clicked, m_model, &BatchJsViewModel::restoreBuiltIn);
+        }
     } else {
         top->addWidget(new QLabel(Texts::textContextMenuName(), this));
         auto* menuName = new QLineEdit(script.menuTitle(), this);
@@ -99,16 +114,26 @@ BatchJsView::BatchJsView(TaskEditorViewModel& editor, const RJs& script, const T
             action->setObjectName(QStringLiteral("example:") + example.resource);
             connect(action, &QAction::triggered, this, [this, example] { m_model->loadExample(example.resource); });
         }
+        if (m_model->builtIn()) {
+            menu->addSeparator();
+            QAction* restore = menu->addAction(restoreTitle());
+            restore->setObjectName(QStringLiteral("restoreBuiltIn"));
+            connect(restore, &QAction::triggered, m_model, &BatchJsViewModel::restoreBuiltIn);
+        }
         examples->setMenu(menu);
         top->addWidget(examples);
         // The record's own fields are written as they change.
-        connect(menuName, &QLineEdit::textEdited, this, [this](const QString& text) {
-            ObjectStore::write(
-                [&](WriteTxn& txn) { txn.setFields<RJs>(m_id, {WriteTxn::assign(&RJs::menuName, text)}); });
+        connect(menuName, &QLineEdit::textEdited, this, [this, fieldSave](const QString& text) {
+            fieldSave->save(QStringLiteral("script ") + m_id, [&] {
+                ObjectStore::write(
+                    [&](WriteTxn& txn) { txn.setFields<RJs>(m_id, {WriteTxn::assign(&RJs::menuName, text)}); });
+            });
         });
-        const auto writeScope = [this](RJsApplyWith value) {
-            ObjectStore::write(
-                [&](WriteTxn& txn) { txn.setFields<RJs>(m_id, {WriteTxn::assign(&RJs::applyWith, value)}); });
+        const auto writeScope = [this, fieldSave](RJsApplyWith value) {
+            fieldSave->save(QStringLiteral("script ") + m_id, [&] {
+                ObjectStore::write(
+                    [&](WriteTxn& txn) { txn.setFields<RJs>(m_id, {WriteTxn::assign(&RJs::applyWith, value)}); });
+            });
         };
         connect(all, &QRadioButton::clicked, this, [writeScope] { writeScope(RJsApplyWith::all); });
         connect(selected, &QRadioButton::clicked, this, [writeScope] { writeScope(RJsApplyWith::selected); });
@@ -159,6 +184,8 @@ BatchJsView::BatchJsView(TaskEditorViewModel& editor, const RJs& script, const T
     bottom->addWidget(save);
     bottom->addStretch();
     column->addLayout(bottom);
+    // A script or a field the store refused is said here, and kept where it was typed.
+    column->addWidget(new TypedSaveNotice({&m_model->typedSave(), fieldSave}, this));
     connect(save, &QPushButton::clicked, m_model, &BatchJsViewModel::save);
     connect(m_model, &BatchJsViewModel::showSavedChanged, saved, &QLabel::setVisible);
 }
@@ -200,7 +227,8 @@ BatchJsTestResultView::BatchJsTestResultView(TaskEditorViewModel& editor, QWidge
     column->addWidget(m_code, 1);
     connect(back, &QPushButton::clicked, this, &BatchJsTestResultView::back);
     // Edits of the log change it in memory only.
-    connect(m_code, &CodeTextView::textEdited, this, [this](const QString& text) { m_editor.batchJsTestResult = text; });
+    connect(m_code, &CodeTextView::textEdited, this,
+            [this](const QString& text) { m_editor.batchJsTestResult = text; });
     showResult();
 }
 
@@ -319,4 +347,3 @@ void BatchJsConfWin::followEditor() {
     if (m_editor->batchJsTabViewSelection != selectedTag())
         selectTag(m_editor->batchJsTabViewSelection);
 }
-

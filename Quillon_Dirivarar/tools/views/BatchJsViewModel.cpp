@@ -2,8 +2,6 @@
 #include "tools/views/BatchJsViewModel.h"
 
 #include "platform/objectstore/ObjectStore.h"
-#include "shared/LogMan.h"
-#include "shared/MErr.h"
 #include "texts/Texts.h"
 #include "tools/JsDBHelper.h"
 #include "tools/ScriptComments.h"
@@ -15,12 +13,13 @@
 BatchJsViewModel::BatchJsViewModel(const RJs& script, PipelineClock& clock, Hooks hooks, QObject* parent)
     : QObject(parent), m_id(script.id), m_isLibJs(script.id == QLatin1String("syslib")), m_hooks(std::move(hooks)),
       m_text(script.content), m_autoSave(new AutoSaveThrottle(
-                                  clock, [this] { save(); }, this)),
-      m_notice(new SavedNotice(clock, this)) {
+                                  clock, [this] { return save(); }, this)),
+      m_notice(new SavedNotice(clock, this)), m_typedSave(new TypedSave(this)) {
     connect(m_notice, &SavedNotice::shownChanged, this, &BatchJsViewModel::showSavedChanged);
-    if (const std::optional<QString> bundled = JsDBHelper::builtInScript(m_id); bundled && *bundled == m_text) {
-        m_bundled = bundled;
-        m_bundledShown = ScriptComments::localized(*bundled);
+    m_builtIn = JsDBHelper::builtInProcessor(m_id);
+    if (m_builtIn && m_builtIn->content == m_text) {
+        m_bundled = m_builtIn->content;
+        m_bundledShown = ScriptComments::localized(*m_bundled);
         m_text = m_bundledShown;
     }
 }
@@ -33,21 +32,22 @@ void BatchJsViewModel::setTextContent(const QString& text) {
     m_autoSave->changed();
 }
 
-void BatchJsViewModel::save() {
+bool BatchJsViewModel::save() {
     // The bundled script as shown is stored as the bundled script.
     const QString& content = m_bundled && m_text == m_bundledShown ? *m_bundled : m_text;
-    try {
+    return saveEditedText(*m_typedSave, *m_autoSave, *m_notice, QStringLiteral("script ") + m_id, [&] {
         ObjectStore::write(
             [&](WriteTxn& txn) { txn.setFields<RJs>(m_id, {WriteTxn::assign(&RJs::content, content)}); });
-    } catch (const std::exception& error) {
-        LogMan::app().error(QStringLiteral("Script save failed: ") + QString::fromUtf8(error.what()));
-        // Saved again at the next edit: told once until a save succeeds.
-        if (!std::exchange(m_saveFailing, true))
-            MErr::report(Texts::textYourChangeWasNotSaved1().arg(QString::fromUtf8(error.what())), std::nullopt, true);
+    });
+}
+
+void BatchJsViewModel::restoreBuiltIn() {
+    if (!m_builtIn || !mayRestoreBuiltIn(m_hooks.confirm, m_text, m_builtIn->displayName()))
         return;
-    }
-    m_saveFailing = false;
-    m_notice->saved();
+    // Shown and stored as the install keeps it, following the interface language.
+    m_bundled = m_builtIn->content;
+    m_bundledShown = ScriptComments::localized(*m_bundled);
+    setTextContent(m_bundledShown);
 }
 
 std::optional<QString> BatchJsViewModel::loadExampleText(const QString& name) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/RTemplate.h"
+#include "shared/TypedSave.h"
 #include "tools/views/AutoSaveThrottle.h"
 
 #include <QObject>
@@ -20,7 +21,8 @@ class PipelineClock;
 // A built-in processor whose stored script is still the bundled one shows it
 // with its comments in the interface language; saved unchanged, it stays the
 // bundled script, so it follows a later interface language too. Once edited,
-// the script is saved as the person has it, and shown so from then on.
+// the script is saved as the person has it, and shown so from then on; the
+// bundled script can be brought back (restoreBuiltIn).
 class BatchJsViewModel : public QObject {
     Q_OBJECT
 public:
@@ -37,8 +39,17 @@ public:
     void setTextContent(const QString& text);
     bool showSaved() const { return m_notice->shown(); }
 
-    // Stores the script now; the text stays when the write fails.
-    void save();
+    // Stores the script now; true when it landed. A refused save keeps the
+    // text, says why in the tab (typedSave) and is tried again by the
+    // automatic save until one lands.
+    bool save();
+    const TypedSave& typedSave() const { return *m_typedSave; }
+    // The bundled processor of this id (its bundled name and script); none
+    // for a processor of the person's own.
+    const std::optional<RJs>& builtIn() const { return m_builtIn; }
+    // Puts the bundled script back into the editor, asking first when the
+    // editor holds text; saved as typing is.
+    void restoreBuiltIn();
     // Replaces the text by the example resource ":/scripts/<name>.js",
     // asking first when the text is not empty.
     void loadExample(const QString& name);
@@ -54,10 +65,11 @@ private:
     bool m_isLibJs;
     Hooks m_hooks;
     QString m_text;
+    std::optional<RJs> m_builtIn;
     // The bundled script, while the stored one is it, and how it is shown.
     std::optional<QString> m_bundled;
     QString m_bundledShown;
     AutoSaveThrottle* m_autoSave;
     SavedNotice* m_notice;
-    bool m_saveFailing = false;
+    TypedSave* m_typedSave;
 };

@@ -7,6 +7,8 @@
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_Templates.h"
 #include "shared/MIcons.h"
+#include "shared/TypedSave.h"
+#include "shared/ui/TypedSaveNotice.h"
 #include "texts/Texts.h"
 #include "tools/views/CodeTextView.h"
 #include "velkkit/KitSettingsKeys.h"
@@ -116,6 +118,7 @@ TemplateView::TemplateView(TaskEditorViewModel& editor, const RTemplate& tmpl, c
     modelHooks.confirm = hooks.confirm;
     modelHooks.track = [&editor](const QString& event) { editor.services().port.trackEvent(event, false); };
     m_model = new TemplateViewModel(tmpl, editor.services().clock, modelHooks, this);
+    m_fieldSave = new TypedSave(this);
 
     auto* column = new QVBoxLayout(this);
     column->setSpacing(16);
@@ -225,6 +228,14 @@ TemplateView::TemplateView(TaskEditorViewModel& editor, const RTemplate& tmpl, c
         } else
             addExample(examples, item.example);
     }
+    // A built-in template edited by the person is theirs; its bundled text comes back from here.
+    if (const std::optional<RTemplate>& builtIn = m_model->builtIn()) {
+        examples->addSeparator();
+        QAction* restore = examples->addAction(
+            Texts::textRestoreTheBuiltIn1().arg(builtIn->displayName()).replace(u'&', QStringLiteral("&&")));
+        restore->setObjectName(QStringLiteral("restoreBuiltIn"));
+        connect(restore, &QAction::triggered, m_model, &TemplateViewModel::restoreBuiltIn);
+    }
     m_examples->setMenu(examples);
 
     // The text.
@@ -268,6 +279,8 @@ TemplateView::TemplateView(TaskEditorViewModel& editor, const RTemplate& tmpl, c
     m_saved->setVisible(false);
     bottom->addWidget(m_saved);
     column->addLayout(bottom);
+    // A text or a field the store refused is said here, and kept where it was typed.
+    column->addWidget(new TypedSaveNotice({&m_model->typedSave(), m_fieldSave}, this));
     connect(test, &QPushButton::clicked, this, &TemplateView::testResult);
     connect(m_testExport, &QPushButton::clicked, this, &TemplateView::testExport);
     connect(save, &QPushButton::clicked, this, &TemplateView::saveTemplate);
@@ -290,8 +303,10 @@ std::optional<RTemplate> TemplateView::stored() const {
 }
 
 template <class T> void TemplateView::writeField(T RTemplate::*member, const T& value) {
-    ObjectStore::write(
-        [&](WriteTxn& txn) { txn.setFields<RTemplate>(m_templateId, {WriteTxn::assign(member, value)}); });
+    m_fieldSave->save(QStringLiteral("template ") + m_templateId, [&] {
+        ObjectStore::write(
+            [&](WriteTxn& txn) { txn.setFields<RTemplate>(m_templateId, {WriteTxn::assign(member, value)}); });
+    });
 }
 
 void TemplateView::showStored() {
@@ -320,24 +335,29 @@ void TemplateView::saveTemplate() {
     m_model->save();
 }
 
+// The tests render the text in the editor, saved or not, and store nothing.
+std::optional<RTemplate> TemplateView::asEdited() const {
+    std::optional<RTemplate> tmpl = stored();
+    if (tmpl)
+        tmpl->content = m_model->textContent();
+    return tmpl;
+}
+
 void TemplateView::testResult() {
-    m_model->save();
     QTimer::singleShot(0, this, [this] {
-        if (const auto tmpl = stored())
+        if (const auto tmpl = asEdited())
             m_editor.exportWithTemplate(*tmpl, RTemplateOutputType::testResult);
     });
 }
 
 void TemplateView::testExport() {
-    const auto tmpl = stored();
+    const auto tmpl = asEdited();
     if (!tmpl)
         return;
-    // Both tests save first, so they render the text as edited.
-    m_model->save();
     const RTemplateOutputType output =
         tmpl->outputType == RTemplateOutputType::file ? RTemplateOutputType::file : RTemplateOutputType::clipboard;
     QTimer::singleShot(0, this, [this, output] {
-        if (const auto saved = stored())
-            m_editor.exportWithTemplate(*saved, output);
+        if (const auto edited = asEdited())
+            m_editor.exportWithTemplate(*edited, output);
     });
 }

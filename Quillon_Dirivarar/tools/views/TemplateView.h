@@ -11,6 +11,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
+class TypedSave;
 class QWidget;
 class TaskEditorViewModel;
 
@@ -60,6 +61,7 @@ public:
 private:
     void showStored();
     std::optional<RTemplate> stored() const;
+    std::optional<RTemplate> asEdited() const;
     template <class T> void writeField(T RTemplate::*member, const T& value);
 
     TaskEditorViewModel& m_editor;
@@ -76,4 +78,6 @@ private:
     QLabel* m_selection = nullptr;
     QPushButton* m_testExport = nullptr;
     QLabel* m_saved = nullptr;
+    // The writes of the page's fields (menu name, file name, suffix, options).
+    TypedSave* m_fieldSave = nullptr;
 };

@@ -3,9 +3,9 @@
 
 #include "platform/objectstore/ObjectStore.h"
 #include "shared/LogMan.h"
-#include "shared/MErr.h"
 #include "texts/Texts.h"
 #include "tools/TemplateComments.h"
+#include "tools/TemplateDBHelper.h"
 
 #include <QFile>
 
@@ -14,8 +14,9 @@
 TemplateViewModel::TemplateViewModel(const RTemplate& tmpl, PipelineClock& clock, Hooks hooks, QObject* parent)
     : QObject(parent), m_templateId(tmpl.id), m_hooks(std::move(hooks)), m_text(tmpl.content),
       m_autoSave(new AutoSaveThrottle(
-          clock, [this] { save(); }, this)),
-      m_notice(new SavedNotice(clock, this)) {
+          clock, [this] { return save(); }, this)),
+      m_notice(new SavedNotice(clock, this)), m_typedSave(new TypedSave(this)),
+      m_builtIn(TemplateDBHelper::builtInTemplate(tmpl.id)) {
     connect(m_notice, &SavedNotice::shownChanged, this, &TemplateViewModel::showSavedChanged);
 }
 
@@ -27,21 +28,20 @@ void TemplateViewModel::setTextContent(const QString& text) {
     m_autoSave->changed();
 }
 
-void TemplateViewModel::save() {
-    try {
-        ObjectStore::write([&](WriteTxn& txn) {
-            txn.setFields<RTemplate>(m_templateId, {WriteTxn::assign(&RTemplate::content, m_text)});
-        });
-    } catch (const std::exception& error) {
-        LogMan::app().error(QStringLiteral("Template save failed: ") + QString::fromUtf8(error.what()));
-        // Saved again at the next edit: told once until a save succeeds.
-        if (!std::exchange(m_saveFailing, true))
-            MErr::report(Texts::textYourChangeWasNotSaved1().arg(QString::fromUtf8(error.what())), std::nullopt, true);
-        return;
-    }
-    m_saveFailing = false;
-    m_notice->saved();
+bool TemplateViewModel::save() {
+    if (!saveEditedText(*m_typedSave, *m_autoSave, *m_notice, QStringLiteral("template ") + m_templateId, [&] {
+            ObjectStore::write([&](WriteTxn& txn) {
+                txn.setFields<RTemplate>(m_templateId, {WriteTxn::assign(&RTemplate::content, m_text)});
+            });
+        }))
+        return false;
     LogMan::app().trace(QStringLiteral("Template auto saved"));
+    return true;
+}
+
+void TemplateViewModel::restoreBuiltIn() {
+    if (m_builtIn && mayRestoreBuiltIn(m_hooks.confirm, m_text, m_builtIn->displayName()))
+        setTextContent(m_builtIn->content);
 }
 
 std::optional<QString> TemplateViewModel::loadExampleText(const QString& name) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/RTemplate.h"
+#include "shared/TypedSave.h"
 #include "tools/views/AutoSaveThrottle.h"
 
 #include <QObject>
@@ -16,7 +17,8 @@ class PipelineClock;
 // as the user edits it, saved into the template while the user types (at
 // most once every 6 seconds, the latest text each time) and at once on the
 // page's save and test buttons, with a saved notice for 2 seconds after each
-// save; and the examples that replace the text.
+// save; the examples that replace the text; and, for a built-in template,
+// its bundled text brought back.
 class TemplateViewModel : public QObject {
     Q_OBJECT
 public:
@@ -35,9 +37,17 @@ public:
     void setTextContent(const QString& text);
     bool showSaved() const { return m_notice->shown(); }
 
-    // Stores the text as the template's content now. The text stays in the
-    // model when the write fails, for the next save.
-    void save();
+    // Stores the text as the template's content now; true when it landed.
+    // A refused save keeps the text, says why on the page (typedSave) and is
+    // tried again by the automatic save until one lands.
+    bool save();
+    const TypedSave& typedSave() const { return *m_typedSave; }
+    // The bundled template of this id (its bundled name and text); none for
+    // a template of the person's own.
+    const std::optional<RTemplate>& builtIn() const { return m_builtIn; }
+    // Puts the bundled text back into the editor, asking first when the
+    // editor holds text; saved as typing is.
+    void restoreBuiltIn();
     // Replaces the text by an example resource, asking first when the text
     // is not empty; mode 1 shows the rows' translation, 2 text and
     // translation, any other the example as shipped.
@@ -58,5 +68,6 @@ private:
     QString m_text;
     AutoSaveThrottle* m_autoSave;
     SavedNotice* m_notice;
-    bool m_saveFailing = false;
+    TypedSave* m_typedSave;
+    std::optional<RTemplate> m_builtIn;
 };

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -160,3 +162,19 @@ private:
 // ("File/Add Media…"); submenus are walked, separators and hidden entries left out.
 QList<QPair<QString, QAction*>> reachableActions(const QString& root, const QList<QAction*>& actions);
 QList<QPair<QString, QAction*>> reachableActions(const QString& root, QMenu* menu);
+
+// The page of that key (a script's or a template's id) in an open window of
+// the tabbed editor Window under root, made its shown tab; none when no such
+// page comes within 15 seconds.
+template <class Window> auto shownPage(QWidget& root, const QString& key) {
+    decltype(std::declval<Window&>().page(key)) page = nullptr;
+    (void)QTest::qWaitFor(
+        [&] {
+            for (Window* window : root.findChildren<Window*>())
+                if ((page = window->page(key)))
+                    window->tabs().setCurrentWidget(page);
+            return page != nullptr;
+        },
+        15000);
+    return page;
+}

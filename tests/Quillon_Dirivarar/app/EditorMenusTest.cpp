@@ -3,7 +3,9 @@
 // context menu, the top bar's Tools menu and its Reformat button, run through
 // the application's own wiring (its editor port, its tools-menu hook), each
 // checked by the rows it leaves; a disabled entry says why; the subtitle size
-// keys and the stored floating preview.
+// keys and the stored floating preview; the built-in scripts and templates,
+// the person's once edited and brought back from their editor, and the
+// editors' test and real runs, which store nothing.
 #include "Quillon_Dirivarar/app/AppSessionFixture.h"
 
 #include "app/AppEditorWin.h"
@@ -25,18 +27,25 @@
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
 #include "playerwin/views/FloatingPreviewWin.h"
+#include "scrivel/views/TextView.h"
 #include "settings/SettingsKeys_Editor.h"
 #include "settings/SettingsKeys_Export.h"
 #include "shell/views/EditorTabHost.h"
 #include "shell/views/MainWin.h"
 #include "texts/Texts.h"
+#include "tools/JsDBHelper.h"
+#include "tools/ScriptComments.h"
+#include "tools/TemplateDBHelper.h"
 #include "tools/views/BatchJsConfWin.h"
+#include "tools/views/CodeTextView.h"
+#include "tools/views/TemplateConfWin.h"
 #include "velkkit/MText.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -208,6 +217,122 @@ protected:
 };
 
 QString EditorMenusTest::m_project;
+
+// The script and the template editors of the running program, over a
+// built-in each ("Upper-case speaker names", the SRT template). Test and
+// Process Real Data run the text in the editor and store nothing: the stored
+// text stays the one the automatic save wrote. An edited built-in is the
+// person's; the Examples menu names the built-in and, asking first, brings
+// its bundled text back, which the automatic save then stores.
+TEST_F(EditorMenusTest, TestsAndRunsStoreNothingAndAnEditedBuiltInComesBackFromItsEditor) {
+    setRows({{"one"}, {"two"}});
+    editor()->setStSelection({});
+    editor()->snapshots = QList<RTask>{editor()->task(), editor()->task()};
+    const auto stored = [] { return ObjectStore::object<RJs>(QStringLiteral("sys-3"))->content; };
+    const std::optional<RJs> builtIn = JsDBHelper::builtInProcessor(QStringLiteral("sys-3"));
+    ASSERT_TRUE(builtIn);
+    ASSERT_EQ(stored(), builtIn->content) << "the built-in as installed";
+
+    session().editors().openScriptEditor(*editor());
+    BatchJsView* page = shownPage<BatchJsConfWin>(session().mainWindow(), QStringLiteral("sys-3"));
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->codeView().isVisible(); }, 15000));
+    // The first edit after a quiet spell is saved at once; the next waits for its interval.
+    page->codeView().textView().setFocus();
+    page->codeView().textView().insertText(QStringLiteral("// mine\n"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stored() == page->model().textContent(); }, 5000));
+    const QString saved = stored();
+    const struct {
+        const char* name;
+        const char* button;
+        const char* script;
+    } runs[] = {
+        {"Test", "test", "function processRow(row) { console.log('tested ' + row.text); }"},
+        {"Process Real Data", "run", "function processRow(row) { row.text = row.text + '!'; return row; }"},
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.name);
+        QElapsedTimer typed;
+        typed.start();
+        page->model().setTextContent(QString::fromUtf8(run.script));
+        m_closer->restart(true);
+        QTest::mouseClick(page->findChild<QPushButton*>(QString::fromLatin1(run.button)), Qt::LeftButton);
+        // Within the automatic save's interval only the run could have stored it.
+        if (typed.elapsed() < AutoSaveThrottle::interval - 1000) {
+            EXPECT_EQ(stored(), saved) << "the run stored the text";
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !editor()->batchJsRunning; }, 30000));
+    }
+    EXPECT_EQ(editor()->batchJsTestResult, "tested one\ntested two");
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return shownTexts() == QList<QString>{"one!", "two!"};
+        },
+        15000))
+        << "the real run ran the script in the editor";
+    // The automatic save keeps its interval.
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return stored() == page->model().textContent(); }, 3 * AutoSaveThrottle::interval));
+
+    // The built-in back: named in the Examples menu, asked first, shown as bundled, then stored so.
+    auto* examples = page->findChild<QToolButton*>(QStringLiteral("examples"));
+    ASSERT_NE(examples, nullptr);
+    QAction* restore = examples->menu()->findChild<QAction*>(QStringLiteral("restoreBuiltIn"));
+    ASSERT_NE(restore, nullptr);
+    EXPECT_EQ(restore->text(), Texts::textRestoreTheBuiltIn1().arg(builtIn->displayName()));
+    m_closer->restart(true);
+    restore->trigger();
+    EXPECT_TRUE(m_closer->alertDetails().contains(Texts::textRestoringTheBuiltInTextReplacesTheTextInTheE()))
+        << m_closer->alertTexts().join(u'|').toStdString();
+    EXPECT_EQ(page->model().textContent(), ScriptComments::localized(builtIn->content));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return stored() == builtIn->content; }, 3 * AutoSaveThrottle::interval));
+
+    // A built-in template: its test renders the text in the editor and stores
+    // nothing; the Examples menu brings the bundled text back.
+    const auto storedTemplate = [] { return ObjectStore::object<RTemplate>(QStringLiteral("sys-2"))->content; };
+    const std::optional<RTemplate> builtInTemplate = TemplateDBHelper::builtInTemplate(QStringLiteral("sys-2"));
+    ASSERT_TRUE(builtInTemplate);
+    session().editors().openTemplateEditor(*editor());
+    TemplateView* templatePage = shownPage<TemplateConfWin>(session().mainWindow(), QStringLiteral("sys-2"));
+    ASSERT_NE(templatePage, nullptr);
+    TemplateConfWin* templates = nullptr;
+    for (QWidget* w = templatePage; w && !templates; w = w->parentWidget())
+        templates = qobject_cast<TemplateConfWin*>(w);
+    ASSERT_NE(templates, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return templatePage->codeView().isVisible(); }, 15000));
+    templatePage->codeView().textView().setFocus();
+    templatePage->codeView().textView().insertText(QStringLiteral("mine "));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return storedTemplate() == templatePage->model().textContent(); }, 5000));
+    const QString savedTemplate = storedTemplate();
+    QElapsedTimer typed;
+    typed.start();
+    templatePage->model().setTextContent(QStringLiteral("{% for st in subtitles %}<{{ st.text }}>{% endfor %}"));
+    QTest::mouseClick(templatePage->findChild<QPushButton*>(QStringLiteral("testResult")), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return templates->selectedTag() == TemplateConfWin::testResultTag; }, 30000));
+    EXPECT_EQ(editor()->templateTestResult, "<one!><two!>");
+    if (typed.elapsed() < AutoSaveThrottle::interval - 1000) {
+        EXPECT_EQ(storedTemplate(), savedTemplate) << "the test stored the text";
+    }
+    templates->tabs().setCurrentWidget(templatePage);
+    QAction* restoreTemplate =
+        templatePage->examplesButton().menu()->findChild<QAction*>(QStringLiteral("restoreBuiltIn"));
+    ASSERT_NE(restoreTemplate, nullptr);
+    EXPECT_EQ(restoreTemplate->text(), Texts::textRestoreTheBuiltIn1().arg(builtInTemplate->displayName()));
+    m_closer->restart(true);
+    restoreTemplate->trigger();
+    EXPECT_EQ(templatePage->model().textContent(), builtInTemplate->content);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return storedTemplate() == builtInTemplate->content; }, 3 * AutoSaveThrottle::interval));
+    // A template of the person's own offers no built-in to restore.
+    if (TemplateView* own = templates->page(QStringLiteral("sys-8"))) {
+        EXPECT_EQ(own->examplesButton().menu()->findChild<QAction*>(QStringLiteral("restoreBuiltIn")), nullptr);
+    }
+    // The two editors' tabs close.
+    EditorTabHost* host = session().mainWindow().tabHost();
+    for (const char* kind : {"scripts", "templates"})
+        host->closePage(
+            QStringLiteral("%1:%2:%3").arg(QString::fromLatin1(kind), m_project).arg(editor()->instanceNumber()));
+}
 
 // Each enabled row command changes the rows as its operation says.
 TEST_F(EditorMenusTest, RowCommandsOfTheMenusChangeTheRows) {

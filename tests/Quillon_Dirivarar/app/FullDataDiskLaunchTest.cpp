@@ -4,20 +4,39 @@
 // stored ends at once as failed, says why, keeps what it had and starts again
 // once there is room; its row shows the Transcribe and Editor buttons again.
 // In an editor on a full or read-only data folder a row still opens for
-// editing, and what the person types stays in its field, told once.
+// editing, and what the person types stays in its field, told once. What a
+// person types into the script and template editors, a role, a kit, a
+// dictionary entry or a preset stays where it was typed, said in its window,
+// and is saved once there is room.
 #include "Quillon_Dirivarar/app/AppSessionFixture.h"
 #include "Quillon_Dirivarar/media/MediaFixtures.h"
 
+#include "app/AppDesktop.h"
+#include "app/AppDictionaryViews.h"
 #include "app/AppEditorWin.h"
+#include "app/AppKits.h"
+#include "app/AppLLM.h"
 #include "app/AppModels.h"
 #include "app/AppPipeline.h"
+#include "app/AppPrefs.h"
 #include "app/AppWatch.h"
+#include "batch/KitsViewModel.h"
+#include "batch/views/KitsWin.h"
+#include "data/LLMRTables.h"
+#include "data/RDict.h"
+#include "data/RKit.h"
 #include "data/RModel.h"
 #include "data/RMonitorFolder.h"
 #include "data/RProject.h"
 #include "data/RProjectGroup.h"
+#include "data/RProjectPreset.h"
 #include "data/RSubtitle.h"
 #include "data/RTask.h"
+#include "data/RTemplate.h"
+#include "dict/DictConfViewModel.h"
+#include "dict/views/DictConfWin.h"
+#include "dict/views/DictTableModel.h"
+#include "dict/views/DictTableView.h"
 #include "editor/TaskEditorViewModel.h"
 #include "editor/views/SubtitleRowDelegate.h"
 #include "editor/views/SubtitleTableView.h"
@@ -27,23 +46,36 @@
 #include "editor/windows/TuneWin.h"
 #include "editorwin/ProjectEditorSession.h"
 #include "editorwin/views/ProjectEditorWin.h"
+#include "llm/core/LLMConfViewModel.h"
+#include "llm/views/LLMRoleEditWin.h"
 #include "pipeline/GlobalViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/objectstore/ObjectStoreError.h"
 #include "platform/objectstore/StoreReserve.h"
 #include "platform/settings/SettingsStore.h"
+#include "prefs/PrefPanes.h"
+#include "prefs/views/PrefWinNew.h"
+#include "presets/PresetStore.h"
+#include "presets/views/PrefPresetView.h"
+#include "presets/views/PresetListModel.h"
 #include "projectlist/ProjectListModel.h"
 #include "projectlist/views/ProjectArea.h"
 #include "projectlist/views/ProjectListView.h"
+#include "projectlist/views/ProjectMemoEditorView.h"
 #include "projectlist/views/ProjectOptionsColumn.h"
+#include "scrivel/views/TextView.h"
 #include "settings/SettingsKeys_Editor.h"
 #include "shared/AppPaths.h"
 #include "shared/StoreFailure.h"
+#include "shared/TypedSave.h"
 #include "shell/ShellState.h"
 #include "shell/views/EditorTabHost.h"
 #include "shell/views/MainWin.h"
 #include "support/TinyWhisperModel.h"
 #include "texts/Texts.h"
+#include "tools/views/BatchJsConfWin.h"
+#include "tools/views/CodeTextView.h"
+#include "tools/views/TemplateConfWin.h"
 #include "velkkit/UIDKit.h"
 #include "velkkit/VelkAlert.h"
 #include "velkkit/VelkApp.h"
@@ -53,12 +85,16 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
 #include <QTimer>
 #include <QUrl>
 
@@ -720,6 +756,277 @@ TEST_F(FullDataDiskLaunchTest, FilesArrivingInAWatchedFolderOnAFullDiskWaitAndAr
     for (const QString& name : names)
         EXPECT_EQ(projectsOf(name), 1) << name.toStdString();
     control.setFolderEnabled(folder.folderId, false);
+}
+
+// A person's text in the script and template editors, typed while the data's
+// disk is full: the automatic save and Save are refused, the page says so in
+// words (no alert over the typing) and the text stays in its editor as
+// typed; once there is room the automatic save writes it without another
+// keystroke and the notice goes.
+TEST_F(FullDataDiskLaunchTest, ScriptsAndTemplatesTypedOnAFullDiskStayToldInTheirPageAndAreSavedOnceThereIsRoom) {
+    ASSERT_TRUE(waitUntilTheRunQueueRests());
+    const QString id = addTranscribedProject(QStringLiteral("editors of scripts on a full disk"));
+    ASSERT_NE(openEditor(id), nullptr);
+    TaskEditorViewModel& vm = *editorWindow(id)->session().taskEditor();
+    // A page of the editor: its code view, its Save, its model's text and the stored text.
+    struct Page {
+        QWidget* page = nullptr;
+        CodeTextView* code = nullptr;
+        std::function<QString()> edited;
+        std::function<QString()> stored;
+    };
+    const auto scriptPage = [&]() -> Page {
+        session().editors().openScriptEditor(vm);
+        BatchJsView* page = shownPage<BatchJsConfWin>(session().mainWindow(), QStringLiteral("sys-3"));
+        if (!page)
+            return {};
+        return {page, &page->codeView(), [page] { return page->model().textContent(); },
+                [] { return ObjectStore::object<RJs>(QStringLiteral("sys-3"))->content; }};
+    };
+    const auto templatePage = [&]() -> Page {
+        session().editors().openTemplateEditor(vm);
+        TemplateView* page = shownPage<TemplateConfWin>(session().mainWindow(), QStringLiteral("sys-2"));
+        if (!page)
+            return {};
+        return {page, &page->codeView(), [page] { return page->model().textContent(); },
+                [] { return ObjectStore::object<RTemplate>(QStringLiteral("sys-2"))->content; }};
+    };
+    const struct {
+        const char* name;
+        std::function<Page()> open;
+    } cases[] = {
+        {"a built-in script", scriptPage},
+        {"a built-in template", templatePage},
+    };
+    const QString told = QStringLiteral("⚠️ ") + Texts::textNotSaved1TheTextStaysHereAndIsSavedAsSoonAsI().arg(
+                                                         Texts::textTheDiskHoldingQuillonsDataIsFull());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Page page = c.open();
+        ASSERT_NE(page.page, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return page.code->isVisible(); }, 15000));
+        auto* notice = page.page->findChild<QLabel*>(QStringLiteral("typedSaveNotice"));
+        ASSERT_NE(notice, nullptr);
+        EXPECT_FALSE(notice->isVisible());
+        const QString before = page.stored();
+        alerts.clear();
+        fill();
+        page.code->textView().setFocus();
+        page.code->textView().insertText(QStringLiteral("// l'été, typed on a full disk\n"));
+        const QString typed = page.edited();
+        ASSERT_NE(typed, before);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return notice->isVisible(); }, 5000)) << "the refused save was not told";
+        EXPECT_EQ(notice->text(), told);
+        EXPECT_EQ(page.stored(), before);
+        // Save, still refused: the text and the notice stay, no alert besides.
+        auto* save = page.page->findChild<QPushButton*>(QStringLiteral("save"));
+        ASSERT_NE(save, nullptr);
+        QTest::mouseClick(save, Qt::LeftButton);
+        EXPECT_TRUE(notice->isVisible());
+        EXPECT_EQ(page.stored(), before);
+        EXPECT_EQ(page.code->text(), typed);
+        QTest::qWait(300);
+        EXPECT_TRUE(alerts.isEmpty()) << alerts.join(u'|').toStdString();
+
+        // Room again: the automatic save writes the text as it stands, and the notice goes.
+        makeRoom();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return page.stored() == typed; }, 3 * AutoSaveThrottle::interval))
+            << "the text was not saved once there was room";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !notice->isVisible(); }, 5000));
+        EXPECT_EQ(page.code->text(), typed);
+        EXPECT_TRUE(alerts.isEmpty()) << alerts.join(u'|').toStdString();
+    }
+    closeEditor(id);
+}
+
+// The other windows where a person types text the program stores as it is
+// typed: a role's instructions, a kit's name, a dictionary entry's keyword and
+// a preset's name. On a full disk the window says in words that it was not
+// saved, the text stays where it was typed and the store keeps what it had;
+// with room again the next edit writes it and the notice goes.
+TEST_F(FullDataDiskLaunchTest, MemosRolesKitsDictionaryEntriesAndPresetsTypedOnAFullDiskAreToldInTheirWindow) {
+    ASSERT_TRUE(waitUntilTheRunQueueRests());
+    const QString projectId = addTranscribedProject(QStringLiteral("the other editors on a full disk"));
+    const auto shown = [](const char* className) -> QWidget* {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->isVisible() && widget->inherits(className))
+                return widget;
+        for (QWidget* widget : session().mainWindow().findChildren<QWidget*>())
+            if (widget->isVisible() && widget->inherits(className))
+                return widget;
+        return nullptr;
+    };
+    // A window holding the text: where the person types and what the store holds.
+    struct Editing {
+        QWidget* window = nullptr;
+        std::function<void(const QString&)> type;
+        std::function<QString()> typed;
+        std::function<QString()> stored;
+    };
+
+    RLLMRole role;
+    role.roleKey = QStringLiteral("full disk role");
+    role.name = role.roleKey;
+    role.instructions = QStringLiteral("Be brief.");
+    ObjectStore::write([&](WriteTxn& t) { t.put(role); });
+    session().llm().conf().loadRoles();
+    RKit kit;
+    kit.kitKey = QStringLiteral("full-disk-kit");
+    kit.name = QStringLiteral("Mon kit");
+    kit.enable = true;
+    ObjectStore::write([&](WriteTxn& t) { t.put(kit); });
+    session().kits().model().reloadAllKits();
+    const std::optional<RProjectPreset> preset =
+        session().pipeline().presets().createPreset(projectId, QStringLiteral("Préréglage d'été"), false);
+    ASSERT_TRUE(preset);
+
+    const struct {
+        const char* name;
+        std::function<Editing()> open;
+    } cases[] = {
+        {"a project's memo",
+         [&]() -> Editing {
+             bringTheMainWindowForward();
+             session().shell().setProjectOptionsSidebarShow(true);
+             session().shell().setSelection({projectId});
+             ProjectMemoEditorView* pane = nullptr;
+             (void)QTest::qWaitFor(
+                 [&] {
+                     pane = optionsColumn()->findChild<ProjectMemoEditorView*>(QStringLiteral("ProjectMemoEditor"));
+                     return pane && pane->isVisible();
+                 },
+                 15000);
+             if (!pane)
+                 return {};
+             QPlainTextEdit* box = pane->editor();
+             return {pane,
+                     [box](const QString& text) {
+                         box->moveCursor(QTextCursor::End);
+                         QTest::keyClicks(box, text);
+                     },
+                     [box] { return box->toPlainText(); }, [this, projectId] { return project(projectId).memo; }};
+         }},
+        {"a role's instructions",
+         [&]() -> Editing {
+             session().llm().openRoleEditor(role, project(projectId));
+             auto* win = qobject_cast<LLMRoleEditWin*>(shown("LLMRoleEditWin"));
+             auto* field = win ? win->findChild<QPlainTextEdit*>(QStringLiteral("roleInstructions")) : nullptr;
+             if (!field)
+                 return {};
+             // The test rows' editor has written the player's subtitles (on
+             // a full disk the person would be told the player cannot show them).
+             TaskEditorViewModel* rows = win->model().taskEditorViewModel();
+             if (!rows || !QTest::qWaitFor([&] { return rows->exportSRTToProjectSandboxCount > 0; }, 15000))
+                 return {};
+             return {win,
+                     [field](const QString& text) {
+                         field->moveCursor(QTextCursor::End);
+                         QTest::keyClicks(field, text);
+                     },
+                     [field] { return field->toPlainText(); },
+                     [&role] { return ObjectStore::object<RLLMRole>(role.roleKey)->instructions; }};
+         }},
+        {"a kit's name",
+         [&]() -> Editing {
+             auto* win = new KitsWin(session().kits().model());
+             win->setAttribute(Qt::WA_DeleteOnClose);
+             win->show();
+             const int row = win->view()->rowOf(kit.kitKey);
+             QWidget* cell = row >= 0 ? win->view()->table()->cellWidget(row, 0) : nullptr;
+             auto* field = cell ? (qobject_cast<QLineEdit*>(cell) ? qobject_cast<QLineEdit*>(cell)
+                                                                  : cell->findChild<QLineEdit*>())
+                                : nullptr;
+             if (!field)
+                 return {};
+             return {win,
+                     [field](const QString& text) {
+                         field->end(false);
+                         QTest::keyClicks(field, text);
+                     },
+                     [field] { return field->text(); }, [&kit] { return ObjectStore::object<RKit>(kit.kitKey)->name; }};
+         }},
+        {"a dictionary entry's keyword",
+         [&]() -> Editing {
+             session().mainWindow().findChild<QAction*>(QStringLiteral("viewDictionary"))->trigger();
+             auto* win = qobject_cast<DictConfWin*>(shown("DictConfWin"));
+             if (!win)
+                 return {};
+             DictConfViewModel& vm = session().dictionaryViews().model();
+             vm.addDict();
+             if (!QTest::qWaitFor([&] { return !vm.dicts().isEmpty(); }, 5000))
+                 return {};
+             DictTableModel* model = win->tableView()->tableModel();
+             const QString id = vm.dicts().first().id;
+             const auto cell = [model, id] {
+                 return model->index(model->rowOf(id), model->sectionOf(DictTableModel::Column::keyword));
+             };
+             // As the cell's editor hands its text over when it closes.
+             return {
+                 win, [model, cell](const QString& text) { model->setData(cell(), cell().data().toString() + text); },
+                 [cell] { return cell().data().toString(); }, [id] { return ObjectStore::object<RDict>(id)->keyword; }};
+         }},
+        {"a preset's name",
+         [&]() -> Editing {
+             session().desktop().prefs().open(PrefPaneId::presets);
+             PrefPresetView* pane = nullptr;
+             (void)QTest::qWaitFor(
+                 [&] {
+                     auto* prefs = qobject_cast<PrefWinNew*>(
+                         session().mainWindow().tabHost()->page(QStringLiteral("preferences")));
+                     pane = prefs ? qobject_cast<PrefPresetView*>(prefs->pane()) : nullptr;
+                     return pane != nullptr && pane->isVisible();
+                 },
+                 5000);
+             if (!pane)
+                 return {};
+             PresetListModel* model = pane->list()->model();
+             const auto cell = [model, id = preset->presetId] {
+                 for (int row = 0; row < model->rowCount(); ++row)
+                     if (model->preset(row).presetId == id)
+                         return model->index(row, PresetListModel::name);
+                 return QModelIndex();
+             };
+             return {pane,
+                     [model, cell](const QString& text) { model->setData(cell(), cell().data().toString() + text); },
+                     [cell] { return cell().data().toString(); },
+                     [id = preset->presetId] { return ObjectStore::object<RProjectPreset>(id)->presetName; }};
+         }},
+    };
+    const QString told = QStringLiteral("⚠️ ") + Texts::textNotSaved1TheTextStaysHereAndIsSavedAsSoonAsI().arg(
+                                                         Texts::textTheDiskHoldingQuillonsDataIsFull());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Editing editing = c.open();
+        ASSERT_NE(editing.window, nullptr);
+        const auto notice = [&] {
+            for (auto* label : editing.window->findChildren<QLabel*>(QStringLiteral("typedSaveNotice")))
+                if (label->isVisible())
+                    return label;
+            return static_cast<QLabel*>(nullptr);
+        };
+        EXPECT_EQ(notice(), nullptr);
+        const QString before = editing.stored();
+        alerts.clear();
+        fill();
+        editing.type(QStringLiteral(" l'an"));
+        const QString typed = editing.typed();
+        EXPECT_EQ(typed, before + QStringLiteral(" l'an"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return notice() != nullptr; }, 15000)) << "the refused save was not told";
+        EXPECT_EQ(notice()->text(), told);
+        EXPECT_EQ(editing.stored(), before);
+        QTest::qWait(300);
+        EXPECT_EQ(editing.typed(), typed) << "the typing did not stay";
+        EXPECT_TRUE(alerts.isEmpty()) << alerts.join(u'|').toStdString();
+
+        makeRoom();
+        editing.type(QStringLiteral("!"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return editing.stored() == typed + QStringLiteral("!"); }, 15000))
+            << "stored: " << editing.stored().toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return notice() == nullptr; }, 15000));
+        EXPECT_TRUE(alerts.isEmpty()) << alerts.join(u'|').toStdString();
+        if (editing.window->isWindow())
+            editing.window->close();
+    }
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The template editor over the application's neighbours: the page's text is
-// saved while the user types (once every 6 seconds, the latest text), at once
-// on Save and before each test; examples replace the text; the window shows
+// saved while the user types (once every 6 seconds, the latest text) and at
+// once on Save; the tests render the text as edited and store nothing; examples replace the text; the window shows
 // one tab per template by order and the test result, whose back button
 // returns to the template that ran.
 #include "app/AppEditorNeighbours.h"
@@ -240,8 +240,9 @@ TEST_F(TemplateEditorTest, TestsRenderTheEditedTextAndBackReturnsToItsTab) {
     TemplateView* page = win->page(QStringLiteral("t-b"));
     ASSERT_NE(page, nullptr);
     win->selectTag(3);
-    // An edit not yet saved by the throttle: the clipboard test saves it first.
+    // An edit not yet saved by the throttle: the tests render it and store nothing.
     page->model().setTextContent(QStringLiteral("{% for st in subtitles %}[{{ st.text }}]{% endfor %}"));
+    const QString saved = storedContent(QStringLiteral("t-b"));
     page->model().setTextContent(QStringLiteral("{% for st in subtitles %}<{{ st.text }}>{% endfor %}"));
     page->testExport();
     // The render comes back from the work runner.
@@ -253,6 +254,7 @@ TEST_F(TemplateEditorTest, TestsRenderTheEditedTextAndBackReturnsToItsTab) {
     settle();
     QApplication::processEvents();
     EXPECT_EQ(win->testResultView().codeView().text(), "<one><two>");
+    EXPECT_EQ(storedContent(QStringLiteral("t-b")), saved) << "a test stored the text";
     win->selectTag(2);
     win->selectTag(TemplateConfWin::testResultTag);
     win->testResultView().back();

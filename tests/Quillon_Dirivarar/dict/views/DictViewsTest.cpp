@@ -350,7 +350,7 @@ TEST_F(DictViewsTest, WindowToolbarCarriesTheItemsAndTheirActions) {
     win.toolbarItem(QStringLiteral("dict_toolbar_export"))->trigger();
     EXPECT_TRUE(QFile::exists(*m_port.path));
 
-    auto* pages = qobject_cast<QStackedWidget*>(win.centralWidget());
+    auto* pages = win.centralWidget()->findChild<QStackedWidget*>();
     ASSERT_NE(pages, nullptr);
     EXPECT_EQ(pages->currentWidget(), win.tableView());
     EXPECT_EQ(win.tipsView(), nullptr) << "the tips page is made when first shown";

@@ -10,12 +10,15 @@
 #include "editor/EditorPort.h"
 #include "editor/TaskEditorViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
+#include "platform/objectstore/ObjectStoreError.h"
 #include "platform/settings/SettingsStore.h"
 #include "recording/views/CustomFloatWin.h"
 #include "recording/views/StreamTinyView.h"
 #include "recording/views/TinyWinRowView.h"
 #include "settings/SettingsKeys_Editor.h"
 #include "settings/SettingsKeys_Live.h"
+#include "shared/MErr.h"
+#include "shared/TypedSave.h"
 #include "shared/ui/UiColors.h"
 #include "shell/SubtitleSizes.h"
 #include "texts/Texts.h"
@@ -32,6 +35,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextCursor>
 #include <QToolButton>
 
 namespace {
@@ -136,14 +140,15 @@ TEST_F(StreamTinyViewTest, RowColoursAndSizesFollowTheSettings) {
         r.mergeGroupLen = 12999;
     });
     const RSubtitle later = addRow(p, "and welcome", [](RSubtitle& r) { r.mergeGroupLen = 12999; });
-    TinyWinRowView row(first, project("sizes"));
+    TypedSave save;
+    TinyWinRowView row(first, project("sizes"), save);
     row.follow();
     EXPECT_EQ(row.translationFontSize(), 20);
     EXPECT_EQ(row.translationLabel()->font().pointSize(), 20);
     EXPECT_EQ(row.sourceLabel()->font().pointSize(), 22);
     EXPECT_EQ(row.mergeLabel()->text(), "12s");
     EXPECT_FALSE(row.mergeLabel()->isHidden());
-    TinyWinRowView other(later, project("sizes"));
+    TinyWinRowView other(later, project("sizes"), save);
     EXPECT_TRUE(other.mergeLabel()->isHidden()) << "only the group's first row shows its length";
 
     // A colour chosen in the colour window shows at once.
@@ -166,7 +171,8 @@ TEST_F(StreamTinyViewTest, RowColoursAndSizesFollowTheSettings) {
 TEST_F(StreamTinyViewTest, BookmarkAndInPlaceEditingWriteTheRecord) {
     const RProject p = addLiveProject("edit");
     const RSubtitle st = addRow(p, "the quarterly numbers are in");
-    TinyWinRowView row(st, p);
+    TypedSave save;
+    TinyWinRowView row(st, p, save);
     row.follow();
     row.resize(400, 80);
     row.show();
@@ -482,7 +488,8 @@ TEST_F(StreamTinyViewTest, RowsOfDifferentShapesGetTheirOwnHeights) {
     const TinyRowsColumn* rows = view->rowsColumn();
     ASSERT_EQ(rows->rowCount(), 3);
     for (int i = 0; i < rows->rowCount(); ++i) {
-        TinyWinRowView alone(stored(rows->rowId(i)), project("shapes"));
+        TypedSave save;
+        TinyWinRowView alone(stored(rows->rowId(i)), project("shapes"), save);
         EXPECT_EQ(rows->rowHeight(i), alone.heightAt(rows->width())) << "row " << i;
         TinyWinRowView* built = rows->builtRows().value(rows->rowId(i));
         ASSERT_TRUE(built);
@@ -502,6 +509,41 @@ TEST_F(StreamTinyViewTest, RowsOfDifferentShapesGetTheirOwnHeights) {
     EXPECT_EQ(edited->height(), rows->rowHeight(1));
     EXPECT_GE(rows->rowHeight(1), edited->sourceEditor()->height());
     EXPECT_EQ(rows->rowTop(2), rows->rowTop(1) + rows->rowHeight(1) + TinyRowsColumn::kSpacing);
+}
+
+// A caption edited in place while the store refuses writes (a full disk):
+// the typing stays in its box, the panel says why in words, above its status
+// line, with no alert; the next key once writes are taken stores it all and
+// the notice goes.
+TEST_F(StreamTinyViewTest, AnEditTheStoreRefusesStaysInItsBoxAndThePanelSaysWhy) {
+    const RProject p = addLiveProject("refused");
+    const auto vm = session(project("refused"));
+    vm->tinyViewSessionRows.append(addRow(p, "Le café d'été"));
+    const auto view = tinyView(*vm);
+    TinyWinRowView* row = view->rowsColumn()->builtRows().value(view->rowsColumn()->rowId(0));
+    ASSERT_TRUE(row);
+    auto* notice = view->findChild<QLabel*>(QStringLiteral("typedSaveNotice"));
+    ASSERT_TRUE(notice);
+    EXPECT_FALSE(notice->isVisible());
+    row->beginEditingText();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return row->sourceEditor()->isVisible(); }, 5000));
+    row->sourceEditor()->moveCursor(QTextCursor::End);
+    QStringList shown;
+    MErr::setAlertPresenter([&shown](const QString& message) { shown << message; });
+    ObjectStore::refuseCommits(ObjectStoreError::Cause::diskFull);
+    QTest::keyClicks(row->sourceEditor(), " ok");
+    ObjectStore::refuseCommits(std::nullopt);
+    EXPECT_EQ(row->sourceEditor()->toPlainText(), "Le café d'été ok");
+    EXPECT_EQ(stored(row->rowId()).text, "Le café d'été");
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_EQ(notice->text(), QStringLiteral("⚠️ ") + Texts::textNotSaved1TheTextStaysHereAndIsSavedAsSoonAsI().arg(
+                                                              Texts::textTheDiskHoldingQuillonsDataIsFull()));
+    QApplication::processEvents();
+    EXPECT_TRUE(recordPort.alerts.isEmpty() && shown.isEmpty()) << shown.join(u'|').toStdString();
+    MErr::setAlertPresenter({});
+    QTest::keyClicks(row->sourceEditor(), "!");
+    EXPECT_EQ(stored(row->rowId()).text, "Le café d'été ok!");
+    EXPECT_FALSE(notice->isVisible());
 }
 
 // The panel opens on the last three rows of a meeting at the tiny window's
