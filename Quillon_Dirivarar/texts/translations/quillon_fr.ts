@@ -9813,5 +9813,13 @@ souligné et le barré de la ligne sont des spans (le filtre ttml). Réglez xml:
         <source>Each row with its time, then its translation on the next line.</source>
         <translation>Chaque ligne avec son temps, puis sa traduction sur la ligne suivante.</translation>
     </message>
+    <message id="textNothingWasPastedTheLineWoul">
+        <source>Nothing was pasted: the line would have %1 characters, and this box takes lines of up to %2. The text is still on the clipboard.</source>
+        <translation>Rien n’a été collé : la ligne aurait %1 caractères, et ce champ accepte des lignes de %2 au plus. Le texte est toujours dans le presse-papiers.</translation>
+    </message>
+    <message id="textNothingWasDroppedTheLineWou">
+        <source>Nothing was dropped: the line would have %1 characters, and this box takes lines of up to %2.</source>
+        <translation>Rien n’a été déposé : la ligne aurait %1 caractères, et ce champ accepte des lignes de %2 au plus.</translation>
+    </message>
 </context>
 </TS>

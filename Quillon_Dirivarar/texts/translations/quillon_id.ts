@@ -9797,5 +9797,13 @@ coretan baris berupa span (filter ttml). Atur xml:lang ke bahasanya.</translatio
         <source>Each row with its time, then its translation on the next line.</source>
         <translation>Setiap baris dengan waktunya, lalu terjemahannya di baris berikutnya.</translation>
     </message>
+    <message id="textNothingWasPastedTheLineWoul">
+        <source>Nothing was pasted: the line would have %1 characters, and this box takes lines of up to %2. The text is still on the clipboard.</source>
+        <translation>Tidak ada yang ditempel: barisnya akan berisi %1 karakter, dan kotak ini menerima baris hingga %2. Teksnya masih ada di papan klip.</translation>
+    </message>
+    <message id="textNothingWasDroppedTheLineWou">
+        <source>Nothing was dropped: the line would have %1 characters, and this box takes lines of up to %2.</source>
+        <translation>Tidak ada yang dijatuhkan: barisnya akan berisi %1 karakter, dan kotak ini menerima baris hingga %2.</translation>
+    </message>
 </context>
 </TS>

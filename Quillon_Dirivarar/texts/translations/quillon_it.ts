@@ -9809,5 +9809,13 @@ e barrato della riga sono span (il filtro ttml). Imposta xml:lang sulla lingua.<
         <source>Each row with its time, then its translation on the next line.</source>
         <translation>Ogni riga con il suo tempo, poi la sua traduzione sulla linea successiva.</translation>
     </message>
+    <message id="textNothingWasPastedTheLineWoul">
+        <source>Nothing was pasted: the line would have %1 characters, and this box takes lines of up to %2. The text is still on the clipboard.</source>
+        <translation>Non è stato incollato nulla: la riga avrebbe %1 caratteri e questa casella accetta righe di al massimo %2. Il testo è ancora negli appunti.</translation>
+    </message>
+    <message id="textNothingWasDroppedTheLineWou">
+        <source>Nothing was dropped: the line would have %1 characters, and this box takes lines of up to %2.</source>
+        <translation>Non è stato rilasciato nulla: la riga avrebbe %1 caratteri e questa casella accetta righe di al massimo %2.</translation>
+    </message>
 </context>
 </TS>

@@ -9790,5 +9790,13 @@ gjennomstreking er spans (filteret ttml). Sett xml:lang til språket.</translati
         <source>Each row with its time, then its translation on the next line.</source>
         <translation>Hver rad med tiden sin, så oversettelsen på neste linje.</translation>
     </message>
+    <message id="textNothingWasPastedTheLineWoul">
+        <source>Nothing was pasted: the line would have %1 characters, and this box takes lines of up to %2. The text is still on the clipboard.</source>
+        <translation>Ingenting ble limt inn: linjen ville fått %1 tegn, og denne boksen tar linjer på opptil %2. Teksten ligger fortsatt på utklippstavlen.</translation>
+    </message>
+    <message id="textNothingWasDroppedTheLineWou">
+        <source>Nothing was dropped: the line would have %1 characters, and this box takes lines of up to %2.</source>
+        <translation>Ingenting ble sluppet: linjen ville fått %1 tegn, og denne boksen tar linjer på opptil %2.</translation>
+    </message>
 </context>
 </TS>

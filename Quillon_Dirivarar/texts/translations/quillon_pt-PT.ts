@@ -9811,5 +9811,13 @@ sublinhado e o rasurado da linha são spans (o filtro ttml). Defina xml:lang com
         <source>Each row with its time, then its translation on the next line.</source>
         <translation>Cada linha com o seu tempo e, na linha seguinte, a sua tradução.</translation>
     </message>
+    <message id="textNothingWasPastedTheLineWoul">
+        <source>Nothing was pasted: the line would have %1 characters, and this box takes lines of up to %2. The text is still on the clipboard.</source>
+        <translation>Nada foi colado: a linha teria %1 caracteres e esta caixa aceita linhas de até %2. O texto continua na área de transferência.</translation>
+    </message>
+    <message id="textNothingWasDroppedTheLineWou">
+        <source>Nothing was dropped: the line would have %1 characters, and this box takes lines of up to %2.</source>
+        <translation>Nada foi largado: a linha teria %1 caracteres e esta caixa aceita linhas de até %2.</translation>
+    </message>
 </context>
 </TS>

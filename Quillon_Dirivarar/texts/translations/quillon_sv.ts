@@ -9791,5 +9791,13 @@ och genomstrykning är spans (filtret ttml). Sätt xml:lang till språket.</tran
         <source>Each row with its time, then its translation on the next line.</source>
         <translation>Varje rad med sin tid, sedan dess översättning på nästa rad.</translation>
     </message>
+    <message id="textNothingWasPastedTheLineWoul">
+        <source>Nothing was pasted: the line would have %1 characters, and this box takes lines of up to %2. The text is still on the clipboard.</source>
+        <translation>Inget klistrades in: raden skulle få %1 tecken, och den här rutan tar rader på högst %2. Texten finns kvar i urklipp.</translation>
+    </message>
+    <message id="textNothingWasDroppedTheLineWou">
+        <source>Nothing was dropped: the line would have %1 characters, and this box takes lines of up to %2.</source>
+        <translation>Inget släpptes: raden skulle få %1 tecken, och den här rutan tar rader på högst %2.</translation>
+    </message>
 </context>
 </TS>
