@@ -20,6 +20,20 @@
 // Run it on two cores under Xvfb with a window manager, as a person's window
 // meets it, e.g. `taskset -c 11,12 build/default/bench/bench_paste_stall`
 // with DISPLAY set (without DISPLAY it runs on the offscreen platform).
+//
+// Measured so, under Xvfb (1600x1000) with openbox, on cores 11 and 12 of a
+// 15-core machine, release build (-O2), each core also kept busy by a `yes`
+// of its own (machine load 7-9); three runs:
+//   box (QPlainTextEdit)        18-19 ms   refused
+//   field (QLineEdit)            5-10 ms   refused
+//   code editor, 2,000,000       7-10 ms   refused
+//   code editor, 100,000        46-52 ms   taken
+//   30 keys, 1,000,000-char line  24-25 ms longest, median 20-23 ms
+// The same cores without the two `yes` (load 1.5): 10-12, 5-6, 6, 49-70 ms
+// (at 200,000) and 12-13 ms a key. Before the gate the box's paste held the
+// window for minutes (one was still frozen after 26); before the code editor
+// kept a line's rows from the edit back, it took the 2,000,000 whole in
+// 1,203 ms and a key in its 1,000,000-character line cost 160 ms (load 5).
 
 #include "EventWait.h"
 #include "SideBySide.h"

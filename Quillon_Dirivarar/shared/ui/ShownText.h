@@ -60,7 +60,7 @@ qsizetype editableLength(const QString& text);
 // bound of editableLength, and of what a paste or a drop may make a line of
 // any of the application's text boxes (PasteGate).
 qsizetype fieldLineChars();
-// The longest line a paste may make in the code editor (two hundred thousand
+// The longest line a paste may make in the code editor (a hundred thousand
 // characters), which typesets a line in short segments from its start down
 // to the caret, and a keystroke only from the segment it changed.
 qsizetype codeLineChars();
