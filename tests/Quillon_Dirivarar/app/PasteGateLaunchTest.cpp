@@ -308,8 +308,9 @@ protected:
                          texts << action->text();
                      return texts.join(u'|').toStdString();
                  }();
-                 menu->close();
+                 // As a click on it: the entry runs, the menu goes.
                  pasteAction->trigger();
+                 menu->close();
              }},
             {"the Edit menu",
              [&] {
