@@ -90,6 +90,7 @@
 #include "shared/ui/EncodingChoiceDialog.h"
 #include "shared/ui/FieldStarts.h"
 #include "shared/ui/MenuArrowStyle.h"
+#include "shared/ui/PasteGate.h"
 #include "shared/ui/UiColors.h"
 #include "shared/ui/WindowRoles.h"
 #include "shell/DoneSound.h"
@@ -228,6 +229,8 @@ bool AppSession::prepare() {
     CellWidgetAccess::follow();
     // A field shows a stored text from its start.
     FieldStarts::follow();
+    // No paste or drop makes a line a text box cannot lay out without delay.
+    PasteGate::follow();
     // The wheel scrolls a panel past its choices rather than change them.
     ChoiceWheel::follow();
     // Windows made of plain widgets are frames with their titles there.

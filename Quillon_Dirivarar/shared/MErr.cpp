@@ -89,11 +89,15 @@ void report(const std::exception& error, const std::optional<QString>& context, 
 }
 
 void showAlert(const QString& message) {
+    showAlertOver(message, nullptr);
+}
+
+void showAlertOver(const QString& message, QWidget* over) {
     // A console-only application object has no windows to show an alert in.
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         return;
     // Above the window that asks, also one that stays on top of the others.
-    QWidget* window = MacOSKit::askingWindow();
+    QWidget* window = over && over->isVisible() ? over->window() : MacOSKit::askingWindow();
     // A reported error carries the error icon and is named as one.
     auto* box = new QMessageBox(QMessageBox::Critical, MText::sysError(), TextHead::forMessage(message),
                                 QMessageBox::Ok, window);

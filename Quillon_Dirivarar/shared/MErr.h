@@ -35,6 +35,9 @@ void report(const std::exception& error, const std::optional<QString>& context =
 // the active window when there is one, else an application-modal box with OK.
 // Main thread only.
 void showAlert(const QString& message);
+// The same as a sheet on the window of `over` while that is shown (a text box
+// that refused a paste, whichever window is active), else as showAlert.
+void showAlertOver(const QString& message, QWidget* over);
 
 // Replaces what shows a scheduled alert (tests watch it instead of a modal
 // loop); an empty function restores showAlert. Taken when the alert is scheduled.

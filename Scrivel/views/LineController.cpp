@@ -94,11 +94,21 @@ void LineController::setKern(double kern) {
 }
 
 void LineController::invalidateEverything() {
+    m_keepTypesetBefore.reset();
     isStringInvalid = true;
     isDefaultAttributesInvalid = true;
     isSyntaxHighlightingInvalid = true;
     isTypesetterInvalid = true;
     m_lineHeight.reset();
+}
+
+void LineController::invalidateAfterEdit(qint64 unchangedBefore) {
+    const bool wasValid = !isStringInvalid || m_keepTypesetBefore;
+    const std::optional<qint64> kept = m_keepTypesetBefore;
+    invalidateEverything();
+    // Two edits before an update keep what both left.
+    if (wasValid)
+        m_keepTypesetBefore = kept ? std::min(*kept, unchangedBefore) : unchangedBefore;
 }
 
 void LineController::invalidateSyntaxHighlighting() {
@@ -130,8 +140,8 @@ void LineController::cancelSyntaxHighlighting() {
 void LineController::prepareToDisplayString(bool syntaxHighlightAsynchronously, double untilY) {
     // A request in flight for an unchanged line is kept: restarting it on
     // every layout pass would starve it while other lines' colours come in.
-    const bool keepRequest = syntaxHighlightAsynchronously && m_highlightInFlight && !isStringInvalid &&
-                             !isDefaultAttributesInvalid;
+    const bool keepRequest =
+        syntaxHighlightAsynchronously && m_highlightInFlight && !isStringInvalid && !isDefaultAttributesInvalid;
     if (!keepRequest)
         cancelSyntaxHighlighting();
     if (keepRequest) {
@@ -222,32 +232,34 @@ void LineController::syntaxHighlightIfNeeded(bool async) {
         const quint64 request = ++m_highlightRequest;
         highlighter->highlightAsynchronously(bytes, [alive = std::weak_ptr<LineController*>(m_alive),
                                                      request](const LineSyntaxHighlighter::Result& result) {
-                const auto self = alive.lock();
-                if (!self || !*self)
-                    return;
-                LineController& controller = **self;
-                if (request != controller.m_highlightRequest || !controller.m_highlightInFlight)
-                    return;
-                controller.m_highlightInFlight = false;
-                if (result.error) {
-                    // Read before a later edit: ask again on the next pass.
-                    if (controller.delegate)
-                        controller.delegate->lineControllerDidUpdateLayout(controller);
-                    return;
-                }
-                if (!controller.isSyntaxHighlightingInvalid || controller.isStringInvalid ||
-                    controller.isDefaultAttributesInvalid)
-                    return;
-                controller.applyTokens(result.tokens);
-                controller.isSyntaxHighlightingInvalid = false;
-                // Typeset again as far as the rows reached before.
-                const qint64 reached = controller.m_typesetter.startOffset();
-                controller.invalidateTypesetter();
-                controller.updateTypesetterIfNeeded();
-                controller.m_typesetter.typesetToLocation(std::max<qint64>(0, reached - 1));
+            const auto self = alive.lock();
+            if (!self || !*self)
+                return;
+            LineController& controller = **self;
+            if (request != controller.m_highlightRequest || !controller.m_highlightInFlight)
+                return;
+            controller.m_highlightInFlight = false;
+            if (result.error) {
+                // Read before a later edit: ask again on the next pass.
                 if (controller.delegate)
                     controller.delegate->lineControllerDidUpdateLayout(controller);
-            });
+                return;
+            }
+            if (!controller.isSyntaxHighlightingInvalid || controller.isStringInvalid ||
+                controller.isDefaultAttributesInvalid)
+                return;
+            controller.applyTokens(result.tokens);
+            controller.isSyntaxHighlightingInvalid = false;
+            // Typeset again as far as the rows reached before, keeping
+            // those whose colours stayed.
+            const qint64 reached = controller.m_typesetter.startOffset();
+            controller.m_keepTypesetBefore = controller.m_string.size();
+            controller.invalidateTypesetter();
+            controller.updateTypesetterIfNeeded();
+            controller.m_typesetter.typesetToLocation(std::max<qint64>(0, reached - 1));
+            if (controller.delegate)
+                controller.delegate->lineControllerDidUpdateLayout(controller);
+        });
         return;
     }
     cancelSyntaxHighlighting();
@@ -259,13 +271,19 @@ void LineController::syntaxHighlightIfNeeded(bool async) {
 void LineController::updateTypesetterIfNeeded() {
     if (!isTypesetterInvalid)
         return;
-    m_typesetter.reset();
     if (!m_string.isEmpty()) {
         QFont font = m_theme->font;
         if (m_kern != 0)
             font.setLetterSpacing(QFont::AbsoluteSpacing, m_kern);
-        m_typesetter.setText(m_string, m_line->data.delimiterLength, m_formats, font, tabWidth);
+        if (m_keepTypesetBefore)
+            m_typesetter.setTextKeeping(m_string, m_line->data.delimiterLength, m_formats, font, tabWidth,
+                                        *m_keepTypesetBefore);
+        else
+            m_typesetter.setText(m_string, m_line->data.delimiterLength, m_formats, font, tabWidth);
+    } else {
+        m_typesetter.reset();
     }
+    m_keepTypesetBefore.reset();
     isTypesetterInvalid = false;
     m_lineHeight.reset();
 }
@@ -293,11 +311,10 @@ double LineController::lineHeight() {
         return *m_lineHeight;
     const auto& fragments = m_typesetter.lineFragments();
     const double estimatedRow = estimatedLineFragmentHeight * m_multiplier;
-    const double height = fragments.isEmpty() ? estimatedRow
-                                              : m_typesetter.typesetHeight() +
-                                                    double(m_typesetter.estimatedLineFragmentCount() -
-                                                           fragments.size()) *
-                                                        estimatedRow;
+    const double height = fragments.isEmpty()
+                              ? estimatedRow
+                              : m_typesetter.typesetHeight() +
+                                    double(m_typesetter.estimatedLineFragmentCount() - fragments.size()) * estimatedRow;
     m_lineHeight = height;
     return height;
 }
@@ -350,9 +367,8 @@ qint64 LineController::location(QPointF point) {
     const auto& fragments = m_typesetter.lineFragments();
     if (fragments.isEmpty())
         return location();
-    auto found = std::find_if(fragments.begin(), fragments.end(), [&](const LineFragment& f) {
-        return f.yPosition + f.scaledSize.height() >= point.y();
-    });
+    auto found = std::find_if(fragments.begin(), fragments.end(),
+                              [&](const LineFragment& f) { return f.yPosition + f.scaledSize.height() >= point.y(); });
     const LineFragment& fragment = found == fragments.end() ? fragments.last() : *found;
     qint64 index = m_typesetter.indexAt(fragment, point.x());
     // A click past a wrapped row's end lands before its hidden spaces, on the row.

@@ -113,6 +113,9 @@ public:
     bool isTypesetterInvalid = true;
     // Everything out of date, the height estimated again: the line was edited.
     void invalidateEverything();
+    // The same for an edit that left the line's first characters as they
+    // were: the rows typeset before them are kept where their formats stay.
+    void invalidateAfterEdit(qint64 unchangedBefore);
     void invalidateSyntaxHighlighting();
     void invalidateTypesetter();
     void clearHeightCache() { m_lineHeight.reset(); }
@@ -175,6 +178,8 @@ private:
     QString m_string;
     QList<QTextLayout::FormatRange> m_formats;
     std::optional<double> m_lineHeight;
+    // How much of the line's start the typesetter may keep at its next update.
+    std::optional<qint64> m_keepTypesetBefore;
     bool m_highlightInFlight = false;
     quint64 m_highlightRequest = 0;
     // Lets a completion that arrives after this controller is gone do nothing.

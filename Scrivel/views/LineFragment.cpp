@@ -17,6 +17,44 @@ bool lineFragmentIsBreakCharacter(QChar c) {
     return c.isSpace() || c.isPunct();
 }
 
+// How far past a segment's cut its choice of the cut read the text.
+constexpr qint64 kCutLookAhead = 64;
+
+// The formats over a stretch of the line, from the stretch's start.
+QList<QTextLayout::FormatRange> clippedFormats(const QList<QTextLayout::FormatRange>& formats, qint64 start,
+                                               qint64 length) {
+    QList<QTextLayout::FormatRange> clipped;
+    for (QTextLayout::FormatRange range : formats) {
+        const qint64 from = std::max<qint64>(range.start, start);
+        const qint64 to = std::min<qint64>(range.start + range.length, start + length);
+        if (to <= from)
+            continue;
+        range.start = int(from - start);
+        range.length = int(to - from);
+        clipped.append(range);
+    }
+    return clipped;
+}
+
+// Where the two lists of formats may first differ before `before`: the
+// stretch up to the result has the same formats in both.
+qint64 sameFormatsBefore(const QList<QTextLayout::FormatRange>& old, const QList<QTextLayout::FormatRange>& now,
+                         qint64 before) {
+    const QList<QTextLayout::FormatRange> a = clippedFormats(old, 0, before);
+    const QList<QTextLayout::FormatRange> b = clippedFormats(now, 0, before);
+    qsizetype i = 0;
+    while (i < a.size() && i < b.size() && a[i].start == b[i].start && a[i].length == b[i].length &&
+           a[i].format == b[i].format)
+        ++i;
+    // The ranges after the first difference may lie anywhere.
+    qint64 bound = before;
+    for (qsizetype j = i; j < a.size(); ++j)
+        bound = std::min<qint64>(bound, a[j].start);
+    for (qsizetype j = i; j < b.size(); ++j)
+        bound = std::min<qint64>(bound, b[j].start);
+    return bound;
+}
+
 } // namespace
 
 QString LineFragment::debugDescription() const {
@@ -46,8 +84,8 @@ void LineTypesetter::reset() {
     m_maximumLineWidth = 0;
 }
 
-void LineTypesetter::setText(const QString& text, qint64 delimiterLength, const QList<QTextLayout::FormatRange>& formats,
-                             const QFont& font, double tabWidth) {
+void LineTypesetter::setText(const QString& text, qint64 delimiterLength,
+                             const QList<QTextLayout::FormatRange>& formats, const QFont& font, double tabWidth) {
     reset();
     const qint64 length = text.size();
     m_delimiterLength = std::clamp<qint64>(delimiterLength, 0, length);
@@ -57,6 +95,42 @@ void LineTypesetter::setText(const QString& text, qint64 delimiterLength, const 
     m_font = font;
     m_tabWidth = tabWidth;
     m_hasText = true;
+}
+
+void LineTypesetter::setTextKeeping(const QString& text, qint64 delimiterLength,
+                                    const QList<QTextLayout::FormatRange>& formats, const QFont& font, double tabWidth,
+                                    qint64 unchangedBefore) {
+    std::vector<std::unique_ptr<Segment>> kept;
+    if (m_hasText && !m_segments.empty() && m_font == font && m_tabWidth == tabWidth &&
+        m_typesetWidth == constrainingWidth && m_typesetMultiplier == lineFragmentHeightMultiplier &&
+        m_typesetMode == lineBreakMode) {
+        const qint64 unchanged = std::min<qint64>({unchangedBefore, m_shownLength, text.size()});
+        const qint64 bound = sameFormatsBefore(m_formats, formats, unchanged) - kCutLookAhead;
+        for (auto& segment : m_segments) {
+            if (segment->start + segment->layout->text().size() > bound)
+                break;
+            kept.push_back(std::move(segment));
+        }
+    }
+    QList<LineFragment> rows;
+    for (const LineFragment& fragment : std::as_const(m_fragments)) {
+        if (std::size_t(fragment.segment) >= kept.size())
+            break;
+        rows.append(fragment);
+    }
+    setText(text, delimiterLength, formats, font, tabWidth);
+    if (kept.empty())
+        return;
+    const Segment& last = *kept.back();
+    m_nextStart = last.start + std::max<qint64>(last.layout->text().size(), 1);
+    m_segments = std::move(kept);
+    m_fragments = std::move(rows);
+    for (const LineFragment& fragment : std::as_const(m_fragments)) {
+        m_map.insert(fragment.id, fragment.index);
+        m_maximumLineWidth = std::max(m_maximumLineWidth, fragment.baseSize.width());
+    }
+    if (!m_fragments.isEmpty())
+        m_nextY = m_fragments.last().yPosition + m_fragments.last().scaledSize.height();
 }
 
 qint64 LineTypesetter::breakLength(const QString& text, QTextLine& row, qint64 start, qint64 available) const {
@@ -92,8 +166,9 @@ void LineTypesetter::typesetNextSegment() {
             }
         // Never inside a character: back to the grapheme boundary at or
         // before the cut, read over a short stretch around it.
-        const qint64 windowStart = std::max<qint64>(start, start + length - 64);
-        const QString window = m_shown.mid(windowStart, std::min<qint64>(m_shownLength, start + length + 64) - windowStart);
+        const qint64 windowStart = std::max<qint64>(start, start + length - kCutLookAhead);
+        const QString window =
+            m_shown.mid(windowStart, std::min<qint64>(m_shownLength, start + length + kCutLookAhead) - windowStart);
         QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, window);
         graphemes.setPosition(int(start + length - windowStart));
         if (!graphemes.isAtBoundary()) {
@@ -106,23 +181,24 @@ void LineTypesetter::typesetNextSegment() {
     segment->start = start;
     segment->layout = std::make_unique<QTextLayout>(m_shown.mid(start, length), m_font);
     segment->layout->setCacheEnabled(true);
+    // A stretch without a place to break between words is cut anywhere
+    // either way; said so, the layout finds each row's end without reading
+    // on to the segment's end for a word boundary at every row.
+    const QStringView cut = QStringView(m_shown).mid(start, length);
+    const bool hasWordBreak = std::any_of(cut.begin(), cut.end(), [](QChar c) { return c.isSpace() || c.isPunct(); });
     QTextOption option;
-    option.setWrapMode(lineBreakMode == LineBreakMode::byCharWrapping ? QTextOption::WrapAnywhere
-                                                                      : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setWrapMode(lineBreakMode == LineBreakMode::byCharWrapping || !hasWordBreak
+                           ? QTextOption::WrapAnywhere
+                           : QTextOption::WrapAtWordBoundaryOrAnywhere);
     if (m_tabWidth > 0)
         option.setTabStopDistance(m_tabWidth);
     segment->layout->setTextOption(option);
-    QList<QTextLayout::FormatRange> clipped;
-    for (QTextLayout::FormatRange range : std::as_const(m_formats)) {
-        const qint64 from = std::max<qint64>(range.start, start);
-        const qint64 to = std::min<qint64>(range.start + range.length, start + length);
-        if (to <= from)
-            continue;
-        range.start = int(from - start);
-        range.length = int(to - from);
-        clipped.append(range);
+    segment->layout->setFormats(clippedFormats(m_formats, start, length));
+    if (m_segments.empty()) {
+        m_typesetWidth = constrainingWidth;
+        m_typesetMultiplier = lineFragmentHeightMultiplier;
+        m_typesetMode = lineBreakMode;
     }
-    segment->layout->setFormats(clipped);
 
     const QString& text = segment->layout->text();
     const bool lastSegment = start + length >= m_shownLength;

@@ -29,7 +29,9 @@ struct LineFragmentID {
     QString id;
     friend bool operator==(const LineFragmentID&, const LineFragmentID&) = default;
 };
-inline size_t qHash(const LineFragmentID& id, size_t seed = 0) { return qHash(id.id, seed); }
+inline size_t qHash(const LineFragmentID& id, size_t seed = 0) {
+    return qHash(id.id, seed);
+}
 
 struct LineFragment {
     LineFragmentID id;
@@ -80,6 +82,13 @@ public:
     // the formats over it and the layout options (font, tab width).
     void setText(const QString& text, qint64 delimiterLength, const QList<QTextLayout::FormatRange>& formats,
                  const QFont& font, double tabWidth);
+    // The same for a new text of the line that is unchanged before
+    // unchangedBefore: the segments typeset so far that end before it (and
+    // before the stretch past their end that chose their cut), with the same
+    // formats and typeset at the same settings, are kept with their rows, so
+    // a keystroke near the end of a long line typesets only what follows them.
+    void setTextKeeping(const QString& text, qint64 delimiterLength, const QList<QTextLayout::FormatRange>& formats,
+                        const QFont& font, double tabWidth, qint64 unchangedBefore);
     bool hasText() const { return m_hasText; }
     // Every row is typeset.
     bool isTypeset() const { return m_hasText && m_nextStart >= m_shownLength && !m_fragments.isEmpty(); }
@@ -129,6 +138,10 @@ private:
     QList<LineFragment> m_fragments;
     QHash<LineFragmentID, qint64> m_map;
     double m_maximumLineWidth = 0;
+    // The settings the segments were typeset at.
+    double m_typesetWidth = 0;
+    double m_typesetMultiplier = 1.0;
+    LineBreakMode m_typesetMode = LineBreakMode::byWordWrapping;
 };
 
 } // namespace Scrivel

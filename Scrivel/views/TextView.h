@@ -48,6 +48,10 @@ public:
     // A paste longer than the view's maximumPasteLength was refused; the text
     // is unchanged. The length is the clipboard text's, in UTF-16 code units.
     virtual void textViewDidRefusePaste(TextView&, qint64 /*length*/) {}
+    // A paste that would have made a line longer than the view's
+    // maximumPastedLineLength was refused; the text is unchanged. The length
+    // is that line's, in UTF-16 code units.
+    virtual void textViewDidRefusePastedLine(TextView&, qint64 /*lineLength*/) {}
     virtual void textViewDidBeginFloatingCursor(TextView&) {}
     virtual void textViewDidEndFloatingCursor(TextView&) {}
     virtual void textViewDidLoopToLastHighlightedRange(TextView&) {}
@@ -188,6 +192,12 @@ public:
     // The longest text a paste puts in; a longer one is refused and the
     // delegate told. None: no limit.
     std::optional<qint64> maximumPasteLength;
+    // The longest line a paste may make: a line is typeset from its start
+    // down to the caret, so a paste of one endless line would hold the
+    // window while it is laid out. None: no limit.
+    std::optional<qint64> maximumPastedLineLength;
+    // The longest line the text makes put in place of the range.
+    qint64 longestLineWithPaste(Utf16Range range, const QString& pasted) const;
     void undo();
     void redo();
     void loadTextWithString(const QString& text);

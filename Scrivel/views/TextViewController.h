@@ -60,7 +60,9 @@ private:
     QTimer m_blink;
 };
 
-class TextViewController : public QObject, LineControllerDelegate, LineControllerStorageDelegate,
+class TextViewController : public QObject,
+                           LineControllerDelegate,
+                           LineControllerStorageDelegate,
                            IndentControllerDelegate {
     Q_OBJECT
 public:
@@ -212,7 +214,8 @@ private:
     void markLayout();
     void selectionDidChange();
     void resetLayoutAfterTextReplaced();
-    void handleLineChanges(const LineChangeSet& changes, bool didAddOrRemoveLines);
+    // The document is unchanged before editLocation.
+    void handleLineChanges(const LineChangeSet& changes, bool didAddOrRemoveLines, qint64 editLocation);
     bool skipTrailingComponent(const CharacterPair& pair, Utf16Range range);
     bool insertPair(const CharacterPair& pair, Utf16Range range);
 

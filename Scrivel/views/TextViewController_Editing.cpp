@@ -106,7 +106,8 @@ Utf16Range TextViewController::composedCharacterRange(Utf16Range range) const {
     return {local.location + start, local.length};
 }
 
-void TextViewController::handleLineChanges(const LineChangeSet& changes, bool didAddOrRemoveLines) {
+void TextViewController::handleLineChanges(const LineChangeSet& changes, bool didAddOrRemoveLines,
+                                           qint64 editLocation) {
     if (didAddOrRemoveLines) {
         contentSizeService.resetCachedSizes();
         for (auto it = changes.removedLines.constBegin(); it != changes.removedLines.constEnd(); ++it) {
@@ -121,12 +122,16 @@ void TextViewController::handleLineChanges(const LineChangeSet& changes, bool di
         LineController* controller = lineControllerStorage.existingLineController(it.key());
         if (!controller)
             continue;
-        controller->invalidateEverything();
+        // The text before the edit is as it was.
+        controller->invalidateAfterEdit(std::max<qint64>(0, editLocation - controller->location()));
         // Visible lines are coloured at once, so a keystroke never shows
-        // its line in plain colours first.
+        // its line in plain colours first; they are typeset down to the
+        // viewport's bottom, as the layout pass would.
         if (visible.contains(it.key())) {
             controller->typesetter().constrainingWidth = lineFragmentLayoutManager.constrainingWidth();
-            controller->prepareToDisplayString(false);
+            const double lineTop = LineManager::lineYPosition(controller->line());
+            controller->prepareToDisplayString(false, lineFragmentLayoutManager.viewport.bottom() -
+                                                          lineFragmentLayoutManager.textContainerInset.top() - lineTop);
         }
     }
     if (didAddOrRemoveLines)
@@ -144,7 +149,7 @@ void TextViewController::replaceText(Utf16Range range, const QString& text) {
     const TextEditResult result = helper.replaceText(range, text);
     LineChangeSet changes = result.lineChangeSet;
     changes.formUnion(document.languageMode->applyTextChange(result.textChange));
-    handleLineChanges(changes, result.didAddOrRemoveLines());
+    handleLineChanges(changes, result.didAddOrRemoveLines(), range.location);
     layoutLines();
     caretLayoutManager.needsLayout = true;
     if (isAutomaticScrollEnabled && m_selectedRange && m_selectedRange->length == 0)
@@ -254,7 +259,8 @@ void TextViewController::setState(const TextViewState& state, bool addUndoAction
     // The state measured its lines without the view's line spacing: give
     // them the view's estimate, or the first scroll would land short.
     const double estimate = baseLineHeight() * m_lineHeightMultiplier;
-    if (document.lines().estimatedLineHeight != estimate || document.lines().lineTree().root()->data.lineHeight != estimate)
+    if (document.lines().estimatedLineHeight != estimate ||
+        document.lines().lineTree().root()->data.lineHeight != estimate)
         document.lines().setAllLineHeights(estimate);
     resetLayoutAfterTextReplaced();
     const QString now = document.text().string();
@@ -274,7 +280,9 @@ void TextViewController::setState(const TextViewState& state, bool addUndoAction
                 replaceText({0, length}, old);
                 setSelectedRange(selectionBefore);
             },
-            [this, now, length = qint64(old.size())] { replaceText({0, length}, now); });
+            [this, now, length = qint64(old.size())] {
+                replaceText({0, length}, now);
+            });
         timedUndoManager.endUndoGrouping();
     } else if (!addUndoAction) {
         timedUndoManager.removeAllActions();

@@ -71,8 +71,7 @@ bool TextView::handleShortcut(QKeyEvent* event) {
         {K::SelectEndOfBlock, [this] { moveToBoundaryAndModifySelection(SelectionBoundary::paragraph, D::forward); }},
         {K::SelectStartOfDocument,
          [this] { moveToBoundaryAndModifySelection(SelectionBoundary::document, D::backward); }},
-        {K::SelectEndOfDocument,
-         [this] { moveToBoundaryAndModifySelection(SelectionBoundary::document, D::forward); }},
+        {K::SelectEndOfDocument, [this] { moveToBoundaryAndModifySelection(SelectionBoundary::document, D::forward); }},
         {K::SelectNextPage, [this] { movePageDown(true); }},
         {K::SelectPreviousPage, [this] { movePageUp(true); }},
         {K::DeleteStartOfWord, [this] { deleteWordBackward(); }},
@@ -163,9 +162,9 @@ void TextView::moveLeft() {
     const auto selection = m_controller->normalizedSelection();
     if (!selection)
         return;
-    const qint64 to = selection->length == 0
-                          ? m_controller->navigationService.characterStep(selection->location, 1, TextDirection::backward)
-                          : selection->location;
+    const qint64 to = selection->length == 0 ? m_controller->navigationService.characterStep(selection->location, 1,
+                                                                                             TextDirection::backward)
+                                             : selection->location;
     m_controller->setSelectedRange(Utf16Range{to, 0});
 }
 
@@ -174,9 +173,9 @@ void TextView::moveRight() {
     const auto selection = m_controller->normalizedSelection();
     if (!selection)
         return;
-    const qint64 to = selection->length == 0
-                          ? m_controller->navigationService.characterStep(selection->location, 1, TextDirection::forward)
-                          : selection->end();
+    const qint64 to = selection->length == 0 ? m_controller->navigationService.characterStep(selection->location, 1,
+                                                                                             TextDirection::forward)
+                                             : selection->end();
     m_controller->setSelectedRange(Utf16Range{to, 0});
 }
 
@@ -279,7 +278,8 @@ void TextView::moveToEndOfParagraph() {
     if (!selection)
         return;
     StringTokenizer tokenizer = m_controller->stringTokenizer();
-    m_controller->setSelectedRange(Utf16Range{tokenizer.paragraphBoundary(selection->end(), TextDirection::forward), 0});
+    m_controller->setSelectedRange(
+        Utf16Range{tokenizer.paragraphBoundary(selection->end(), TextDirection::forward), 0});
 }
 
 void TextView::moveToBeginningOfDocument() {
@@ -408,8 +408,8 @@ void TextView::insertNewline() {
 
 void TextView::insertTab() {
     const IndentStrategy strategy = m_controller->indentStrategy();
-    const QString tab = strategy.kind == IndentStrategy::Kind::tab ? QStringLiteral("\t")
-                                                                   : QString(int(strategy.length), u' ');
+    const QString tab =
+        strategy.kind == IndentStrategy::Kind::tab ? QStringLiteral("\t") : QString(int(strategy.length), u' ');
     const Utf16Range range = m_controller->rangeForInsertingText();
     if (m_controller->shouldInsertText(tab, range))
         m_controller->replaceTextUndoably(range, tab);
@@ -450,7 +450,36 @@ void TextView::paste() {
             editorDelegate->textViewDidRefusePaste(*this, pasted.size());
         return;
     }
+    if (maximumPastedLineLength) {
+        const qint64 line = longestLineWithPaste(range, pasted);
+        if (line > *maximumPastedLineLength) {
+            if (editorDelegate)
+                editorDelegate->textViewDidRefusePastedLine(*this, line);
+            return;
+        }
+    }
     m_controller->replaceTextUndoably(range, m_controller->textWithNormalizedLineEndings(pasted));
+}
+
+qint64 TextView::longestLineWithPaste(Utf16Range range, const QString& pasted) const {
+    const LineManager& lines = m_controller->document.lines();
+    const Line first = lines.lineContaining(range.location);
+    const Line last = lines.lineContaining(range.end());
+    qint64 lead = first ? range.location - LineManager::location(first) : 0;
+    const qint64 trail =
+        last ? std::max<qint64>(0, LineManager::location(last) + last->data.length() - range.end()) : 0;
+    qint64 longest = 0;
+    qint64 start = 0;
+    for (qint64 i = 0; i < pasted.size(); ++i) {
+        const QChar c = pasted.at(i);
+        // The line tree's own line breaks.
+        if (c != u'\n' && c != u'\r' && c != QChar(0x0085) && c != QChar(0x2028) && c != QChar(0x2029))
+            continue;
+        longest = std::max(longest, lead + i - start);
+        lead = 0;
+        start = i + 1;
+    }
+    return std::max(longest, lead + pasted.size() - start + trail);
 }
 
 void TextView::undo() {

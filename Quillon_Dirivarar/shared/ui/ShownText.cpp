@@ -17,6 +17,8 @@ constexpr qsizetype kParagraphChars = 4000;
 constexpr qsizetype kParagraphLines = 40;
 // A line that a text field lays out again at a keystroke in a few milliseconds.
 constexpr qsizetype kFieldLineChars = 12000;
+// A line the code editor typesets whole in a few tens of milliseconds.
+constexpr qsizetype kCodeLineChars = 100000;
 // A long answer of a model in a label, which is laid out again at every
 // change of its width and for its size hints.
 constexpr qsizetype kPageChars = 8000;
@@ -88,6 +90,14 @@ qsizetype pageChars() {
 
 qsizetype pageRunChars() {
     return kRunChars;
+}
+
+qsizetype fieldLineChars() {
+    return kFieldLineChars;
+}
+
+qsizetype codeLineChars() {
+    return kCodeLineChars;
 }
 
 qsizetype editableLength(const QString& text) {

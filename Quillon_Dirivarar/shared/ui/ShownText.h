@@ -56,5 +56,13 @@ qsizetype pageRunChars();
 // beyond twelve thousand characters, all of a usual text. The rest is kept
 // as it is, and written back after what the field holds.
 qsizetype editableLength(const QString& text);
+// The longest line a text field edits so (twelve thousand characters): the
+// bound of editableLength, and of what a paste or a drop may make a line of
+// any of the application's text boxes (PasteGate).
+qsizetype fieldLineChars();
+// The longest line a paste may make in the code editor (a hundred thousand
+// characters), which typesets a line in short segments from its start down
+// to the caret, and a keystroke only from the segment it changed.
+qsizetype codeLineChars();
 
 } // namespace ShownText

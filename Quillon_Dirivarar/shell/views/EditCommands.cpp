@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/views/EditCommands.h"
 
+#include "shared/ui/PasteGate.h"
+
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -28,6 +30,15 @@ std::function<void()> callWhileAlive(QPointer<Field> field, Command command) {
     };
 }
 
+// The field's own paste, refused where the line it made would be too long
+// to lay out.
+std::function<void()> gatedPaste(QWidget* field) {
+    return [field = QPointer<QWidget>(field)] {
+        if (field)
+            PasteGate::paste(field);
+    };
+}
+
 EditTarget lineEditTarget(QLineEdit* field) {
     EditTarget target;
     const auto on = [guard = QPointer<QLineEdit>(field)](auto command) { return callWhileAlive(guard, command); };
@@ -44,7 +55,7 @@ EditTarget lineEditTarget(QLineEdit* field) {
     if (shown && selected)
         target.copy = on(&QLineEdit::copy);
     if (editable && clipboardHasText())
-        target.paste = on(&QLineEdit::paste);
+        target.paste = gatedPaste(field);
     // Delete takes the selection, or else the character after the cursor.
     if (editable && (selected || field->cursorPosition() < field->text().size()))
         target.del = on(&QLineEdit::del);
@@ -70,7 +81,7 @@ template <typename Edit> EditTarget textEditTarget(Edit* field) {
     if (selected)
         target.copy = on(&Edit::copy);
     if (editable && field->canPaste())
-        target.paste = on(&Edit::paste);
+        target.paste = gatedPaste(field);
     if (editable && (selected || !cursor.atEnd()))
         target.del = [guard] {
             if (!guard)

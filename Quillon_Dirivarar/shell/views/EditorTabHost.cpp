@@ -158,6 +158,9 @@ void EditorTabHost::closePage(const QString& key) {
     if (QWidget* window = m_windows.value(key))
         window->close();
     else if (QWidget* open = m_pages.value(key)) {
+        // Forgotten here at once: a host that goes before the page is
+        // deleted (a quit in the same turn) must not hear of it.
+        disconnect(open, &QObject::destroyed, this, nullptr);
         removeTab(indexOf(open));
         open->deleteLater();
     }

@@ -9831,6 +9831,13 @@ und Durchgestrichen der Zeile sind Spans (der Filter ttml). Setzen Sie xml:lang 
     <message id="textRestoringTheBuiltInTextReplacesTheTextInTheE">
         <source>Restoring the built-in text replaces the text in the editor.</source>
         <translation>Das Wiederherstellen des integrierten Texts ersetzt den Text im Editor.</translation>
+    <message id="textNothingWasPastedTheLineWoul">
+        <source>Nothing was pasted: the line would have %1 characters, and this box takes lines of up to %2. The text is still on the clipboard.</source>
+        <translation>Nichts wurde eingefügt: Die Zeile hätte %1 Zeichen, und dieses Feld nimmt Zeilen mit höchstens %2 auf. Der Text ist noch in der Zwischenablage.</translation>
+    </message>
+    <message id="textNothingWasDroppedTheLineWou">
+        <source>Nothing was dropped: the line would have %1 characters, and this box takes lines of up to %2.</source>
+        <translation>Nichts wurde abgelegt: Die Zeile hätte %1 Zeichen, und dieses Feld nimmt Zeilen mit höchstens %2 auf.</translation>
     </message>
 </context>
 </TS>

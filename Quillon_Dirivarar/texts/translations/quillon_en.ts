@@ -9805,6 +9805,13 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</t
     <message id="textRestoringTheBuiltInTextReplacesTheTextInTheE">
         <source>Restoring the built-in text replaces the text in the editor.</source>
         <translation>Restoring the built-in text replaces the text in the editor.</translation>
+    <message id="textNothingWasPastedTheLineWoul">
+        <source>Nothing was pasted: the line would have %1 characters, and this box takes lines of up to %2. The text is still on the clipboard.</source>
+        <translation>Nothing was pasted: the line would have %1 characters, and this box takes lines of up to %2. The text is still on the clipboard.</translation>
+    </message>
+    <message id="textNothingWasDroppedTheLineWou">
+        <source>Nothing was dropped: the line would have %1 characters, and this box takes lines of up to %2.</source>
+        <translation>Nothing was dropped: the line would have %1 characters, and this box takes lines of up to %2.</translation>
     </message>
 </context>
 </TS>

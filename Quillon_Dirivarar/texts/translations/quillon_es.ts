@@ -9822,6 +9822,13 @@ subrayado y el tachado de la fila son spans (el filtro ttml). Pon xml:lang al id
     <message id="textRestoringTheBuiltInTextReplacesTheTextInTheE">
         <source>Restoring the built-in text replaces the text in the editor.</source>
         <translation>Restaurar el texto integrado reemplaza el texto del editor.</translation>
+    <message id="textNothingWasPastedTheLineWoul">
+        <source>Nothing was pasted: the line would have %1 characters, and this box takes lines of up to %2. The text is still on the clipboard.</source>
+        <translation>No se pegó nada: la línea tendría %1 caracteres y este cuadro admite líneas de hasta %2. El texto sigue en el portapapeles.</translation>
+    </message>
+    <message id="textNothingWasDroppedTheLineWou">
+        <source>Nothing was dropped: the line would have %1 characters, and this box takes lines of up to %2.</source>
+        <translation>No se soltó nada: la línea tendría %1 caracteres y este cuadro admite líneas de hasta %2.</translation>
     </message>
 </context>
 </TS>

@@ -9814,6 +9814,13 @@ ja yliviivaus ovat spaneja (ttml-suodin). Aseta xml:lang kieleksi.</translation>
     <message id="textRestoringTheBuiltInTextReplacesTheTextInTheE">
         <source>Restoring the built-in text replaces the text in the editor.</source>
         <translation>Sisäänrakennetun tekstin palauttaminen korvaa editorissa olevan tekstin.</translation>
+    <message id="textNothingWasPastedTheLineWoul">
+        <source>Nothing was pasted: the line would have %1 characters, and this box takes lines of up to %2. The text is still on the clipboard.</source>
+        <translation>Mitään ei liitetty: rivillä olisi %1 merkkiä, ja tähän kenttään mahtuu enintään %2 merkin rivejä. Teksti on yhä leikepöydällä.</translation>
+    </message>
+    <message id="textNothingWasDroppedTheLineWou">
+        <source>Nothing was dropped: the line would have %1 characters, and this box takes lines of up to %2.</source>
+        <translation>Mitään ei pudotettu: rivillä olisi %1 merkkiä, ja tähän kenttään mahtuu enintään %2 merkin rivejä.</translation>
     </message>
 </context>
 </TS>

@@ -9827,6 +9827,13 @@ souligné et le barré de la ligne sont des spans (le filtre ttml). Réglez xml:
     <message id="textRestoringTheBuiltInTextReplacesTheTextInTheE">
         <source>Restoring the built-in text replaces the text in the editor.</source>
         <translation>Rétablir le texte intégré remplace le texte de l’éditeur.</translation>
+    <message id="textNothingWasPastedTheLineWoul">
+        <source>Nothing was pasted: the line would have %1 characters, and this box takes lines of up to %2. The text is still on the clipboard.</source>
+        <translation>Rien n’a été collé : la ligne aurait %1 caractères, et ce champ accepte des lignes de %2 au plus. Le texte est toujours dans le presse-papiers.</translation>
+    </message>
+    <message id="textNothingWasDroppedTheLineWou">
+        <source>Nothing was dropped: the line would have %1 characters, and this box takes lines of up to %2.</source>
+        <translation>Rien n’a été déposé : la ligne aurait %1 caractères, et ce champ accepte des lignes de %2 au plus.</translation>
     </message>
 </context>
 </TS>

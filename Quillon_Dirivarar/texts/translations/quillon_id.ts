@@ -9811,6 +9811,13 @@ coretan baris berupa span (filter ttml). Atur xml:lang ke bahasanya.</translatio
     <message id="textRestoringTheBuiltInTextReplacesTheTextInTheE">
         <source>Restoring the built-in text replaces the text in the editor.</source>
         <translation>Memulihkan teks bawaan akan mengganti teks di editor.</translation>
+    <message id="textNothingWasPastedTheLineWoul">
+        <source>Nothing was pasted: the line would have %1 characters, and this box takes lines of up to %2. The text is still on the clipboard.</source>
+        <translation>Tidak ada yang ditempel: barisnya akan berisi %1 karakter, dan kotak ini menerima baris hingga %2. Teksnya masih ada di papan klip.</translation>
+    </message>
+    <message id="textNothingWasDroppedTheLineWou">
+        <source>Nothing was dropped: the line would have %1 characters, and this box takes lines of up to %2.</source>
+        <translation>Tidak ada yang dijatuhkan: barisnya akan berisi %1 karakter, dan kotak ini menerima baris hingga %2.</translation>
     </message>
 </context>
 </TS>

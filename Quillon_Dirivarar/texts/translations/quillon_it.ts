@@ -9823,6 +9823,13 @@ e barrato della riga sono span (il filtro ttml). Imposta xml:lang sulla lingua.<
     <message id="textRestoringTheBuiltInTextReplacesTheTextInTheE">
         <source>Restoring the built-in text replaces the text in the editor.</source>
         <translation>Ripristinare il testo integrato sostituisce il testo nell’editor.</translation>
+    <message id="textNothingWasPastedTheLineWoul">
+        <source>Nothing was pasted: the line would have %1 characters, and this box takes lines of up to %2. The text is still on the clipboard.</source>
+        <translation>Non è stato incollato nulla: la riga avrebbe %1 caratteri e questa casella accetta righe di al massimo %2. Il testo è ancora negli appunti.</translation>
+    </message>
+    <message id="textNothingWasDroppedTheLineWou">
+        <source>Nothing was dropped: the line would have %1 characters, and this box takes lines of up to %2.</source>
+        <translation>Non è stato rilasciato nulla: la riga avrebbe %1 caratteri e questa casella accetta righe di al massimo %2.</translation>
     </message>
 </context>
 </TS>

@@ -9804,6 +9804,13 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
     <message id="textRestoringTheBuiltInTextReplacesTheTextInTheE">
         <source>Restoring the built-in text replaces the text in the editor.</source>
         <translation>内蔵のテキストに戻すと、エディタのテキストは置き換えられます。</translation>
+    <message id="textNothingWasPastedTheLineWoul">
+        <source>Nothing was pasted: the line would have %1 characters, and this box takes lines of up to %2. The text is still on the clipboard.</source>
+        <translation>何も貼り付けられませんでした：行が %1 文字になりますが、このボックスが受け付ける行は最大 %2 文字です。テキストはクリップボードに残っています。</translation>
+    </message>
+    <message id="textNothingWasDroppedTheLineWou">
+        <source>Nothing was dropped: the line would have %1 characters, and this box takes lines of up to %2.</source>
+        <translation>何もドロップされませんでした：行が %1 文字になりますが、このボックスが受け付ける行は最大 %2 文字です。</translation>
     </message>
 </context>
 </TS>

@@ -9797,6 +9797,13 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
     <message id="textRestoringTheBuiltInTextReplacesTheTextInTheE">
         <source>Restoring the built-in text replaces the text in the editor.</source>
         <translation>내장된 텍스트로 복원하면 편집기의 텍스트가 바뀝니다.</translation>
+    <message id="textNothingWasPastedTheLineWoul">
+        <source>Nothing was pasted: the line would have %1 characters, and this box takes lines of up to %2. The text is still on the clipboard.</source>
+        <translation>아무것도 붙여넣지 않았습니다: 줄이 %1자가 되지만 이 상자는 최대 %2자의 줄만 받습니다. 텍스트는 클립보드에 그대로 있습니다.</translation>
+    </message>
+    <message id="textNothingWasDroppedTheLineWou">
+        <source>Nothing was dropped: the line would have %1 characters, and this box takes lines of up to %2.</source>
+        <translation>아무것도 놓지 않았습니다: 줄이 %1자가 되지만 이 상자는 최대 %2자의 줄만 받습니다.</translation>
     </message>
 </context>
 </TS>

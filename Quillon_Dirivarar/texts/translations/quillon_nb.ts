@@ -9804,6 +9804,13 @@ gjennomstreking er spans (filteret ttml). Sett xml:lang til språket.</translati
     <message id="textRestoringTheBuiltInTextReplacesTheTextInTheE">
         <source>Restoring the built-in text replaces the text in the editor.</source>
         <translation>Å gjenopprette den innebygde teksten erstatter teksten i redigeringsprogrammet.</translation>
+    <message id="textNothingWasPastedTheLineWoul">
+        <source>Nothing was pasted: the line would have %1 characters, and this box takes lines of up to %2. The text is still on the clipboard.</source>
+        <translation>Ingenting ble limt inn: linjen ville fått %1 tegn, og denne boksen tar linjer på opptil %2. Teksten ligger fortsatt på utklippstavlen.</translation>
+    </message>
+    <message id="textNothingWasDroppedTheLineWou">
+        <source>Nothing was dropped: the line would have %1 characters, and this box takes lines of up to %2.</source>
+        <translation>Ingenting ble sluppet: linjen ville fått %1 tegn, og denne boksen tar linjer på opptil %2.</translation>
     </message>
 </context>
 </TS>

@@ -9821,6 +9821,13 @@ doorgehaald van de rij zijn spans (het filter ttml). Zet xml:lang op de taal.</t
     <message id="textRestoringTheBuiltInTextReplacesTheTextInTheE">
         <source>Restoring the built-in text replaces the text in the editor.</source>
         <translation>Het herstellen van de ingebouwde tekst vervangt de tekst in de editor.</translation>
+    <message id="textNothingWasPastedTheLineWoul">
+        <source>Nothing was pasted: the line would have %1 characters, and this box takes lines of up to %2. The text is still on the clipboard.</source>
+        <translation>Er is niets geplakt: de regel zou %1 tekens hebben en dit vak neemt regels van hoogstens %2. De tekst staat nog op het klembord.</translation>
+    </message>
+    <message id="textNothingWasDroppedTheLineWou">
+        <source>Nothing was dropped: the line would have %1 characters, and this box takes lines of up to %2.</source>
+        <translation>Er is niets neergezet: de regel zou %1 tekens hebben en dit vak neemt regels van hoogstens %2.</translation>
     </message>
 </context>
 </TS>

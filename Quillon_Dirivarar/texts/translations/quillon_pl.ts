@@ -9811,6 +9811,13 @@ i przekreślenie wiersza to spany (filtr ttml). Ustaw xml:lang na język.</trans
     <message id="textRestoringTheBuiltInTextReplacesTheTextInTheE">
         <source>Restoring the built-in text replaces the text in the editor.</source>
         <translation>Przywrócenie wbudowanego tekstu zastąpi tekst w edytorze.</translation>
+    <message id="textNothingWasPastedTheLineWoul">
+        <source>Nothing was pasted: the line would have %1 characters, and this box takes lines of up to %2. The text is still on the clipboard.</source>
+        <translation>Nic nie wklejono: wiersz miałby %1 znaków, a to pole przyjmuje wiersze o długości do %2. Tekst nadal jest w schowku.</translation>
+    </message>
+    <message id="textNothingWasDroppedTheLineWou">
+        <source>Nothing was dropped: the line would have %1 characters, and this box takes lines of up to %2.</source>
+        <translation>Nic nie upuszczono: wiersz miałby %1 znaków, a to pole przyjmuje wiersze o długości do %2.</translation>
     </message>
 </context>
 </TS>

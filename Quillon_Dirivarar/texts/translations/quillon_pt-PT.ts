@@ -9825,6 +9825,13 @@ sublinhado e o rasurado da linha são spans (o filtro ttml). Defina xml:lang com
     <message id="textRestoringTheBuiltInTextReplacesTheTextInTheE">
         <source>Restoring the built-in text replaces the text in the editor.</source>
         <translation>Repor o texto integrado substitui o texto do editor.</translation>
+    <message id="textNothingWasPastedTheLineWoul">
+        <source>Nothing was pasted: the line would have %1 characters, and this box takes lines of up to %2. The text is still on the clipboard.</source>
+        <translation>Nada foi colado: a linha teria %1 caracteres e esta caixa aceita linhas de até %2. O texto continua na área de transferência.</translation>
+    </message>
+    <message id="textNothingWasDroppedTheLineWou">
+        <source>Nothing was dropped: the line would have %1 characters, and this box takes lines of up to %2.</source>
+        <translation>Nada foi largado: a linha teria %1 caracteres e esta caixa aceita linhas de até %2.</translation>
     </message>
 </context>
 </TS>

@@ -9805,6 +9805,13 @@ och genomstrykning är spans (filtret ttml). Sätt xml:lang till språket.</tran
     <message id="textRestoringTheBuiltInTextReplacesTheTextInTheE">
         <source>Restoring the built-in text replaces the text in the editor.</source>
         <translation>Att återställa den inbyggda texten ersätter texten i redigeraren.</translation>
+    <message id="textNothingWasPastedTheLineWoul">
+        <source>Nothing was pasted: the line would have %1 characters, and this box takes lines of up to %2. The text is still on the clipboard.</source>
+        <translation>Inget klistrades in: raden skulle få %1 tecken, och den här rutan tar rader på högst %2. Texten finns kvar i urklipp.</translation>
+    </message>
+    <message id="textNothingWasDroppedTheLineWou">
+        <source>Nothing was dropped: the line would have %1 characters, and this box takes lines of up to %2.</source>
+        <translation>Inget släpptes: raden skulle få %1 tecken, och den här rutan tar rader på högst %2.</translation>
     </message>
 </context>
 </TS>

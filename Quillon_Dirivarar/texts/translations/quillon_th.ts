@@ -9804,6 +9804,13 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
     <message id="textRestoringTheBuiltInTextReplacesTheTextInTheE">
         <source>Restoring the built-in text replaces the text in the editor.</source>
         <translation>การคืนค่าข้อความที่มีมาในตัวจะแทนที่ข้อความในตัวแก้ไข</translation>
+    <message id="textNothingWasPastedTheLineWoul">
+        <source>Nothing was pasted: the line would have %1 characters, and this box takes lines of up to %2. The text is still on the clipboard.</source>
+        <translation>ไม่ได้วางสิ่งใด: บรรทัดจะมี %1 อักขระ และช่องนี้รับบรรทัดได้ไม่เกิน %2 ข้อความยังอยู่ในคลิปบอร์ด</translation>
+    </message>
+    <message id="textNothingWasDroppedTheLineWou">
+        <source>Nothing was dropped: the line would have %1 characters, and this box takes lines of up to %2.</source>
+        <translation>ไม่ได้วางสิ่งใดที่ลากมา: บรรทัดจะมี %1 อักขระ และช่องนี้รับบรรทัดได้ไม่เกิน %2</translation>
     </message>
 </context>
 </TS>

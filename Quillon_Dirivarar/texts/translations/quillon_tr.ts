@@ -9810,6 +9810,13 @@ Satırın çevirisi varsa ikinci bir satırdır; satırın italik, kalın, altı
     <message id="textRestoringTheBuiltInTextReplacesTheTextInTheE">
         <source>Restoring the built-in text replaces the text in the editor.</source>
         <translation>Yerleşik metni geri yüklemek düzenleyicideki metnin yerini alır.</translation>
+    <message id="textNothingWasPastedTheLineWoul">
+        <source>Nothing was pasted: the line would have %1 characters, and this box takes lines of up to %2. The text is still on the clipboard.</source>
+        <translation>Hiçbir şey yapıştırılmadı: satır %1 karakter olurdu ve bu kutu en fazla %2 karakterlik satırları alır. Metin hâlâ panoda.</translation>
+    </message>
+    <message id="textNothingWasDroppedTheLineWou">
+        <source>Nothing was dropped: the line would have %1 characters, and this box takes lines of up to %2.</source>
+        <translation>Hiçbir şey bırakılmadı: satır %1 karakter olurdu ve bu kutu en fazla %2 karakterlik satırları alır.</translation>
     </message>
 </context>
 </TS>

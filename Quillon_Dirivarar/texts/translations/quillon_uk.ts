@@ -9807,6 +9807,13 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
     <message id="textRestoringTheBuiltInTextReplacesTheTextInTheE">
         <source>Restoring the built-in text replaces the text in the editor.</source>
         <translation>Відновлення вбудованого тексту замінить текст у редакторі.</translation>
+    <message id="textNothingWasPastedTheLineWoul">
+        <source>Nothing was pasted: the line would have %1 characters, and this box takes lines of up to %2. The text is still on the clipboard.</source>
+        <translation>Нічого не вставлено: рядок мав би %1 символів, а це поле приймає рядки щонайбільше з %2. Текст досі в буфері обміну.</translation>
+    </message>
+    <message id="textNothingWasDroppedTheLineWou">
+        <source>Nothing was dropped: the line would have %1 characters, and this box takes lines of up to %2.</source>
+        <translation>Нічого не перетягнуто: рядок мав би %1 символів, а це поле приймає рядки щонайбільше з %2.</translation>
     </message>
 </context>
 </TS>

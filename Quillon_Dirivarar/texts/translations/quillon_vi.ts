@@ -9807,6 +9807,13 @@ là span (bộ lọc ttml). Đặt xml:lang thành ngôn ngữ.</translation>
     <message id="textRestoringTheBuiltInTextReplacesTheTextInTheE">
         <source>Restoring the built-in text replaces the text in the editor.</source>
         <translation>Khôi phục văn bản tích hợp sẽ thay thế văn bản trong trình soạn thảo.</translation>
+    <message id="textNothingWasPastedTheLineWoul">
+        <source>Nothing was pasted: the line would have %1 characters, and this box takes lines of up to %2. The text is still on the clipboard.</source>
+        <translation>Không có gì được dán: dòng sẽ có %1 ký tự, và ô này chỉ nhận dòng tối đa %2 ký tự. Văn bản vẫn còn trong bảng tạm.</translation>
+    </message>
+    <message id="textNothingWasDroppedTheLineWou">
+        <source>Nothing was dropped: the line would have %1 characters, and this box takes lines of up to %2.</source>
+        <translation>Không có gì được thả vào: dòng sẽ có %1 ký tự, và ô này chỉ nhận dòng tối đa %2 ký tự.</translation>
     </message>
 </context>
 </TS>

@@ -9781,6 +9781,13 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
     <message id="textRestoringTheBuiltInTextReplacesTheTextInTheE">
         <source>Restoring the built-in text replaces the text in the editor.</source>
         <translation>恢复内置文本会替换编辑器中的文本。</translation>
+    <message id="textNothingWasPastedTheLineWoul">
+        <source>Nothing was pasted: the line would have %1 characters, and this box takes lines of up to %2. The text is still on the clipboard.</source>
+        <translation>未粘贴任何内容：该行将有 %1 个字符，而此框接受的行最多 %2 个字符。文本仍在剪贴板上。</translation>
+    </message>
+    <message id="textNothingWasDroppedTheLineWou">
+        <source>Nothing was dropped: the line would have %1 characters, and this box takes lines of up to %2.</source>
+        <translation>未放入任何内容：该行将有 %1 个字符，而此框接受的行最多 %2 个字符。</translation>
     </message>
 </context>
 </TS>

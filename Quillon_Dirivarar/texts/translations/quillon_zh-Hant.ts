@@ -9781,6 +9781,13 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
     <message id="textRestoringTheBuiltInTextReplacesTheTextInTheE">
         <source>Restoring the built-in text replaces the text in the editor.</source>
         <translation>還原內建文字會取代編輯器中的文字。</translation>
+    <message id="textNothingWasPastedTheLineWoul">
+        <source>Nothing was pasted: the line would have %1 characters, and this box takes lines of up to %2. The text is still on the clipboard.</source>
+        <translation>未貼上任何內容：該行將有 %1 個字元，而此框接受的行最多 %2 個字元。文字仍在剪貼簿上。</translation>
+    </message>
+    <message id="textNothingWasDroppedTheLineWou">
+        <source>Nothing was dropped: the line would have %1 characters, and this box takes lines of up to %2.</source>
+        <translation>未放入任何內容：該行將有 %1 個字元，而此框接受的行最多 %2 個字元。</translation>
     </message>
 </context>
 </TS>

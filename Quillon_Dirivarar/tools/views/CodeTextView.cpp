@@ -11,6 +11,8 @@
 #include "settings/SettingsKeys_Templates.h"
 #include "shared/LogMan.h"
 #include "shared/MErr.h"
+#include "shared/ui/PasteGate.h"
+#include "shared/ui/ShownText.h"
 #include "texts/Texts.h"
 #include "velkkit/KitSettingsKeys.h"
 
@@ -44,6 +46,9 @@ public:
         MErr::showAlert(Texts::textNothingWasPastedTheTextHas1().arg(
             locale.toString(length), locale.toString(CodeTextView::maximumPasteLength)));
     }
+    void textViewDidRefusePastedLine(Scrivel::TextView& view, qint64 lineLength) override {
+        PasteGate::tellNotPasted(&view, lineLength, ShownText::codeLineChars());
+    }
 
 private:
     CodeTextView& m_owner;
@@ -74,6 +79,7 @@ CodeTextView::CodeTextView(Language language, QWidget* parent)
     m_view->setState(stateFor(QString()), false);
     m_view->editorDelegate = m_delegate.get();
     m_view->maximumPasteLength = maximumPasteLength;
+    m_view->maximumPastedLineLength = ShownText::codeLineChars();
     // A click into the code takes the keyboard focus.
     connect(&Scrivel::CodeTextViewFocusNotifier::instance(), &Scrivel::CodeTextViewFocusNotifier::codeTextViewFocus,
             this, [this](Scrivel::TextView* view) {

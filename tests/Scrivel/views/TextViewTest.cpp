@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "scrivel/views/TextView.h"
 #include "scrivel/themes/Themes.h"
 #include "scrivel/ts/TreeSitterLanguage.h"
 #include "scrivel/views/CodeEditorLook.h"
 #include "scrivel/views/FindBar.h"
 #include "scrivel/views/TextPreview.h"
-#include "scrivel/views/TextView.h"
 #include "scrivel/views/TextViewController.h"
 #include "scrivel/views/TextViewState.h"
 
@@ -273,6 +273,116 @@ TEST_F(TextViewTest, LongLinesAreCutBetweenCharacters) {
         EXPECT_FALSE(row.end() > familyStart && row.end() < familyStart + family.size())
             << "a row ends inside the emoji at " << row.end();
     }
+}
+
+namespace {
+
+// What the rows are, one a line: where each lies in its line and where it is drawn.
+std::string rowsOf(const QList<LineFragment>& rows) {
+    QStringList out;
+    for (const LineFragment& row : rows)
+        out << QStringLiteral("%1+%2+%3 y%4 w%5")
+                   .arg(row.visibleRange.location)
+                   .arg(row.visibleRange.length)
+                   .arg(row.hiddenLength)
+                   .arg(row.yPosition)
+                   .arg(row.baseSize.width());
+    return out.join(u'\n').toStdString();
+}
+
+// A line of words, long runs without a space, tabs and an emoji, longer
+// than several segments.
+QString mixedLongLine() {
+    QString line;
+    for (int i = 0; i < 40; ++i)
+        line += QStringLiteral("word%1 ").arg(i) + QString(300 + 7 * i, QChar(u'a' + i % 26)) +
+                QStringLiteral("\t\U0001F468\u200D\U0001F469 ");
+    return line + QStringLiteral("\n");
+}
+
+} // namespace
+
+// A typesetter given a changed text or changed colours keeps the rows it had
+// before them, and every row comes out as a fresh typesetter sets it: edits
+// at the line's start, at a segment's cut, in the middle and at its end,
+// colours that change mid-line, and another width.
+TEST(LineTypesetterTest, AKeptStartTypesetsAsAFreshLine) {
+    const QFont font(QStringLiteral("monospace"), 12);
+    const QString before = mixedLongLine();
+    ASSERT_GT(before.size(), 4 * LineTypesetter::segmentLength);
+    const QList<QTextLayout::FormatRange> plain{{0, int(before.size()), QTextCharFormat()}};
+    const auto fresh = [&](const QString& text, const QList<QTextLayout::FormatRange>& formats, double width) {
+        LineTypesetter t(QStringLiteral("line"));
+        t.constrainingWidth = width;
+        t.setText(text, 1, formats, font, 40);
+        return rowsOf(t.typeset());
+    };
+    struct Edit {
+        const char* what;
+        qint64 at;
+        qint64 removed;
+        QString inserted;
+    };
+    const qint64 cut = LineTypesetter::segmentLength;
+    const QList<Edit> edits{
+        {"at the start", 0, 0, QStringLiteral("x")},
+        {"just before a cut", cut - 2, 0, QStringLiteral("yy yy")},
+        {"just after a cut", cut + 3, 4, QString()},
+        {"in the middle", before.size() / 2, 10, QStringLiteral("a longer text put in")},
+        {"at the end", before.size() - 1, 0, QStringLiteral("z")},
+    };
+    for (const Edit& edit : edits) {
+        LineTypesetter kept(QStringLiteral("line"));
+        kept.constrainingWidth = 400;
+        kept.setText(before, 1, plain, font, 40);
+        kept.typeset();
+        QString after = before;
+        after.replace(edit.at, edit.removed, edit.inserted);
+        const QList<QTextLayout::FormatRange> formats{{0, int(after.size()), QTextCharFormat()}};
+        kept.setTextKeeping(after, 1, formats, font, 40, edit.at);
+        EXPECT_EQ(rowsOf(kept.typeset()), fresh(after, formats, 400)) << edit.what;
+    }
+    // Bold from the middle on: the rows after it wrap anew.
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    const QList<QTextLayout::FormatRange> coloured{plain.first(), {int(before.size() / 2), 500, bold}};
+    LineTypesetter recoloured(QStringLiteral("line"));
+    recoloured.constrainingWidth = 400;
+    recoloured.setText(before, 1, plain, font, 40);
+    recoloured.typeset();
+    recoloured.setTextKeeping(before, 1, coloured, font, 40, before.size());
+    EXPECT_EQ(rowsOf(recoloured.typeset()), fresh(before, coloured, 400)) << "colours changed mid-line";
+    // Another width keeps nothing.
+    recoloured.constrainingWidth = 250;
+    recoloured.setTextKeeping(before, 1, coloured, font, 40, before.size());
+    EXPECT_EQ(rowsOf(recoloured.typeset()), fresh(before, coloured, 250)) << "another width";
+}
+
+// Keys typed and deleted along a long line in the view leave its rows as a
+// view opened on the resulting text lays them out.
+TEST_F(TextViewTest, TypingAlongALongLineLaysItOutAsAFreshView) {
+    const QString text = mixedLongLine() + QStringLiteral("next\n");
+    open(text, {480, 320}, false);
+    TextViewController& c = view->controller();
+    // Where the line's second segment starts.
+    qint64 cut = 0;
+    for (const LineFragment& row :
+         c.lineControllerStorage.lineController(c.document.lines().line(0)).typesetLineFragments())
+        if (row.segment == 1 && cut == 0)
+            cut = row.visibleRange.location;
+    ASSERT_GT(cut, 100);
+    for (const qint64 at : {qint64(text.size() - 6), cut + 1, cut - 3, qint64(5)}) {
+        view->setSelectedRange({at, 0});
+        type("ab c");
+        key(Qt::Key_Backspace);
+    }
+    view->layoutIfNeeded();
+    const QString edited = view->text();
+    const std::string rows =
+        rowsOf(c.lineControllerStorage.lineController(c.document.lines().line(0)).typesetLineFragments());
+    open(edited, {480, 320}, false);
+    TextViewController& f = view->controller();
+    EXPECT_EQ(rows, rowsOf(f.lineControllerStorage.lineController(f.document.lines().line(0)).typesetLineFragments()));
 }
 
 TEST_F(TextViewTest, HardInputKeepsTheText) {
