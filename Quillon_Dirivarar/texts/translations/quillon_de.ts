@@ -9820,6 +9820,7 @@ und Durchgestrichen der Zeile sind Spans (der Filter ttml). Setzen Sie xml:lang 
     <message id="textTheTextWasChangedWhileTheAnswerWasOnItsWay">
         <source>The text was changed while the answer was on its way, so it keeps your change.</source>
         <translation>Der Text wurde geändert, während die Antwort unterwegs war; er behält Ihre Änderung.</translation>
+    </message>
     <message id="textNotSaved1TheTextStaysHereAndIsSavedAsSoonAsI">
         <source>Not saved: %1. The text stays here and is saved as soon as it can be.</source>
         <translation>Nicht gespeichert: %1. Der Text bleibt hier und wird gespeichert, sobald das möglich ist.</translation>
@@ -9831,6 +9832,7 @@ und Durchgestrichen der Zeile sind Spans (der Filter ttml). Setzen Sie xml:lang 
     <message id="textRestoringTheBuiltInTextReplacesTheTextInTheE">
         <source>Restoring the built-in text replaces the text in the editor.</source>
         <translation>Das Wiederherstellen des integrierten Texts ersetzt den Text im Editor.</translation>
+    </message>
     <message id="textNothingWasPastedTheLineWoul">
         <source>Nothing was pasted: the line would have %1 characters, and this box takes lines of up to %2. The text is still on the clipboard.</source>
         <translation>Nichts wurde eingefügt: Die Zeile hätte %1 Zeichen, und dieses Feld nimmt Zeilen mit höchstens %2 auf. Der Text ist noch in der Zwischenablage.</translation>

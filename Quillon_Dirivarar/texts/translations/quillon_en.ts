@@ -9794,6 +9794,7 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</t
     <message id="textTheTextWasChangedWhileTheAnswerWasOnItsWay">
         <source>The text was changed while the answer was on its way, so it keeps your change.</source>
         <translation>The text was changed while the answer was on its way, so it keeps your change.</translation>
+    </message>
     <message id="textNotSaved1TheTextStaysHereAndIsSavedAsSoonAsI">
         <source>Not saved: %1. The text stays here and is saved as soon as it can be.</source>
         <translation>Not saved: %1. The text stays here and is saved as soon as it can be.</translation>
@@ -9805,6 +9806,7 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</t
     <message id="textRestoringTheBuiltInTextReplacesTheTextInTheE">
         <source>Restoring the built-in text replaces the text in the editor.</source>
         <translation>Restoring the built-in text replaces the text in the editor.</translation>
+    </message>
     <message id="textNothingWasPastedTheLineWoul">
         <source>Nothing was pasted: the line would have %1 characters, and this box takes lines of up to %2. The text is still on the clipboard.</source>
         <translation>Nothing was pasted: the line would have %1 characters, and this box takes lines of up to %2. The text is still on the clipboard.</translation>

@@ -9811,6 +9811,7 @@ subrayado y el tachado de la fila son spans (el filtro ttml). Pon xml:lang al id
     <message id="textTheTextWasChangedWhileTheAnswerWasOnItsWay">
         <source>The text was changed while the answer was on its way, so it keeps your change.</source>
         <translation>El texto se cambió mientras la respuesta estaba en camino, así que conserva su cambio.</translation>
+    </message>
     <message id="textNotSaved1TheTextStaysHereAndIsSavedAsSoonAsI">
         <source>Not saved: %1. The text stays here and is saved as soon as it can be.</source>
         <translation>No guardado: %1. El texto se queda aquí y se guardará en cuanto sea posible.</translation>
@@ -9822,6 +9823,7 @@ subrayado y el tachado de la fila son spans (el filtro ttml). Pon xml:lang al id
     <message id="textRestoringTheBuiltInTextReplacesTheTextInTheE">
         <source>Restoring the built-in text replaces the text in the editor.</source>
         <translation>Restaurar el texto integrado reemplaza el texto del editor.</translation>
+    </message>
     <message id="textNothingWasPastedTheLineWoul">
         <source>Nothing was pasted: the line would have %1 characters, and this box takes lines of up to %2. The text is still on the clipboard.</source>
         <translation>No se pegó nada: la línea tendría %1 caracteres y este cuadro admite líneas de hasta %2. El texto sigue en el portapapeles.</translation>

@@ -9803,6 +9803,7 @@ ja yliviivaus ovat spaneja (ttml-suodin). Aseta xml:lang kieleksi.</translation>
     <message id="textTheTextWasChangedWhileTheAnswerWasOnItsWay">
         <source>The text was changed while the answer was on its way, so it keeps your change.</source>
         <translation>Tekstiä muutettiin vastauksen ollessa tulossa, joten se säilyttää muutoksesi.</translation>
+    </message>
     <message id="textNotSaved1TheTextStaysHereAndIsSavedAsSoonAsI">
         <source>Not saved: %1. The text stays here and is saved as soon as it can be.</source>
         <translation>Ei tallennettu: %1. Teksti pysyy tässä ja tallennetaan heti, kun se on mahdollista.</translation>
@@ -9814,6 +9815,7 @@ ja yliviivaus ovat spaneja (ttml-suodin). Aseta xml:lang kieleksi.</translation>
     <message id="textRestoringTheBuiltInTextReplacesTheTextInTheE">
         <source>Restoring the built-in text replaces the text in the editor.</source>
         <translation>Sisäänrakennetun tekstin palauttaminen korvaa editorissa olevan tekstin.</translation>
+    </message>
     <message id="textNothingWasPastedTheLineWoul">
         <source>Nothing was pasted: the line would have %1 characters, and this box takes lines of up to %2. The text is still on the clipboard.</source>
         <translation>Mitään ei liitetty: rivillä olisi %1 merkkiä, ja tähän kenttään mahtuu enintään %2 merkin rivejä. Teksti on yhä leikepöydällä.</translation>

@@ -9816,6 +9816,7 @@ souligné et le barré de la ligne sont des spans (le filtre ttml). Réglez xml:
     <message id="textTheTextWasChangedWhileTheAnswerWasOnItsWay">
         <source>The text was changed while the answer was on its way, so it keeps your change.</source>
         <translation>Le texte a été modifié pendant que la réponse était en route ; il garde votre modification.</translation>
+    </message>
     <message id="textNotSaved1TheTextStaysHereAndIsSavedAsSoonAsI">
         <source>Not saved: %1. The text stays here and is saved as soon as it can be.</source>
         <translation>Non enregistré : %1. Le texte reste ici et sera enregistré dès que possible.</translation>
@@ -9827,6 +9828,7 @@ souligné et le barré de la ligne sont des spans (le filtre ttml). Réglez xml:
     <message id="textRestoringTheBuiltInTextReplacesTheTextInTheE">
         <source>Restoring the built-in text replaces the text in the editor.</source>
         <translation>Rétablir le texte intégré remplace le texte de l’éditeur.</translation>
+    </message>
     <message id="textNothingWasPastedTheLineWoul">
         <source>Nothing was pasted: the line would have %1 characters, and this box takes lines of up to %2. The text is still on the clipboard.</source>
         <translation>Rien n’a été collé : la ligne aurait %1 caractères, et ce champ accepte des lignes de %2 au plus. Le texte est toujours dans le presse-papiers.</translation>

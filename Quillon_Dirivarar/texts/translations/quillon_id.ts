@@ -9800,6 +9800,7 @@ coretan baris berupa span (filter ttml). Atur xml:lang ke bahasanya.</translatio
     <message id="textTheTextWasChangedWhileTheAnswerWasOnItsWay">
         <source>The text was changed while the answer was on its way, so it keeps your change.</source>
         <translation>Teks diubah saat jawaban sedang dalam perjalanan, jadi teks tetap menyimpan perubahan Anda.</translation>
+    </message>
     <message id="textNotSaved1TheTextStaysHereAndIsSavedAsSoonAsI">
         <source>Not saved: %1. The text stays here and is saved as soon as it can be.</source>
         <translation>Tidak disimpan: %1. Teksnya tetap di sini dan disimpan segera setelah memungkinkan.</translation>
@@ -9811,6 +9812,7 @@ coretan baris berupa span (filter ttml). Atur xml:lang ke bahasanya.</translatio
     <message id="textRestoringTheBuiltInTextReplacesTheTextInTheE">
         <source>Restoring the built-in text replaces the text in the editor.</source>
         <translation>Memulihkan teks bawaan akan mengganti teks di editor.</translation>
+    </message>
     <message id="textNothingWasPastedTheLineWoul">
         <source>Nothing was pasted: the line would have %1 characters, and this box takes lines of up to %2. The text is still on the clipboard.</source>
         <translation>Tidak ada yang ditempel: barisnya akan berisi %1 karakter, dan kotak ini menerima baris hingga %2. Teksnya masih ada di papan klip.</translation>

@@ -9812,6 +9812,7 @@ e barrato della riga sono span (il filtro ttml). Imposta xml:lang sulla lingua.<
     <message id="textTheTextWasChangedWhileTheAnswerWasOnItsWay">
         <source>The text was changed while the answer was on its way, so it keeps your change.</source>
         <translation>Il testo è stato modificato mentre la risposta era in arrivo, quindi mantiene la tua modifica.</translation>
+    </message>
     <message id="textNotSaved1TheTextStaysHereAndIsSavedAsSoonAsI">
         <source>Not saved: %1. The text stays here and is saved as soon as it can be.</source>
         <translation>Non salvato: %1. Il testo resta qui e verrà salvato appena possibile.</translation>
@@ -9823,6 +9824,7 @@ e barrato della riga sono span (il filtro ttml). Imposta xml:lang sulla lingua.<
     <message id="textRestoringTheBuiltInTextReplacesTheTextInTheE">
         <source>Restoring the built-in text replaces the text in the editor.</source>
         <translation>Ripristinare il testo integrato sostituisce il testo nell’editor.</translation>
+    </message>
     <message id="textNothingWasPastedTheLineWoul">
         <source>Nothing was pasted: the line would have %1 characters, and this box takes lines of up to %2. The text is still on the clipboard.</source>
         <translation>Non è stato incollato nulla: la riga avrebbe %1 caratteri e questa casella accetta righe di al massimo %2. Il testo è ancora negli appunti.</translation>

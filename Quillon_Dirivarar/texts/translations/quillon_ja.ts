@@ -9793,6 +9793,7 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
     <message id="textTheTextWasChangedWhileTheAnswerWasOnItsWay">
         <source>The text was changed while the answer was on its way, so it keeps your change.</source>
         <translation>回答を待っている間にテキストが変更されたため、変更内容はそのまま残ります。</translation>
+    </message>
     <message id="textNotSaved1TheTextStaysHereAndIsSavedAsSoonAsI">
         <source>Not saved: %1. The text stays here and is saved as soon as it can be.</source>
         <translation>保存されていません: %1。テキストはここに残り、保存できるようになりしだい保存されます。</translation>
@@ -9804,6 +9805,7 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
     <message id="textRestoringTheBuiltInTextReplacesTheTextInTheE">
         <source>Restoring the built-in text replaces the text in the editor.</source>
         <translation>内蔵のテキストに戻すと、エディタのテキストは置き換えられます。</translation>
+    </message>
     <message id="textNothingWasPastedTheLineWoul">
         <source>Nothing was pasted: the line would have %1 characters, and this box takes lines of up to %2. The text is still on the clipboard.</source>
         <translation>何も貼り付けられませんでした：行が %1 文字になりますが、このボックスが受け付ける行は最大 %2 文字です。テキストはクリップボードに残っています。</translation>

@@ -9786,6 +9786,7 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
     <message id="textTheTextWasChangedWhileTheAnswerWasOnItsWay">
         <source>The text was changed while the answer was on its way, so it keeps your change.</source>
         <translation>답변을 기다리는 동안 텍스트가 변경되어 변경한 내용이 그대로 유지됩니다.</translation>
+    </message>
     <message id="textNotSaved1TheTextStaysHereAndIsSavedAsSoonAsI">
         <source>Not saved: %1. The text stays here and is saved as soon as it can be.</source>
         <translation>저장되지 않음: %1. 텍스트는 여기에 남아 있으며 저장할 수 있게 되는 즉시 저장됩니다.</translation>
@@ -9797,6 +9798,7 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
     <message id="textRestoringTheBuiltInTextReplacesTheTextInTheE">
         <source>Restoring the built-in text replaces the text in the editor.</source>
         <translation>내장된 텍스트로 복원하면 편집기의 텍스트가 바뀝니다.</translation>
+    </message>
     <message id="textNothingWasPastedTheLineWoul">
         <source>Nothing was pasted: the line would have %1 characters, and this box takes lines of up to %2. The text is still on the clipboard.</source>
         <translation>아무것도 붙여넣지 않았습니다: 줄이 %1자가 되지만 이 상자는 최대 %2자의 줄만 받습니다. 텍스트는 클립보드에 그대로 있습니다.</translation>

@@ -9793,6 +9793,7 @@ gjennomstreking er spans (filteret ttml). Sett xml:lang til språket.</translati
     <message id="textTheTextWasChangedWhileTheAnswerWasOnItsWay">
         <source>The text was changed while the answer was on its way, so it keeps your change.</source>
         <translation>Teksten ble endret mens svaret var på vei, så den beholder endringen din.</translation>
+    </message>
     <message id="textNotSaved1TheTextStaysHereAndIsSavedAsSoonAsI">
         <source>Not saved: %1. The text stays here and is saved as soon as it can be.</source>
         <translation>Ikke lagret: %1. Teksten blir værende her og lagres så snart det er mulig.</translation>
@@ -9804,6 +9805,7 @@ gjennomstreking er spans (filteret ttml). Sett xml:lang til språket.</translati
     <message id="textRestoringTheBuiltInTextReplacesTheTextInTheE">
         <source>Restoring the built-in text replaces the text in the editor.</source>
         <translation>Å gjenopprette den innebygde teksten erstatter teksten i redigeringsprogrammet.</translation>
+    </message>
     <message id="textNothingWasPastedTheLineWoul">
         <source>Nothing was pasted: the line would have %1 characters, and this box takes lines of up to %2. The text is still on the clipboard.</source>
         <translation>Ingenting ble limt inn: linjen ville fått %1 tegn, og denne boksen tar linjer på opptil %2. Teksten ligger fortsatt på utklippstavlen.</translation>

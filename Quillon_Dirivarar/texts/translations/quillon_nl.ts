@@ -9810,6 +9810,7 @@ doorgehaald van de rij zijn spans (het filter ttml). Zet xml:lang op de taal.</t
     <message id="textTheTextWasChangedWhileTheAnswerWasOnItsWay">
         <source>The text was changed while the answer was on its way, so it keeps your change.</source>
         <translation>De tekst is gewijzigd terwijl het antwoord onderweg was; uw wijziging blijft behouden.</translation>
+    </message>
     <message id="textNotSaved1TheTextStaysHereAndIsSavedAsSoonAsI">
         <source>Not saved: %1. The text stays here and is saved as soon as it can be.</source>
         <translation>Niet opgeslagen: %1. De tekst blijft hier staan en wordt opgeslagen zodra dat kan.</translation>
@@ -9821,6 +9822,7 @@ doorgehaald van de rij zijn spans (het filter ttml). Zet xml:lang op de taal.</t
     <message id="textRestoringTheBuiltInTextReplacesTheTextInTheE">
         <source>Restoring the built-in text replaces the text in the editor.</source>
         <translation>Het herstellen van de ingebouwde tekst vervangt de tekst in de editor.</translation>
+    </message>
     <message id="textNothingWasPastedTheLineWoul">
         <source>Nothing was pasted: the line would have %1 characters, and this box takes lines of up to %2. The text is still on the clipboard.</source>
         <translation>Er is niets geplakt: de regel zou %1 tekens hebben en dit vak neemt regels van hoogstens %2. De tekst staat nog op het klembord.</translation>

@@ -9800,6 +9800,7 @@ i przekreślenie wiersza to spany (filtr ttml). Ustaw xml:lang na język.</trans
     <message id="textTheTextWasChangedWhileTheAnswerWasOnItsWay">
         <source>The text was changed while the answer was on its way, so it keeps your change.</source>
         <translation>Tekst został zmieniony, gdy odpowiedź była w drodze, więc zachowuje Twoją zmianę.</translation>
+    </message>
     <message id="textNotSaved1TheTextStaysHereAndIsSavedAsSoonAsI">
         <source>Not saved: %1. The text stays here and is saved as soon as it can be.</source>
         <translation>Nie zapisano: %1. Tekst zostaje tutaj i zostanie zapisany, gdy tylko będzie to możliwe.</translation>
@@ -9811,6 +9812,7 @@ i przekreślenie wiersza to spany (filtr ttml). Ustaw xml:lang na język.</trans
     <message id="textRestoringTheBuiltInTextReplacesTheTextInTheE">
         <source>Restoring the built-in text replaces the text in the editor.</source>
         <translation>Przywrócenie wbudowanego tekstu zastąpi tekst w edytorze.</translation>
+    </message>
     <message id="textNothingWasPastedTheLineWoul">
         <source>Nothing was pasted: the line would have %1 characters, and this box takes lines of up to %2. The text is still on the clipboard.</source>
         <translation>Nic nie wklejono: wiersz miałby %1 znaków, a to pole przyjmuje wiersze o długości do %2. Tekst nadal jest w schowku.</translation>

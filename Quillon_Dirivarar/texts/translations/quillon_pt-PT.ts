@@ -9814,6 +9814,7 @@ sublinhado e o rasurado da linha são spans (o filtro ttml). Defina xml:lang com
     <message id="textTheTextWasChangedWhileTheAnswerWasOnItsWay">
         <source>The text was changed while the answer was on its way, so it keeps your change.</source>
         <translation>O texto foi alterado enquanto a resposta estava a caminho, por isso mantém a sua alteração.</translation>
+    </message>
     <message id="textNotSaved1TheTextStaysHereAndIsSavedAsSoonAsI">
         <source>Not saved: %1. The text stays here and is saved as soon as it can be.</source>
         <translation>Não guardado: %1. O texto fica aqui e será guardado assim que for possível.</translation>
@@ -9825,6 +9826,7 @@ sublinhado e o rasurado da linha são spans (o filtro ttml). Defina xml:lang com
     <message id="textRestoringTheBuiltInTextReplacesTheTextInTheE">
         <source>Restoring the built-in text replaces the text in the editor.</source>
         <translation>Repor o texto integrado substitui o texto do editor.</translation>
+    </message>
     <message id="textNothingWasPastedTheLineWoul">
         <source>Nothing was pasted: the line would have %1 characters, and this box takes lines of up to %2. The text is still on the clipboard.</source>
         <translation>Nada foi colado: a linha teria %1 caracteres e esta caixa aceita linhas de até %2. O texto continua na área de transferência.</translation>

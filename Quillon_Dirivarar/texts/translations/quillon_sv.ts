@@ -9794,6 +9794,7 @@ och genomstrykning är spans (filtret ttml). Sätt xml:lang till språket.</tran
     <message id="textTheTextWasChangedWhileTheAnswerWasOnItsWay">
         <source>The text was changed while the answer was on its way, so it keeps your change.</source>
         <translation>Texten ändrades medan svaret var på väg, så den behåller din ändring.</translation>
+    </message>
     <message id="textNotSaved1TheTextStaysHereAndIsSavedAsSoonAsI">
         <source>Not saved: %1. The text stays here and is saved as soon as it can be.</source>
         <translation>Inte sparat: %1. Texten stannar här och sparas så snart det går.</translation>
@@ -9805,6 +9806,7 @@ och genomstrykning är spans (filtret ttml). Sätt xml:lang till språket.</tran
     <message id="textRestoringTheBuiltInTextReplacesTheTextInTheE">
         <source>Restoring the built-in text replaces the text in the editor.</source>
         <translation>Att återställa den inbyggda texten ersätter texten i redigeraren.</translation>
+    </message>
     <message id="textNothingWasPastedTheLineWoul">
         <source>Nothing was pasted: the line would have %1 characters, and this box takes lines of up to %2. The text is still on the clipboard.</source>
         <translation>Inget klistrades in: raden skulle få %1 tecken, och den här rutan tar rader på högst %2. Texten finns kvar i urklipp.</translation>

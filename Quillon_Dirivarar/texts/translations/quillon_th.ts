@@ -9793,6 +9793,7 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
     <message id="textTheTextWasChangedWhileTheAnswerWasOnItsWay">
         <source>The text was changed while the answer was on its way, so it keeps your change.</source>
         <translation>ข้อความถูกเปลี่ยนระหว่างที่คำตอบกำลังมา จึงคงการเปลี่ยนแปลงของคุณไว้</translation>
+    </message>
     <message id="textNotSaved1TheTextStaysHereAndIsSavedAsSoonAsI">
         <source>Not saved: %1. The text stays here and is saved as soon as it can be.</source>
         <translation>ยังไม่ได้บันทึก: %1 ข้อความยังคงอยู่ที่นี่และจะถูกบันทึกทันทีที่ทำได้</translation>
@@ -9804,6 +9805,7 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
     <message id="textRestoringTheBuiltInTextReplacesTheTextInTheE">
         <source>Restoring the built-in text replaces the text in the editor.</source>
         <translation>การคืนค่าข้อความที่มีมาในตัวจะแทนที่ข้อความในตัวแก้ไข</translation>
+    </message>
     <message id="textNothingWasPastedTheLineWoul">
         <source>Nothing was pasted: the line would have %1 characters, and this box takes lines of up to %2. The text is still on the clipboard.</source>
         <translation>ไม่ได้วางสิ่งใด: บรรทัดจะมี %1 อักขระ และช่องนี้รับบรรทัดได้ไม่เกิน %2 ข้อความยังอยู่ในคลิปบอร์ด</translation>

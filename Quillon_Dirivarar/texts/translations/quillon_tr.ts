@@ -9799,6 +9799,7 @@ Satırın çevirisi varsa ikinci bir satırdır; satırın italik, kalın, altı
     <message id="textTheTextWasChangedWhileTheAnswerWasOnItsWay">
         <source>The text was changed while the answer was on its way, so it keeps your change.</source>
         <translation>Yanıt yoldayken metin değiştirildi; değişikliğiniz korunuyor.</translation>
+    </message>
     <message id="textNotSaved1TheTextStaysHereAndIsSavedAsSoonAsI">
         <source>Not saved: %1. The text stays here and is saved as soon as it can be.</source>
         <translation>Kaydedilmedi: %1. Metin burada kalır ve mümkün olur olmaz kaydedilir.</translation>
@@ -9810,6 +9811,7 @@ Satırın çevirisi varsa ikinci bir satırdır; satırın italik, kalın, altı
     <message id="textRestoringTheBuiltInTextReplacesTheTextInTheE">
         <source>Restoring the built-in text replaces the text in the editor.</source>
         <translation>Yerleşik metni geri yüklemek düzenleyicideki metnin yerini alır.</translation>
+    </message>
     <message id="textNothingWasPastedTheLineWoul">
         <source>Nothing was pasted: the line would have %1 characters, and this box takes lines of up to %2. The text is still on the clipboard.</source>
         <translation>Hiçbir şey yapıştırılmadı: satır %1 karakter olurdu ve bu kutu en fazla %2 karakterlik satırları alır. Metin hâlâ panoda.</translation>

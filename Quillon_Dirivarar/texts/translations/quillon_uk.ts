@@ -9796,6 +9796,7 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
     <message id="textTheTextWasChangedWhileTheAnswerWasOnItsWay">
         <source>The text was changed while the answer was on its way, so it keeps your change.</source>
         <translation>Текст змінено, поки відповідь була в дорозі, тому він зберігає вашу зміну.</translation>
+    </message>
     <message id="textNotSaved1TheTextStaysHereAndIsSavedAsSoonAsI">
         <source>Not saved: %1. The text stays here and is saved as soon as it can be.</source>
         <translation>Не збережено: %1. Текст лишається тут і буде збережений, щойно це стане можливим.</translation>
@@ -9807,6 +9808,7 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
     <message id="textRestoringTheBuiltInTextReplacesTheTextInTheE">
         <source>Restoring the built-in text replaces the text in the editor.</source>
         <translation>Відновлення вбудованого тексту замінить текст у редакторі.</translation>
+    </message>
     <message id="textNothingWasPastedTheLineWoul">
         <source>Nothing was pasted: the line would have %1 characters, and this box takes lines of up to %2. The text is still on the clipboard.</source>
         <translation>Нічого не вставлено: рядок мав би %1 символів, а це поле приймає рядки щонайбільше з %2. Текст досі в буфері обміну.</translation>

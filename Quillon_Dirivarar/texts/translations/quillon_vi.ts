@@ -9796,6 +9796,7 @@ là span (bộ lọc ttml). Đặt xml:lang thành ngôn ngữ.</translation>
     <message id="textTheTextWasChangedWhileTheAnswerWasOnItsWay">
         <source>The text was changed while the answer was on its way, so it keeps your change.</source>
         <translation>Văn bản đã được thay đổi trong khi câu trả lời đang đến, nên thay đổi của bạn được giữ lại.</translation>
+    </message>
     <message id="textNotSaved1TheTextStaysHereAndIsSavedAsSoonAsI">
         <source>Not saved: %1. The text stays here and is saved as soon as it can be.</source>
         <translation>Chưa lưu: %1. Văn bản vẫn ở đây và sẽ được lưu ngay khi có thể.</translation>
@@ -9807,6 +9808,7 @@ là span (bộ lọc ttml). Đặt xml:lang thành ngôn ngữ.</translation>
     <message id="textRestoringTheBuiltInTextReplacesTheTextInTheE">
         <source>Restoring the built-in text replaces the text in the editor.</source>
         <translation>Khôi phục văn bản tích hợp sẽ thay thế văn bản trong trình soạn thảo.</translation>
+    </message>
     <message id="textNothingWasPastedTheLineWoul">
         <source>Nothing was pasted: the line would have %1 characters, and this box takes lines of up to %2. The text is still on the clipboard.</source>
         <translation>Không có gì được dán: dòng sẽ có %1 ký tự, và ô này chỉ nhận dòng tối đa %2 ký tự. Văn bản vẫn còn trong bảng tạm.</translation>

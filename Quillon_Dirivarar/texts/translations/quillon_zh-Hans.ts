@@ -9770,6 +9770,7 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
     <message id="textTheTextWasChangedWhileTheAnswerWasOnItsWay">
         <source>The text was changed while the answer was on its way, so it keeps your change.</source>
         <translation>在等待回答期间文本已被修改，因此保留您的修改。</translation>
+    </message>
     <message id="textNotSaved1TheTextStaysHereAndIsSavedAsSoonAsI">
         <source>Not saved: %1. The text stays here and is saved as soon as it can be.</source>
         <translation>未保存：%1。文本仍保留在这里，一旦可以就会保存。</translation>
@@ -9781,6 +9782,7 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
     <message id="textRestoringTheBuiltInTextReplacesTheTextInTheE">
         <source>Restoring the built-in text replaces the text in the editor.</source>
         <translation>恢复内置文本会替换编辑器中的文本。</translation>
+    </message>
     <message id="textNothingWasPastedTheLineWoul">
         <source>Nothing was pasted: the line would have %1 characters, and this box takes lines of up to %2. The text is still on the clipboard.</source>
         <translation>未粘贴任何内容：该行将有 %1 个字符，而此框接受的行最多 %2 个字符。文本仍在剪贴板上。</translation>

@@ -9770,6 +9770,7 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
     <message id="textTheTextWasChangedWhileTheAnswerWasOnItsWay">
         <source>The text was changed while the answer was on its way, so it keeps your change.</source>
         <translation>在等待回答期間文字已被修改，因此保留您的修改。</translation>
+    </message>
     <message id="textNotSaved1TheTextStaysHereAndIsSavedAsSoonAsI">
         <source>Not saved: %1. The text stays here and is saved as soon as it can be.</source>
         <translation>未儲存：%1。文字仍保留在這裡，一旦可以就會儲存。</translation>
@@ -9781,6 +9782,7 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
     <message id="textRestoringTheBuiltInTextReplacesTheTextInTheE">
         <source>Restoring the built-in text replaces the text in the editor.</source>
         <translation>還原內建文字會取代編輯器中的文字。</translation>
+    </message>
     <message id="textNothingWasPastedTheLineWoul">
         <source>Nothing was pasted: the line would have %1 characters, and this box takes lines of up to %2. The text is still on the clipboard.</source>
         <translation>未貼上任何內容：該行將有 %1 個字元，而此框接受的行最多 %2 個字元。文字仍在剪貼簿上。</translation>
