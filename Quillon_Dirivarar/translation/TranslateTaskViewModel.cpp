@@ -318,7 +318,7 @@ void TranslateTaskViewModel::runSingleText(const QString& text, const RowTransla
             translated ? ServiceAnswers::wholeTextProblem(text, *translated, ServiceAnswers::kMaxWholeTextChars)
                        : std::nullopt;
         if (translated && !problem && keep->answerPanelText() != asked) {
-            keep->m_services.port.showToast(Texts::textTheTextWasChangedWhileTheAnswerWasOnItsWay());
+            keep->m_services.port.showToast(Texts::textTheTextWasChangedWhileTheAnswerWasOnItsWaySo());
             keep->m_textRunActive = false;
             keep->runEnded(completion);
             return;

@@ -264,7 +264,7 @@ void LLMGlobalVM::runRoleOnAppleModel(const RProject& project, const QList<RSubt
                 self->noteRoleFailure(*problem);
             } else if (personsMemo() != asked) {
                 self->m_port.showTextWindow(std::get<0>(answer), projectId);
-                self->noteRoleFailure(Texts::textTheTextWasChangedWhileTheAnswerWasOnItsWay());
+                self->noteRoleFailure(Texts::textTheTextWasChangedWhileTheAnswerWasOnItsWaySo());
             } else {
                 const QString memo = std::get<0>(answer);
                 try {

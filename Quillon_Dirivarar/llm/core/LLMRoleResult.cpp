@@ -442,7 +442,7 @@ void apply(LLMGlobalVM& global, const LLMRoleTarget& target, const std::optional
             // change stays, and the answer is there to take from its window.
             LogMan::app().info(QStringLiteral("a whole-text answer found its text edited since it was asked: kept"));
             global.port().showTextWindow(answer, projectIdOf(target));
-            global.noteRoleFailure(Texts::textTheTextWasChangedWhileTheAnswerWasOnItsWay());
+            global.noteRoleFailure(Texts::textTheTextWasChangedWhileTheAnswerWasOnItsWaySo());
             return;
         }
         switch (rule) {

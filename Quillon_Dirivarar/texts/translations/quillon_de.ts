@@ -9817,7 +9817,7 @@ und Durchgestrichen der Zeile sind Spans (der Filter ttml). Setzen Sie xml:lang 
         <source>Each row with its time, then its translation on the next line.</source>
         <translation>Jede Zeile mit ihrer Zeit, dann ihre Übersetzung in der nächsten Zeile.</translation>
     </message>
-    <message id="textTheTextWasChangedWhileTheAnswerWasOnItsWay">
+    <message id="textTheTextWasChangedWhileTheAnswerWasOnItsWaySo">
         <source>The text was changed while the answer was on its way, so it keeps your change.</source>
         <translation>Der Text wurde geändert, während die Antwort unterwegs war; er behält Ihre Änderung.</translation>
     </message>

@@ -9791,7 +9791,7 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</t
         <source>Each row with its time, then its translation on the next line.</source>
         <translation>Each row with its time, then its translation on the next line.</translation>
     </message>
-    <message id="textTheTextWasChangedWhileTheAnswerWasOnItsWay">
+    <message id="textTheTextWasChangedWhileTheAnswerWasOnItsWaySo">
         <source>The text was changed while the answer was on its way, so it keeps your change.</source>
         <translation>The text was changed while the answer was on its way, so it keeps your change.</translation>
     </message>

@@ -9808,7 +9808,7 @@ subrayado y el tachado de la fila son spans (el filtro ttml). Pon xml:lang al id
         <source>Each row with its time, then its translation on the next line.</source>
         <translation>Cada fila con su tiempo y, en la línea siguiente, su traducción.</translation>
     </message>
-    <message id="textTheTextWasChangedWhileTheAnswerWasOnItsWay">
+    <message id="textTheTextWasChangedWhileTheAnswerWasOnItsWaySo">
         <source>The text was changed while the answer was on its way, so it keeps your change.</source>
         <translation>El texto se cambió mientras la respuesta estaba en camino, así que conserva su cambio.</translation>
     </message>

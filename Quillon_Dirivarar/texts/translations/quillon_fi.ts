@@ -9800,7 +9800,7 @@ ja yliviivaus ovat spaneja (ttml-suodin). Aseta xml:lang kieleksi.</translation>
         <source>Each row with its time, then its translation on the next line.</source>
         <translation>Jokainen rivi aikoineen ja sen käännös seuraavalla rivillä.</translation>
     </message>
-    <message id="textTheTextWasChangedWhileTheAnswerWasOnItsWay">
+    <message id="textTheTextWasChangedWhileTheAnswerWasOnItsWaySo">
         <source>The text was changed while the answer was on its way, so it keeps your change.</source>
         <translation>Tekstiä muutettiin vastauksen ollessa tulossa, joten se säilyttää muutoksesi.</translation>
     </message>

@@ -9813,7 +9813,7 @@ souligné et le barré de la ligne sont des spans (le filtre ttml). Réglez xml:
         <source>Each row with its time, then its translation on the next line.</source>
         <translation>Chaque ligne avec son temps, puis sa traduction sur la ligne suivante.</translation>
     </message>
-    <message id="textTheTextWasChangedWhileTheAnswerWasOnItsWay">
+    <message id="textTheTextWasChangedWhileTheAnswerWasOnItsWaySo">
         <source>The text was changed while the answer was on its way, so it keeps your change.</source>
         <translation>Le texte a été modifié pendant que la réponse était en route ; il garde votre modification.</translation>
     </message>

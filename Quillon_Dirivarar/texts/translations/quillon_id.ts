@@ -9797,7 +9797,7 @@ coretan baris berupa span (filter ttml). Atur xml:lang ke bahasanya.</translatio
         <source>Each row with its time, then its translation on the next line.</source>
         <translation>Setiap baris dengan waktunya, lalu terjemahannya di baris berikutnya.</translation>
     </message>
-    <message id="textTheTextWasChangedWhileTheAnswerWasOnItsWay">
+    <message id="textTheTextWasChangedWhileTheAnswerWasOnItsWaySo">
         <source>The text was changed while the answer was on its way, so it keeps your change.</source>
         <translation>Teks diubah saat jawaban sedang dalam perjalanan, jadi teks tetap menyimpan perubahan Anda.</translation>
     </message>

@@ -9809,7 +9809,7 @@ e barrato della riga sono span (il filtro ttml). Imposta xml:lang sulla lingua.<
         <source>Each row with its time, then its translation on the next line.</source>
         <translation>Ogni riga con il suo tempo, poi la sua traduzione sulla linea successiva.</translation>
     </message>
-    <message id="textTheTextWasChangedWhileTheAnswerWasOnItsWay">
+    <message id="textTheTextWasChangedWhileTheAnswerWasOnItsWaySo">
         <source>The text was changed while the answer was on its way, so it keeps your change.</source>
         <translation>Il testo è stato modificato mentre la risposta era in arrivo, quindi mantiene la tua modifica.</translation>
     </message>

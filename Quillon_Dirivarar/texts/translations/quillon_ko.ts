@@ -9783,7 +9783,7 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
         <source>Each row with its time, then its translation on the next line.</source>
         <translation>각 행과 그 시간, 다음 줄에 그 번역.</translation>
     </message>
-    <message id="textTheTextWasChangedWhileTheAnswerWasOnItsWay">
+    <message id="textTheTextWasChangedWhileTheAnswerWasOnItsWaySo">
         <source>The text was changed while the answer was on its way, so it keeps your change.</source>
         <translation>답변을 기다리는 동안 텍스트가 변경되어 변경한 내용이 그대로 유지됩니다.</translation>
     </message>

@@ -9790,7 +9790,7 @@ gjennomstreking er spans (filteret ttml). Sett xml:lang til språket.</translati
         <source>Each row with its time, then its translation on the next line.</source>
         <translation>Hver rad med tiden sin, så oversettelsen på neste linje.</translation>
     </message>
-    <message id="textTheTextWasChangedWhileTheAnswerWasOnItsWay">
+    <message id="textTheTextWasChangedWhileTheAnswerWasOnItsWaySo">
         <source>The text was changed while the answer was on its way, so it keeps your change.</source>
         <translation>Teksten ble endret mens svaret var på vei, så den beholder endringen din.</translation>
     </message>

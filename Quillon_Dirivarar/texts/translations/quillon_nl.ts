@@ -9807,7 +9807,7 @@ doorgehaald van de rij zijn spans (het filter ttml). Zet xml:lang op de taal.</t
         <source>Each row with its time, then its translation on the next line.</source>
         <translation>Elke rij met haar tijd, daarna haar vertaling op de volgende regel.</translation>
     </message>
-    <message id="textTheTextWasChangedWhileTheAnswerWasOnItsWay">
+    <message id="textTheTextWasChangedWhileTheAnswerWasOnItsWaySo">
         <source>The text was changed while the answer was on its way, so it keeps your change.</source>
         <translation>De tekst is gewijzigd terwijl het antwoord onderweg was; uw wijziging blijft behouden.</translation>
     </message>

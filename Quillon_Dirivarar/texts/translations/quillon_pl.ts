@@ -9797,7 +9797,7 @@ i przekreślenie wiersza to spany (filtr ttml). Ustaw xml:lang na język.</trans
         <source>Each row with its time, then its translation on the next line.</source>
         <translation>Każdy wiersz z jego czasem, a w następnej linii jego tłumaczenie.</translation>
     </message>
-    <message id="textTheTextWasChangedWhileTheAnswerWasOnItsWay">
+    <message id="textTheTextWasChangedWhileTheAnswerWasOnItsWaySo">
         <source>The text was changed while the answer was on its way, so it keeps your change.</source>
         <translation>Tekst został zmieniony, gdy odpowiedź była w drodze, więc zachowuje Twoją zmianę.</translation>
     </message>

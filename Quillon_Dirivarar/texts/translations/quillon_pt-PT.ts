@@ -9811,7 +9811,7 @@ sublinhado e o rasurado da linha são spans (o filtro ttml). Defina xml:lang com
         <source>Each row with its time, then its translation on the next line.</source>
         <translation>Cada linha com o seu tempo e, na linha seguinte, a sua tradução.</translation>
     </message>
-    <message id="textTheTextWasChangedWhileTheAnswerWasOnItsWay">
+    <message id="textTheTextWasChangedWhileTheAnswerWasOnItsWaySo">
         <source>The text was changed while the answer was on its way, so it keeps your change.</source>
         <translation>O texto foi alterado enquanto a resposta estava a caminho, por isso mantém a sua alteração.</translation>
     </message>

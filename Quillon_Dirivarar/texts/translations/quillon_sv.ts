@@ -9791,7 +9791,7 @@ och genomstrykning är spans (filtret ttml). Sätt xml:lang till språket.</tran
         <source>Each row with its time, then its translation on the next line.</source>
         <translation>Varje rad med sin tid, sedan dess översättning på nästa rad.</translation>
     </message>
-    <message id="textTheTextWasChangedWhileTheAnswerWasOnItsWay">
+    <message id="textTheTextWasChangedWhileTheAnswerWasOnItsWaySo">
         <source>The text was changed while the answer was on its way, so it keeps your change.</source>
         <translation>Texten ändrades medan svaret var på väg, så den behåller din ändring.</translation>
     </message>

@@ -9790,7 +9790,7 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
         <source>Each row with its time, then its translation on the next line.</source>
         <translation>แต่ละแถวพร้อมเวลา แล้วตามด้วยคำแปลในบรรทัดถัดไป</translation>
     </message>
-    <message id="textTheTextWasChangedWhileTheAnswerWasOnItsWay">
+    <message id="textTheTextWasChangedWhileTheAnswerWasOnItsWaySo">
         <source>The text was changed while the answer was on its way, so it keeps your change.</source>
         <translation>ข้อความถูกเปลี่ยนระหว่างที่คำตอบกำลังมา จึงคงการเปลี่ยนแปลงของคุณไว้</translation>
     </message>

@@ -9796,7 +9796,7 @@ Satırın çevirisi varsa ikinci bir satırdır; satırın italik, kalın, altı
         <source>Each row with its time, then its translation on the next line.</source>
         <translation>Her satır zamanıyla, ardından bir sonraki satırda çevirisi.</translation>
     </message>
-    <message id="textTheTextWasChangedWhileTheAnswerWasOnItsWay">
+    <message id="textTheTextWasChangedWhileTheAnswerWasOnItsWaySo">
         <source>The text was changed while the answer was on its way, so it keeps your change.</source>
         <translation>Yanıt yoldayken metin değiştirildi; değişikliğiniz korunuyor.</translation>
     </message>

@@ -9793,7 +9793,7 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
         <source>Each row with its time, then its translation on the next line.</source>
         <translation>Кожен рядок зі своїм часом, а в наступному рядку його переклад.</translation>
     </message>
-    <message id="textTheTextWasChangedWhileTheAnswerWasOnItsWay">
+    <message id="textTheTextWasChangedWhileTheAnswerWasOnItsWaySo">
         <source>The text was changed while the answer was on its way, so it keeps your change.</source>
         <translation>Текст змінено, поки відповідь була в дорозі, тому він зберігає вашу зміну.</translation>
     </message>

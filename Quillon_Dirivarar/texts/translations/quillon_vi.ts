@@ -9793,7 +9793,7 @@ là span (bộ lọc ttml). Đặt xml:lang thành ngôn ngữ.</translation>
         <source>Each row with its time, then its translation on the next line.</source>
         <translation>Mỗi hàng với thời gian của nó, rồi bản dịch ở dòng tiếp theo.</translation>
     </message>
-    <message id="textTheTextWasChangedWhileTheAnswerWasOnItsWay">
+    <message id="textTheTextWasChangedWhileTheAnswerWasOnItsWaySo">
         <source>The text was changed while the answer was on its way, so it keeps your change.</source>
         <translation>Văn bản đã được thay đổi trong khi câu trả lời đang đến, nên thay đổi của bạn được giữ lại.</translation>
     </message>

@@ -9767,7 +9767,7 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
         <source>Each row with its time, then its translation on the next line.</source>
         <translation>每行及其时间，下一行是其翻译。</translation>
     </message>
-    <message id="textTheTextWasChangedWhileTheAnswerWasOnItsWay">
+    <message id="textTheTextWasChangedWhileTheAnswerWasOnItsWaySo">
         <source>The text was changed while the answer was on its way, so it keeps your change.</source>
         <translation>在等待回答期间文本已被修改，因此保留您的修改。</translation>
     </message>

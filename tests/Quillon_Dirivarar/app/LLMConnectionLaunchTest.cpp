@@ -929,7 +929,7 @@ TEST_F(LLMConnectionLaunchTest, AWholeTextEditedWhileItsAnswerIsOutKeepsTheEdit)
             EXPECT_EQ(box->editor()->toPlainText(), c.kept.first);
         }
         ASSERT_EQ(closer.alertTexts().size(), 1);
-        EXPECT_TRUE(closer.alertTexts().first().contains(Texts::textTheTextWasChangedWhileTheAnswerWasOnItsWay()))
+        EXPECT_TRUE(closer.alertTexts().first().contains(Texts::textTheTextWasChangedWhileTheAnswerWasOnItsWaySo()))
             << closer.alertTexts().first().toStdString();
         const QList<TextWindow*> windows = shownTextWindows();
         ASSERT_EQ(windows.size(), 1) << "the answer shows in a window of its own";
