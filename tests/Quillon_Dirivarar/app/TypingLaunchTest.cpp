@@ -350,10 +350,11 @@ QString nameOf(QWidget* field) {
            field->accessibleName();
 }
 
-// Every field of the editor's page, in each of its inspector tabs: the
-// search field, the inspector's boxes and lines (the memo, the LLM prompt,
-// the kits', the chapters', the style's, the export's) and whatever field a
-// later panel adds. Each is reached by a click, a click and a second click
+// Every field of the editor's page, in each of its inspector tabs (the
+// search field, the speaker bar's, the inspector's boxes and lines: the
+// memo, the chat, the export's), of the script and template editors' pages
+// (their code editors and fields) and of the project list (the address bar,
+// the memo), and whatever field a later panel adds. Each is reached by a click, a click and a second click
 // and a double click through the X server, then typed into at a person's
 // pace among the editor's one-key command keys: the keys land in the field,
 // in order, and no command runs (no window opens, no row is erased, split or
@@ -376,14 +377,10 @@ TEST_F(TypingLaunchTest, KeysTypedIntoEveryFieldOfTheEditorStayInIt) {
     ModalCloser closer(false);
     // A row chosen, so that the panels of the chosen row show their fields.
     editor()->setStSelection({editor()->sortedRows().at(0).id});
-    for (const TabItem& tab : InspectorTabs::tabs(false)) {
-        if (tab.binding)
-            SettingsStore::write(*tab.binding, true);
-        editor()->inspectorView = tab.tabObj;
-        emit editor()->changed();
-        QTest::qWait(400);
+    // Walks every field the page shows.
+    const auto walk = [&](QWidget* root, const QString& where) {
         QList<QWidget*> fields;
-        for (QWidget* w : window()->findChildren<QWidget*>())
+        for (QWidget* w : root->findChildren<QWidget*>())
             if (!seen.contains(w) && w->isVisible() && w->isEnabled() && TypingTarget::takesTyping(w) &&
                 !qobject_cast<QAbstractSpinBox*>(w) && !qobject_cast<RowTextField*>(w) &&
                 !qobject_cast<RowTranslationField*>(w) && !qobject_cast<SpeakerField*>(w) &&
@@ -394,8 +391,8 @@ TEST_F(TypingLaunchTest, KeysTypedIntoEveryFieldOfTheEditorStayInIt) {
             const QString name = nameOf(field);
             walked << name;
             for (const Gesture gesture : {Gesture::click, Gesture::clickThenClickAgain, Gesture::doubleClick}) {
-                SCOPED_TRACE(QStringLiteral("%1 (inspector tab %2), %3")
-                                 .arg(name, tab.text, QString::fromLatin1(gestureName(gesture)))
+                SCOPED_TRACE(QStringLiteral("%1 (%2), %3")
+                                 .arg(name, where, QString::fromLatin1(gestureName(gesture)))
                                  .toStdString());
                 QPointer<QWidget> held(field);
                 if (!field->isVisible())
@@ -422,25 +419,67 @@ TEST_F(TypingLaunchTest, KeysTypedIntoEveryFieldOfTheEditorStayInIt) {
                 typeAtAPersonsPace(QStringList{QStringLiteral("End")} + keysOf(typed), 200);
                 ASSERT_TRUE(held) << "the field went while it was typed into";
                 const QString after = fieldText(field).value_or(QString());
-                QString without = after;
-                if (const qsizetype at = without.indexOf(typed); at >= 0)
-                    without.remove(at, typed.size());
-                EXPECT_TRUE(after.size() == before.size() + typed.size() && without == before)
-                    << "the field holds '" << after.left(200).toStdString() << "' after '" << typed.toStdString()
-                    << "' was typed into '" << before.left(200).toStdString() << "'; the keyboard is in "
-                    << (QApplication::focusWidget() ? nameOf(QApplication::focusWidget()).toStdString() : "nothing");
+                qsizetype same = 0;
+                while (same < before.size() && same < after.size() && before.at(same) == after.at(same))
+                    ++same;
+                // The typing, whole and in order, at one place of the text as it was.
+                bool inserted = false;
+                for (qsizetype at = std::max<qsizetype>(0, same - typed.size()); at <= same && !inserted; ++at)
+                    inserted = after == before.left(at) + typed + before.mid(at);
+                const qsizetype from = std::max<qsizetype>(0, same - 30);
+                EXPECT_TRUE(inserted) << "the field holds '…" << after.mid(from, 80).toStdString() << "…' after '"
+                                      << typed.toStdString() << "' was typed into '…"
+                                      << before.mid(from, 80).toStdString() << "…' (" << before.size() << " → "
+                                      << after.size() << " characters); the keyboard is in "
+                                      << (QApplication::focusWidget()
+                                              ? nameOf(QApplication::focusWidget()).toStdString()
+                                              : "nothing");
                 EXPECT_EQ(rowsState().toStdString(), rowsBefore.toStdString()) << "a key changed the rows";
                 EXPECT_EQ(visibleWindows().join(u',').toStdString(), windowsBefore.join(u',').toStdString())
                     << "a key opened a window";
                 EXPECT_TRUE(closer.seen().isEmpty())
                     << "a click or a key opened " << closer.seen().join(u',').toStdString();
                 for (QWidget* top : QApplication::topLevelWidgets())
-                    if (top->isVisible() && top != window()->window() && !qobject_cast<QMenu*>(top) &&
+                    if (top->isVisible() && top != &session().mainWindow() && !qobject_cast<QMenu*>(top) &&
                         !top->inherits("QTipLabel"))
                         top->close();
             }
         }
+    };
+    for (const TabItem& tab : InspectorTabs::tabs(false)) {
+        if (tab.binding)
+            SettingsStore::write(*tab.binding, true);
+        editor()->inspectorView = tab.tabObj;
+        emit editor()->changed();
+        QTest::qWait(400);
+        walk(window(), QStringLiteral("the editor, inspector tab ") + tab.text);
     }
+    // The script and the template editors' pages, and the project list's.
+    const auto shownPageOf = [](const char* className) -> QWidget* {
+        QWidget* found = nullptr;
+        (void)QTest::qWaitFor(
+            [&] {
+                for (QWidget* w : session().mainWindow().findChildren<QWidget*>())
+                    if (w->inherits(className) && w->isVisible())
+                        found = w;
+                return found != nullptr;
+            },
+            15000);
+        return found;
+    };
+    session().editors().openScriptEditor(*editor());
+    QWidget* scripts = shownPageOf("BatchJsConfWin");
+    ASSERT_TRUE(scripts) << "the script editor shows";
+    QTest::qWait(300);
+    walk(scripts, QStringLiteral("the script editor"));
+    session().editors().openTemplateEditor(*editor());
+    QWidget* templates = shownPageOf("TemplateConfWin");
+    ASSERT_TRUE(templates) << "the template editor shows";
+    QTest::qWait(300);
+    walk(templates, QStringLiteral("the template editor"));
+    tabs()->setCurrentIndex(0);
+    QTest::qWait(300);
+    walk(session().mainWindow().centralWidget(), QStringLiteral("the project list"));
     std::cout << "fields walked:\n  " << walked.join(QStringLiteral("\n  ")).toStdString()
               << "\nfields under another widget where they show: "
               << unreachable.join(QStringLiteral(", ")).toStdString() << std::endl;
