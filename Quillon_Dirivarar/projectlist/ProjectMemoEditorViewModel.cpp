@@ -9,6 +9,7 @@ ProjectMemoEditorViewModel::ProjectMemoEditorViewModel(const QString& projectId,
     : QObject(parent), m_projectId(projectId) {
     if (const auto p = ObjectStore::object<RProject>(projectId))
         m_text = p->memo;
+    m_lastSaved = m_text;
     m_throttle.setSingleShot(true);
     m_throttle.setInterval(6000);
     m_notice.setSingleShot(true);
@@ -56,6 +57,7 @@ void ProjectMemoEditorViewModel::saveMemo() {
             m_throttle.start();
         return;
     }
+    m_lastSaved = m_text;
     LogMan::app().trace(QStringLiteral("Project memo auto saved"));
     m_showSaved = true;
     emit showSavedChanged();

@@ -21,6 +21,9 @@ public:
 
     const QString& projectId() const { return m_projectId; }
     const QString& textMemo() const { return m_text; }
+    // The text this model last wrote into the project: the store's news of
+    // it arrives a moment later, when more may have been typed.
+    const QString& lastSaved() const { return m_lastSaved; }
     // The user typed (or the stored memo changed outside): saved when the interval ends.
     void setTextMemo(const QString& text);
     bool showSaved() const { return m_showSaved; }
@@ -38,6 +41,7 @@ signals:
 private:
     QString m_projectId;
     QString m_text;
+    QString m_lastSaved;
     bool m_showSaved = false;
     bool m_pending = false;
     TypedSave m_typedSave;

@@ -60,6 +60,9 @@ ProjectMemoEditorView::ProjectMemoEditorView(const QString& projectId, QWidget* 
         if (!p || p->memo == m_storedMemo)
             return;
         m_storedMemo = p->memo;
+        // The box's own save, heard after the keys typed since: they stay.
+        if (p->memo == m_vm->lastSaved())
+            return;
         if (p->memo != m_held.text(*m_edit) && p->memo != m_vm->textMemo())
             m_held.replaceText(*m_edit, p->memo);
     });

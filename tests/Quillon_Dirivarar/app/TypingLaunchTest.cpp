@@ -12,10 +12,12 @@
 // other row and the row's other fields stay as they were).
 #include "Quillon_Dirivarar/app/AppSessionFixture.h"
 
+#include "app/AppDictionaryViews.h"
 #include "app/AppEditorWin.h"
 #include "data/RProject.h"
 #include "data/RSubtitle.h"
 #include "data/RTask.h"
+#include "dict/DictConfViewModel.h"
 #include "editor/TaskEditorViewModel.h"
 #include "editor/views/SubtitleRowDelegate.h"
 #include "editor/views/SubtitleTableLayout.h"
@@ -28,6 +30,8 @@
 #include "editorwin/views/ProjectEditorWin.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
+#include "projectlist/ProjectMemoEditorViewModel.h"
+#include "projectlist/views/ProjectMemoEditorView.h"
 #include "scrivel/views/TextView.h"
 #include "settings/SettingsKeys_Editor.h"
 #include "shared/ui/TypingTarget.h"
@@ -35,6 +39,7 @@
 #include "shell/views/MainWin.h"
 
 #include <QAbstractSpinBox>
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
@@ -413,6 +418,10 @@ TEST_F(TypingLaunchTest, KeysTypedIntoEveryFieldOfTheEditorStayInIt) {
                 }
                 const QString rowsBefore = rowsState();
                 const QStringList windowsBefore = visibleWindows();
+                QSet<QWidget*> shownBefore;
+                for (QWidget* top : QApplication::topLevelWidgets())
+                    if (top->isVisible())
+                        shownBefore.insert(top);
                 closer.restart(false);
                 ASSERT_NO_FATAL_FAILURE(reach(at, gesture));
                 const QString before = *fieldText(field);
@@ -440,7 +449,7 @@ TEST_F(TypingLaunchTest, KeysTypedIntoEveryFieldOfTheEditorStayInIt) {
                 EXPECT_TRUE(closer.seen().isEmpty())
                     << "a click or a key opened " << closer.seen().join(u',').toStdString();
                 for (QWidget* top : QApplication::topLevelWidgets())
-                    if (top->isVisible() && top != &session().mainWindow() && !qobject_cast<QMenu*>(top) &&
+                    if (top->isVisible() && !shownBefore.contains(top) && !qobject_cast<QMenu*>(top) &&
                         !top->inherits("QTipLabel"))
                         top->close();
             }
@@ -477,13 +486,56 @@ TEST_F(TypingLaunchTest, KeysTypedIntoEveryFieldOfTheEditorStayInIt) {
     ASSERT_TRUE(templates) << "the template editor shows";
     QTest::qWait(300);
     walk(templates, QStringLiteral("the template editor"));
+    // The project list with its search bar, and the dictionary window with an entry.
     tabs()->setCurrentIndex(0);
+    SettingsStore::write(SettingsKey::search_bar, true);
     QTest::qWait(300);
     walk(session().mainWindow().centralWidget(), QStringLiteral("the project list"));
+    session().mainWindow().findChild<QAction*>(QStringLiteral("viewDictionary"))->trigger();
+    DictConfViewModel& dictionary = session().dictionaryViews().model();
+    dictionary.addDict();
+    QWidget* dictionaryWindow = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->inherits("DictConfWin") && top->isVisible())
+                    dictionaryWindow = top;
+            return dictionaryWindow && !dictionary.dicts().isEmpty() && QTest::qWaitForWindowActive(dictionaryWindow);
+        },
+        10000))
+        << "the dictionary window shows with an entry";
+    QTest::qWait(300);
+    walk(dictionaryWindow, QStringLiteral("the dictionary window"));
+    dictionaryWindow->close();
     std::cout << "fields walked:\n  " << walked.join(QStringLiteral("\n  ")).toStdString()
               << "\nfields under another widget where they show: "
               << unreachable.join(QStringLiteral(", ")).toStdString() << std::endl;
     EXPECT_GE(walked.size(), 3) << "the walk found the editor's fields";
+}
+
+// The memo box saves what is typed a while after it, and the store tells the
+// box of that save a moment later still: keys typed in between stay, and the
+// next save takes them.
+TEST_F(TypingLaunchTest, KeysTypedWhileTheMemosSaveIsHeardStayInTheBox) {
+    ASSERT_NO_FATAL_FAILURE(openEditor(QStringLiteral("typing-memo")));
+    editor()->inspectorView = InspectorViewObject::memo;
+    emit editor()->changed();
+    ProjectMemoEditorView* box = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            box = window()->findChild<ProjectMemoEditorView*>();
+            return box && box->isVisible();
+        },
+        5000));
+    box->editor()->setFocus();
+    QTest::keyClicks(box->editor(), QStringLiteral("Call Anna"));
+    box->viewModel().saveMemo();
+    // Typed before the store's news of the save arrives.
+    QTest::keyClicks(box->editor(), QStringLiteral(" back"));
+    QTest::qWait(300);
+    EXPECT_EQ(box->editor()->toPlainText(), QStringLiteral("Call Anna back"));
+    box->viewModel().saveMemo();
+    EXPECT_EQ(ObjectStore::object<RProject>(m_project)->memo, QStringLiteral("Call Anna back"));
 }
 
 } // namespace
