@@ -5,11 +5,12 @@
 #include "platform/objectstore/ObjectStore.h"
 #include "shared/LogMan.h"
 
+#include <utility>
+
 ProjectMemoEditorViewModel::ProjectMemoEditorViewModel(const QString& projectId, QObject* parent)
     : QObject(parent), m_projectId(projectId) {
     if (const auto p = ObjectStore::object<RProject>(projectId))
         m_text = p->memo;
-    m_lastSaved = m_text;
     m_throttle.setSingleShot(true);
     m_throttle.setInterval(6000);
     m_notice.setSingleShot(true);
@@ -45,6 +46,10 @@ void ProjectMemoEditorViewModel::setTextMemo(const QString& text) {
         m_throttle.start();
 }
 
+bool ProjectMemoEditorViewModel::takeOwnWrite(const QString& stored) {
+    return std::exchange(m_ownWrite, std::nullopt) == stored;
+}
+
 void ProjectMemoEditorViewModel::saveMemo() {
     m_pending = false;
     if (!m_typedSave.save(QStringLiteral("project memo ") + m_projectId, [&] {
@@ -57,7 +62,7 @@ void ProjectMemoEditorViewModel::saveMemo() {
             m_throttle.start();
         return;
     }
-    m_lastSaved = m_text;
+    m_ownWrite = m_text;
     LogMan::app().trace(QStringLiteral("Project memo auto saved"));
     m_showSaved = true;
     emit showSavedChanged();

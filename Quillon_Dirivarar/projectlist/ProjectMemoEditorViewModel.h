@@ -7,6 +7,8 @@
 #include <QString>
 #include <QTimer>
 
+#include <optional>
+
 // The text of a project's memo while it is edited, saved by itself: at most
 // once per interval (6 s), with the latest text of that interval; a change
 // still waiting is saved when the editor goes. After each save the saved
@@ -21,9 +23,10 @@ public:
 
     const QString& projectId() const { return m_projectId; }
     const QString& textMemo() const { return m_text; }
-    // The text this model last wrote into the project: the store's news of
-    // it arrives a moment later, when more may have been typed.
-    const QString& lastSaved() const { return m_lastSaved; }
+    // Whether the stored memo the store now tells of is this model's own
+    // last write, whose news arrives a moment after it, when more may have
+    // been typed. Each write is taken once; any other memo ends the wait.
+    bool takeOwnWrite(const QString& stored);
     // The user typed (or the stored memo changed outside): saved when the interval ends.
     void setTextMemo(const QString& text);
     bool showSaved() const { return m_showSaved; }
@@ -41,7 +44,7 @@ signals:
 private:
     QString m_projectId;
     QString m_text;
-    QString m_lastSaved;
+    std::optional<QString> m_ownWrite;
     bool m_showSaved = false;
     bool m_pending = false;
     TypedSave m_typedSave;

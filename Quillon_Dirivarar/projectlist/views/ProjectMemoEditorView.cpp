@@ -61,7 +61,7 @@ ProjectMemoEditorView::ProjectMemoEditorView(const QString& projectId, QWidget* 
             return;
         m_storedMemo = p->memo;
         // The box's own save, heard after the keys typed since: they stay.
-        if (p->memo == m_vm->lastSaved())
+        if (m_vm->takeOwnWrite(p->memo))
             return;
         if (p->memo != m_held.text(*m_edit) && p->memo != m_vm->textMemo())
             m_held.replaceText(*m_edit, p->memo);
