@@ -66,31 +66,24 @@ bool xdotool(const QStringList& arguments) {
     return run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0;
 }
 
-// Keys one at a time, as a person types them: a key, then a pause.
-void typeAtAPersonsPace(const QStringList& keys, int pauseMs) {
-    for (const QString& key : keys) {
-        xdotool({QStringLiteral("key"), key});
-        QTest::qWait(pauseMs);
-    }
+// Text as a person types it: one key, then a pause, the next.
+void typeAtAPersonsPace(const QString& text, int pauseMs) {
+    xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QString::number(pauseMs), QStringLiteral("--"), text});
+    QTest::qWait(pauseMs);
 }
 
-QStringList keysOf(const QString& text) {
-    QStringList keys;
-    for (const QChar ch : text) {
-        if (ch == u' ')
-            keys << QStringLiteral("space");
-        else if (ch == u'-')
-            keys << QStringLiteral("minus");
-        else if (ch == u'=')
-            keys << QStringLiteral("equal");
-        else if (ch == u':')
-            keys << QStringLiteral("colon");
-        else if (ch == u',')
-            keys << QStringLiteral("comma");
-        else
-            keys << QString(ch);
-    }
-    return keys;
+void press(const QString& key) {
+    xdotool({QStringLiteral("key"), key});
+    QTest::qWait(100);
+}
+
+// A person starts typing once the field shows its caret.
+testing::AssertionResult keyboardInAField() {
+    if (QTest::qWaitFor([] { return TypingTarget::takesTyping(QApplication::focusWidget()); }, 5000))
+        return testing::AssertionSuccess();
+    QWidget* focus = QApplication::focusWidget();
+    return testing::AssertionFailure() << "no field took the keyboard; it is in "
+                                       << (focus ? focus->metaObject()->className() : "nothing");
 }
 
 QStringList visibleWindows() {
@@ -226,11 +219,17 @@ protected:
         QTest::qWait(600);
     }
 
+    // Every cell with an editor reached and typed into, in edit mode or out of it.
+    void walkCells(bool editMode);
+    // Every field of the editor's page, or of the other pages, reached and typed into.
+    void walkFields(bool editorPage);
+
     QString m_project;
 };
 
-TEST_F(TypingLaunchTest, KeysTypedIntoEveryCellEditorStayInItInOrder) {
-    ASSERT_NO_FATAL_FAILURE(openEditor(QStringLiteral("typing-cells")));
+void TypingLaunchTest::walkCells(bool editMode) {
+    ASSERT_NO_FATAL_FAILURE(
+        openEditor(editMode ? QStringLiteral("typing-cells-edit-mode") : QStringLiteral("typing-cells")));
     const qint64 id = editor()->sortedRows().at(1).id;
     const qint64 otherId = editor()->sortedRows().at(0).id;
 
@@ -269,11 +268,15 @@ TEST_F(TypingLaunchTest, KeysTypedIntoEveryCellEditorStayInItInOrder) {
 
     // What each cell's typing is, and what the row holds after it.
     const QString appended = QStringLiteral(" pdtc-=");
-    const auto typing = [&](const QString& key) -> QStringList {
-        if (key == u"time")
-            return QStringList{QStringLiteral("ctrl+a")} + keysOf(QStringLiteral("00:00:01,200 - 00:00:01,700")) +
-                   QStringList{QStringLiteral("Return")};
-        return QStringList{QStringLiteral("End")} + keysOf(appended);
+    const auto type = [&](const QString& key) {
+        if (key == u"time") {
+            press(QStringLiteral("ctrl+a"));
+            typeAtAPersonsPace(QStringLiteral("00:00:01,200 - 00:00:01,700"), 90);
+            press(QStringLiteral("Return"));
+            return;
+        }
+        press(QStringLiteral("End"));
+        typeAtAPersonsPace(appended, 250);
     };
     const auto expected = [&](const QString& key) {
         RSubtitle r;
@@ -285,7 +288,7 @@ TEST_F(TypingLaunchTest, KeysTypedIntoEveryCellEditorStayInItInOrder) {
         return r;
     };
 
-    for (const bool editMode : {true, false}) {
+    {
         SettingsStore::write(SettingsKey::editor_edit_mode, editMode);
         table()->reloadSettings();
         const QList<Gesture> gestures =
@@ -303,7 +306,8 @@ TEST_F(TypingLaunchTest, KeysTypedIntoEveryCellEditorStayInItInOrder) {
                 ASSERT_NO_FATAL_FAILURE(
                     reach(screenPointOf(id, cell.column, cell.column == TableColumn::subtitle ? cell.key : QString()),
                           gesture));
-                typeAtAPersonsPace(typing(cell.key), cell.key == u"time" ? 90 : 250);
+                ASSERT_TRUE(keyboardInAField());
+                type(cell.key);
                 RSubtitle want = expected(cell.key);
                 const bool kept = QTest::qWaitFor(
                     [&] {
@@ -327,6 +331,14 @@ TEST_F(TypingLaunchTest, KeysTypedIntoEveryCellEditorStayInItInOrder) {
             }
         }
     }
+}
+
+TEST_F(TypingLaunchTest, KeysTypedIntoEveryCellEditorInEditModeStayInItInOrder) {
+    walkCells(true);
+}
+
+TEST_F(TypingLaunchTest, KeysTypedIntoEveryCellEditorOutsideEditModeStayInItInOrder) {
+    walkCells(false);
 }
 
 // What a field holds, whatever its kind; none for a field whose text is not
@@ -364,8 +376,8 @@ QString nameOf(QWidget* field) {
 // pace among the editor's one-key command keys: the keys land in the field,
 // in order, and no command runs (no window opens, no row is erased, split or
 // added). The table's own cell editors have the walk above.
-TEST_F(TypingLaunchTest, KeysTypedIntoEveryFieldOfTheEditorStayInIt) {
-    ASSERT_NO_FATAL_FAILURE(openEditor(QStringLiteral("typing-fields")));
+void TypingLaunchTest::walkFields(bool editorPage) {
+    ASSERT_NO_FATAL_FAILURE(openEditor(editorPage ? QStringLiteral("typing-fields") : QStringLiteral("typing-pages")));
     const QString taskId = m_project + QStringLiteral("-task");
     const auto rowsState = [&] {
         QStringList lines;
@@ -425,7 +437,9 @@ TEST_F(TypingLaunchTest, KeysTypedIntoEveryFieldOfTheEditorStayInIt) {
                 closer.restart(false);
                 ASSERT_NO_FATAL_FAILURE(reach(at, gesture));
                 const QString before = *fieldText(field);
-                typeAtAPersonsPace(QStringList{QStringLiteral("End")} + keysOf(typed), 200);
+                ASSERT_TRUE(keyboardInAField());
+                press(QStringLiteral("End"));
+                typeAtAPersonsPace(typed, 200);
                 ASSERT_TRUE(held) << "the field went while it was typed into";
                 const QString after = fieldText(field).value_or(QString());
                 qsizetype same = 0;
@@ -456,12 +470,21 @@ TEST_F(TypingLaunchTest, KeysTypedIntoEveryFieldOfTheEditorStayInIt) {
         }
     };
     for (const TabItem& tab : InspectorTabs::tabs(false)) {
+        if (!editorPage)
+            break;
         if (tab.binding)
             SettingsStore::write(*tab.binding, true);
         editor()->inspectorView = tab.tabObj;
         emit editor()->changed();
         QTest::qWait(400);
         walk(window(), QStringLiteral("the editor, inspector tab ") + tab.text);
+    }
+    if (editorPage) {
+        std::cout << "fields walked:\n  " << walked.join(QStringLiteral("\n  ")).toStdString()
+                  << "\nfields under another widget where they show: "
+                  << unreachable.join(QStringLiteral(", ")).toStdString() << std::endl;
+        EXPECT_GE(walked.size(), 3) << "the walk found the editor's fields";
+        return;
     }
     // The script and the template editors' pages, and the project list's.
     const auto shownPageOf = [](const char* className) -> QWidget* {
@@ -510,7 +533,15 @@ TEST_F(TypingLaunchTest, KeysTypedIntoEveryFieldOfTheEditorStayInIt) {
     std::cout << "fields walked:\n  " << walked.join(QStringLiteral("\n  ")).toStdString()
               << "\nfields under another widget where they show: "
               << unreachable.join(QStringLiteral(", ")).toStdString() << std::endl;
-    EXPECT_GE(walked.size(), 3) << "the walk found the editor's fields";
+    EXPECT_GE(walked.size(), 6) << "the walk found the pages' fields";
+}
+
+TEST_F(TypingLaunchTest, KeysTypedIntoEveryFieldOfTheEditorStayInIt) {
+    walkFields(true);
+}
+
+TEST_F(TypingLaunchTest, KeysTypedIntoEveryFieldOfTheOtherPagesStayInIt) {
+    walkFields(false);
 }
 
 // The memo box saves what is typed a while after it, and the store tells the
