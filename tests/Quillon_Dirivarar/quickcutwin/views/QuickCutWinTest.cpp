@@ -30,6 +30,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -465,6 +466,23 @@ TEST_F(QuickCutWinTest, TheTimesStayClearOfTheBarsOtherButtons) {
         return widget && widget->isVisibleTo(box) ? QRect(widget->mapTo(box, QPoint(0, 0)), widget->size()) : QRect();
     };
     ASSERT_TRUE(waitFor([&] { return rectOf("quickCutDurationText").isValid(); }));
+    // The group settles once the player has told its length and state (the
+    // typed time field shows while paused, the running time while playing,
+    // each of its own width): measured after half a second without a change.
+    const auto layoutNow = [&] {
+        return QList<QRect>{rectOf("quickCutDurationText"), rectOf("quickCutDetectionButton"),
+                            rectOf("quickCutNextEdge"), rectOf("quickCutPlayButton")};
+    };
+    QList<QRect> settled = layoutNow();
+    QElapsedTimer still;
+    still.start();
+    ASSERT_TRUE(waitFor([&] {
+        if (const QList<QRect> now = layoutNow(); now != settled) {
+            settled = now;
+            still.restart();
+        }
+        return still.elapsed() >= 500;
+    }));
     const QRect duration = rectOf("quickCutDurationText");
     const QRect detection = rectOf("quickCutDetectionButton");
     const QRect nextEdge = rectOf("quickCutNextEdge");
