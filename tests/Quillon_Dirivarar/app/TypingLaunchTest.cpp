@@ -441,14 +441,23 @@ void TypingLaunchTest::walkFields(bool editorPage) {
                 press(QStringLiteral("End"));
                 typeAtAPersonsPace(typed, 200);
                 ASSERT_TRUE(held) << "the field went while it was typed into";
-                const QString after = fieldText(field).value_or(QString());
+                // The typing, whole and in order, at one place of the text as
+                // it was, once the keys the server sent have all been read.
+                QString after;
                 qsizetype same = 0;
-                while (same < before.size() && same < after.size() && before.at(same) == after.at(same))
-                    ++same;
-                // The typing, whole and in order, at one place of the text as it was.
                 bool inserted = false;
-                for (qsizetype at = std::max<qsizetype>(0, same - typed.size()); at <= same && !inserted; ++at)
-                    inserted = after == before.left(at) + typed + before.mid(at);
+                (void)QTest::qWaitFor(
+                    [&] {
+                        after = held ? fieldText(field).value_or(QString()) : QString();
+                        same = 0;
+                        while (same < before.size() && same < after.size() && before.at(same) == after.at(same))
+                            ++same;
+                        inserted = false;
+                        for (qsizetype at = std::max<qsizetype>(0, same - typed.size()); at <= same && !inserted; ++at)
+                            inserted = after == before.left(at) + typed + before.mid(at);
+                        return inserted;
+                    },
+                    3000);
                 const qsizetype from = std::max<qsizetype>(0, same - 30);
                 EXPECT_TRUE(inserted) << "the field holds '…" << after.mid(from, 80).toStdString() << "…' after '"
                                       << typed.toStdString() << "' was typed into '…"
