@@ -37,6 +37,7 @@
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -473,6 +474,11 @@ TEST_F(QuickCutWinTest, TheTimesStayClearOfTheBarsOtherButtons) {
         return QList<QRect>{rectOf("quickCutDurationText"), rectOf("quickCutDetectionButton"),
                             rectOf("quickCutNextEdge"), rectOf("quickCutPlayButton")};
     };
+    // First the media's length, which the player tells once it has loaded.
+    const auto* length = box->findChild<QLabel*>(QStringLiteral("quickCutDurationText"));
+    ASSERT_TRUE(length);
+    ASSERT_TRUE(waitFor([&] { return length->text().contains(QRegularExpression(QStringLiteral("[1-9]"))); }))
+        << "the length shows " << length->text().toStdString();
     QList<QRect> settled = layoutNow();
     QElapsedTimer still;
     still.start();
