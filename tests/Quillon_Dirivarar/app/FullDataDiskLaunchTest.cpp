@@ -756,6 +756,19 @@ TEST_F(FullDataDiskLaunchTest, FilesArrivingInAWatchedFolderOnAFullDiskWaitAndAr
     for (const QString& name : names)
         EXPECT_EQ(projectsOf(name), 1) << name.toStdString();
     control.setFolderEnabled(folder.folderId, false);
+    // The added projects start by themselves: their runs end while their
+    // files are still there, not in the next test's hands.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (const QString& name : names)
+                for (const RProject& p :
+                     ObjectStore::objects<RProject>(Query().where(QStringLiteral("fileName"), name)))
+                    if (p.state != ProjectState::finished && p.state != ProjectState::audioExtractFail)
+                        return false;
+            return session().pipeline().global().runningProjectMap.isEmpty();
+        },
+        90000));
+    EXPECT_TRUE(waitUntilTheRunQueueRests());
 }
 
 // A person's text in the script and template editors, typed while the data's

@@ -41,6 +41,7 @@
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -55,14 +56,25 @@
 
 namespace {
 
-// One xdotool command, the event loop turning while it runs.
+// One xdotool command, the event loop turning while it runs. The loop asks
+// the process's state: when the turning of the event loop is what hears the
+// end, waitForFinished answers false ever after.
 bool xdotool(const QStringList& arguments) {
     QProcess run;
     run.start(QStringLiteral("xdotool"), arguments);
     if (!run.waitForStarted(5000))
         return false;
-    while (!run.waitForFinished(10))
+    QDeadlineTimer deadline(60000);
+    while (run.state() != QProcess::NotRunning && !deadline.hasExpired()) {
         QApplication::processEvents();
+        run.waitForFinished(10);
+    }
+    if (run.state() != QProcess::NotRunning) {
+        ADD_FAILURE() << "xdotool " << arguments.join(u' ').toStdString() << " did not end in a minute";
+        run.kill();
+        run.waitForFinished(5000);
+        return false;
+    }
     return run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0;
 }
 
@@ -222,7 +234,10 @@ protected:
     // Every cell with an editor reached and typed into, in edit mode or out of it.
     void walkCells(bool editMode);
     // Every field of the editor's page, or of the other pages, reached and typed into.
-    void walkFields(bool editorPage);
+    // The pages a field walk goes over, one walk a test, so that each
+    // stays short on a loaded machine.
+    enum class FieldPages { editor, codeEditors, listAndDictionary };
+    void walkFields(FieldPages pages);
 
     QString m_project;
 };
@@ -376,7 +391,8 @@ QString nameOf(QWidget* field) {
 // pace among the editor's one-key command keys: the keys land in the field,
 // in order, and no command runs (no window opens, no row is erased, split or
 // added). The table's own cell editors have the walk above.
-void TypingLaunchTest::walkFields(bool editorPage) {
+void TypingLaunchTest::walkFields(FieldPages pages) {
+    const bool editorPage = pages == FieldPages::editor;
     ASSERT_NO_FATAL_FAILURE(openEditor(editorPage ? QStringLiteral("typing-fields") : QStringLiteral("typing-pages")));
     const QString taskId = m_project + QStringLiteral("-task");
     const auto rowsState = [&] {
@@ -478,6 +494,11 @@ void TypingLaunchTest::walkFields(bool editorPage) {
             }
         }
     };
+    const auto told = [&] {
+        std::cout << "fields walked:\n  " << walked.join(QStringLiteral("\n  ")).toStdString()
+                  << "\nfields under another widget where they show: "
+                  << unreachable.join(QStringLiteral(", ")).toStdString() << std::endl;
+    };
     for (const TabItem& tab : InspectorTabs::tabs(false)) {
         if (!editorPage)
             break;
@@ -489,9 +510,7 @@ void TypingLaunchTest::walkFields(bool editorPage) {
         walk(window(), QStringLiteral("the editor, inspector tab ") + tab.text);
     }
     if (editorPage) {
-        std::cout << "fields walked:\n  " << walked.join(QStringLiteral("\n  ")).toStdString()
-                  << "\nfields under another widget where they show: "
-                  << unreachable.join(QStringLiteral(", ")).toStdString() << std::endl;
+        told();
         EXPECT_GE(walked.size(), 3) << "the walk found the editor's fields";
         return;
     }
@@ -508,16 +527,21 @@ void TypingLaunchTest::walkFields(bool editorPage) {
             15000);
         return found;
     };
-    session().editors().openScriptEditor(*editor());
-    QWidget* scripts = shownPageOf("BatchJsConfWin");
-    ASSERT_TRUE(scripts) << "the script editor shows";
-    QTest::qWait(300);
-    walk(scripts, QStringLiteral("the script editor"));
-    session().editors().openTemplateEditor(*editor());
-    QWidget* templates = shownPageOf("TemplateConfWin");
-    ASSERT_TRUE(templates) << "the template editor shows";
-    QTest::qWait(300);
-    walk(templates, QStringLiteral("the template editor"));
+    if (pages == FieldPages::codeEditors) {
+        session().editors().openScriptEditor(*editor());
+        QWidget* scripts = shownPageOf("BatchJsConfWin");
+        ASSERT_TRUE(scripts) << "the script editor shows";
+        QTest::qWait(300);
+        walk(scripts, QStringLiteral("the script editor"));
+        session().editors().openTemplateEditor(*editor());
+        QWidget* templates = shownPageOf("TemplateConfWin");
+        ASSERT_TRUE(templates) << "the template editor shows";
+        QTest::qWait(300);
+        walk(templates, QStringLiteral("the template editor"));
+        told();
+        EXPECT_GE(walked.size(), 2) << "the walk found the code editors' fields";
+        return;
+    }
     // The project list with its search bar, and the dictionary window with an entry.
     tabs()->setCurrentIndex(0);
     SettingsStore::write(SettingsKey::search_bar, true);
@@ -539,18 +563,20 @@ void TypingLaunchTest::walkFields(bool editorPage) {
     QTest::qWait(300);
     walk(dictionaryWindow, QStringLiteral("the dictionary window"));
     dictionaryWindow->close();
-    std::cout << "fields walked:\n  " << walked.join(QStringLiteral("\n  ")).toStdString()
-              << "\nfields under another widget where they show: "
-              << unreachable.join(QStringLiteral(", ")).toStdString() << std::endl;
-    EXPECT_GE(walked.size(), 6) << "the walk found the pages' fields";
+    told();
+    EXPECT_GE(walked.size(), 3) << "the walk found the list's and the dictionary's fields";
 }
 
 TEST_F(TypingLaunchTest, KeysTypedIntoEveryFieldOfTheEditorStayInIt) {
-    walkFields(true);
+    walkFields(FieldPages::editor);
 }
 
-TEST_F(TypingLaunchTest, KeysTypedIntoEveryFieldOfTheOtherPagesStayInIt) {
-    walkFields(false);
+TEST_F(TypingLaunchTest, KeysTypedIntoEveryFieldOfTheCodeEditorsStayInIt) {
+    walkFields(FieldPages::codeEditors);
+}
+
+TEST_F(TypingLaunchTest, KeysTypedIntoEveryFieldOfTheListAndTheDictionaryStayInIt) {
+    walkFields(FieldPages::listAndDictionary);
 }
 
 // The memo box saves what is typed a while after it, and the store tells the
