@@ -2,6 +2,7 @@
 #pragma once
 
 #include "recording/CaptureSource.h"
+#include "recording/RecordFileHold.h"
 #include "recording/SerialWorker.h"
 
 #include <QString>
@@ -58,6 +59,9 @@ public:
     // Why the file is not whole (a full disk, say), once finishWriting() has
     // called done; none when it is, or when nothing came to be written.
     virtual std::optional<QString> failure() const { return std::nullopt; }
+    // What was done to the file from outside while it was written (removed,
+    // renamed, emptied or cut), once finishWriting() has called done.
+    const std::optional<RecordFileChange>& fileChange() const { return m_fileChange; }
 
     // Told once, on the writer's thread, when a write fails while recording
     // (a full disk, say), so that the recording stops then and not at the
@@ -72,10 +76,24 @@ protected:
         m_failureReported = true;
         m_failureHandler(*error);
     }
+    // Holds the file the writer has just made at the path (see RecordFileHold).
+    void holdFile(const QString& path) { m_hold.hold(path); }
+    // Flushes the file's buffered bytes when due (see FlushPace), noting first
+    // a file cut shorter than the bytes already handed to the system.
+    std::optional<QString> flushIfDue(FlushPace& pace, AVFormatContext* format, double at);
+    // Once the writer has closed the file, before anything reads it again:
+    // where its bytes are now (its new name, or where they were put back);
+    // `written` tells whether any bytes went into it. Writer's thread.
+    QString settleFile(const QString& path, bool written) {
+        m_fileChange = m_hold.settle(written);
+        return m_fileChange ? m_fileChange->path : path;
+    }
 
 private:
     std::function<void(const QString&)> m_failureHandler;
     bool m_failureReported = false;
+    RecordFileHold m_hold;
+    std::optional<RecordFileChange> m_fileChange;
 };
 
 // Whether a writer's failure is the disk refusing more bytes.
