@@ -283,6 +283,9 @@ void RecordViewModel::releaseResources() {
         m_capture->stop();
     m_capture.reset();
     m_recording = false;
+    // A stop still finishing the file leaves it as it finds it.
+    if (m_writer)
+        m_writer->abandonFile();
     m_writer.reset();
     streamAudioSaveURL.reset();
     {

@@ -29,7 +29,8 @@ std::optional<QString> FlushPace::flushIfDue(AVFormatContext* format, double at)
 }
 
 std::optional<QString> RecordWriter::flushIfDue(FlushPace& pace, AVFormatContext* format, double at) {
-    if (format->pb)
+    // Bytes the system refused (a full disk) are no cut.
+    if (format->pb && format->pb->error == 0)
         m_hold.observe(format->pb->pos);
     return pace.flushIfDue(format, at);
 }

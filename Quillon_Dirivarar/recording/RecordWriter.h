@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -63,6 +64,10 @@ public:
     // renamed, emptied or cut), once finishWriting() has called done.
     const std::optional<RecordFileChange>& fileChange() const { return m_fileChange; }
 
+    // The session goes without keeping the file (its project is deleted):
+    // a file removed meanwhile is not put back. Any thread.
+    void abandonFile() { m_abandoned = true; }
+
     // Told once, on the writer's thread, when a write fails while recording
     // (a full disk, say), so that the recording stops then and not at the
     // user's stop; set before startWriting().
@@ -85,7 +90,7 @@ protected:
     // where its bytes are now (its new name, or where they were put back);
     // `written` tells whether any bytes went into it. Writer's thread.
     QString settleFile(const QString& path, bool written) {
-        m_fileChange = m_hold.settle(written);
+        m_fileChange = m_hold.settle(written && !m_abandoned);
         return m_fileChange ? m_fileChange->path : path;
     }
 
@@ -94,6 +99,7 @@ private:
     bool m_failureReported = false;
     RecordFileHold m_hold;
     std::optional<RecordFileChange> m_fileChange;
+    std::atomic<bool> m_abandoned{false};
 };
 
 // Whether a writer's failure is the disk refusing more bytes.
