@@ -31,7 +31,7 @@ class LiveEngine;
 class LiveRecognizer;
 class RecordWindow;
 class RecordWriter;
-struct RecordFileChange;
+struct WrittenFileChange;
 class WhisperLiveChunker;
 struct LiveLineReport;
 class TaskEditorViewModel;
@@ -410,7 +410,7 @@ private:
     void clearWriters();
     // The one alert of what was done to the recording's file from outside;
     // `empty` when nothing of it that plays was kept.
-    void tellFileChange(const RecordFileChange& change, bool empty);
+    void tellFileChange(const WrittenFileChange& change, bool empty);
     // The stop's file is stored: the session is finished once the stop's
     // hold has passed too.
     void settleStop();

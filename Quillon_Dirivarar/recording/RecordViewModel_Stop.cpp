@@ -115,7 +115,7 @@ void RecordViewModel::finishWriting(std::shared_ptr<RecordWriter> writer, bool o
         return;
     // A file renamed or put back from outside is kept and listed where its
     // bytes are now.
-    if (const std::optional<RecordFileChange>& change = writer->fileChange(); change && streamAudioSaveURL)
+    if (const std::optional<WrittenFileChange>& change = writer->fileChange(); change && streamAudioSaveURL)
         streamAudioSaveURL = change->path;
     if (ok && mixThenStore(writer))
         return;
@@ -138,15 +138,15 @@ std::optional<double> RecordViewModel::recordedDuration(bool ok) const {
 void RecordViewModel::storeFinishedFile(std::shared_ptr<RecordWriter> writer, bool ok) {
     if (m_isResReleased || writer != m_writer)
         return;
-    const std::optional<RecordFileChange> change = writer->fileChange();
+    const std::optional<WrittenFileChange> change = writer->fileChange();
     // A row that goes takes its file with it when the bytes are the
     // program's own (put back, or cut where it wrote them); a file the
     // person moved stays where they put it.
     const auto dropFile = [&] {
         if (change && currentRStream)
-            currentRStream->url = change->kind == RecordFileChange::Kind::removed || change->path == currentRStream->url
-                                      ? change->path
-                                      : QString();
+            currentRStream->url =
+                change->kind == WrittenFileChange::Kind::removed || change->path == currentRStream->url ? change->path
+                                                                                                        : QString();
         deleteRecordFile();
     };
     bool empty = false;
@@ -190,7 +190,7 @@ void RecordViewModel::storeFinishedFile(std::shared_ptr<RecordWriter> writer, bo
     const std::optional<QString> failure = writer->failure();
     if (failure && isDiskFullFailure(*failure) && folder)
         m_services.port.showError(Texts::textTheDiskIsFullSoTheRecordingStoppedWhatWasRec().arg(*folder));
-    else if (change && (!empty || change->kind != RecordFileChange::Kind::renamed))
+    else if (change && (!empty || change->kind != WrittenFileChange::Kind::renamed))
         tellFileChange(*change, empty);
     else if (empty)
         m_services.port.showError(Texts::textTheRecordingWasTooShortToHoldAnySoundNoFileW());
@@ -198,13 +198,13 @@ void RecordViewModel::storeFinishedFile(std::shared_ptr<RecordWriter> writer, bo
         m_services.port.showError(Texts::textTheRecordingFileCouldNotBeWritten1().arg(*failure));
 }
 
-void RecordViewModel::tellFileChange(const RecordFileChange& change, bool empty) {
+void RecordViewModel::tellFileChange(const WrittenFileChange& change, bool empty) {
     const QString path = QDir::toNativeSeparators(change.path);
     switch (change.kind) {
-    case RecordFileChange::Kind::renamed:
+    case WrittenFileChange::Kind::renamed:
         m_services.port.showError(Texts::textTheRecordingFileWasRenamedTo1WhileItWasRecor().arg(path));
         break;
-    case RecordFileChange::Kind::removed:
+    case WrittenFileChange::Kind::removed:
         if (change.failure)
             m_services.port.showError(Texts::textTheRecordingFileWasRemovedWhileItWasBeingRec().arg(*change.failure));
         else if (empty)
@@ -212,7 +212,7 @@ void RecordViewModel::tellFileChange(const RecordFileChange& change, bool empty)
         else
             m_services.port.showError(Texts::textTheRecordingFileWasRemovedWhileItWasRecorded().arg(path));
         break;
-    case RecordFileChange::Kind::cut:
+    case WrittenFileChange::Kind::cut:
         if (empty)
             m_services.port.showError(Texts::textTheRecordingFileWasEmptiedOrCutOutsideThePro());
         else

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "media/WrittenFileHold.h"
 #include "recording/CaptureSource.h"
-#include "recording/RecordFileHold.h"
 #include "recording/SerialWorker.h"
 
 #include <QString>
@@ -62,7 +62,7 @@ public:
     virtual std::optional<QString> failure() const { return std::nullopt; }
     // What was done to the file from outside while it was written (removed,
     // renamed, emptied or cut), once finishWriting() has called done.
-    const std::optional<RecordFileChange>& fileChange() const { return m_fileChange; }
+    const std::optional<WrittenFileChange>& fileChange() const { return m_fileChange; }
 
     // The session goes without keeping the file (its project is deleted):
     // a file removed meanwhile is not put back. Any thread.
@@ -81,7 +81,7 @@ protected:
         m_failureReported = true;
         m_failureHandler(*error);
     }
-    // Holds the file the writer has just made at the path (see RecordFileHold).
+    // Holds the file the writer has just made at the path (see WrittenFileHold).
     void holdFile(const QString& path) { m_hold.hold(path); }
     // Flushes the file's buffered bytes when due (see FlushPace), noting first
     // a file cut shorter than the bytes already handed to the system.
@@ -97,8 +97,8 @@ protected:
 private:
     std::function<void(const QString&)> m_failureHandler;
     bool m_failureReported = false;
-    RecordFileHold m_hold;
-    std::optional<RecordFileChange> m_fileChange;
+    WrittenFileHold m_hold;
+    std::optional<WrittenFileChange> m_fileChange;
     std::atomic<bool> m_abandoned{false};
 };
 

@@ -9865,5 +9865,9 @@ und Durchgestrichen der Zeile sind Spans (der Filter ttml). Setzen Sie xml:lang 
         <source>The file %1 was emptied or cut outside the program: %2 of its %3 are left, so it is not played, converted or merged.</source>
         <translation>Die Datei %1 wurde außerhalb des Programms geleert oder gekürzt: Von ihren %3 sind %2 übrig, daher wird sie nicht abgespielt, umgewandelt oder zusammengeführt.</translation>
     </message>
+    <message id="textTheAudioBeingExtractedInto1WasEmptiedOrCutOu">
+        <source>The audio being extracted into %1 was emptied or cut outside the program, so it was not kept.</source>
+        <translation>Der Ton, der gerade nach %1 extrahiert wurde, wurde außerhalb des Programms geleert oder gekürzt und daher nicht behalten.</translation>
+    </message>
 </context>
 </TS>

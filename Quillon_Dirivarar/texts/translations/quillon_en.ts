@@ -9839,5 +9839,9 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</t
         <source>The file %1 was emptied or cut outside the program: %2 of its %3 are left, so it is not played, converted or merged.</source>
         <translation>The file %1 was emptied or cut outside the program: %2 of its %3 are left, so it is not played, converted or merged.</translation>
     </message>
+    <message id="textTheAudioBeingExtractedInto1WasEmptiedOrCutOu">
+        <source>The audio being extracted into %1 was emptied or cut outside the program, so it was not kept.</source>
+        <translation>The audio being extracted into %1 was emptied or cut outside the program, so it was not kept.</translation>
+    </message>
 </context>
 </TS>

@@ -9856,5 +9856,9 @@ subrayado y el tachado de la fila son spans (el filtro ttml). Pon xml:lang al id
         <source>The file %1 was emptied or cut outside the program: %2 of its %3 are left, so it is not played, converted or merged.</source>
         <translation>El archivo %1 se vació o se recortó fuera del programa: quedan %2 de sus %3, así que no se reproduce, convierte ni combina.</translation>
     </message>
+    <message id="textTheAudioBeingExtractedInto1WasEmptiedOrCutOu">
+        <source>The audio being extracted into %1 was emptied or cut outside the program, so it was not kept.</source>
+        <translation>El audio que se estaba extrayendo en %1 se vació o se recortó fuera del programa, así que no se ha conservado.</translation>
+    </message>
 </context>
 </TS>

@@ -9848,5 +9848,9 @@ ja yliviivaus ovat spaneja (ttml-suodin). Aseta xml:lang kieleksi.</translation>
         <source>The file %1 was emptied or cut outside the program: %2 of its %3 are left, so it is not played, converted or merged.</source>
         <translation>Tiedosto %1 tyhjennettiin tai katkaistiin ohjelman ulkopuolella: sen %3 on jäljellä %2, joten sitä ei toisteta, muunneta eikä yhdistetä.</translation>
     </message>
+    <message id="textTheAudioBeingExtractedInto1WasEmptiedOrCutOu">
+        <source>The audio being extracted into %1 was emptied or cut outside the program, so it was not kept.</source>
+        <translation>Tiedostoon %1 purettava ääni tyhjennettiin tai katkaistiin ohjelman ulkopuolella, joten sitä ei säilytetty.</translation>
+    </message>
 </context>
 </TS>

@@ -9861,5 +9861,9 @@ souligné et le barré de la ligne sont des spans (le filtre ttml). Réglez xml:
         <source>The file %1 was emptied or cut outside the program: %2 of its %3 are left, so it is not played, converted or merged.</source>
         <translation>Le fichier %1 a été vidé ou tronqué hors du programme : il en reste %2 sur %3, il n’est donc ni lu, ni converti, ni fusionné.</translation>
     </message>
+    <message id="textTheAudioBeingExtractedInto1WasEmptiedOrCutOu">
+        <source>The audio being extracted into %1 was emptied or cut outside the program, so it was not kept.</source>
+        <translation>L’audio en cours d’extraction vers %1 a été vidé ou tronqué hors du programme ; il n’a donc pas été conservé.</translation>
+    </message>
 </context>
 </TS>

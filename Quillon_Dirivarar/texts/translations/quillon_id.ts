@@ -9845,5 +9845,9 @@ coretan baris berupa span (filter ttml). Atur xml:lang ke bahasanya.</translatio
         <source>The file %1 was emptied or cut outside the program: %2 of its %3 are left, so it is not played, converted or merged.</source>
         <translation>Berkas %1 dikosongkan atau dipotong di luar program: tersisa %2 dari %3, jadi berkas tidak diputar, dikonversi, atau digabungkan.</translation>
     </message>
+    <message id="textTheAudioBeingExtractedInto1WasEmptiedOrCutOu">
+        <source>The audio being extracted into %1 was emptied or cut outside the program, so it was not kept.</source>
+        <translation>Audio yang sedang diekstrak ke %1 dikosongkan atau dipotong di luar program, jadi tidak disimpan.</translation>
+    </message>
 </context>
 </TS>

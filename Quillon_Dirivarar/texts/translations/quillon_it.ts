@@ -9857,5 +9857,9 @@ e barrato della riga sono span (il filtro ttml). Imposta xml:lang sulla lingua.<
         <source>The file %1 was emptied or cut outside the program: %2 of its %3 are left, so it is not played, converted or merged.</source>
         <translation>Il file %1 è stato svuotato o troncato fuori dal programma: restano %2 dei suoi %3, quindi non viene riprodotto, convertito o unito.</translation>
     </message>
+    <message id="textTheAudioBeingExtractedInto1WasEmptiedOrCutOu">
+        <source>The audio being extracted into %1 was emptied or cut outside the program, so it was not kept.</source>
+        <translation>L’audio in estrazione in %1 è stato svuotato o troncato fuori dal programma, quindi non è stato conservato.</translation>
+    </message>
 </context>
 </TS>

@@ -9838,5 +9838,9 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
         <source>The file %1 was emptied or cut outside the program: %2 of its %3 are left, so it is not played, converted or merged.</source>
         <translation>ファイル %1 はプログラムの外で空にされたか切り詰められました。%3 のうち %2 しか残っていないため、再生・変換・結合はしません。</translation>
     </message>
+    <message id="textTheAudioBeingExtractedInto1WasEmptiedOrCutOu">
+        <source>The audio being extracted into %1 was emptied or cut outside the program, so it was not kept.</source>
+        <translation>%1 に抽出中の音声がプログラムの外で空にされたか切り詰められたため、保存しませんでした。</translation>
+    </message>
 </context>
 </TS>

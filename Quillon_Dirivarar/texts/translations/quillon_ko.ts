@@ -9831,5 +9831,9 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
         <source>The file %1 was emptied or cut outside the program: %2 of its %3 are left, so it is not played, converted or merged.</source>
         <translation>파일 %1이(가) 프로그램 밖에서 비워지거나 잘렸습니다. %3 중 %2만 남아 있어 재생, 변환, 병합하지 않습니다.</translation>
     </message>
+    <message id="textTheAudioBeingExtractedInto1WasEmptiedOrCutOu">
+        <source>The audio being extracted into %1 was emptied or cut outside the program, so it was not kept.</source>
+        <translation>%1(으)로 추출 중이던 오디오가 프로그램 밖에서 비워지거나 잘려 보관하지 않았습니다.</translation>
+    </message>
 </context>
 </TS>

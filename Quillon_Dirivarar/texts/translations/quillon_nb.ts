@@ -9838,5 +9838,9 @@ gjennomstreking er spans (filteret ttml). Sett xml:lang til språket.</translati
         <source>The file %1 was emptied or cut outside the program: %2 of its %3 are left, so it is not played, converted or merged.</source>
         <translation>Filen %1 ble tømt eller kortet ned utenfor programmet: %2 av dens %3 er igjen, så den spilles, konverteres eller slås ikke sammen.</translation>
     </message>
+    <message id="textTheAudioBeingExtractedInto1WasEmptiedOrCutOu">
+        <source>The audio being extracted into %1 was emptied or cut outside the program, so it was not kept.</source>
+        <translation>Lyden som ble hentet ut til %1, ble tømt eller kortet ned utenfor programmet og ble derfor ikke beholdt.</translation>
+    </message>
 </context>
 </TS>

@@ -9855,5 +9855,9 @@ doorgehaald van de rij zijn spans (het filter ttml). Zet xml:lang op de taal.</t
         <source>The file %1 was emptied or cut outside the program: %2 of its %3 are left, so it is not played, converted or merged.</source>
         <translation>Het bestand %1 is buiten het programma geleegd of ingekort: er is %2 van de %3 over, dus het wordt niet afgespeeld, omgezet of samengevoegd.</translation>
     </message>
+    <message id="textTheAudioBeingExtractedInto1WasEmptiedOrCutOu">
+        <source>The audio being extracted into %1 was emptied or cut outside the program, so it was not kept.</source>
+        <translation>De audio die naar %1 werd geëxtraheerd is buiten het programma geleegd of ingekort en is daarom niet bewaard.</translation>
+    </message>
 </context>
 </TS>

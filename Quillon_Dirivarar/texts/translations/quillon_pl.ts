@@ -9845,5 +9845,9 @@ i przekreślenie wiersza to spany (filtr ttml). Ustaw xml:lang na język.</trans
         <source>The file %1 was emptied or cut outside the program: %2 of its %3 are left, so it is not played, converted or merged.</source>
         <translation>Plik %1 został opróżniony lub przycięty poza programem: zostało %2 z jego %3, więc nie jest odtwarzany, konwertowany ani scalany.</translation>
     </message>
+    <message id="textTheAudioBeingExtractedInto1WasEmptiedOrCutOu">
+        <source>The audio being extracted into %1 was emptied or cut outside the program, so it was not kept.</source>
+        <translation>Dźwięk wyodrębniany do %1 został opróżniony lub przycięty poza programem, więc go nie zachowano.</translation>
+    </message>
 </context>
 </TS>

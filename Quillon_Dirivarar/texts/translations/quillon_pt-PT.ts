@@ -9859,5 +9859,9 @@ sublinhado e o rasurado da linha são spans (o filtro ttml). Defina xml:lang com
         <source>The file %1 was emptied or cut outside the program: %2 of its %3 are left, so it is not played, converted or merged.</source>
         <translation>O ficheiro %1 foi esvaziado ou cortado fora do programa: restam %2 dos seus %3, por isso não é reproduzido, convertido nem juntado.</translation>
     </message>
+    <message id="textTheAudioBeingExtractedInto1WasEmptiedOrCutOu">
+        <source>The audio being extracted into %1 was emptied or cut outside the program, so it was not kept.</source>
+        <translation>O áudio que estava a ser extraído para %1 foi esvaziado ou cortado fora do programa, por isso não foi mantido.</translation>
+    </message>
 </context>
 </TS>

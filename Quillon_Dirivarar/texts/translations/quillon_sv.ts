@@ -9839,5 +9839,9 @@ och genomstrykning är spans (filtret ttml). Sätt xml:lang till språket.</tran
         <source>The file %1 was emptied or cut outside the program: %2 of its %3 are left, so it is not played, converted or merged.</source>
         <translation>Filen %1 tömdes eller kortades utanför programmet: %2 av dess %3 finns kvar, så den spelas, konverteras eller slås inte ihop.</translation>
     </message>
+    <message id="textTheAudioBeingExtractedInto1WasEmptiedOrCutOu">
+        <source>The audio being extracted into %1 was emptied or cut outside the program, so it was not kept.</source>
+        <translation>Ljudet som extraherades till %1 tömdes eller kortades utanför programmet och sparades därför inte.</translation>
+    </message>
 </context>
 </TS>

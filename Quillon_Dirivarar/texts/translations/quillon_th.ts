@@ -9838,5 +9838,9 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
         <source>The file %1 was emptied or cut outside the program: %2 of its %3 are left, so it is not played, converted or merged.</source>
         <translation>ไฟล์ %1 ถูกทำให้ว่างหรือถูกตัดจากภายนอกโปรแกรม: เหลือ %2 จาก %3 จึงไม่เล่น แปลง หรือรวมไฟล์นี้</translation>
     </message>
+    <message id="textTheAudioBeingExtractedInto1WasEmptiedOrCutOu">
+        <source>The audio being extracted into %1 was emptied or cut outside the program, so it was not kept.</source>
+        <translation>เสียงที่กำลังแยกออกไปยัง %1 ถูกทำให้ว่างหรือถูกตัดจากภายนอกโปรแกรม จึงไม่ได้เก็บไว้</translation>
+    </message>
 </context>
 </TS>

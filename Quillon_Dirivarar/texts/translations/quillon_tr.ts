@@ -9844,5 +9844,9 @@ Satırın çevirisi varsa ikinci bir satırdır; satırın italik, kalın, altı
         <source>The file %1 was emptied or cut outside the program: %2 of its %3 are left, so it is not played, converted or merged.</source>
         <translation>%1 dosyası program dışında boşaltıldı ya da kısaltıldı: %3 boyutunun %2 kadarı kaldı, bu yüzden oynatılmıyor, dönüştürülmüyor ya da birleştirilmiyor.</translation>
     </message>
+    <message id="textTheAudioBeingExtractedInto1WasEmptiedOrCutOu">
+        <source>The audio being extracted into %1 was emptied or cut outside the program, so it was not kept.</source>
+        <translation>%1 içine çıkarılmakta olan ses program dışında boşaltıldı ya da kısaltıldı, bu yüzden saklanmadı.</translation>
+    </message>
 </context>
 </TS>

@@ -9841,5 +9841,9 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
         <source>The file %1 was emptied or cut outside the program: %2 of its %3 are left, so it is not played, converted or merged.</source>
         <translation>Файл %1 спорожнено або обрізано поза програмою: з його %3 лишилося %2, тож його не відтворено, не перетворено і не об’єднано.</translation>
     </message>
+    <message id="textTheAudioBeingExtractedInto1WasEmptiedOrCutOu">
+        <source>The audio being extracted into %1 was emptied or cut outside the program, so it was not kept.</source>
+        <translation>Звук, що видобувався в %1, спорожнено або обрізано поза програмою, тож його не збережено.</translation>
+    </message>
 </context>
 </TS>

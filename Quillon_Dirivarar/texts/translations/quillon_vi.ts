@@ -9841,5 +9841,9 @@ là span (bộ lọc ttml). Đặt xml:lang thành ngôn ngữ.</translation>
         <source>The file %1 was emptied or cut outside the program: %2 of its %3 are left, so it is not played, converted or merged.</source>
         <translation>Tệp %1 đã bị làm rỗng hoặc cắt bớt bên ngoài chương trình: chỉ còn %2 trong %3, nên tệp không được phát, chuyển đổi hay gộp.</translation>
     </message>
+    <message id="textTheAudioBeingExtractedInto1WasEmptiedOrCutOu">
+        <source>The audio being extracted into %1 was emptied or cut outside the program, so it was not kept.</source>
+        <translation>Âm thanh đang được trích xuất vào %1 đã bị làm rỗng hoặc cắt bớt bên ngoài chương trình nên không được giữ.</translation>
+    </message>
 </context>
 </TS>

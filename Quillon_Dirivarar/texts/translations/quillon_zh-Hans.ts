@@ -9815,5 +9815,9 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
         <source>The file %1 was emptied or cut outside the program: %2 of its %3 are left, so it is not played, converted or merged.</source>
         <translation>文件 %1 在程序之外被清空或截断：其 %3 中只剩 %2，因此不会播放、转换或合并。</translation>
     </message>
+    <message id="textTheAudioBeingExtractedInto1WasEmptiedOrCutOu">
+        <source>The audio being extracted into %1 was emptied or cut outside the program, so it was not kept.</source>
+        <translation>正在提取到 %1 的音频在程序之外被清空或截断，因此未保留。</translation>
+    </message>
 </context>
 </TS>

@@ -9815,5 +9815,9 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
         <source>The file %1 was emptied or cut outside the program: %2 of its %3 are left, so it is not played, converted or merged.</source>
         <translation>檔案 %1 在程式之外被清空或截斷：其 %3 中只剩 %2，因此不會播放、轉換或合併。</translation>
     </message>
+    <message id="textTheAudioBeingExtractedInto1WasEmptiedOrCutOu">
+        <source>The audio being extracted into %1 was emptied or cut outside the program, so it was not kept.</source>
+        <translation>正在擷取到 %1 的音訊在程式之外被清空或截斷，因此未保留。</translation>
+    </message>
 </context>
 </TS>

@@ -109,7 +109,7 @@ protected:
 using record_file_outside::RecordFileOutsideTest;
 
 TEST_P(RecordFileOutsideTest, KeepsItsRecordingWhateverIsDoneToItsFileFromOutside) {
-    using Kind = RecordFileChange::Kind;
+    using Kind = WrittenFileChange::Kind;
     const QString trash = media.path("home/.local/share/Trash/files");
     const QString elsewhere = media.path("Somewhere else");
     ASSERT_TRUE(QDir().mkpath(trash) && QDir().mkpath(elsewhere));
@@ -158,7 +158,7 @@ TEST_P(RecordFileOutsideTest, KeepsItsRecordingWhateverIsDoneToItsFileFromOutsid
         QString expected;
         ASSERT_TRUE(record(made, path, writer, [&] { expected = c.outside(path); }));
         ASSERT_FALSE(expected.isEmpty()) << "the change from outside could not be made";
-        const std::optional<RecordFileChange>& change = writer->fileChange();
+        const std::optional<WrittenFileChange>& change = writer->fileChange();
         ASSERT_EQ(change.has_value(), c.kind.has_value());
         if (change) {
             EXPECT_EQ(change->kind, *c.kind);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "recording/RecordFileHold.h"
+#include "media/WrittenFileHold.h"
 
 #include "shared/LogMan.h"
 #include "velkkit/FileWrite.h"
@@ -40,32 +40,36 @@ QString freeName(const QString& path) {
 
 } // namespace
 
-RecordFileHold::~RecordFileHold() {
+WrittenFileHold::~WrittenFileHold() {
     release();
 }
 
-void RecordFileHold::hold(const QString& path) {
+void WrittenFileHold::hold(const QString& path) {
     release();
     m_path = path;
     m_cut = false;
+    m_largest = 0;
     m_fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
     if (m_fd < 0)
-        LogMan::app().warning(QStringLiteral("the recording file is not held: ") + path);
+        LogMan::app().warning(QStringLiteral("the file being written is not held: ") + path);
 }
 
-void RecordFileHold::observe(qint64 written) {
+void WrittenFileHold::observe(qint64 written) {
     struct stat held {};
-    if (m_fd >= 0 && !m_cut && ::fstat(m_fd, &held) == 0 && held.st_size < written)
+    if (m_fd < 0 || ::fstat(m_fd, &held) != 0)
+        return;
+    if (held.st_size < std::max(written, m_largest))
         m_cut = true;
+    m_largest = std::max<qint64>(m_largest, held.st_size);
 }
 
-void RecordFileHold::release() {
+void WrittenFileHold::release() {
     if (m_fd >= 0)
         ::close(m_fd);
     m_fd = -1;
 }
 
-bool RecordFileHold::isInTrash(const QString& path) {
+bool WrittenFileHold::isInTrash(const QString& path) {
     const QStringList parts = QDir::cleanPath(path).split(u'/');
     for (qsizetype i = 1; i + 1 < parts.size(); ++i)
         if (parts[i] == QLatin1String("files") &&
@@ -75,7 +79,7 @@ bool RecordFileHold::isInTrash(const QString& path) {
     return false;
 }
 
-std::optional<RecordFileChange> RecordFileHold::settle(bool written) {
+std::optional<WrittenFileChange> WrittenFileHold::settle(bool written) {
     // A file that holds nothing has nothing to keep, wherever it went.
     if (m_fd < 0 || !written) {
         release();
@@ -93,35 +97,35 @@ std::optional<RecordFileChange> RecordFileHold::settle(bool written) {
     std::array<char, 16> head{};
     const ssize_t read = ::pread(m_fd, head.data(), head.size(), 0);
     const off_t hole = held.st_size > 0 ? ::lseek(m_fd, 0, SEEK_HOLE) : 0;
-    const bool cut = m_cut || held.st_size == 0 || (hole >= 0 && hole < held.st_size) ||
+    const bool cut = m_cut || held.st_size == 0 || held.st_size < m_largest || (hole >= 0 && hole < held.st_size) ||
                      (read > 0 && std::all_of(head.begin(), head.begin() + read, [](char c) { return c == 0; }));
-    const RecordFileChange::Kind taken = cut ? RecordFileChange::Kind::cut : RecordFileChange::Kind::renamed;
+    const WrittenFileChange::Kind taken = cut ? WrittenFileChange::Kind::cut : WrittenFileChange::Kind::renamed;
     struct stat named {};
     const bool same = ::stat(QFile::encodeName(m_path).constData(), &named) == 0 && named.st_dev == held.st_dev &&
                       named.st_ino == held.st_ino;
-    std::optional<RecordFileChange> change;
+    std::optional<WrittenFileChange> change;
     if (same) {
         if (cut)
-            change = RecordFileChange{taken, m_path, std::nullopt};
+            change = WrittenFileChange{taken, m_path, std::nullopt};
     } else if (const QString now = currentName(m_fd);
                held.st_nlink > 0 && now.startsWith(u'/') && !isInTrash(now) && QFileInfo::exists(now)) {
-        change = RecordFileChange{taken, now, std::nullopt};
+        change = WrittenFileChange{taken, now, std::nullopt};
     } else {
         change = putBack();
         if (cut)
-            change->kind = RecordFileChange::Kind::cut;
+            change->kind = WrittenFileChange::Kind::cut;
     }
     release();
     return change;
 }
 
-std::optional<RecordFileChange> RecordFileHold::putBack() {
+std::optional<WrittenFileChange> WrittenFileHold::putBack() {
     // The project's folder may have gone with it.
     QDir().mkpath(QFileInfo(m_path).absolutePath());
     const QString target = freeName(m_path);
     const auto failure = FileWrite::copy(QStringLiteral("/proc/self/fd/") + QString::number(m_fd), target);
     if (failure)
-        LogMan::app().error(QStringLiteral("a removed recording could not be put back: ") + failure->reason);
-    return RecordFileChange{RecordFileChange::Kind::removed, target,
-                            failure ? std::optional(failure->text()) : std::nullopt};
+        LogMan::app().error(QStringLiteral("a file removed while written could not be put back: ") + failure->reason);
+    return WrittenFileChange{WrittenFileChange::Kind::removed, target,
+                             failure ? std::optional(failure->text()) : std::nullopt};
 }
