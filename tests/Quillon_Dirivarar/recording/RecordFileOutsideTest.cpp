@@ -8,6 +8,7 @@
 #include "recording/FragmentedRecording.h"
 #include "recording/MediaRecordWriter.h"
 #include "recording/RecordWriter.h"
+#include "velkkit/FileWrite.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
 #include <functional>
 #include <future>
@@ -184,3 +186,33 @@ INSTANTIATE_TEST_SUITE_P(EveryWriter, RecordFileOutsideTest, testing::ValuesIn(r
                          [](const testing::TestParamInfo<record_file_outside::Made>& info) {
                              return QString(info.param.what).replace(' ', '_').toStdString();
                          });
+
+// A recording removed from outside on a disk without room for a second copy
+// of it: the writer says why its bytes could not be put back, in the
+// system's words and naming the file, and leaves nothing half-written there.
+TEST(RecordFileOutsideDiskTest, ARemovedRecordingWithoutRoomToPutItBackSaysWhy) {
+    SmallDisk disk(QStringLiteral("48k"));
+    SKIP_UNLESS_MOUNTED(disk);
+    AacRecordWriter writer(CaptureOrigin::microphone);
+    const QString path = disk.path(QStringLiteral("Zoë's take.m4a"));
+    ASSERT_EQ(writer.startWriting(path), std::nullopt);
+    for (int tick = 0; tick < 250; ++tick)
+        writer.append(toneBuffer(CaptureOrigin::microphone, tick / 100.0, 480, 48000, 1));
+    for (int wait = 0; wait < 500 && QFileInfo(path).size() < 4096; ++wait)
+        QThread::msleep(20);
+    ASSERT_TRUE(QFile::remove(path));
+    for (int tick = 250; tick < 400; ++tick)
+        writer.append(toneBuffer(CaptureOrigin::microphone, tick / 100.0, 480, 48000, 1));
+    writer.markInputsFinished();
+    std::promise<bool> done;
+    writer.finishWriting([&](bool ok) { done.set_value(ok); });
+    done.get_future().get();
+    const std::optional<WrittenFileChange>& change = writer.fileChange();
+    ASSERT_TRUE(change);
+    EXPECT_EQ(change->kind, WrittenFileChange::Kind::removed);
+    ASSERT_TRUE(change->failure);
+    EXPECT_TRUE(change->failure->contains(QDir::toNativeSeparators(path))) << change->failure->toStdString();
+    EXPECT_TRUE(change->failure->contains(FileWrite::reasonInWords(FileWrite::reasonOfErrno(ENOSPC))))
+        << change->failure->toStdString();
+    EXPECT_TRUE(disk.entries().isEmpty()) << disk.entries().join(", ").toStdString();
+}
