@@ -5,6 +5,7 @@
 #include "media/MediaKit_p.h"
 #include "media/WavExtraction.h"
 #include "media/WavFile.h"
+#include "media/WrittenFileHold.h"
 #include "texts/Texts.h"
 #include "vocab/AudioTrack.h"
 
@@ -252,10 +253,18 @@ void requireWholeLength(Run& run, const QString& wavPath) {
     run.fail(wavConversionFailed, message, Texts::textExtractMediaToWavFail() + QStringLiteral(" [") + message + u']');
 }
 
-// Runs the conversion; the session's logs land in logs when it fails.
-std::optional<int> convert(Run& run, QString& logs, const CancelToken& cancel) {
+// Runs the conversion; the session's logs land in logs when it fails. The
+// partial file it writes is held once it is there.
+std::optional<int> convert(Run& run, QString& logs, const CancelToken& cancel, WrittenFileHold& hold,
+                           const QString& partialPath) {
     return detail::runSession(
-        run.arguments, cancel, [&run](double ms) { run.target.writeAudioLen(qint64(ms)); },
+        run.arguments, cancel,
+        [&run, &hold, partialPath](double ms) {
+            if (!hold.holds() && QFileInfo::exists(partialPath))
+                hold.hold(partialPath);
+            hold.observe();
+            run.target.writeAudioLen(qint64(ms));
+        },
         [&run, &logs](const std::shared_ptr<FFmpegSession>& session) -> std::optional<int> {
             if (!session)
                 return 1;
@@ -284,6 +293,25 @@ QString partialWavPath(const QString& wavPath) {
     static std::atomic<quint64> counter{0};
     return QFileInfo(wavPath).path() +
            QStringLiteral("/audio-%1-%2.part.wav").arg(QCoreApplication::applicationPid()).arg(++counter);
+}
+
+// Where the conversion's bytes are once it has ended: a partial file removed
+// from outside meanwhile is put back from the hold, a renamed one is taken
+// from its new name; one emptied or cut short fails the extraction, which
+// says so.
+QString settlePartial(Run& run, WrittenFileHold& hold, const QString& partialPath) {
+    const std::optional<WrittenFileChange> change = hold.settle(true);
+    if (!change)
+        return partialPath;
+    LogMan::app().warning(QStringLiteral("the audio being extracted was changed from outside, now at ") + change->path);
+    if (change->kind != WrittenFileChange::Kind::cut && !change->failure)
+        return change->path;
+    // What is left is the program's own only where it wrote it.
+    if (change->kind == WrittenFileChange::Kind::removed || change->path == partialPath)
+        QFile::remove(change->path);
+    const QString message = change->failure.value_or(
+        Texts::textTheAudioBeingExtractedInto1WasEmptiedOrCutOu().arg(QDir::toNativeSeparators(partialPath)));
+    run.fail(wavConversionFailed, message, Texts::textExtractMediaToWavFail() + QStringLiteral(" [") + message + u']');
 }
 
 void installWav(Run& run, const QString& partialPath, const QString& wavPath, const CancelToken& cancel) {
@@ -436,10 +464,12 @@ void extractWav(WavExtractTarget& target, const CancelToken& cancel) {
     LogMan::app().trace(command);
 
     QString logs;
-    const auto code = convert(run, logs, cancel);
+    WrittenFileHold hold;
+    const auto code = convert(run, logs, cancel, hold, partialPath);
     if (FFmpegSession::isSuccess(code)) {
-        requireWholeLength(run, partialPath);
-        installWav(run, partialPath, wavPath, cancel);
+        const QString written = settlePartial(run, hold, partialPath);
+        requireWholeLength(run, written);
+        installWav(run, written, wavPath, cancel);
         run.target.markAudioExtracted(wavPath);
         afterSuccess(run, wavPath, subtitles.streams, cancel);
         return;

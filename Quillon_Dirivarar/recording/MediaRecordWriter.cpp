@@ -94,6 +94,7 @@ std::optional<QString> AacRecordWriter::startWriting(const QString& path) {
     auto encoder = std::make_unique<Encoder>();
     if (auto error = openOutput("ipod", path, encoder->format))
         return error;
+    holdFile(path);
     m_encoder = std::move(encoder);
     return std::nullopt;
 }
@@ -170,7 +171,7 @@ void AacRecordWriter::write(const CapturedAudio& buffer) {
     e.placed += qint64(frames);
     encodeFrames(false);
     if (!m_error)
-        m_error = e.flushPace.flushIfDue(e.format, buffer.presentationTime);
+        m_error = flushIfDue(e.flushPace, e.format, buffer.presentationTime);
 }
 
 void AacRecordWriter::encodeFrames(bool flush) {
@@ -249,6 +250,7 @@ void AacRecordWriter::finishWriting(std::function<void(bool ok)> done) {
             LogMan::app().error(QStringLiteral("the recording file could not be written: ") + *m_error);
         // Closed here, after the last queued buffer, on the thread that wrote it.
         m_encoder.reset();
+        m_path = settleFile(m_path, written);
         if (written)
             FragmentedRecording::makeWhole(m_path);
         done(ok);
@@ -304,6 +306,7 @@ std::optional<QString> CafPcmRecordWriter::startWriting(const QString& path) {
     auto output = std::make_unique<Output>();
     if (auto error = openOutput("caf", path, output->format))
         return error;
+    holdFile(path);
     m_output = std::move(output);
     return std::nullopt;
 }
@@ -416,7 +419,7 @@ void CafPcmRecordWriter::write(const CapturedAudio& buffer) {
     }
     const uint8_t* input[] = {reinterpret_cast<const uint8_t*>(buffer.samples.data())};
     if (writeConverted(input, int(buffer.samples.size() / size_t(channels))))
-        m_error = o.flushPace.flushIfDue(o.format, double(o.written) / o.rate);
+        m_error = flushIfDue(o.flushPace, o.format, double(o.written) / o.rate);
 }
 
 bool CafPcmRecordWriter::writeConverted(const uint8_t** input, int frames) {
@@ -469,6 +472,7 @@ void CafPcmRecordWriter::markInputsFinished() {
 void CafPcmRecordWriter::finishWriting(std::function<void(bool ok)> done) {
     m_worker.post([this, done = std::move(done)] {
         bool ok = false;
+        const bool written = m_output && m_output->headerWritten;
         if (m_output && m_output->headerWritten && !m_error) {
             if (m_output->swr)
                 writeConverted(nullptr, 0);
@@ -480,6 +484,7 @@ void CafPcmRecordWriter::finishWriting(std::function<void(bool ok)> done) {
         if (m_error)
             LogMan::app().error(QStringLiteral("the recording file could not be written: ") + *m_error);
         m_output.reset();
+        m_path = settleFile(m_path, written);
         done(ok);
     });
 }

@@ -23,6 +23,7 @@
 #include "velkkit/DomainError.h"
 #include "velkkit/FileWrite.h"
 #include "velkkit/MText.h"
+#include "velkkit/NumberText.h"
 #include "velkkit/StringExt.h"
 #include "velkkit/UIDKit.h"
 #include "velkkit/URLExt.h"
@@ -190,6 +191,18 @@ std::optional<QString> RecordFileListVM::usableFile(const RFile& file) {
     return std::nullopt;
 }
 
+bool RecordFileListVM::refuseWhenCut(const RFile& file, const QString& path) {
+    const auto stored = ObjectStore::object<RFile>(file.id);
+    const qint64 written = stored ? stored->fileSize : file.fileSize;
+    const qint64 left = QFileInfo(path).size();
+    if (written <= 0 || left >= written)
+        return false;
+    m_session.services().port.showError(Texts::textTheFile1WasEmptiedOrCutOutsideTheProgram2OfI().arg(
+        QDir::toNativeSeparators(path), Int64::byteCountFormatterText(left, ByteCountStyle::file),
+        Int64::byteCountFormatterText(written, ByteCountStyle::file)));
+    return true;
+}
+
 // ---- Play, save, reveal --------------------------------------------------------------------------
 
 void RecordFileListVM::playSelectedFiles() {
@@ -198,7 +211,7 @@ void RecordFileListVM::playSelectedFiles() {
         return;
     for (const RFile& file : files) {
         const std::optional<QString> path = usableFile(file);
-        if (!path)
+        if (!path || refuseWhenCut(file, *path))
             continue;
         if (file.video) {
             m_port.open(*path);
@@ -354,6 +367,9 @@ void RecordFileListVM::convertFileToProject(const RFile& file) {
         m_session.services().port.showError(MText::sysCantAccessFile() + u' ' + file.url);
         return;
     }
+    // No project is made of a file that lost its sound.
+    if (refuseWhenCut(file, *source))
+        return;
     const QString suffix = QFileInfo(*source).suffix();
     const QString destination = QDir(folder).filePath(QStringLiteral("Stream-") + UIDKit::dateTimeId() + u'.' + suffix);
     // Copied beside its place and then renamed into it: a copy cut short
@@ -495,11 +511,12 @@ bool RecordFileListVM::mergeSelectedFiles() {
     }
     // Every input is looked at before the output's row exists.
     QStringList inputs;
-    for (const RFile& file : files)
-        if (const std::optional<QString> path = usableFile(file))
-            inputs.append(*path);
-    if (inputs.size() < files.size())
-        return false;
+    for (const RFile& file : files) {
+        const std::optional<QString> path = usableFile(file);
+        if (!path || refuseWhenCut(file, *path))
+            return false;
+        inputs.append(*path);
+    }
     const bool video = videos > 0;
     QString output;
     qint64 rowId = 0;
@@ -558,7 +575,8 @@ void RecordFileListVM::mergeFailed(qint64 rowId, const QString& detail) {
     if (auto project = ObjectStore::object<RProject>(m_session.project.projectId))
         m_session.project = *project;
     setMerging(false);
-    m_session.services().port.showError(Texts::textMergeAudioFilesFail());
+    m_session.services().port.showError(detail.isEmpty() ? Texts::textMergeAudioFilesFail()
+                                                         : Texts::textMergeAudioFilesFail() + u' ' + detail);
 }
 
 void RecordFileListVM::mergeWritten(qint64 rowId, const QString& path) {

@@ -126,6 +126,10 @@ private:
     // The file's path when it names a readable file; else the user is told
     // and none comes back.
     std::optional<QString> usableFile(const RFile& file);
+    // True, the user told, when the file at `path` is smaller than the
+    // program wrote it: emptied or cut outside the program, it would play,
+    // convert or merge in part or not at all.
+    bool refuseWhenCut(const RFile& file, const QString& path);
     // True, the user told, when one of the files is still being written.
     bool refuseWhileWritten(const QList<RFile>& files);
     void setMerging(bool on);

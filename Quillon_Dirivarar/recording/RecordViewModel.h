@@ -31,6 +31,7 @@ class LiveEngine;
 class LiveRecognizer;
 class RecordWindow;
 class RecordWriter;
+struct WrittenFileChange;
 class WhisperLiveChunker;
 struct LiveLineReport;
 class TaskEditorViewModel;
@@ -407,6 +408,9 @@ private:
     // holds no sound (stopped before any reached it) or cannot be read.
     std::optional<double> recordedDuration(bool ok) const;
     void clearWriters();
+    // The one alert of what was done to the recording's file from outside;
+    // `empty` when nothing of it that plays was kept.
+    void tellFileChange(const WrittenFileChange& change, bool empty);
     // The stop's file is stored: the session is finished once the stop's
     // hold has passed too.
     void settleStop();

@@ -113,6 +113,10 @@ void RecordViewModel::finishWriting(std::shared_ptr<RecordWriter> writer, bool o
     // nothing more.
     if (m_isResReleased || writer != m_writer)
         return;
+    // A file renamed or put back from outside is kept and listed where its
+    // bytes are now.
+    if (const std::optional<WrittenFileChange>& change = writer->fileChange(); change && streamAudioSaveURL)
+        streamAudioSaveURL = change->path;
     if (ok && mixThenStore(writer))
         return;
     storeFinishedFile(writer, ok);
@@ -134,18 +138,29 @@ std::optional<double> RecordViewModel::recordedDuration(bool ok) const {
 void RecordViewModel::storeFinishedFile(std::shared_ptr<RecordWriter> writer, bool ok) {
     if (m_isResReleased || writer != m_writer)
         return;
+    const std::optional<WrittenFileChange> change = writer->fileChange();
+    // A row that goes takes its file with it when the bytes are the
+    // program's own (put back, or cut where it wrote them); a file the
+    // person moved stays where they put it.
+    const auto dropFile = [&] {
+        if (change && currentRStream)
+            currentRStream->url =
+                change->kind == WrittenFileChange::Kind::removed || change->path == currentRStream->url ? change->path
+                                                                                                        : QString();
+        deleteRecordFile();
+    };
     bool empty = false;
     if (!ok && project.recordSource == RecordSource::app && streamAudioSaveURL &&
         !QFileInfo::exists(*streamAudioSaveURL)) {
         // The screen writer left no file on the disk: the row goes, as nothing was recorded.
         LogMan::app().debug(QStringLiteral(u"🎬 [Stop] Cleaning up writers after failed save"));
-        deleteRecordFile();
+        dropFile();
         empty = true;
     } else if (const std::optional<double> duration = recordedDuration(ok);
                streamAudioSaveURL && currentRStream && !duration) {
         // Stopped before any sound reached the file: a file that cannot be
         // played is not listed, and the user learns why.
-        deleteRecordFile();
+        dropFile();
         empty = true;
     } else if (streamAudioSaveURL && currentRStream) {
         const QString path = *streamAudioSaveURL;
@@ -175,10 +190,35 @@ void RecordViewModel::storeFinishedFile(std::shared_ptr<RecordWriter> writer, bo
     const std::optional<QString> failure = writer->failure();
     if (failure && isDiskFullFailure(*failure) && folder)
         m_services.port.showError(Texts::textTheDiskIsFullSoTheRecordingStoppedWhatWasRec().arg(*folder));
+    else if (change && (!empty || change->kind != WrittenFileChange::Kind::renamed))
+        tellFileChange(*change, empty);
     else if (empty)
         m_services.port.showError(Texts::textTheRecordingWasTooShortToHoldAnySoundNoFileW());
     else if (failure)
         m_services.port.showError(Texts::textTheRecordingFileCouldNotBeWritten1().arg(*failure));
+}
+
+void RecordViewModel::tellFileChange(const WrittenFileChange& change, bool empty) {
+    const QString path = QDir::toNativeSeparators(change.path);
+    switch (change.kind) {
+    case WrittenFileChange::Kind::renamed:
+        m_services.port.showError(Texts::textTheRecordingFileWasRenamedTo1WhileItWasRecor().arg(path));
+        break;
+    case WrittenFileChange::Kind::removed:
+        if (change.failure)
+            m_services.port.showError(Texts::textTheRecordingFileWasRemovedWhileItWasBeingRec().arg(*change.failure));
+        else if (empty)
+            m_services.port.showError(Texts::textTheRecordingWasTooShortToHoldAnySoundNoFileW());
+        else
+            m_services.port.showError(Texts::textTheRecordingFileWasRemovedWhileItWasRecorded().arg(path));
+        break;
+    case WrittenFileChange::Kind::cut:
+        if (empty)
+            m_services.port.showError(Texts::textTheRecordingFileWasEmptiedOrCutOutsideThePro());
+        else
+            m_services.port.showError(Texts::textTheRecordingFile1WasEmptiedOrCutOutsideThePr().arg(path));
+        break;
+    }
 }
 
 void RecordViewModel::settleStop() {
@@ -243,6 +283,9 @@ void RecordViewModel::releaseResources() {
         m_capture->stop();
     m_capture.reset();
     m_recording = false;
+    // A stop still finishing the file leaves it as it finds it.
+    if (m_writer)
+        m_writer->abandonFile();
     m_writer.reset();
     streamAudioSaveURL.reset();
     {

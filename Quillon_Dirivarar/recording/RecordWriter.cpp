@@ -28,6 +28,13 @@ std::optional<QString> FlushPace::flushIfDue(AVFormatContext* format, double at)
     return std::nullopt;
 }
 
+std::optional<QString> RecordWriter::flushIfDue(FlushPace& pace, AVFormatContext* format, double at) {
+    // Bytes the system refused (a full disk) are no cut.
+    if (format->pb && format->pb->error == 0)
+        m_hold.observe(format->pb->pos);
+    return pace.flushIfDue(format, at);
+}
+
 bool isDiskFullFailure(const QString& reason) {
     return reason == libavErrorText(AVERROR(ENOSPC)) || reason == libavErrorText(AVERROR(EDQUOT));
 }
@@ -58,8 +65,10 @@ void WavRecordWriter::append(const CapturedAudio& buffer) {
         if (m_inputsFinished || m_failed)
             return;
         try {
-            if (!m_writer)
+            if (!m_writer) {
                 m_writer = std::make_unique<WavWriter>(m_path, buffer.sampleRate, buffer.channels);
+                holdFile(m_path);
+            }
             std::vector<int16_t> pcm(buffer.samples.size());
             std::transform(buffer.samples.begin(), buffer.samples.end(), pcm.begin(),
                            [](float s) { return int16_t(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f)); });
@@ -77,6 +86,7 @@ void WavRecordWriter::markInputsFinished() {
 void WavRecordWriter::finishWriting(std::function<void(bool ok)> done) {
     m_worker.post([this, done = std::move(done)] {
         bool ok = !m_failed && m_writer;
+        const bool written = bool(m_writer);
         try {
             if (m_writer)
                 m_writer->finish();
@@ -84,6 +94,7 @@ void WavRecordWriter::finishWriting(std::function<void(bool ok)> done) {
             ok = false;
         }
         m_writer.reset();
+        m_path = settleFile(m_path, written);
         done(ok);
     });
 }

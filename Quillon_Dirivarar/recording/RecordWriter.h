@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "media/WrittenFileHold.h"
 #include "recording/CaptureSource.h"
 #include "recording/SerialWorker.h"
 
 #include <QString>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -58,6 +60,13 @@ public:
     // Why the file is not whole (a full disk, say), once finishWriting() has
     // called done; none when it is, or when nothing came to be written.
     virtual std::optional<QString> failure() const { return std::nullopt; }
+    // What was done to the file from outside while it was written (removed,
+    // renamed, emptied or cut), once finishWriting() has called done.
+    const std::optional<WrittenFileChange>& fileChange() const { return m_fileChange; }
+
+    // The session goes without keeping the file (its project is deleted):
+    // a file removed meanwhile is not put back. Any thread.
+    void abandonFile() { m_abandoned = true; }
 
     // Told once, on the writer's thread, when a write fails while recording
     // (a full disk, say), so that the recording stops then and not at the
@@ -72,10 +81,25 @@ protected:
         m_failureReported = true;
         m_failureHandler(*error);
     }
+    // Holds the file the writer has just made at the path (see WrittenFileHold).
+    void holdFile(const QString& path) { m_hold.hold(path); }
+    // Flushes the file's buffered bytes when due (see FlushPace), noting first
+    // a file cut shorter than the bytes already handed to the system.
+    std::optional<QString> flushIfDue(FlushPace& pace, AVFormatContext* format, double at);
+    // Once the writer has closed the file, before anything reads it again:
+    // where its bytes are now (its new name, or where they were put back);
+    // `written` tells whether any bytes went into it. Writer's thread.
+    QString settleFile(const QString& path, bool written) {
+        m_fileChange = m_hold.settle(written && !m_abandoned);
+        return m_fileChange ? m_fileChange->path : path;
+    }
 
 private:
     std::function<void(const QString&)> m_failureHandler;
     bool m_failureReported = false;
+    WrittenFileHold m_hold;
+    std::optional<WrittenFileChange> m_fileChange;
+    std::atomic<bool> m_abandoned{false};
 };
 
 // Whether a writer's failure is the disk refusing more bytes.

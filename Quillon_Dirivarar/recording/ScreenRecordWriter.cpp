@@ -242,6 +242,7 @@ std::optional<QString> ScreenRecordWriter::startWriting(const QString& path) {
     status = avio_open(&file->format->pb, utf8.constData(), AVIO_FLAG_WRITE);
     if (status < 0)
         return fail(0, libavErrorText(status));
+    holdFile(path);
     LogMan::app().debug(QStringLiteral(u"🎬 [Setup] About to start writing for new video writer - current status: ") +
                         QString::number(m_status.load()));
     AVDictionary* options = nullptr;
@@ -382,7 +383,7 @@ void ScreenRecordWriter::writeVideo(const CapturedVideo& frame) {
 void ScreenRecordWriter::flushEverySecond(double at) {
     if (m_error)
         return;
-    m_error = m_file->flushPace.flushIfDue(m_file->format, at);
+    m_error = flushIfDue(m_file->flushPace, m_file->format, at);
     if (m_error)
         m_status = failed;
 }
@@ -522,6 +523,7 @@ void ScreenRecordWriter::finishWriting(std::function<void(bool ok)> done) {
                 m_error = libavErrorText(status);
             ok = !m_error;
             m_file.reset();
+            m_path = settleFile(m_path, true);
             FragmentedRecording::makeWhole(m_path);
         }
         m_status = ok ? completed : failed;

@@ -9841,5 +9841,33 @@ und Durchgestrichen der Zeile sind Spans (der Filter ttml). Setzen Sie xml:lang 
         <source>Nothing was dropped: the line would have %1 characters, and this box takes lines of up to %2.</source>
         <translation>Nichts wurde abgelegt: Die Zeile hätte %1 Zeichen, und dieses Feld nimmt Zeilen mit höchstens %2 auf.</translation>
     </message>
+    <message id="textTheRecordingFileWasRenamedTo1WhileItWasRecor">
+        <source>The recording file was renamed to %1 while it was recorded; the recording went on into it, and it is listed under its new name.</source>
+        <translation>Die Aufnahmedatei wurde während der Aufnahme in %1 umbenannt; die Aufnahme ging darin weiter und ist unter ihrem neuen Namen aufgeführt.</translation>
+    </message>
+    <message id="textTheRecordingFileWasRemovedWhileItWasRecorded">
+        <source>The recording file was removed while it was recorded; everything recorded was put back in %1.</source>
+        <translation>Die Aufnahmedatei wurde während der Aufnahme entfernt; alles Aufgenommene wurde in %1 wiederhergestellt.</translation>
+    </message>
+    <message id="textTheRecordingFileWasRemovedWhileItWasBeingRec">
+        <source>The recording file was removed while it was being recorded, and what was recorded could not be put back: %1</source>
+        <translation>Die Aufnahmedatei wurde während der Aufnahme entfernt, und das Aufgenommene konnte nicht wiederhergestellt werden: %1</translation>
+    </message>
+    <message id="textTheRecordingFileWasEmptiedOrCutOutsideThePro">
+        <source>The recording file was emptied or cut outside the program while it was recorded, and nothing of it plays any more; no file was kept.</source>
+        <translation>Die Aufnahmedatei wurde während der Aufnahme außerhalb des Programms geleert oder gekürzt, und nichts davon lässt sich mehr abspielen; es wurde keine Datei behalten.</translation>
+    </message>
+    <message id="textTheRecordingFile1WasEmptiedOrCutOutsideThePr">
+        <source>The recording file %1 was emptied or cut outside the program while it was recorded: what was written before that is lost, and what plays of the rest is kept.</source>
+        <translation>Die Aufnahmedatei %1 wurde während der Aufnahme außerhalb des Programms geleert oder gekürzt: Was davor geschrieben war, ist verloren, und was sich vom Rest abspielen lässt, wurde behalten.</translation>
+    </message>
+    <message id="textTheFile1WasEmptiedOrCutOutsideTheProgram2OfI">
+        <source>The file %1 was emptied or cut outside the program: %2 of its %3 are left, so it is not played, converted or merged.</source>
+        <translation>Die Datei %1 wurde außerhalb des Programms geleert oder gekürzt: Von ihren %3 sind %2 übrig, daher wird sie nicht abgespielt, umgewandelt oder zusammengeführt.</translation>
+    </message>
+    <message id="textTheAudioBeingExtractedInto1WasEmptiedOrCutOu">
+        <source>The audio being extracted into %1 was emptied or cut outside the program, so it was not kept.</source>
+        <translation>Der Ton, der gerade nach %1 extrahiert wurde, wurde außerhalb des Programms geleert oder gekürzt und daher nicht behalten.</translation>
+    </message>
 </context>
 </TS>

@@ -9832,5 +9832,33 @@ subrayado y el tachado de la fila son spans (el filtro ttml). Pon xml:lang al id
         <source>Nothing was dropped: the line would have %1 characters, and this box takes lines of up to %2.</source>
         <translation>No se soltó nada: la línea tendría %1 caracteres y este cuadro admite líneas de hasta %2.</translation>
     </message>
+    <message id="textTheRecordingFileWasRenamedTo1WhileItWasRecor">
+        <source>The recording file was renamed to %1 while it was recorded; the recording went on into it, and it is listed under its new name.</source>
+        <translation>El archivo de grabación se renombró a %1 durante la grabación; la grabación continuó en él y aparece con su nuevo nombre.</translation>
+    </message>
+    <message id="textTheRecordingFileWasRemovedWhileItWasRecorded">
+        <source>The recording file was removed while it was recorded; everything recorded was put back in %1.</source>
+        <translation>El archivo de grabación se eliminó durante la grabación; todo lo grabado se ha restaurado en %1.</translation>
+    </message>
+    <message id="textTheRecordingFileWasRemovedWhileItWasBeingRec">
+        <source>The recording file was removed while it was being recorded, and what was recorded could not be put back: %1</source>
+        <translation>El archivo de grabación se eliminó durante la grabación y lo grabado no se pudo restaurar: %1</translation>
+    </message>
+    <message id="textTheRecordingFileWasEmptiedOrCutOutsideThePro">
+        <source>The recording file was emptied or cut outside the program while it was recorded, and nothing of it plays any more; no file was kept.</source>
+        <translation>El archivo de grabación se vació o se recortó fuera del programa durante la grabación y ya no se puede reproducir nada de él; no se ha guardado ningún archivo.</translation>
+    </message>
+    <message id="textTheRecordingFile1WasEmptiedOrCutOutsideThePr">
+        <source>The recording file %1 was emptied or cut outside the program while it was recorded: what was written before that is lost, and what plays of the rest is kept.</source>
+        <translation>El archivo de grabación %1 se vació o se recortó fuera del programa durante la grabación: lo escrito antes se ha perdido y se conserva lo que se puede reproducir del resto.</translation>
+    </message>
+    <message id="textTheFile1WasEmptiedOrCutOutsideTheProgram2OfI">
+        <source>The file %1 was emptied or cut outside the program: %2 of its %3 are left, so it is not played, converted or merged.</source>
+        <translation>El archivo %1 se vació o se recortó fuera del programa: quedan %2 de sus %3, así que no se reproduce, convierte ni combina.</translation>
+    </message>
+    <message id="textTheAudioBeingExtractedInto1WasEmptiedOrCutOu">
+        <source>The audio being extracted into %1 was emptied or cut outside the program, so it was not kept.</source>
+        <translation>El audio que se estaba extrayendo en %1 se vació o se recortó fuera del programa, así que no se ha conservado.</translation>
+    </message>
 </context>
 </TS>

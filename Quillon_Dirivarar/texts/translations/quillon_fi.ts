@@ -9824,5 +9824,33 @@ ja yliviivaus ovat spaneja (ttml-suodin). Aseta xml:lang kieleksi.</translation>
         <source>Nothing was dropped: the line would have %1 characters, and this box takes lines of up to %2.</source>
         <translation>Mitään ei pudotettu: rivillä olisi %1 merkkiä, ja tähän kenttään mahtuu enintään %2 merkin rivejä.</translation>
     </message>
+    <message id="textTheRecordingFileWasRenamedTo1WhileItWasRecor">
+        <source>The recording file was renamed to %1 while it was recorded; the recording went on into it, and it is listed under its new name.</source>
+        <translation>Tallennustiedosto nimettiin uudelleen nimelle %1 tallennuksen aikana; tallennus jatkui siihen, ja se näkyy luettelossa uudella nimellään.</translation>
+    </message>
+    <message id="textTheRecordingFileWasRemovedWhileItWasRecorded">
+        <source>The recording file was removed while it was recorded; everything recorded was put back in %1.</source>
+        <translation>Tallennustiedosto poistettiin tallennuksen aikana; kaikki tallennettu palautettiin tiedostoon %1.</translation>
+    </message>
+    <message id="textTheRecordingFileWasRemovedWhileItWasBeingRec">
+        <source>The recording file was removed while it was being recorded, and what was recorded could not be put back: %1</source>
+        <translation>Tallennustiedosto poistettiin tallennuksen aikana, eikä tallennettua voitu palauttaa: %1</translation>
+    </message>
+    <message id="textTheRecordingFileWasEmptiedOrCutOutsideThePro">
+        <source>The recording file was emptied or cut outside the program while it was recorded, and nothing of it plays any more; no file was kept.</source>
+        <translation>Tallennustiedosto tyhjennettiin tai katkaistiin ohjelman ulkopuolella tallennuksen aikana, eikä siitä voi enää toistaa mitään; tiedostoa ei säilytetty.</translation>
+    </message>
+    <message id="textTheRecordingFile1WasEmptiedOrCutOutsideThePr">
+        <source>The recording file %1 was emptied or cut outside the program while it was recorded: what was written before that is lost, and what plays of the rest is kept.</source>
+        <translation>Tallennustiedosto %1 tyhjennettiin tai katkaistiin ohjelman ulkopuolella tallennuksen aikana: sitä ennen kirjoitettu on menetetty, ja loput toistettavissa oleva säilytettiin.</translation>
+    </message>
+    <message id="textTheFile1WasEmptiedOrCutOutsideTheProgram2OfI">
+        <source>The file %1 was emptied or cut outside the program: %2 of its %3 are left, so it is not played, converted or merged.</source>
+        <translation>Tiedosto %1 tyhjennettiin tai katkaistiin ohjelman ulkopuolella: sen %3 on jäljellä %2, joten sitä ei toisteta, muunneta eikä yhdistetä.</translation>
+    </message>
+    <message id="textTheAudioBeingExtractedInto1WasEmptiedOrCutOu">
+        <source>The audio being extracted into %1 was emptied or cut outside the program, so it was not kept.</source>
+        <translation>Tiedostoon %1 purettava ääni tyhjennettiin tai katkaistiin ohjelman ulkopuolella, joten sitä ei säilytetty.</translation>
+    </message>
 </context>
 </TS>

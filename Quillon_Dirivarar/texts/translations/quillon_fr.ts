@@ -9837,5 +9837,33 @@ souligné et le barré de la ligne sont des spans (le filtre ttml). Réglez xml:
         <source>Nothing was dropped: the line would have %1 characters, and this box takes lines of up to %2.</source>
         <translation>Rien n’a été déposé : la ligne aurait %1 caractères, et ce champ accepte des lignes de %2 au plus.</translation>
     </message>
+    <message id="textTheRecordingFileWasRenamedTo1WhileItWasRecor">
+        <source>The recording file was renamed to %1 while it was recorded; the recording went on into it, and it is listed under its new name.</source>
+        <translation>Le fichier d’enregistrement a été renommé en %1 pendant l’enregistrement ; l’enregistrement s’y est poursuivi et il est listé sous son nouveau nom.</translation>
+    </message>
+    <message id="textTheRecordingFileWasRemovedWhileItWasRecorded">
+        <source>The recording file was removed while it was recorded; everything recorded was put back in %1.</source>
+        <translation>Le fichier d’enregistrement a été supprimé pendant l’enregistrement ; tout ce qui a été enregistré a été remis dans %1.</translation>
+    </message>
+    <message id="textTheRecordingFileWasRemovedWhileItWasBeingRec">
+        <source>The recording file was removed while it was being recorded, and what was recorded could not be put back: %1</source>
+        <translation>Le fichier d’enregistrement a été supprimé pendant l’enregistrement, et ce qui a été enregistré n’a pas pu être remis : %1</translation>
+    </message>
+    <message id="textTheRecordingFileWasEmptiedOrCutOutsideThePro">
+        <source>The recording file was emptied or cut outside the program while it was recorded, and nothing of it plays any more; no file was kept.</source>
+        <translation>Le fichier d’enregistrement a été vidé ou tronqué hors du programme pendant l’enregistrement, et plus rien n’en est lisible ; aucun fichier n’a été conservé.</translation>
+    </message>
+    <message id="textTheRecordingFile1WasEmptiedOrCutOutsideThePr">
+        <source>The recording file %1 was emptied or cut outside the program while it was recorded: what was written before that is lost, and what plays of the rest is kept.</source>
+        <translation>Le fichier d’enregistrement %1 a été vidé ou tronqué hors du programme pendant l’enregistrement : ce qui était écrit avant est perdu, et ce qui reste lisible est conservé.</translation>
+    </message>
+    <message id="textTheFile1WasEmptiedOrCutOutsideTheProgram2OfI">
+        <source>The file %1 was emptied or cut outside the program: %2 of its %3 are left, so it is not played, converted or merged.</source>
+        <translation>Le fichier %1 a été vidé ou tronqué hors du programme : il en reste %2 sur %3, il n’est donc ni lu, ni converti, ni fusionné.</translation>
+    </message>
+    <message id="textTheAudioBeingExtractedInto1WasEmptiedOrCutOu">
+        <source>The audio being extracted into %1 was emptied or cut outside the program, so it was not kept.</source>
+        <translation>L’audio en cours d’extraction vers %1 a été vidé ou tronqué hors du programme ; il n’a donc pas été conservé.</translation>
+    </message>
 </context>
 </TS>

@@ -9821,5 +9821,33 @@ coretan baris berupa span (filter ttml). Atur xml:lang ke bahasanya.</translatio
         <source>Nothing was dropped: the line would have %1 characters, and this box takes lines of up to %2.</source>
         <translation>Tidak ada yang dijatuhkan: barisnya akan berisi %1 karakter, dan kotak ini menerima baris hingga %2.</translation>
     </message>
+    <message id="textTheRecordingFileWasRenamedTo1WhileItWasRecor">
+        <source>The recording file was renamed to %1 while it was recorded; the recording went on into it, and it is listed under its new name.</source>
+        <translation>Berkas rekaman diganti namanya menjadi %1 saat merekam; rekaman berlanjut ke dalamnya dan tercantum dengan nama barunya.</translation>
+    </message>
+    <message id="textTheRecordingFileWasRemovedWhileItWasRecorded">
+        <source>The recording file was removed while it was recorded; everything recorded was put back in %1.</source>
+        <translation>Berkas rekaman dihapus saat merekam; semua yang direkam dikembalikan ke %1.</translation>
+    </message>
+    <message id="textTheRecordingFileWasRemovedWhileItWasBeingRec">
+        <source>The recording file was removed while it was being recorded, and what was recorded could not be put back: %1</source>
+        <translation>Berkas rekaman dihapus saat merekam, dan yang direkam tidak dapat dikembalikan: %1</translation>
+    </message>
+    <message id="textTheRecordingFileWasEmptiedOrCutOutsideThePro">
+        <source>The recording file was emptied or cut outside the program while it was recorded, and nothing of it plays any more; no file was kept.</source>
+        <translation>Berkas rekaman dikosongkan atau dipotong di luar program saat merekam, dan tidak ada lagi bagiannya yang dapat diputar; tidak ada berkas yang disimpan.</translation>
+    </message>
+    <message id="textTheRecordingFile1WasEmptiedOrCutOutsideThePr">
+        <source>The recording file %1 was emptied or cut outside the program while it was recorded: what was written before that is lost, and what plays of the rest is kept.</source>
+        <translation>Berkas rekaman %1 dikosongkan atau dipotong di luar program saat merekam: yang ditulis sebelumnya hilang, dan bagian sisanya yang dapat diputar disimpan.</translation>
+    </message>
+    <message id="textTheFile1WasEmptiedOrCutOutsideTheProgram2OfI">
+        <source>The file %1 was emptied or cut outside the program: %2 of its %3 are left, so it is not played, converted or merged.</source>
+        <translation>Berkas %1 dikosongkan atau dipotong di luar program: tersisa %2 dari %3, jadi berkas tidak diputar, dikonversi, atau digabungkan.</translation>
+    </message>
+    <message id="textTheAudioBeingExtractedInto1WasEmptiedOrCutOu">
+        <source>The audio being extracted into %1 was emptied or cut outside the program, so it was not kept.</source>
+        <translation>Audio yang sedang diekstrak ke %1 dikosongkan atau dipotong di luar program, jadi tidak disimpan.</translation>
+    </message>
 </context>
 </TS>

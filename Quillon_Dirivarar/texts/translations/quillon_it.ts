@@ -9833,5 +9833,33 @@ e barrato della riga sono span (il filtro ttml). Imposta xml:lang sulla lingua.<
         <source>Nothing was dropped: the line would have %1 characters, and this box takes lines of up to %2.</source>
         <translation>Non è stato rilasciato nulla: la riga avrebbe %1 caratteri e questa casella accetta righe di al massimo %2.</translation>
     </message>
+    <message id="textTheRecordingFileWasRenamedTo1WhileItWasRecor">
+        <source>The recording file was renamed to %1 while it was recorded; the recording went on into it, and it is listed under its new name.</source>
+        <translation>Il file di registrazione è stato rinominato in %1 durante la registrazione; la registrazione è proseguita al suo interno ed è elencata con il nuovo nome.</translation>
+    </message>
+    <message id="textTheRecordingFileWasRemovedWhileItWasRecorded">
+        <source>The recording file was removed while it was recorded; everything recorded was put back in %1.</source>
+        <translation>Il file di registrazione è stato rimosso durante la registrazione; tutto ciò che è stato registrato è stato ripristinato in %1.</translation>
+    </message>
+    <message id="textTheRecordingFileWasRemovedWhileItWasBeingRec">
+        <source>The recording file was removed while it was being recorded, and what was recorded could not be put back: %1</source>
+        <translation>Il file di registrazione è stato rimosso durante la registrazione e ciò che è stato registrato non è stato ripristinato: %1</translation>
+    </message>
+    <message id="textTheRecordingFileWasEmptiedOrCutOutsideThePro">
+        <source>The recording file was emptied or cut outside the program while it was recorded, and nothing of it plays any more; no file was kept.</source>
+        <translation>Il file di registrazione è stato svuotato o troncato fuori dal programma durante la registrazione e nulla è più riproducibile; nessun file è stato conservato.</translation>
+    </message>
+    <message id="textTheRecordingFile1WasEmptiedOrCutOutsideThePr">
+        <source>The recording file %1 was emptied or cut outside the program while it was recorded: what was written before that is lost, and what plays of the rest is kept.</source>
+        <translation>Il file di registrazione %1 è stato svuotato o troncato fuori dal programma durante la registrazione: ciò che era scritto prima è perso, e ciò che resta riproducibile è conservato.</translation>
+    </message>
+    <message id="textTheFile1WasEmptiedOrCutOutsideTheProgram2OfI">
+        <source>The file %1 was emptied or cut outside the program: %2 of its %3 are left, so it is not played, converted or merged.</source>
+        <translation>Il file %1 è stato svuotato o troncato fuori dal programma: restano %2 dei suoi %3, quindi non viene riprodotto, convertito o unito.</translation>
+    </message>
+    <message id="textTheAudioBeingExtractedInto1WasEmptiedOrCutOu">
+        <source>The audio being extracted into %1 was emptied or cut outside the program, so it was not kept.</source>
+        <translation>L’audio in estrazione in %1 è stato svuotato o troncato fuori dal programma, quindi non è stato conservato.</translation>
+    </message>
 </context>
 </TS>

@@ -9814,5 +9814,33 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
         <source>Nothing was dropped: the line would have %1 characters, and this box takes lines of up to %2.</source>
         <translation>何もドロップされませんでした：行が %1 文字になりますが、このボックスが受け付ける行は最大 %2 文字です。</translation>
     </message>
+    <message id="textTheRecordingFileWasRenamedTo1WhileItWasRecor">
+        <source>The recording file was renamed to %1 while it was recorded; the recording went on into it, and it is listed under its new name.</source>
+        <translation>録音中に録音ファイルの名前が %1 に変更されました。録音はそのファイルに続けられ、新しい名前で一覧に表示されます。</translation>
+    </message>
+    <message id="textTheRecordingFileWasRemovedWhileItWasRecorded">
+        <source>The recording file was removed while it was recorded; everything recorded was put back in %1.</source>
+        <translation>録音中に録音ファイルが削除されました。録音した内容はすべて %1 に戻しました。</translation>
+    </message>
+    <message id="textTheRecordingFileWasRemovedWhileItWasBeingRec">
+        <source>The recording file was removed while it was being recorded, and what was recorded could not be put back: %1</source>
+        <translation>録音中に録音ファイルが削除され、録音した内容を戻せませんでした：%1</translation>
+    </message>
+    <message id="textTheRecordingFileWasEmptiedOrCutOutsideThePro">
+        <source>The recording file was emptied or cut outside the program while it was recorded, and nothing of it plays any more; no file was kept.</source>
+        <translation>録音中に録音ファイルがプログラムの外で空にされたか切り詰められ、再生できる部分が残っていません。ファイルは保存されませんでした。</translation>
+    </message>
+    <message id="textTheRecordingFile1WasEmptiedOrCutOutsideThePr">
+        <source>The recording file %1 was emptied or cut outside the program while it was recorded: what was written before that is lost, and what plays of the rest is kept.</source>
+        <translation>録音中に録音ファイル %1 がプログラムの外で空にされたか切り詰められました。それ以前に書き込まれた部分は失われ、残りのうち再生できる部分を保存しました。</translation>
+    </message>
+    <message id="textTheFile1WasEmptiedOrCutOutsideTheProgram2OfI">
+        <source>The file %1 was emptied or cut outside the program: %2 of its %3 are left, so it is not played, converted or merged.</source>
+        <translation>ファイル %1 はプログラムの外で空にされたか切り詰められました。%3 のうち %2 しか残っていないため、再生・変換・結合はしません。</translation>
+    </message>
+    <message id="textTheAudioBeingExtractedInto1WasEmptiedOrCutOu">
+        <source>The audio being extracted into %1 was emptied or cut outside the program, so it was not kept.</source>
+        <translation>%1 に抽出中の音声がプログラムの外で空にされたか切り詰められたため、保存しませんでした。</translation>
+    </message>
 </context>
 </TS>

@@ -9807,5 +9807,33 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
         <source>Nothing was dropped: the line would have %1 characters, and this box takes lines of up to %2.</source>
         <translation>아무것도 놓지 않았습니다: 줄이 %1자가 되지만 이 상자는 최대 %2자의 줄만 받습니다.</translation>
     </message>
+    <message id="textTheRecordingFileWasRenamedTo1WhileItWasRecor">
+        <source>The recording file was renamed to %1 while it was recorded; the recording went on into it, and it is listed under its new name.</source>
+        <translation>녹음 중에 녹음 파일의 이름이 %1(으)로 바뀌었습니다. 녹음은 그 파일에 이어졌으며 새 이름으로 목록에 표시됩니다.</translation>
+    </message>
+    <message id="textTheRecordingFileWasRemovedWhileItWasRecorded">
+        <source>The recording file was removed while it was recorded; everything recorded was put back in %1.</source>
+        <translation>녹음 중에 녹음 파일이 삭제되었습니다. 녹음한 내용은 모두 %1에 되돌려 놓았습니다.</translation>
+    </message>
+    <message id="textTheRecordingFileWasRemovedWhileItWasBeingRec">
+        <source>The recording file was removed while it was being recorded, and what was recorded could not be put back: %1</source>
+        <translation>녹음 중에 녹음 파일이 삭제되었고 녹음한 내용을 되돌려 놓지 못했습니다: %1</translation>
+    </message>
+    <message id="textTheRecordingFileWasEmptiedOrCutOutsideThePro">
+        <source>The recording file was emptied or cut outside the program while it was recorded, and nothing of it plays any more; no file was kept.</source>
+        <translation>녹음 중에 녹음 파일이 프로그램 밖에서 비워지거나 잘려 더 이상 재생할 수 있는 부분이 없습니다. 파일을 보관하지 않았습니다.</translation>
+    </message>
+    <message id="textTheRecordingFile1WasEmptiedOrCutOutsideThePr">
+        <source>The recording file %1 was emptied or cut outside the program while it was recorded: what was written before that is lost, and what plays of the rest is kept.</source>
+        <translation>녹음 중에 녹음 파일 %1이(가) 프로그램 밖에서 비워지거나 잘렸습니다. 그 전에 기록된 부분은 사라졌고 나머지 중 재생할 수 있는 부분은 보관했습니다.</translation>
+    </message>
+    <message id="textTheFile1WasEmptiedOrCutOutsideTheProgram2OfI">
+        <source>The file %1 was emptied or cut outside the program: %2 of its %3 are left, so it is not played, converted or merged.</source>
+        <translation>파일 %1이(가) 프로그램 밖에서 비워지거나 잘렸습니다. %3 중 %2만 남아 있어 재생, 변환, 병합하지 않습니다.</translation>
+    </message>
+    <message id="textTheAudioBeingExtractedInto1WasEmptiedOrCutOu">
+        <source>The audio being extracted into %1 was emptied or cut outside the program, so it was not kept.</source>
+        <translation>%1(으)로 추출 중이던 오디오가 프로그램 밖에서 비워지거나 잘려 보관하지 않았습니다.</translation>
+    </message>
 </context>
 </TS>

@@ -9814,5 +9814,33 @@ gjennomstreking er spans (filteret ttml). Sett xml:lang til språket.</translati
         <source>Nothing was dropped: the line would have %1 characters, and this box takes lines of up to %2.</source>
         <translation>Ingenting ble sluppet: linjen ville fått %1 tegn, og denne boksen tar linjer på opptil %2.</translation>
     </message>
+    <message id="textTheRecordingFileWasRenamedTo1WhileItWasRecor">
+        <source>The recording file was renamed to %1 while it was recorded; the recording went on into it, and it is listed under its new name.</source>
+        <translation>Opptaksfilen ble omdøpt til %1 under opptaket; opptaket fortsatte i den, og den vises under sitt nye navn.</translation>
+    </message>
+    <message id="textTheRecordingFileWasRemovedWhileItWasRecorded">
+        <source>The recording file was removed while it was recorded; everything recorded was put back in %1.</source>
+        <translation>Opptaksfilen ble fjernet under opptaket; alt som ble tatt opp, ble lagt tilbake i %1.</translation>
+    </message>
+    <message id="textTheRecordingFileWasRemovedWhileItWasBeingRec">
+        <source>The recording file was removed while it was being recorded, and what was recorded could not be put back: %1</source>
+        <translation>Opptaksfilen ble fjernet under opptaket, og det som ble tatt opp, kunne ikke legges tilbake: %1</translation>
+    </message>
+    <message id="textTheRecordingFileWasEmptiedOrCutOutsideThePro">
+        <source>The recording file was emptied or cut outside the program while it was recorded, and nothing of it plays any more; no file was kept.</source>
+        <translation>Opptaksfilen ble tømt eller kortet ned utenfor programmet under opptaket, og ingenting av den kan spilles lenger; ingen fil ble beholdt.</translation>
+    </message>
+    <message id="textTheRecordingFile1WasEmptiedOrCutOutsideThePr">
+        <source>The recording file %1 was emptied or cut outside the program while it was recorded: what was written before that is lost, and what plays of the rest is kept.</source>
+        <translation>Opptaksfilen %1 ble tømt eller kortet ned utenfor programmet under opptaket: det som ble skrevet før det, er tapt, og det som kan spilles av resten, er beholdt.</translation>
+    </message>
+    <message id="textTheFile1WasEmptiedOrCutOutsideTheProgram2OfI">
+        <source>The file %1 was emptied or cut outside the program: %2 of its %3 are left, so it is not played, converted or merged.</source>
+        <translation>Filen %1 ble tømt eller kortet ned utenfor programmet: %2 av dens %3 er igjen, så den spilles, konverteres eller slås ikke sammen.</translation>
+    </message>
+    <message id="textTheAudioBeingExtractedInto1WasEmptiedOrCutOu">
+        <source>The audio being extracted into %1 was emptied or cut outside the program, so it was not kept.</source>
+        <translation>Lyden som ble hentet ut til %1, ble tømt eller kortet ned utenfor programmet og ble derfor ikke beholdt.</translation>
+    </message>
 </context>
 </TS>

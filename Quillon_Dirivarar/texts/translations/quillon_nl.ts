@@ -9831,5 +9831,33 @@ doorgehaald van de rij zijn spans (het filter ttml). Zet xml:lang op de taal.</t
         <source>Nothing was dropped: the line would have %1 characters, and this box takes lines of up to %2.</source>
         <translation>Er is niets neergezet: de regel zou %1 tekens hebben en dit vak neemt regels van hoogstens %2.</translation>
     </message>
+    <message id="textTheRecordingFileWasRenamedTo1WhileItWasRecor">
+        <source>The recording file was renamed to %1 while it was recorded; the recording went on into it, and it is listed under its new name.</source>
+        <translation>Het opnamebestand is tijdens de opname hernoemd naar %1; de opname ging daarin verder en staat onder de nieuwe naam in de lijst.</translation>
+    </message>
+    <message id="textTheRecordingFileWasRemovedWhileItWasRecorded">
+        <source>The recording file was removed while it was recorded; everything recorded was put back in %1.</source>
+        <translation>Het opnamebestand is tijdens de opname verwijderd; alles wat is opgenomen is teruggezet in %1.</translation>
+    </message>
+    <message id="textTheRecordingFileWasRemovedWhileItWasBeingRec">
+        <source>The recording file was removed while it was being recorded, and what was recorded could not be put back: %1</source>
+        <translation>Het opnamebestand is tijdens de opname verwijderd en wat is opgenomen kon niet worden teruggezet: %1</translation>
+    </message>
+    <message id="textTheRecordingFileWasEmptiedOrCutOutsideThePro">
+        <source>The recording file was emptied or cut outside the program while it was recorded, and nothing of it plays any more; no file was kept.</source>
+        <translation>Het opnamebestand is tijdens de opname buiten het programma geleegd of ingekort en niets ervan is nog af te spelen; er is geen bestand bewaard.</translation>
+    </message>
+    <message id="textTheRecordingFile1WasEmptiedOrCutOutsideThePr">
+        <source>The recording file %1 was emptied or cut outside the program while it was recorded: what was written before that is lost, and what plays of the rest is kept.</source>
+        <translation>Het opnamebestand %1 is tijdens de opname buiten het programma geleegd of ingekort: wat daarvoor was geschreven is verloren, en wat van de rest afspeelt is bewaard.</translation>
+    </message>
+    <message id="textTheFile1WasEmptiedOrCutOutsideTheProgram2OfI">
+        <source>The file %1 was emptied or cut outside the program: %2 of its %3 are left, so it is not played, converted or merged.</source>
+        <translation>Het bestand %1 is buiten het programma geleegd of ingekort: er is %2 van de %3 over, dus het wordt niet afgespeeld, omgezet of samengevoegd.</translation>
+    </message>
+    <message id="textTheAudioBeingExtractedInto1WasEmptiedOrCutOu">
+        <source>The audio being extracted into %1 was emptied or cut outside the program, so it was not kept.</source>
+        <translation>De audio die naar %1 werd geëxtraheerd is buiten het programma geleegd of ingekort en is daarom niet bewaard.</translation>
+    </message>
 </context>
 </TS>

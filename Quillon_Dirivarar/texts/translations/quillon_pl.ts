@@ -9821,5 +9821,33 @@ i przekreślenie wiersza to spany (filtr ttml). Ustaw xml:lang na język.</trans
         <source>Nothing was dropped: the line would have %1 characters, and this box takes lines of up to %2.</source>
         <translation>Nic nie upuszczono: wiersz miałby %1 znaków, a to pole przyjmuje wiersze o długości do %2.</translation>
     </message>
+    <message id="textTheRecordingFileWasRenamedTo1WhileItWasRecor">
+        <source>The recording file was renamed to %1 while it was recorded; the recording went on into it, and it is listed under its new name.</source>
+        <translation>Plik nagrania zmienił nazwę na %1 w trakcie nagrywania; nagranie było w nim kontynuowane i jest widoczne pod nową nazwą.</translation>
+    </message>
+    <message id="textTheRecordingFileWasRemovedWhileItWasRecorded">
+        <source>The recording file was removed while it was recorded; everything recorded was put back in %1.</source>
+        <translation>Plik nagrania został usunięty w trakcie nagrywania; wszystko, co nagrano, przywrócono w %1.</translation>
+    </message>
+    <message id="textTheRecordingFileWasRemovedWhileItWasBeingRec">
+        <source>The recording file was removed while it was being recorded, and what was recorded could not be put back: %1</source>
+        <translation>Plik nagrania został usunięty w trakcie nagrywania i nie udało się przywrócić tego, co nagrano: %1</translation>
+    </message>
+    <message id="textTheRecordingFileWasEmptiedOrCutOutsideThePro">
+        <source>The recording file was emptied or cut outside the program while it was recorded, and nothing of it plays any more; no file was kept.</source>
+        <translation>Plik nagrania został opróżniony lub przycięty poza programem w trakcie nagrywania i nic z niego nie da się już odtworzyć; nie zachowano żadnego pliku.</translation>
+    </message>
+    <message id="textTheRecordingFile1WasEmptiedOrCutOutsideThePr">
+        <source>The recording file %1 was emptied or cut outside the program while it was recorded: what was written before that is lost, and what plays of the rest is kept.</source>
+        <translation>Plik nagrania %1 został opróżniony lub przycięty poza programem w trakcie nagrywania: to, co zapisano wcześniej, przepadło, a to, co da się odtworzyć z reszty, zachowano.</translation>
+    </message>
+    <message id="textTheFile1WasEmptiedOrCutOutsideTheProgram2OfI">
+        <source>The file %1 was emptied or cut outside the program: %2 of its %3 are left, so it is not played, converted or merged.</source>
+        <translation>Plik %1 został opróżniony lub przycięty poza programem: zostało %2 z jego %3, więc nie jest odtwarzany, konwertowany ani scalany.</translation>
+    </message>
+    <message id="textTheAudioBeingExtractedInto1WasEmptiedOrCutOu">
+        <source>The audio being extracted into %1 was emptied or cut outside the program, so it was not kept.</source>
+        <translation>Dźwięk wyodrębniany do %1 został opróżniony lub przycięty poza programem, więc go nie zachowano.</translation>
+    </message>
 </context>
 </TS>

@@ -9835,5 +9835,33 @@ sublinhado e o rasurado da linha são spans (o filtro ttml). Defina xml:lang com
         <source>Nothing was dropped: the line would have %1 characters, and this box takes lines of up to %2.</source>
         <translation>Nada foi largado: a linha teria %1 caracteres e esta caixa aceita linhas de até %2.</translation>
     </message>
+    <message id="textTheRecordingFileWasRenamedTo1WhileItWasRecor">
+        <source>The recording file was renamed to %1 while it was recorded; the recording went on into it, and it is listed under its new name.</source>
+        <translation>O ficheiro de gravação foi mudado para %1 durante a gravação; a gravação continuou nele e aparece com o novo nome.</translation>
+    </message>
+    <message id="textTheRecordingFileWasRemovedWhileItWasRecorded">
+        <source>The recording file was removed while it was recorded; everything recorded was put back in %1.</source>
+        <translation>O ficheiro de gravação foi removido durante a gravação; tudo o que foi gravado foi reposto em %1.</translation>
+    </message>
+    <message id="textTheRecordingFileWasRemovedWhileItWasBeingRec">
+        <source>The recording file was removed while it was being recorded, and what was recorded could not be put back: %1</source>
+        <translation>O ficheiro de gravação foi removido durante a gravação e o que foi gravado não pôde ser reposto: %1</translation>
+    </message>
+    <message id="textTheRecordingFileWasEmptiedOrCutOutsideThePro">
+        <source>The recording file was emptied or cut outside the program while it was recorded, and nothing of it plays any more; no file was kept.</source>
+        <translation>O ficheiro de gravação foi esvaziado ou cortado fora do programa durante a gravação e já nada dele se reproduz; nenhum ficheiro foi mantido.</translation>
+    </message>
+    <message id="textTheRecordingFile1WasEmptiedOrCutOutsideThePr">
+        <source>The recording file %1 was emptied or cut outside the program while it was recorded: what was written before that is lost, and what plays of the rest is kept.</source>
+        <translation>O ficheiro de gravação %1 foi esvaziado ou cortado fora do programa durante a gravação: o que estava escrito antes perdeu-se, e o que se reproduz do resto foi mantido.</translation>
+    </message>
+    <message id="textTheFile1WasEmptiedOrCutOutsideTheProgram2OfI">
+        <source>The file %1 was emptied or cut outside the program: %2 of its %3 are left, so it is not played, converted or merged.</source>
+        <translation>O ficheiro %1 foi esvaziado ou cortado fora do programa: restam %2 dos seus %3, por isso não é reproduzido, convertido nem juntado.</translation>
+    </message>
+    <message id="textTheAudioBeingExtractedInto1WasEmptiedOrCutOu">
+        <source>The audio being extracted into %1 was emptied or cut outside the program, so it was not kept.</source>
+        <translation>O áudio que estava a ser extraído para %1 foi esvaziado ou cortado fora do programa, por isso não foi mantido.</translation>
+    </message>
 </context>
 </TS>

@@ -9815,5 +9815,33 @@ och genomstrykning är spans (filtret ttml). Sätt xml:lang till språket.</tran
         <source>Nothing was dropped: the line would have %1 characters, and this box takes lines of up to %2.</source>
         <translation>Inget släpptes: raden skulle få %1 tecken, och den här rutan tar rader på högst %2.</translation>
     </message>
+    <message id="textTheRecordingFileWasRenamedTo1WhileItWasRecor">
+        <source>The recording file was renamed to %1 while it was recorded; the recording went on into it, and it is listed under its new name.</source>
+        <translation>Inspelningsfilen döptes om till %1 under inspelningen; inspelningen fortsatte i den och den visas under sitt nya namn.</translation>
+    </message>
+    <message id="textTheRecordingFileWasRemovedWhileItWasRecorded">
+        <source>The recording file was removed while it was recorded; everything recorded was put back in %1.</source>
+        <translation>Inspelningsfilen togs bort under inspelningen; allt som spelades in lades tillbaka i %1.</translation>
+    </message>
+    <message id="textTheRecordingFileWasRemovedWhileItWasBeingRec">
+        <source>The recording file was removed while it was being recorded, and what was recorded could not be put back: %1</source>
+        <translation>Inspelningsfilen togs bort under inspelningen, och det som spelades in kunde inte läggas tillbaka: %1</translation>
+    </message>
+    <message id="textTheRecordingFileWasEmptiedOrCutOutsideThePro">
+        <source>The recording file was emptied or cut outside the program while it was recorded, and nothing of it plays any more; no file was kept.</source>
+        <translation>Inspelningsfilen tömdes eller kortades utanför programmet under inspelningen, och inget av den går längre att spela; ingen fil sparades.</translation>
+    </message>
+    <message id="textTheRecordingFile1WasEmptiedOrCutOutsideThePr">
+        <source>The recording file %1 was emptied or cut outside the program while it was recorded: what was written before that is lost, and what plays of the rest is kept.</source>
+        <translation>Inspelningsfilen %1 tömdes eller kortades utanför programmet under inspelningen: det som skrevs innan dess är förlorat, och det som går att spela av resten sparades.</translation>
+    </message>
+    <message id="textTheFile1WasEmptiedOrCutOutsideTheProgram2OfI">
+        <source>The file %1 was emptied or cut outside the program: %2 of its %3 are left, so it is not played, converted or merged.</source>
+        <translation>Filen %1 tömdes eller kortades utanför programmet: %2 av dess %3 finns kvar, så den spelas, konverteras eller slås inte ihop.</translation>
+    </message>
+    <message id="textTheAudioBeingExtractedInto1WasEmptiedOrCutOu">
+        <source>The audio being extracted into %1 was emptied or cut outside the program, so it was not kept.</source>
+        <translation>Ljudet som extraherades till %1 tömdes eller kortades utanför programmet och sparades därför inte.</translation>
+    </message>
 </context>
 </TS>

@@ -9814,5 +9814,33 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
         <source>Nothing was dropped: the line would have %1 characters, and this box takes lines of up to %2.</source>
         <translation>ไม่ได้วางสิ่งใดที่ลากมา: บรรทัดจะมี %1 อักขระ และช่องนี้รับบรรทัดได้ไม่เกิน %2</translation>
     </message>
+    <message id="textTheRecordingFileWasRenamedTo1WhileItWasRecor">
+        <source>The recording file was renamed to %1 while it was recorded; the recording went on into it, and it is listed under its new name.</source>
+        <translation>ไฟล์บันทึกถูกเปลี่ยนชื่อเป็น %1 ระหว่างการบันทึก การบันทึกดำเนินต่อในไฟล์นั้นและแสดงอยู่ในรายการด้วยชื่อใหม่</translation>
+    </message>
+    <message id="textTheRecordingFileWasRemovedWhileItWasRecorded">
+        <source>The recording file was removed while it was recorded; everything recorded was put back in %1.</source>
+        <translation>ไฟล์บันทึกถูกลบระหว่างการบันทึก สิ่งที่บันทึกไว้ทั้งหมดถูกนำกลับไปไว้ที่ %1</translation>
+    </message>
+    <message id="textTheRecordingFileWasRemovedWhileItWasBeingRec">
+        <source>The recording file was removed while it was being recorded, and what was recorded could not be put back: %1</source>
+        <translation>ไฟล์บันทึกถูกลบระหว่างการบันทึก และไม่สามารถนำสิ่งที่บันทึกไว้กลับมาได้: %1</translation>
+    </message>
+    <message id="textTheRecordingFileWasEmptiedOrCutOutsideThePro">
+        <source>The recording file was emptied or cut outside the program while it was recorded, and nothing of it plays any more; no file was kept.</source>
+        <translation>ไฟล์บันทึกถูกทำให้ว่างหรือถูกตัดจากภายนอกโปรแกรมระหว่างการบันทึก และไม่มีส่วนใดที่เล่นได้อีก จึงไม่ได้เก็บไฟล์ไว้</translation>
+    </message>
+    <message id="textTheRecordingFile1WasEmptiedOrCutOutsideThePr">
+        <source>The recording file %1 was emptied or cut outside the program while it was recorded: what was written before that is lost, and what plays of the rest is kept.</source>
+        <translation>ไฟล์บันทึก %1 ถูกทำให้ว่างหรือถูกตัดจากภายนอกโปรแกรมระหว่างการบันทึก: สิ่งที่เขียนไว้ก่อนหน้านั้นสูญหาย และเก็บส่วนที่เหลือที่ยังเล่นได้ไว้</translation>
+    </message>
+    <message id="textTheFile1WasEmptiedOrCutOutsideTheProgram2OfI">
+        <source>The file %1 was emptied or cut outside the program: %2 of its %3 are left, so it is not played, converted or merged.</source>
+        <translation>ไฟล์ %1 ถูกทำให้ว่างหรือถูกตัดจากภายนอกโปรแกรม: เหลือ %2 จาก %3 จึงไม่เล่น แปลง หรือรวมไฟล์นี้</translation>
+    </message>
+    <message id="textTheAudioBeingExtractedInto1WasEmptiedOrCutOu">
+        <source>The audio being extracted into %1 was emptied or cut outside the program, so it was not kept.</source>
+        <translation>เสียงที่กำลังแยกออกไปยัง %1 ถูกทำให้ว่างหรือถูกตัดจากภายนอกโปรแกรม จึงไม่ได้เก็บไว้</translation>
+    </message>
 </context>
 </TS>

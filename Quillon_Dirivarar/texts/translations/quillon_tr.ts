@@ -9820,5 +9820,33 @@ Satırın çevirisi varsa ikinci bir satırdır; satırın italik, kalın, altı
         <source>Nothing was dropped: the line would have %1 characters, and this box takes lines of up to %2.</source>
         <translation>Hiçbir şey bırakılmadı: satır %1 karakter olurdu ve bu kutu en fazla %2 karakterlik satırları alır.</translation>
     </message>
+    <message id="textTheRecordingFileWasRenamedTo1WhileItWasRecor">
+        <source>The recording file was renamed to %1 while it was recorded; the recording went on into it, and it is listed under its new name.</source>
+        <translation>Kayıt dosyası kayıt sırasında %1 olarak yeniden adlandırıldı; kayıt onun içinde sürdü ve yeni adıyla listeleniyor.</translation>
+    </message>
+    <message id="textTheRecordingFileWasRemovedWhileItWasRecorded">
+        <source>The recording file was removed while it was recorded; everything recorded was put back in %1.</source>
+        <translation>Kayıt dosyası kayıt sırasında kaldırıldı; kaydedilen her şey %1 içine geri kondu.</translation>
+    </message>
+    <message id="textTheRecordingFileWasRemovedWhileItWasBeingRec">
+        <source>The recording file was removed while it was being recorded, and what was recorded could not be put back: %1</source>
+        <translation>Kayıt dosyası kayıt sırasında kaldırıldı ve kaydedilenler geri konamadı: %1</translation>
+    </message>
+    <message id="textTheRecordingFileWasEmptiedOrCutOutsideThePro">
+        <source>The recording file was emptied or cut outside the program while it was recorded, and nothing of it plays any more; no file was kept.</source>
+        <translation>Kayıt dosyası kayıt sırasında program dışında boşaltıldı ya da kısaltıldı ve artık hiçbir kısmı oynatılamıyor; hiçbir dosya saklanmadı.</translation>
+    </message>
+    <message id="textTheRecordingFile1WasEmptiedOrCutOutsideThePr">
+        <source>The recording file %1 was emptied or cut outside the program while it was recorded: what was written before that is lost, and what plays of the rest is kept.</source>
+        <translation>Kayıt dosyası %1 kayıt sırasında program dışında boşaltıldı ya da kısaltıldı: ondan önce yazılanlar kayboldu, kalanın oynatılabilen kısmı saklandı.</translation>
+    </message>
+    <message id="textTheFile1WasEmptiedOrCutOutsideTheProgram2OfI">
+        <source>The file %1 was emptied or cut outside the program: %2 of its %3 are left, so it is not played, converted or merged.</source>
+        <translation>%1 dosyası program dışında boşaltıldı ya da kısaltıldı: %3 boyutunun %2 kadarı kaldı, bu yüzden oynatılmıyor, dönüştürülmüyor ya da birleştirilmiyor.</translation>
+    </message>
+    <message id="textTheAudioBeingExtractedInto1WasEmptiedOrCutOu">
+        <source>The audio being extracted into %1 was emptied or cut outside the program, so it was not kept.</source>
+        <translation>%1 içine çıkarılmakta olan ses program dışında boşaltıldı ya da kısaltıldı, bu yüzden saklanmadı.</translation>
+    </message>
 </context>
 </TS>

@@ -9817,5 +9817,33 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
         <source>Nothing was dropped: the line would have %1 characters, and this box takes lines of up to %2.</source>
         <translation>Нічого не перетягнуто: рядок мав би %1 символів, а це поле приймає рядки щонайбільше з %2.</translation>
     </message>
+    <message id="textTheRecordingFileWasRenamedTo1WhileItWasRecor">
+        <source>The recording file was renamed to %1 while it was recorded; the recording went on into it, and it is listed under its new name.</source>
+        <translation>Файл запису перейменовано на %1 під час запису; запис тривав у ньому, і його показано під новою назвою.</translation>
+    </message>
+    <message id="textTheRecordingFileWasRemovedWhileItWasRecorded">
+        <source>The recording file was removed while it was recorded; everything recorded was put back in %1.</source>
+        <translation>Файл запису вилучено під час запису; усе записане повернуто в %1.</translation>
+    </message>
+    <message id="textTheRecordingFileWasRemovedWhileItWasBeingRec">
+        <source>The recording file was removed while it was being recorded, and what was recorded could not be put back: %1</source>
+        <translation>Файл запису вилучено під час запису, і записане не вдалося повернути: %1</translation>
+    </message>
+    <message id="textTheRecordingFileWasEmptiedOrCutOutsideThePro">
+        <source>The recording file was emptied or cut outside the program while it was recorded, and nothing of it plays any more; no file was kept.</source>
+        <translation>Файл запису спорожнено або обрізано поза програмою під час запису, і з нього вже нічого не відтворюється; жодного файлу не збережено.</translation>
+    </message>
+    <message id="textTheRecordingFile1WasEmptiedOrCutOutsideThePr">
+        <source>The recording file %1 was emptied or cut outside the program while it was recorded: what was written before that is lost, and what plays of the rest is kept.</source>
+        <translation>Файл запису %1 спорожнено або обрізано поза програмою під час запису: записане до того втрачено, а те, що відтворюється з решти, збережено.</translation>
+    </message>
+    <message id="textTheFile1WasEmptiedOrCutOutsideTheProgram2OfI">
+        <source>The file %1 was emptied or cut outside the program: %2 of its %3 are left, so it is not played, converted or merged.</source>
+        <translation>Файл %1 спорожнено або обрізано поза програмою: з його %3 лишилося %2, тож його не відтворено, не перетворено і не об’єднано.</translation>
+    </message>
+    <message id="textTheAudioBeingExtractedInto1WasEmptiedOrCutOu">
+        <source>The audio being extracted into %1 was emptied or cut outside the program, so it was not kept.</source>
+        <translation>Звук, що видобувався в %1, спорожнено або обрізано поза програмою, тож його не збережено.</translation>
+    </message>
 </context>
 </TS>

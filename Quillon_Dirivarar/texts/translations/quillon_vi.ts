@@ -9817,5 +9817,33 @@ là span (bộ lọc ttml). Đặt xml:lang thành ngôn ngữ.</translation>
         <source>Nothing was dropped: the line would have %1 characters, and this box takes lines of up to %2.</source>
         <translation>Không có gì được thả vào: dòng sẽ có %1 ký tự, và ô này chỉ nhận dòng tối đa %2 ký tự.</translation>
     </message>
+    <message id="textTheRecordingFileWasRenamedTo1WhileItWasRecor">
+        <source>The recording file was renamed to %1 while it was recorded; the recording went on into it, and it is listed under its new name.</source>
+        <translation>Tệp ghi đã được đổi tên thành %1 trong khi ghi; bản ghi tiếp tục vào tệp đó và được liệt kê dưới tên mới.</translation>
+    </message>
+    <message id="textTheRecordingFileWasRemovedWhileItWasRecorded">
+        <source>The recording file was removed while it was recorded; everything recorded was put back in %1.</source>
+        <translation>Tệp ghi đã bị xóa trong khi ghi; mọi thứ đã ghi được đặt lại vào %1.</translation>
+    </message>
+    <message id="textTheRecordingFileWasRemovedWhileItWasBeingRec">
+        <source>The recording file was removed while it was being recorded, and what was recorded could not be put back: %1</source>
+        <translation>Tệp ghi đã bị xóa trong khi ghi và không thể đặt lại những gì đã ghi: %1</translation>
+    </message>
+    <message id="textTheRecordingFileWasEmptiedOrCutOutsideThePro">
+        <source>The recording file was emptied or cut outside the program while it was recorded, and nothing of it plays any more; no file was kept.</source>
+        <translation>Tệp ghi đã bị làm rỗng hoặc cắt bớt bên ngoài chương trình trong khi ghi và không còn phần nào phát được; không giữ tệp nào.</translation>
+    </message>
+    <message id="textTheRecordingFile1WasEmptiedOrCutOutsideThePr">
+        <source>The recording file %1 was emptied or cut outside the program while it was recorded: what was written before that is lost, and what plays of the rest is kept.</source>
+        <translation>Tệp ghi %1 đã bị làm rỗng hoặc cắt bớt bên ngoài chương trình trong khi ghi: phần đã ghi trước đó bị mất, phần còn lại phát được đã được giữ.</translation>
+    </message>
+    <message id="textTheFile1WasEmptiedOrCutOutsideTheProgram2OfI">
+        <source>The file %1 was emptied or cut outside the program: %2 of its %3 are left, so it is not played, converted or merged.</source>
+        <translation>Tệp %1 đã bị làm rỗng hoặc cắt bớt bên ngoài chương trình: chỉ còn %2 trong %3, nên tệp không được phát, chuyển đổi hay gộp.</translation>
+    </message>
+    <message id="textTheAudioBeingExtractedInto1WasEmptiedOrCutOu">
+        <source>The audio being extracted into %1 was emptied or cut outside the program, so it was not kept.</source>
+        <translation>Âm thanh đang được trích xuất vào %1 đã bị làm rỗng hoặc cắt bớt bên ngoài chương trình nên không được giữ.</translation>
+    </message>
 </context>
 </TS>

@@ -9791,5 +9791,33 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
         <source>Nothing was dropped: the line would have %1 characters, and this box takes lines of up to %2.</source>
         <translation>未放入任何內容：該行將有 %1 個字元，而此框接受的行最多 %2 個字元。</translation>
     </message>
+    <message id="textTheRecordingFileWasRenamedTo1WhileItWasRecor">
+        <source>The recording file was renamed to %1 while it was recorded; the recording went on into it, and it is listed under its new name.</source>
+        <translation>錄製期間錄製檔案被重新命名為 %1；錄製在其中繼續進行，並以新名稱列出。</translation>
+    </message>
+    <message id="textTheRecordingFileWasRemovedWhileItWasRecorded">
+        <source>The recording file was removed while it was recorded; everything recorded was put back in %1.</source>
+        <translation>錄製期間錄製檔案被刪除；所有錄製內容已還原到 %1。</translation>
+    </message>
+    <message id="textTheRecordingFileWasRemovedWhileItWasBeingRec">
+        <source>The recording file was removed while it was being recorded, and what was recorded could not be put back: %1</source>
+        <translation>錄製期間錄製檔案被刪除，錄製內容無法還原：%1</translation>
+    </message>
+    <message id="textTheRecordingFileWasEmptiedOrCutOutsideThePro">
+        <source>The recording file was emptied or cut outside the program while it was recorded, and nothing of it plays any more; no file was kept.</source>
+        <translation>錄製期間錄製檔案在程式之外被清空或截斷，已沒有任何可播放的內容；未保留任何檔案。</translation>
+    </message>
+    <message id="textTheRecordingFile1WasEmptiedOrCutOutsideThePr">
+        <source>The recording file %1 was emptied or cut outside the program while it was recorded: what was written before that is lost, and what plays of the rest is kept.</source>
+        <translation>錄製期間錄製檔案 %1 在程式之外被清空或截斷：此前寫入的內容已遺失，其餘可播放的部分已保留。</translation>
+    </message>
+    <message id="textTheFile1WasEmptiedOrCutOutsideTheProgram2OfI">
+        <source>The file %1 was emptied or cut outside the program: %2 of its %3 are left, so it is not played, converted or merged.</source>
+        <translation>檔案 %1 在程式之外被清空或截斷：其 %3 中只剩 %2，因此不會播放、轉換或合併。</translation>
+    </message>
+    <message id="textTheAudioBeingExtractedInto1WasEmptiedOrCutOu">
+        <source>The audio being extracted into %1 was emptied or cut outside the program, so it was not kept.</source>
+        <translation>正在擷取到 %1 的音訊在程式之外被清空或截斷，因此未保留。</translation>
+    </message>
 </context>
 </TS>

@@ -38,6 +38,7 @@
 #include "recording/RecordServices.h"
 #include "recording/RecordSessionRegistry.h"
 #include "recording/RecordViewModel.h"
+#include "recording/SpeechRecordReplayHandler.h"
 #include "recording/views/MiniStatusItem.h"
 #include "recording/views/ProcessSelectionView.h"
 #include "recording/views/RecordAppWindowSelector.h"
@@ -68,6 +69,7 @@
 #include "texts/Texts.h"
 #include "velkkit/DesktopGate.h"
 #include "velkkit/MText.h"
+#include "velkkit/NumberText.h"
 
 #include <QAbstractButton>
 #include <QActionGroup>
@@ -2143,4 +2145,181 @@ TEST_F(AppSessionTest, AStartDuringTheStopIsRefusedByTheSessionFromEveryWayToSta
     ASSERT_TRUE(QTest::qWaitFor([&] { return vm->streamState() == StreamState::finished; }, 30000));
     EXPECT_EQ(recordFiles(vm->project.projectId).size(), 2);
     EXPECT_TRUE(closer.alertTexts().isEmpty()) << closer.alertTexts().join("|").toStdString();
+}
+
+// ---- A recording's file changed from outside ------------------------------------------------------
+
+namespace {
+
+// A recording of the source started through the launch: the private
+// server's spoken microphone, or a program playing a tone picked in the
+// options; none when it could not start.
+std::shared_ptr<RecordViewModel> recordSource(AppSession& app, PrivatePulseAudio& pulse, RecordSource source,
+                                              const QString& name, QWidget& options) {
+    if (source == RecordSource::mic)
+        return recordMicrophone(app, pulse, name);
+    if (!addDesktopEntry(name, name + " Player") || !pulse.playTone(name, name, 440))
+        return nullptr;
+    const auto vm = newLiveSession(app, [source](RProject& p) {
+        p.engine = TranscribeEngine::importFromMedia;
+        p.recordSource = source;
+        p.recordTranscribe = false;
+    });
+    if (!vm || !pickProgram(*vm, options, name + " Player"))
+        return nullptr;
+    vm->startStream();
+    return vm->streamState() == StreamState::capturing ? vm : nullptr;
+}
+
+// The project's files its list shows.
+QList<RFile> listedFiles(const QString& projectId) {
+    QList<RFile> listed;
+    const auto project = ObjectStore::object<RProject>(projectId);
+    for (const RFile& file : recordFiles(projectId))
+        if (project && !file.deleted && project->streams.keys().contains(file.id))
+            listed << file;
+    return listed;
+}
+
+} // namespace
+
+// The running recording's file removed, renamed, or emptied from outside (as
+// a shell or a file manager does), for each source the launch records without
+// a screen: the recording goes on, and Stop keeps it where the person can
+// find it (put back under its name, or under the new one), lists it there as
+// long as it is, and says what happened once; an emptied file is not listed
+// and is said to be.
+TEST_F(AppSessionTest, ARecordingWhoseFileIsRemovedRenamedOrEmptiedFromOutsideIsKeptAndSaid) {
+    PrivatePulseAudio pulse;
+    if (!pulse.error().isEmpty())
+        GTEST_SKIP() << "no private sound server: " << pulse.error().toStdString();
+    struct Case {
+        const char* what;
+        // Done to the file; the path the recording should be listed at.
+        std::function<QString(const QString& path)> outside;
+        std::function<QString(const QString& listedAt)> told;
+    };
+    const Case cases[] = {
+        {"removed", [](const QString& path) { return QFile::remove(path) ? path : QString(); },
+         [](const QString& at) { return Texts::textTheRecordingFileWasRemovedWhileItWasRecorded().arg(at); }},
+        {"renamed",
+         [](const QString& path) {
+             const QString renamed = QFileInfo(path).dir().filePath("Léa's take ✓." + QFileInfo(path).suffix());
+             return QFile::rename(path, renamed) ? renamed : QString();
+         },
+         [](const QString& at) { return Texts::textTheRecordingFileWasRenamedTo1WhileItWasRecor().arg(at); }},
+        {"emptied", [](const QString& path) { return QFile::resize(path, 0) ? QString("none") : QString(); },
+         [](const QString&) { return Texts::textTheRecordingFileWasEmptiedOrCutOutsideThePro(); }},
+    };
+    // Every source but the screen's, which needs a program's window to record.
+    int n = 0;
+    for (const auto& source : StoredEnumTables::RecordSource::entries) {
+        if (source.value == RecordSource::app)
+            continue;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(source.name) + ", " + c.what);
+            ModalCloser closer(true);
+            QWidget options;
+            const auto vm = recordSource(session(), pulse, source.value, QStringLiteral("outside%1").arg(++n), options);
+            ASSERT_TRUE(vm) << closer.alertTexts().join("|").toStdString();
+            const QString projectId = vm->project.projectId;
+            ASSERT_EQ(recordFiles(projectId).size(), 1);
+            const RFile file = recordFiles(projectId).first();
+            // What reached the disk: the first fragments.
+            ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(file.url).size() > 8000; }, 20000));
+            const QString expected = c.outside(file.url);
+            ASSERT_FALSE(expected.isEmpty()) << "the change from outside could not be made";
+            QTest::qWait(1500); // the recording's own length after the change
+            vm->stopRecording();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return vm->streamState() == StreamState::finished; }, 30000));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.alertTexts().isEmpty(); }, 10000));
+            QTest::qWait(200); // a second alert would be queued behind the first
+            EXPECT_EQ(closer.alertTexts(), QStringList{c.told(QDir::toNativeSeparators(expected))});
+            const QList<RFile> listed = listedFiles(projectId);
+            if (expected == "none") {
+                EXPECT_TRUE(listed.isEmpty());
+                continue;
+            }
+            ASSERT_EQ(listed.size(), 1);
+            EXPECT_EQ(listed.first().url, expected);
+            EXPECT_EQ(listed.first().fileSize, QFileInfo(expected).size());
+            EXPECT_GT(listed.first().audioLen, 2500) << "the recording is not whole";
+            EXPECT_NEAR(MediaKit::mediaDuration(expected) * 1000, double(listed.first().audioLen), 100);
+        }
+    }
+}
+
+// A finished recording emptied or cut from outside is not played, made into a
+// project or merged: each says so with the sizes, and nothing is added.
+TEST_F(AppSessionTest, AFinishedRecordingCutFromOutsideIsNotPlayedConvertedOrMerged) {
+    PrivatePulseAudio pulse;
+    if (!pulse.error().isEmpty())
+        GTEST_SKIP() << "no private sound server: " << pulse.error().toStdString();
+    ModalCloser closer(true);
+    const auto vm = recordMicrophone(session(), pulse, "cut-later");
+    ASSERT_TRUE(vm) << closer.alertTexts().join("|").toStdString();
+    StreamProjectEditorWin* live = liveEditorOf(session(), *vm);
+    ASSERT_TRUE(live);
+    // Two recordings of a second and a half.
+    for (int take = 0; take < 2; ++take) {
+        if (take > 0) {
+            vm->startStream();
+            ASSERT_EQ(vm->streamState(), StreamState::capturing);
+        }
+        QTest::qWait(1500); // the recording's own length
+        vm->stopRecording();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return vm->streamState() == StreamState::finished; }, 30000));
+    }
+    const QList<RFile> files = listedFiles(vm->project.projectId);
+    ASSERT_EQ(files.size(), 2);
+    ASSERT_TRUE(closer.alertTexts().isEmpty()) << closer.alertTexts().join("|").toStdString();
+    live->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(live));
+    live->taskEditor()->inspectorView = InspectorViewObject::files;
+    emit live->taskEditor()->changed();
+    StreamFileListView* list = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            list = live->findChild<StreamFileListView*>();
+            return list && list->table()->rowCount() == 2;
+        },
+        30000));
+    RecordFileListVM* filesVm = RecordFileListVM::of(*vm);
+    ASSERT_TRUE(filesVm);
+    const qsizetype projectsBefore = ObjectStore::objects<RProject>().size();
+    struct Case {
+        const char* what;
+        qint64 keep; // bytes left of the first file
+    };
+    for (const Case& c : {Case{"emptied", 0}, Case{"cut to half", files.first().fileSize / 2}}) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(QFile::resize(files.first().url, c.keep));
+        const QString told = Texts::textTheFile1WasEmptiedOrCutOutsideTheProgram2OfI().arg(
+            QDir::toNativeSeparators(files.first().url), Int64::byteCountFormatterText(c.keep, ByteCountStyle::file),
+            Int64::byteCountFormatterText(files.first().fileSize, ByteCountStyle::file));
+        // Each button as a person clicks it, with the files it acts on selected.
+        for (const auto& [name, selection] : {std::pair{"filesPlay", QSet<qint64>{files.first().id}},
+                                              std::pair{"filesConvert", QSet<qint64>{files.first().id}},
+                                              std::pair{"filesMerge", QSet<qint64>{files[0].id, files[1].id}}}) {
+            SCOPED_TRACE(name);
+            closer.restart(true);
+            filesVm->setSelection(selection);
+            QToolButton* button = nullptr;
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] {
+                    button = list->actionBar()->findChild<QToolButton*>(name);
+                    return button && button->isEnabled();
+                },
+                10000));
+            const qsizetype rowsBefore = recordFiles(vm->project.projectId).size();
+            QTest::mouseClick(button, Qt::LeftButton);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.alertTexts().isEmpty(); }, 10000));
+            QTest::qWait(200); // a second alert would be queued behind the first
+            EXPECT_EQ(closer.alertTexts(), QStringList{told});
+            EXPECT_FALSE(filesVm->replayHandler().record().has_value()) << "the file is played";
+            EXPECT_EQ(ObjectStore::objects<RProject>().size(), projectsBefore) << "a project was added";
+            EXPECT_EQ(recordFiles(vm->project.projectId).size(), rowsBefore) << "a merge row was added";
+            EXPECT_FALSE(filesVm->isMergingAudioFiles());
+        }
+    }
 }

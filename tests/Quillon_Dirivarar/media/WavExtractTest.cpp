@@ -467,3 +467,71 @@ TEST(AVFKitTest, ExtractsTheFirstTrackAt16kMono) {
 }
 
 } // namespace
+
+namespace {
+
+// A project whose partial audio file is changed from outside as the
+// conversion reports its progress, once it holds sound.
+class ChangedPartialTarget : public FakeTarget {
+public:
+    using FakeTarget::FakeTarget;
+    std::function<void(const QString& partial)> outside;
+    bool changed = false;
+
+    void writeAudioLen(qint64 ms) override {
+        FakeTarget::writeAudioLen(ms);
+        const QStringList partials = QDir(folder).entryList({"audio-*.part.wav"}, QDir::Files);
+        if (!changed && !partials.isEmpty() && QFileInfo(QDir(folder).filePath(partials.first())).size() > 0) {
+            changed = true;
+            outside(QDir(folder).filePath(partials.first()));
+        }
+    }
+};
+
+} // namespace
+
+// The audio file being extracted, removed, renamed or emptied from outside
+// while it is written: removed or renamed, the whole conversion still
+// becomes the project's audio; emptied, the extraction fails and says why,
+// leaving no audio.
+TEST(WavExtractTest, APartialAudioChangedFromOutsideIsKeptWholeOrSaidToBeCut) {
+    MediaFixtures media;
+    const QString source = media.tone("Léa's talk.wav", 30);
+    const QString elsewhere = media.path("Somewhere else");
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    struct Case {
+        const char* what;
+        std::function<void(const QString&)> outside;
+        bool kept;
+    } cases[] = {
+        {"removed", [](const QString& partial) { QFile::remove(partial); }, true},
+        {"renamed", [&](const QString& partial) { QFile::rename(partial, QDir(elsewhere).filePath("taken ✓.wav")); },
+         true},
+        {"emptied", [](const QString& partial) { QFile::resize(partial, 0); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString folder = media.path(QStringLiteral("project %1").arg(c.what));
+        ChangedPartialTarget target(source, folder);
+        target.outside = c.outside;
+        try {
+            MediaKit::extractWav(target);
+        } catch (const DomainError&) {
+        }
+        ASSERT_TRUE(target.changed) << "no progress came while the audio was written";
+        const QString wav = QDir(folder).filePath("audio.wav");
+        if (c.kept) {
+            EXPECT_EQ(target.extracted, wav);
+            EXPECT_FALSE(target.failed) << target.failed->toStdString();
+            EXPECT_NEAR(double(wavFacts(wav).samples), 30.0 * 16000, 1600.0);
+        } else {
+            EXPECT_FALSE(target.extracted);
+            EXPECT_FALSE(QFileInfo::exists(wav));
+            ASSERT_TRUE(target.failed);
+            EXPECT_TRUE(target.failed->startsWith(
+                Texts::textTheAudioBeingExtractedInto1WasEmptiedOrCutOu().section("%1", 0, 0)))
+                << target.failed->toStdString();
+        }
+        EXPECT_TRUE(QDir(folder).entryList({"audio-*.part.wav"}, QDir::Files).isEmpty()) << "a partial file is left";
+    }
+}

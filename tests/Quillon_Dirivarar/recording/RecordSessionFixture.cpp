@@ -13,7 +13,21 @@
 #include <QThread>
 #include <QTimer>
 
+#include <cmath>
 #include <thread>
+
+CapturedAudio toneBuffer(CaptureOrigin origin, double at, int frames, int rate, int channels) {
+    CapturedAudio buffer;
+    buffer.origin = origin;
+    buffer.sampleRate = rate;
+    buffer.channels = channels;
+    buffer.presentationTime = at;
+    buffer.samples.resize(size_t(frames * channels));
+    for (int i = 0; i < frames; ++i)
+        for (int c = 0; c < channels; ++c)
+            buffer.samples[size_t(i * channels + c)] = 0.3f * std::sin(2 * M_PI * 440 * (at + double(i) / rate));
+    return buffer;
+}
 
 namespace {
 

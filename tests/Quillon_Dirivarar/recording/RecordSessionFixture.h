@@ -25,6 +25,9 @@
 
 // The start's refusal of an engine without its model, or (the system
 // recognizer) without its language, as the user reads it.
+// A buffer of a 440 Hz tone at `at` seconds, as a capture delivers it.
+CapturedAudio toneBuffer(CaptureOrigin origin, double at, int frames, int rate, int channels);
+
 QString noModelRefusal(TranscribeEngine engine);
 QString noLanguageRefusal(TranscribeEngine engine);
 

@@ -61,19 +61,6 @@ Probed probe(const QString& path) {
     return p;
 }
 
-CapturedAudio tone(CaptureOrigin origin, double at, int frames, int rate, int channels) {
-    CapturedAudio buffer;
-    buffer.origin = origin;
-    buffer.sampleRate = rate;
-    buffer.channels = channels;
-    buffer.presentationTime = at;
-    buffer.samples.resize(size_t(frames * channels));
-    for (int i = 0; i < frames; ++i)
-        for (int c = 0; c < channels; ++c)
-            buffer.samples[size_t(i * channels + c)] = 0.3f * std::sin(2 * M_PI * 440 * (at + double(i) / rate));
-    return buffer;
-}
-
 CapturedVideo frame(double at, QSize size, QColor colour) {
     auto image = std::make_shared<QImage>(size, QImage::Format_RGB32);
     image->fill(colour);
@@ -86,9 +73,9 @@ CapturedVideo frame(double at, QSize size, QColor colour) {
 void feed(ScreenRecordWriter& writer, double seconds, double videoFrom, bool mic, QSize size = {641, 361}) {
     for (int tick = 0; tick < int(seconds * 100); ++tick) {
         const double t = tick / 100.0;
-        writer.append(tone(CaptureOrigin::application, t, 480, 48000, 2));
+        writer.append(toneBuffer(CaptureOrigin::application, t, 480, 48000, 2));
         if (mic)
-            writer.append(tone(CaptureOrigin::microphone, t, 480, 48000, 1));
+            writer.append(toneBuffer(CaptureOrigin::microphone, t, 480, 48000, 1));
         if (t >= videoFrom && tick % 3 == 0)
             writer.appendVideo(frame(t, size, Qt::darkCyan));
     }
@@ -360,9 +347,9 @@ TEST_F(ScreenWriterTest, WhatIsRecordedReachesTheDiskWhileRecording) {
             for (int tick = fromTick; tick < toTick; ++tick) {
                 const double t = tick / 100.0;
                 if (c.program)
-                    writer->append(tone(CaptureOrigin::application, t, 480, 48000, 2));
+                    writer->append(toneBuffer(CaptureOrigin::application, t, 480, 48000, 2));
                 if (c.mic)
-                    writer->append(tone(CaptureOrigin::microphone, t, 480, 48000, 1));
+                    writer->append(toneBuffer(CaptureOrigin::microphone, t, 480, 48000, 1));
                 if (c.video && tick % 3 == 0)
                     writer->appendVideo(frame(t, {640, 360}, Qt::darkCyan));
             }
@@ -525,8 +512,8 @@ TEST_F(ScreenSessionTest, StoppingMixesTheTracksIntoOneBeforeTheFileIsStored) {
 
     for (int tick = 0; tick < 300; ++tick) {
         const double t = tick / 100.0;
-        vm->capturedAudio(tone(CaptureOrigin::application, t, 480, 48000, 2));
-        vm->capturedAudio(tone(CaptureOrigin::microphone, t, 480, 48000, 1));
+        vm->capturedAudio(toneBuffer(CaptureOrigin::application, t, 480, 48000, 2));
+        vm->capturedAudio(toneBuffer(CaptureOrigin::microphone, t, 480, 48000, 1));
         if (tick % 3 == 0) {
             vm->capturedVideo(frame(t, {640, 360}, Qt::darkGreen));
             QThread::msleep(3);
@@ -580,7 +567,7 @@ TEST_F(ScreenSessionTest, TheSizeShownWhileRecordingGrowsEverySecond) {
     const auto capture = [&](int tick) {
         const double t = tick / 100.0;
         sessionClock.advance(0.01);
-        vm->capturedAudio(tone(CaptureOrigin::application, t, 480, 48000, 2));
+        vm->capturedAudio(toneBuffer(CaptureOrigin::application, t, 480, 48000, 2));
         if (tick % 3 == 0)
             vm->capturedVideo(frame(t, {640, 360}, Qt::darkGreen));
         QCoreApplication::processEvents();
