@@ -489,24 +489,34 @@ TEST_F(QuickCutWinTest, TheTimesStayClearOfTheBarsOtherButtons) {
         }
         return still.elapsed() >= 500;
     }));
-    const QRect duration = rectOf("quickCutDurationText");
-    const QRect detection = rectOf("quickCutDetectionButton");
-    const QRect nextEdge = rectOf("quickCutNextEdge");
-    const QRect play = rectOf("quickCutPlayButton");
-    ASSERT_TRUE(detection.isValid() && nextEdge.isValid() && play.isValid());
     // What the three groups need side by side, with room to spare or just so.
-    const int needed = nextEdge.right() + (duration.right() - play.left()) + (box->width() - detection.left()) + 40;
-    for (const int width : {needed + 600, needed + 40, needed}) {
-        SCOPED_TRACE(width);
-        box->resize(width, box->height());
-        QApplication::processEvents();
+    // Measured again at each width: a late report of the player's (its state
+    // on a loaded machine, seconds after the opening) changes the group's
+    // width, and the width asked follows it.
+    const auto needed = [&] {
+        const QRect duration = rectOf("quickCutDurationText");
+        const QRect detection = rectOf("quickCutDetectionButton");
+        const QRect nextEdge = rectOf("quickCutNextEdge");
+        const QRect play = rectOf("quickCutPlayButton");
+        EXPECT_TRUE(duration.isValid() && detection.isValid() && nextEdge.isValid() && play.isValid());
+        return nextEdge.right() + (duration.right() - play.left()) + (box->width() - detection.left()) + 40;
+    };
+    for (const int spare : {600, 40, 0}) {
+        SCOPED_TRACE(spare);
+        for (int tries = 0; tries < 5; ++tries) {
+            const int width = needed() + spare;
+            box->resize(width, box->height());
+            QApplication::processEvents();
+            if (needed() + spare == width)
+                break;
+        }
         const QRect times = rectOf("quickCutDurationText");
         const QRect start = rectOf("quickCutPlayButton");
         EXPECT_LT(times.right(), rectOf("quickCutDetectionButton").left()) << "the length under the trailing buttons";
         EXPECT_GT(start.left(), rectOf("quickCutNextEdge").right()) << "the play button under the leading buttons";
     }
     // With room, the group is centred.
-    box->resize(needed + 600, box->height());
+    box->resize(needed() + 600, box->height());
     QApplication::processEvents();
     const QWidget* centre = box->findChild<QWidget*>(QStringLiteral("quickCutPlayButton"))->parentWidget();
     EXPECT_NEAR(centre->geometry().center().x(), box->width() / 2, 2);
