@@ -79,6 +79,8 @@ QString conditionSql(const ClassSchema& schema, const Query::Condition& c, QList
         return c.values.isEmpty() ? QStringLiteral("1")
                                   : QLatin1Char('(') + f + QLatin1String(" IS NULL OR ") + f +
                                         QLatin1String(" NOT IN ") + list() + QLatin1Char(')');
+    case Op::otherThan:
+        return c.values.isEmpty() ? f + QLatin1String(" IS NOT NULL") : f + QLatin1String(" NOT IN ") + list();
     case Op::contains:
         binds.append(c.values.value(0, nullptr));
         return QLatin1String("instr(") + f + QLatin1String(", ?) > 0");
