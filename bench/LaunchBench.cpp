@@ -12,6 +12,22 @@
 // window against 36 ms for the bare window (ratio 3.4), 60 MB idle. Before
 // libmpv and libav were opened on first use, the same runs gave 252 ms
 // (ratio 7.2) and 90 MB.
+//
+// On a 15-core machine kept at load 26-38 by other builds and tests (not
+// pinned): 64-90 ms to the window against 8-16 ms for the bare window,
+// ratio 7.4-8.0 before the change below and 7.5-9.1 after it, the spread
+// following the load more than the code. Where the time of a 64 ms launch
+// went (marks written by a build made for the purpose, medians of six
+// launches): about 13 ms before main, most of it the dynamic loader binding
+// the executable's 25,786 symbol relocations against 93 libraries (the bare
+// window loads 48); 3 ms the application object, the single-instance socket
+// and the data folder's lock; 4 ms installing the language and the
+// launch's watchers; 6 ms opening the database; 8 ms the run queue reading
+// the 1,000 projects; 8 ms the views' services (recording, models, presets,
+// search, QuickCut); 5 ms the project area; 4 ms showing the window.
+// Looking for stored kinds this build cannot read made a record of every
+// project (a never-set editor layout counted as a code to check) and took
+// 6 ms; it now searches for codes outside the known ones only, 3.5 ms.
 #include "BenchDatabase.h"
 #include "data/MDBHelper.h"
 #include "data/RProject.h"

@@ -22,7 +22,24 @@
 // fields do in C++.
 class Query {
 public:
-    enum class Op { eq, ne, lt, le, gt, ge, isNull, notNull, in, notIn, contains, containsNoCase, startsWith };
+    // notIn holds for NULL too, as "not equal" does; otherThan only for a
+    // value, and one that is none of those listed.
+    enum class Op {
+        eq,
+        ne,
+        lt,
+        le,
+        gt,
+        ge,
+        isNull,
+        notNull,
+        in,
+        notIn,
+        otherThan,
+        contains,
+        containsNoCase,
+        startsWith
+    };
     enum class Order { ascending, descending };
 
     struct Condition {

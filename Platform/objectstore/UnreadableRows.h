@@ -19,9 +19,12 @@ template <class T> struct Unwrapped<std::optional<T>> { using type = T; };
 // holding a code this build does not know is noted as left out (see
 // leftOutRows) although the reader's own query, which picks rows by one of
 // those kinds (the rows of a state), never selects it. Where every kind
-// lists its cases, only the rows holding a code outside them (or none) are
-// read, so that a table of many records costs one search of the file, not
-// a record made for each row.
+// lists its cases, only the rows holding a code outside them are read, so
+// that a table of many records costs one search of the file, not a record
+// made for each row. A kind's column without a code is read too, unless the
+// kind is optional: there it reads as none (a project's editor layout, say,
+// which most projects never set), and reading every such row made a record
+// of each at every launch.
 template <class R> void noteUnreadableRows(const Query& query) {
     QStringList fields;
     QList<Query::Condition> unknown;
@@ -33,9 +36,9 @@ template <class R> void noteUnreadableRows(const Query& query) {
             const QString field = storedFieldName(name);
             fields << field;
             if constexpr (requires { StoredEnum<E>::cases; }) {
-                // Held by none of the known codes; a column without a code
-                // (of an optional kind, or damaged) is read too.
-                Query::Condition outside{field, Query::Op::notIn, {}};
+                // Held by none of the known codes; for a kind that is not
+                // optional, a column without a code (damaged) is read too.
+                Query::Condition outside{field, IsOptional<T>::value ? Query::Op::otherThan : Query::Op::notIn, {}};
                 for (const E known : StoredEnum<E>::cases)
                     outside.values.append(Column<E>::toSql(known));
                 unknown.append(outside);

@@ -441,6 +441,19 @@ TEST_F(StoreTest, QueriesBindValuesAndCheckFieldNames) {
          Query().where(QStringLiteral("id"), O::in, QList<qint64>{1, 3}).orderBy(QStringLiteral("id")),
          {QStringLiteral("alpha"), QStringLiteral("gamma'; --")}},
         {"in nothing", Query().where(QStringLiteral("id"), O::in, QList<qint64>{}), {}},
+        {"not in keeps nulls",
+         Query()
+             .where(QStringLiteral("note"), O::notIn, QList<QString>{QStringLiteral("x")})
+             .orderBy(QStringLiteral("id")),
+         {QStringLiteral("Beta"), QStringLiteral("gamma'; --"), QStringLiteral("alphabeta")}},
+        {"other than holds only for a value",
+         Query()
+             .where(QStringLiteral("note"), O::otherThan, QList<QString>{QStringLiteral("x")})
+             .orderBy(QStringLiteral("id")),
+         {QStringLiteral("gamma'; --"), QStringLiteral("alphabeta")}},
+        {"other than nothing is any value",
+         Query().where(QStringLiteral("note"), O::otherThan, QList<QString>{}).orderBy(QStringLiteral("id")),
+         {QStringLiteral("alpha"), QStringLiteral("gamma'; --"), QStringLiteral("alphabeta")}},
         {"any of",
          Query()
              .whereAny(

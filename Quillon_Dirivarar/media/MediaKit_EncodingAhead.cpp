@@ -1,0 +1,359 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// How long a range's picture would take to encode whole, told before the
+// work begins.
+#include "media/EdgeEncoder.h"
+#include "media/KeyFrameCut_p.h"
+#include "media/LibavPointers.h"
+#include "media/MediaCutting.h"
+#include "media/MediaInput.h"
+#include "media/MediaKit_p.h"
+#include "media/PictureJoin.h"
+#include "media/ProcessorSet.h"
+#include "media/SoundCopy.h"
+
+#include "shared/LogMan.h"
+#include "texts/Texts.h"
+#include "velkkit/DomainError.h"
+#include "velkkit/MText.h"
+#include "velkkit/WorkRunner.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <algorithm>
+#include <cmath>
+#include <condition_variable>
+#include <cstring>
+#include <functional>
+#include <limits>
+#include <mutex>
+#include <numeric>
+
+#include <time.h>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/pixdesc.h>
+}
+
+namespace MediaKit {
+
+using namespace keyframes;
+
+namespace {
+
+// The source codec's name as people know it ("HEVC", "VP9").
+QString codecName(AVCodecID codec) {
+    switch (codec) {
+    case AV_CODEC_ID_HEVC:
+        return QStringLiteral("HEVC");
+    case AV_CODEC_ID_MPEG4:
+        return QStringLiteral("MPEG-4");
+    case AV_CODEC_ID_MPEG2VIDEO:
+        return QStringLiteral("MPEG-2");
+    case AV_CODEC_ID_MJPEG:
+        return QStringLiteral("Motion JPEG");
+    case AV_CODEC_ID_PRORES:
+        return QStringLiteral("ProRes");
+    default:
+        return QString::fromLatin1(avcodec_get_name(codec)).toUpper();
+    }
+}
+
+// Pixels a second one processor encodes (a source of that codec decoded
+// beside it) with the settings of wholeEncoding and exactVideoCutEncoding,
+// for a road whose cost is not measured on the source (see frameCost):
+// 20 s of 1080p at 29.97 fps, testsrc2 as the cutting benchmarks make it (HEVC
+// from libx265, else H.264 from libx264 medium), encoded by the ffmpeg program
+// on four processors of a 2026 server (AVX2) with nothing else running, divided by four.
+// Grainy camera footage encodes more slowly; the notice says "about".
+double pixelsPerSecond(const QString& encoder) {
+    static const QHash<QString, double> measured{
+        {QStringLiteral("libx264"), 42.5e6},    {QStringLiteral("libx265"), 23.5e6},
+        {QStringLiteral("libvpx-vp9"), 32.3e6}, {QStringLiteral("libvpx"), 26.0e6},
+        {QStringLiteral("libsvtav1"), 17.4e6},
+    };
+    // The codecs of old encode each frame on its own: MPEG-4 at its best quantizer makes 59.9e6.
+    return measured.value(encoder, 59.9e6);
+}
+
+// Samples of sound a second one processor decodes from AAC and encodes as
+// exactVideoCutEncoding's sound (AAC at 192 kb/s, or Opus at 160 kb/s into
+// WebM): a minute of a camera's 48 kHz stereo through the ffmpeg program on
+// one processor of a 2026 server (AVX2), 1.15 s and 0.72 s.
+double soundSamplesPerSecond(bool webm) {
+    return webm ? 8.0e6 : 5.0e6;
+}
+
+// The ffmpeg program's encoding of a range encoded whole
+// (exactVideoCutEncoding's encoder and settings) as the edge encoder makes
+// it, for a sample of its cost. With the encoder's own groups of pictures and
+// B-frames, as the program leaves them: libx264's veryfast spends a third
+// more a frame with its B-frames than the edges' encoding without them
+// (600 frames of a phone's 720p through the ffmpeg program on one
+// processor: 6.0-6.3 s against 4.5-4.6 s).
+std::optional<detail::EdgeEncoding> programEncoding(const VideoFacts& facts, bool webm) {
+    detail::EdgeEncoding e = pictureOf(facts);
+    e.ownGroups = true;
+    if (webm) {
+        e.encoder = QStringLiteral("libvpx-vp9");
+        e.options = {{"deadline", "realtime"}, {"cpu-used", "8"}, {"row-mt", "1"}, {"crf", "30"}, {"b", "0"}};
+    } else {
+        e.encoder = QStringLiteral("libx264");
+        e.options = {{"preset", "veryfast"}, {"crf", "18"}};
+    }
+    if (!avcodec_find_encoder_by_name(e.encoder.toLatin1().constData()))
+        return std::nullopt;
+    return e;
+}
+
+// One range's picture as the whole encoding meets it: decoded from the last
+// key frame shown at or before its first frame (as planWhole plans it), the
+// frames shown from that key frame up to the range decoded only (up to a
+// group of pictures), and the first frames shown from the key frame on,
+// which sample what a frame costs.
+struct RangeFrames {
+    Packet key;
+    qint64 lead = 0;
+    qint64 frame = 0;
+    QList<qint64> sample;
+};
+
+// The frames a cost is sampled on, and of them the first, which cost more
+// (see detail::EdgeTiming), left out. Two seconds of picture within those
+// bounds: a frame's cost changes along the source's group of pictures (a
+// phone's 720p of a key frame every 2 s cost 9.5 ms a frame over its first
+// 40 frames and 12 ms over the range), and a phone's group is one or two
+// seconds long.
+constexpr qsizetype kSampleFrames = 40;
+constexpr qsizetype kMostSampleFrames = 60;
+constexpr int kSettledFrames = 10;
+
+// Reads the packets around the range's start (none is decoded); absent when they cannot be read.
+std::optional<RangeFrames> rangeFrames(MediaInput& input, const VideoFacts& facts, double from) {
+    const AVRational tb = facts.timeBase;
+    const auto ticks = [&](double seconds) { return facts.startRaw + qint64(std::llround(seconds * tb.den / tb.num)); };
+    const qint64 slack = std::max<qint64>(1, ticks(0.0001) - facts.startRaw);
+    const qint64 start = ticks(std::max(0.0, from));
+    const qint64 second = ticks(1.0) - facts.startRaw;
+    QList<Packet> packets;
+    // (A second early, so that a seek by decoding time still lands on a key
+    // frame shown before the start, and two past it for the sample.)
+    if (!readPackets(
+            input, 0, start - second, [&](const Packet& p) { return p.dts > start + 2 * second; }, packets) ||
+        packets.isEmpty() || !packets.first().key)
+        return std::nullopt;
+    const QList<qint64> shown = showingTimes(packets);
+    const auto first = std::find_if(shown.begin(), shown.end(), [&](qint64 pts) { return pts >= start - slack; });
+    if (first == shown.end())
+        return std::nullopt;
+    RangeFrames range;
+    for (const Packet& p : std::as_const(packets))
+        if (p.key && p.pts <= *first && (!range.key.key || p.pts > range.key.pts))
+            range.key = p;
+    range.frame = frameDuration(shown);
+    if (!range.key.key || range.frame <= 0)
+        return std::nullopt;
+    const qsizetype sampleFrames = std::clamp<qsizetype>(2 * second / range.frame, kSampleFrames, kMostSampleFrames);
+    for (qint64 pts : shown) {
+        if (pts >= range.key.pts && pts < *first)
+            ++range.lead;
+        if (pts >= range.key.pts && range.sample.size() < sampleFrames)
+            range.sample << pts;
+    }
+    return range;
+}
+
+// The processor seconds a frame of the source takes here: read and decoded,
+// and encoded with the whole encoding's settings.
+struct FrameCost {
+    double decoding = 0;
+    double encoding = 0;
+};
+
+// Measured on the range's sample frames, decoded from its key frame and
+// encoded (into a file of the output's type that is then removed) as the
+// whole encoding does it, on one thread (an encoder's own threads counted
+// in), which is what its processor time then is, busy machine or idle: a
+// picture's cost per frame hangs on its content, size and codec and on the
+// encoder's settings, which no table of pixels a second knows. Kept for the
+// source's file as it is and the encoding (a second cut of it costs what the
+// first did); absent when the sample cannot be encoded.
+std::optional<FrameCost> frameCost(const QString& mediaPath, const VideoFacts& facts, const RangeFrames& range,
+                                   const detail::EdgeEncoding& encoding, const QString& ext,
+                                   const CancelToken& cancel) {
+    static std::mutex mutex;
+    static QHash<QString, FrameCost> measured;
+    const QFileInfo file(mediaPath);
+    QString key = file.absoluteFilePath() + u'\n' + QString::number(file.size()) + u'\n' +
+                  QString::number(file.lastModified().toMSecsSinceEpoch()) + u'\n' + encoding.encoder;
+    for (const auto& [name, value] : encoding.options)
+        key += u'\n' + QString::fromLatin1(name + '=' + value);
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (const auto known = measured.constFind(key); known != measured.constEnd())
+            return *known;
+    }
+    QTemporaryDir dir;
+    if (!dir.isValid() || range.sample.size() < 2)
+        return std::nullopt;
+    detail::EdgeGroup group;
+    group.mediaPath = mediaPath;
+    group.timeBaseNum = facts.timeBase.num;
+    group.timeBaseDen = facts.timeBase.den;
+    group.keyPts = range.key.pts;
+    group.keyDts = range.key.dts;
+    group.frame = range.frame;
+    group.streamId = facts.streamId;
+    group.skipUnreferenced = facts.codec == AV_CODEC_ID_H264;
+    group.edges.append({range.sample, dir.filePath(QStringLiteral("sample.") + ext)});
+    detail::EdgeTiming timing;
+    timing.settled = kSettledFrames;
+    if (const auto failure = detail::encodeEdges(group, encoding, 1, cancel, {}, &timing)) {
+        LogMan::app().info(QStringLiteral("the cost of encoding %1 whole was not measured: ").arg(mediaPath) +
+                           *failure);
+        return std::nullopt;
+    }
+    if (timing.encoded <= 0)
+        return std::nullopt;
+    const qint64 decodingNs = std::max<qint64>(0, timing.threadNs - timing.encodingNs);
+    FrameCost cost;
+    cost.decoding = double(decodingNs) / 1e9 / std::max(1, timing.decoded);
+    cost.encoding = double(std::max<qint64>(0, timing.processNs - decodingNs)) / 1e9 / timing.encoded;
+    LogMan::app().info(QStringLiteral("a frame of %1 takes %2 ms to decode and %3 ms to encode by %4 (%5 frames)")
+                           .arg(mediaPath)
+                           .arg(cost.decoding * 1000, 0, 'f', 2)
+                           .arg(cost.encoding * 1000, 0, 'f', 2)
+                           .arg(encoding.encoder)
+                           .arg(timing.encoded));
+    std::lock_guard<std::mutex> lock(mutex);
+    measured.insert(key, cost);
+    return cost;
+}
+
+} // namespace
+
+std::optional<WholeEncodingAhead> wholeEncodingAhead(const QString& mediaPath, const QList<SecondsRange>& ranges,
+                                                     const QString& outputPath, const CancelToken& cancel) {
+    OpenedMedia opened;
+    VideoFacts facts;
+    std::optional<Refusal> refusal = openSource(mediaPath, cancel, opened, facts);
+    if (refusal && !refusal->reason)
+        return std::nullopt;
+    // The first refusals are the in-process roads' too (planWhole's): such a
+    // picture goes to the ffmpeg program.
+    const bool refusedInProcess = refusal.has_value();
+    const QString ext = QFileInfo(outputPath).suffix();
+    const bool webm = ext.compare(QStringLiteral("webm"), Qt::CaseInsensitive) == 0;
+    // What planJobs takes in-process: a range into a file of the source's own type.
+    const bool sameType =
+        ext.compare(QFileInfo(mediaPath).suffix(), Qt::CaseInsensitive) == 0 && (suitableContainer(outputPath) || webm);
+    if (!refusal)
+        refusal = pictureRefusal(facts);
+    if (!refusal && !suitableContainer(mediaPath))
+        refusal = Refusal{WholeEncodingReason::container, "container"};
+    if (!refusal && !sameType)
+        refusal = Refusal{WholeEncodingReason::outputType, "another file type"};
+    const AVFormatContext* context = opened.input.get();
+    const double length = context->duration > 0 ? double(context->duration) / AV_TIME_BASE : 0;
+    const auto lengthOf = [&](const SecondsRange& range) {
+        const double to = length > 0 ? std::min(range.to, length) : range.to;
+        return std::max(0.0, to - std::max(0.0, range.from));
+    };
+    double seconds = 0;
+    // The ranges encoded whole.
+    QList<SecondsRange> encodedWhole;
+    if (refusal) {
+        for (const SecondsRange& range : ranges)
+            if (lengthOf(range) > 0) {
+                seconds += lengthOf(range);
+                encodedWhole << range;
+            }
+    } else {
+        // A source the cut takes: a range is encoded whole when its first key
+        // frame has leading pictures, as the cut's own plan finds (one too
+        // short to hold a key frame is encoded in a moment, and not told).
+        for (const SecondsRange& range : ranges) {
+            const char* why = nullptr;
+            if (!cancel.isCancelled() &&
+                !planCut(mediaPath, range.from, range.to, cancel, &why, &opened.input, &facts) && why == openGop &&
+                lengthOf(range) > 0) {
+                seconds += lengthOf(range);
+                encodedWhole << range;
+            }
+        }
+        refusal = Refusal{WholeEncodingReason::openGop, openGop};
+    }
+    if (!(seconds > 0))
+        return std::nullopt;
+    WholeEncodingAhead ahead;
+    ahead.reason = *refusal->reason;
+    ahead.codec = codecName(facts.codec);
+    ahead.container = QFileInfo(mediaPath).suffix().toUpper();
+    // The encoder planWhole's range gets, else the ffmpeg program's.
+    QString encodedAs;
+    const auto inProcess = sameType && !refusedInProcess && refusal->reason != WholeEncodingReason::container
+                               ? wholeEncoding(facts, ext, encodedAs)
+                               : std::nullopt;
+    ahead.encoder = inProcess ? inProcess->encoder : webm ? QStringLiteral("libvpx-vp9") : QStringLiteral("libx264");
+    ahead.pictureSeconds = seconds;
+    const double rate = facts.frameRate.num > 0 && facts.frameRate.den > 0 ? av_q2d(facts.frameRate) : 30.0;
+    // The time of the frames decoded and encoded at the cost a frame of this
+    // source is measured to take, on every processor; the ffmpeg program's
+    // encoding sampled as the edge encoder makes it (exactVideoCutEncoding's
+    // encoder and settings, into Matroska, which takes either).
+    const auto sampled = inProcess ? inProcess : programEncoding(facts, webm);
+    if (sampled && !cancel.isCancelled()) {
+        double frames = 0;
+        double decodedOnly = 0;
+        std::optional<FrameCost> cost;
+        for (const SecondsRange& range : encodedWhole) {
+            const auto around = rangeFrames(opened.input, facts, range.from);
+            if (!around) {
+                cost.reset();
+                break;
+            }
+            if (!cost && !(cost = frameCost(mediaPath, facts, *around, *sampled,
+                                            inProcess ? ext : QStringLiteral("mkv"), cancel)))
+                break;
+            frames += lengthOf(range) * rate;
+            decodedOnly += double(around->lead);
+        }
+        if (cost)
+            ahead.expectedSeconds =
+                (frames * (cost->decoding + cost->encoding) + decodedOnly * cost->decoding) / processors();
+    }
+    if (!(ahead.expectedSeconds > 0)) {
+        const double pixels = seconds * rate * std::max(1, facts.width) * std::max(1, facts.height);
+        ahead.expectedSeconds = pixels / (pixelsPerSecond(ahead.encoder) * processors());
+    }
+    // The ffmpeg program encodes the sound anew beside the picture (the
+    // in-process roads copy it).
+    if (!inProcess) {
+        AVFormatContext* input = opened.input.get();
+        const int sound = av_find_best_stream(input, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
+        if (sound >= 0) {
+            const AVCodecParameters* par = input->streams[sound]->codecpar;
+            ahead.soundSeconds = seconds;
+            ahead.expectedSeconds += seconds * std::max(1, par->ch_layout.nb_channels) *
+                                     std::max(8000, par->sample_rate) / (soundSamplesPerSecond(webm) * processors());
+        }
+    }
+    LogMan::app().info(QStringLiteral("cut of %1 encoded whole (%2): %3 s of picture by %4, about %5 s")
+                           .arg(mediaPath, QString::fromLatin1(refusal->why))
+                           .arg(seconds)
+                           .arg(ahead.encoder)
+                           .arg(ahead.expectedSeconds));
+    return ahead;
+}
+
+} // namespace MediaKit
