@@ -142,6 +142,9 @@ public:
     // Ends the chat's request (a role run's Stop): its connection is closed,
     // no retry follows, and the chat is finished without an answer.
     void endRequest(qint64 chatId);
+    // The chat box's Stop: the question being asked ends as endRequest ends
+    // it, and its row says it was stopped. Nothing without one.
+    void stopSending();
 
 signals:
     void changed();

@@ -5,6 +5,7 @@
 // writes to the channel, and the window's close mark.
 #include "../core/LLMFixture.h"
 
+#include "llm/core/LLMChatContext.h"
 #include "llm/core/LLMConfViewModel.h"
 #include "llm/core/LLMDBHelper.h"
 #include "llm/views/LLMChatViews.h"
@@ -15,6 +16,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -202,6 +206,54 @@ TEST_F(LLMChatViewsTest, FailedAnswerRetriesThenShowsTheErrorAndTheNextMessageGo
     LLMChatRowView* next = container->list()->rowViews().last();
     ASSERT_TRUE(spinUntil([&] { return next->answerLabel()->isVisibleTo(next); }));
     EXPECT_EQ(next->answerLabel()->text(), QStringLiteral("Echo: second"));
+}
+
+// A question the service never answers is stopped by the box's button,
+// which reads Stop while the question is out: the row says it was stopped,
+// and the box sends again.
+TEST_F(LLMChatViewsTest, AQuestionTheServiceNeverAnswersIsStoppedFromTheBox) {
+    shown(RLLMAPIProtocol::chatgpt, QStringLiteral("silent"));
+    QPushButton* button = container->box()->sendButton();
+    EXPECT_EQ(button->text(), MText::sysSend());
+    editor()->setPlainText(QStringLiteral("are you there?"));
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_TRUE(spinUntil([&] { return chat->sendingRChat() && button->text() == Texts::textStop(); }));
+    ASSERT_TRUE(spinUntil([&] { return server.requests().size() == 1; }));
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_TRUE(spinUntil([&] { return !chat->sendingRChat() && button->text() == MText::sysSend(); }));
+    LLMChatRowView* row = container->list()->rowViews().first();
+    ASSERT_TRUE(spinUntil([&] { return row->errorLabel()->isVisibleTo(row); }));
+    EXPECT_EQ(row->errorLabel()->text(), Texts::textStoppedBeforeTheServiceAnswered());
+    EXPECT_FALSE(row->spinner()->isVisibleTo(row));
+    EXPECT_EQ(stored(row->chatId()).loadingState, RLLMChatLoadingState::finish);
+}
+
+// An answer of two million characters is shown and kept, but goes back as
+// context only as its head: the next question's request stays small.
+TEST_F(LLMChatViewsTest, ARunawayAnswerIsNotSentBackWhole) {
+    shown(RLLMAPIProtocol::chatgpt, QStringLiteral("huge"));
+    ObjectStore::write([](WriteTxn& t) {
+        t.modify<RLLMConnect>(QStringLiteral("stub"),
+                              [](RLLMConnect& c) { c.models = QStringLiteral("huge;gpt-test"); });
+    });
+    setChannel([](RLLMChannel& c) { c.context = 4; });
+    editor()->setPlainText(QStringLiteral("first"));
+    press(Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_TRUE(spinUntil([&] { return !chat->sendingRChat(); }, 20000));
+    ASSERT_EQ(container->list()->rowViews().size(), 1);
+    EXPECT_GT(stored(container->list()->rowViews().first()->chatId()).aiContent.value_or(QString()).size(), 2'000'000);
+
+    chat->setChannelModelKey(QStringLiteral("gpt-test"));
+    editor()->setPlainText(QStringLiteral("second"));
+    press(Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_TRUE(spinUntil([&] { return !chat->sendingRChat(); }, 20000));
+    const QList<LoopbackHttpServer::Request> requests = server.requests();
+    ASSERT_EQ(requests.size(), 2);
+    EXPECT_LT(requests.last().body.size(), 3 * LLMChatContext::kMaxContextChars) << requests.last().body.size();
+    const QJsonArray messages = QJsonDocument::fromJson(requests.last().body).object()["messages"].toArray();
+    ASSERT_GE(messages.size(), 3) << "the earlier exchange goes as context";
+    EXPECT_TRUE(messages.at(messages.size() - 2)["content"].toString().startsWith(QStringLiteral("Echo: first")));
+    EXPECT_EQ(messages.last()["content"].toString(), QStringLiteral("second"));
 }
 
 TEST_F(LLMChatViewsTest, PagesOfTenWithTheLoadBarAndItsCount) {
