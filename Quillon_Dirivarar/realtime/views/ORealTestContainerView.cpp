@@ -11,6 +11,7 @@
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 #include "velkkit/MacOSKit.h"
+#include "velkkit/TextHead.h"
 
 #include <QEvent>
 #include <QFile>
@@ -185,6 +186,13 @@ ORealTestContainerView::ORealTestContainerView(ORealTestViewModel& vm, QWidget* 
     m_rows->addStretch();
     scroll->setWidget(m_list);
     column->addWidget(scroll, 1);
+    m_blankNote = new QLabel(this);
+    m_blankNote->setObjectName(QStringLiteral("realtimeBlankAnswers"));
+    m_blankNote->setTextFormat(Qt::PlainText);
+    m_blankNote->setWordWrap(true);
+    UiColors::setThemedTextColor(m_blankNote, &UiColors::tertiaryLabel);
+    m_blankNote->hide();
+    column->addWidget(m_blankNote);
 
     auto* bottom = new QVBoxLayout;
     bottom->setSpacing(0);
@@ -413,22 +421,43 @@ void ORealTestContainerView::rebuildMessages() {
         QColor labelColor;
         QColor textColor;
     };
+    // Answers that show nothing (no text, or zero-width characters alone)
+    // make no row: they are counted, and told in one line under the list.
+    qsizetype blankAnswers = 0;
     if (m_conversation) {
+        const Item::Message* lastAnswer = nullptr;
+        for (auto it = m_conversation->entries.rbegin(); it != m_conversation->entries.rend() && !lastAnswer; ++it)
+            if (const Item::Message* message = it->message(); message && message->role == Item::ItemRole::assistant)
+                lastAnswer = message;
         for (const Item& entry : m_conversation->entries) {
             const Item::Message* message = entry.message();
             if (!message)
                 continue;
+            bool shown = false;
+            bool invisible = false;
             for (const Item::Message::Content& content : message->content) {
                 const std::optional<QString> text = content.displayText();
-                if (!text || text->trimmed().isEmpty())
+                if (!text || TextHead::isBlank(*text)) {
+                    invisible = invisible || (text && !text->isEmpty());
                     continue;
+                }
+                shown = true;
                 QString label = message->role == Item::ItemRole::system      ? MText::sysSystem()
                                 : message->role == Item::ItemRole::assistant ? MText::sysAssistant()
                                                                              : MText::sysUser();
                 rows.append({label + QLatin1Char(':'), *text});
             }
+            // One still coming (the last, in progress) may get its text yet.
+            if (!shown && message->role == Item::ItemRole::assistant &&
+                (invisible || message != lastAnswer || message->status != Item::ItemStatus::in_progress))
+                ++blankAnswers;
         }
     }
+    const QString blankNote =
+        blankAnswers > 0 ? Texts::counted("textNAnswersOfTheServiceShowedNothing", blankAnswers) : QString();
+    if (m_blankNote->text() != blankNote)
+        m_blankNote->setText(blankNote);
+    m_blankNote->setVisible(!blankNote.isEmpty());
     m_messagesDue.stop();
     if (rows == m_shownRows)
         return;

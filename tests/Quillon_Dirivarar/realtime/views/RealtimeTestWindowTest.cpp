@@ -283,6 +283,33 @@ TEST_F(RealtimeTestWindowTest, AFloodOfAnswersAddsNoEmptyRowsAndTheWindowKeepsAn
     EXPECT_LT(watch.longestMs(), 2000);
 }
 
+// Answers that show nothing, empty or of zero-width characters alone, make
+// no row; one line under the list counts them, and the answer with a text
+// after them shows.
+TEST_F(RealtimeTestWindowTest, EmptyAndInvisibleAnswersMakeNoRowsAndAreToldInOneLine) {
+    SettingsStore::write(SettingsKey::openai_realtime_active, true);
+    open();
+    connectAndWait();
+    const QStringList invisible{QString(391, QChar(0x200B)), QStringLiteral("\u200C\u200D\uFEFF \n\u2060"),
+                                QStringLiteral("\u3164\u115F"), QString()};
+    int sent = 0;
+    for (int round = 0; round < 10; ++round)
+        for (const QString& text : invisible)
+            for (const QString& event : RealtimeStubServer::assistantText(QString("z%1").arg(++sent), text))
+                stub.send(event);
+    for (const QString& event : RealtimeStubServer::assistantText("real", "A real answer."))
+        stub.send(event);
+    using Row = QPair<QString, QString>;
+    WAIT_UNTIL(view().messageRows().contains(Row(MText::sysAssistant() + ":", "A real answer.")));
+    EXPECT_EQ(view().messageRows().size(), 1);
+    QLabel* told = view().blankAnswersLine();
+    WAIT_UNTIL(told->isVisibleTo(&view()));
+    EXPECT_EQ(told->text(), Texts::counted("textNAnswersOfTheServiceShowedNothing", sent));
+    // No row of the list is taller than its one line of text.
+    for (QLabel* label : view().messageScroll()->widget()->findChildren<QLabel*>())
+        EXPECT_LT(label->height(), 200) << label->text().toStdString();
+}
+
 TEST_F(RealtimeTestWindowTest, DemoAudioGoesOutWholeAndItsMarkStaysOneSecondMore) {
     SettingsStore::write(SettingsKey::openai_realtime_active, true);
     open();
