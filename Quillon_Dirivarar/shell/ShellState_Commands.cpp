@@ -344,11 +344,13 @@ void ShellState::batchTranslate(const QList<RProject>& projects) {
         return tell(problems);
     }
     *progress = m_global.services().port.showWorkProgress(
-        Texts::counted("textNProjectsAreBeingTranslated", work.size()), work.size(), [stop, stopped] {
+        Texts::counted("textNProjectsAreBeingTranslated", work.size()), work.size(),
+        [stop, stopped] {
             *stopped = true;
             if (*stop)
                 (*stop)();
-        });
+        },
+        Texts::textStop());
     *stop = m_hooks.translateTasks(
         work,
         [progress](qsizetype done) {

@@ -421,6 +421,7 @@ TEST_F(BatchModelLaunchTest, BatchTranslateOfTranscribedProjectsShowsProgressSto
     const int requestsAtStop = int(libre.requests.size());
     QPushButton* stop = progress->findChild<QPushButton*>();
     ASSERT_NE(stop, nullptr);
+    EXPECT_EQ(stop->text(), Texts::textStop());
     stop->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !alerts.alertTexts().isEmpty(); }, 30000));
     QTest::qWait(300);
