@@ -256,6 +256,28 @@ TEST_F(LLMChatViewsTest, ARunawayAnswerIsNotSentBackWhole) {
     EXPECT_EQ(messages.last()["content"].toString(), QStringLiteral("second"));
 }
 
+// A long conversation keeps only its latest chats in memory and on screen:
+// the earlier ones are behind the load bar, which counts them, and load again.
+TEST_F(LLMChatViewsTest, ALongConversationKeepsItsLatestChatsAndTheLoadBarTheRest) {
+    shown();
+    const int sent = int(LLMChatViewModel::kMaxKeptRows) + 15;
+    for (int i = 0; i < sent; ++i) {
+        editor()->setPlainText(QStringLiteral("question %1").arg(i));
+        press(Qt::Key_Return, Qt::ControlModifier);
+        ASSERT_TRUE(spinUntil([&] { return !chat->sendingRChat(); })) << i;
+    }
+    EXPECT_EQ(chat->rows().size(), LLMChatViewModel::kMaxKeptRows);
+    EXPECT_EQ(chat->rows().last().userContent, QStringLiteral("question %1").arg(sent - 1));
+    ASSERT_TRUE(spinUntil([&] { return container->list()->rowViews().size() == LLMChatViewModel::kMaxKeptRows; }));
+    EXPECT_TRUE(chat->isHasPrev());
+    EXPECT_EQ(chat->prevRowsCount(), 15);
+    EXPECT_TRUE(container->list()->loadBar()->isVisibleTo(container.get()));
+    // The earlier ones come back a page at a time.
+    chat->loadRows();
+    EXPECT_EQ(chat->rows().size(), LLMChatViewModel::kMaxKeptRows + LLMChatViewModel::kPageSize);
+    EXPECT_EQ(chat->rows().first().userContent, QStringLiteral("question 5"));
+}
+
 TEST_F(LLMChatViewsTest, PagesOfTenWithTheLoadBarAndItsCount) {
     struct Case {
         int stored;
