@@ -464,19 +464,28 @@ TEST_F(LLMChatViewsTest, RowShowsItsRecordsStatesAndPromptStyles) {
         c.loadingState = RLLMChatLoadingState::finish;
         c.aiContent = QString();
     });
+    const RLLMChat invisible = addChat(channel, "invisible", {}, [](RLLMChat& c) {
+        c.loadingState = RLLMChatLoadingState::finish;
+        c.aiContent = QString(391, QChar(0x200B));
+    });
     shown();
     LLMMessageListView* list = container->list();
     LLMChatRowView* a = list->rowView(both.id);
     LLMChatRowView* b = list->rowView(neither.id);
     LLMChatRowView* c = list->rowView(empty.id);
-    ASSERT_TRUE(a && b && c);
+    LLMChatRowView* d = list->rowView(invisible.id);
+    ASSERT_TRUE(a && b && c && d);
     EXPECT_TRUE(a->answerLabel()->isVisibleTo(a));
     EXPECT_TRUE(a->errorLabel()->isVisibleTo(a));
     EXPECT_LT(a->answerLabel()->y(), a->errorLabel()->y());
     EXPECT_FALSE(b->answerLabel()->isVisibleTo(b));
     EXPECT_FALSE(b->errorLabel()->isVisibleTo(b));
-    EXPECT_TRUE(c->answerLabel()->isVisibleTo(c)); // present though empty, with its copy item
-    EXPECT_EQ(c->answerLabel()->actions().size(), 1);
+    // An answer that shows nothing is no line: the row says what came instead.
+    for (LLMChatRowView* row : {c, d}) {
+        EXPECT_FALSE(row->answerLabel()->isVisibleTo(row));
+        EXPECT_TRUE(row->errorLabel()->isVisibleTo(row));
+        EXPECT_EQ(row->errorLabel()->text(), Texts::textTheServiceAnsweredWithAnEmptyText());
+    }
 
     // Hidden style: no prompt line even with a prompt.
     EXPECT_FALSE(a->systemPromptLabel()->isVisibleTo(a));
