@@ -27,11 +27,13 @@
 #include "shell/views/MainWin.h"
 #include "shell/views/StatusBarItem.h"
 #include "texts/Texts.h"
+#include "translation/DeepLClient.h"
 #include "translation/views/TGptView.h"
 #include "translation/views/TranslateServicePanes.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QKeySequenceEdit>
 #include <QLineEdit>
 #include <QMenu>
@@ -243,6 +245,43 @@ TEST_F(PreferencesTest, TheEngineOfThePreferencesIsThatOfEveryProjectThatFollowe
     EXPECT_EQ(ObjectStore::object<RProject>(followed)->autoTransEngine, TransEngine::libreTranslate);
     EXPECT_EQ(ObjectStore::object<RProject>(chosen)->autoTransEngine, TransEngine::deepl);
     SettingsStore::write(SettingsKey::translate_engine_enable_libre, false);
+    closeTab();
+}
+
+// Every host type the DeepL pane offers: a host field that takes keys is
+// the address the client calls, typed as a person types; one that takes
+// none (the free API's fixed address) is shown disabled.
+TEST_F(PreferencesTest, EachDeepLHostFieldIsTheAddressUsedOrIsNotOffered) {
+    SettingsStore::write(SettingsKey::translate_engine_enable_deepl, true);
+    auto* translation = openPane<PrefTranslateView>(QStringLiteral("prefTranslate"));
+    ASSERT_TRUE(translation);
+    QWidget* deepl = translation->section(QStringLiteral("translate_engine_enable_deepl"));
+    ASSERT_TRUE(deepl);
+    auto* pane = deepl->findChild<TDeeplView*>();
+    ASSERT_TRUE(pane);
+    QComboBox* types = pane->hostTypePicker();
+    ASSERT_GE(types->count(), 3);
+    for (int i = 0; i < types->count(); ++i) {
+        SCOPED_TRACE(types->itemText(i).toStdString());
+        types->setCurrentIndex(i);
+        emit types->activated(i);
+        QCoreApplication::processEvents();
+        QLineEdit* host = pane->hostField();
+        const QString before = DeepLClient::fromSettings().address();
+        const QString typed = QStringLiteral("http://127.0.0.1:%1/it's/translate").arg(18400 + i);
+        if (host->isEnabled()) {
+            EXPECT_FALSE(host->isReadOnly());
+            host->selectAll();
+            QTest::keyClicks(host, typed);
+            EXPECT_EQ(host->text(), typed);
+            EXPECT_EQ(DeepLClient::fromSettings().address(), typed) << "the typed host is the one used";
+        } else {
+            QTest::keyClicks(host, typed);
+            EXPECT_EQ(host->text(), before);
+            EXPECT_EQ(DeepLClient::fromSettings().address(), before);
+            EXPECT_FALSE(before.isEmpty());
+        }
+    }
     closeTab();
 }
 
