@@ -51,6 +51,11 @@ protected:
         window().tabHost()->closePage(QStringLiteral("preferences"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    // The DeepL pane of the translation preferences; none when it is not shown.
+    static TDeeplView* deeplPane(PrefTranslateView* translation) {
+        QWidget* deepl = translation->section(QStringLiteral("translate_engine_enable_deepl"));
+        return deepl ? deepl->findChild<TDeeplView*>() : nullptr;
+    }
     // Opens the preferences on a pane and gives the pane the window shows.
     template <class Pane> static Pane* openPane(const QString& id) {
         session().desktop().prefs().open(id);
@@ -255,9 +260,7 @@ TEST_F(PreferencesTest, EachDeepLHostFieldIsTheAddressUsedOrIsNotOffered) {
     SettingsStore::write(SettingsKey::translate_engine_enable_deepl, true);
     auto* translation = openPane<PrefTranslateView>(QStringLiteral("prefTranslate"));
     ASSERT_TRUE(translation);
-    QWidget* deepl = translation->section(QStringLiteral("translate_engine_enable_deepl"));
-    ASSERT_TRUE(deepl);
-    auto* pane = deepl->findChild<TDeeplView*>();
+    TDeeplView* pane = deeplPane(translation);
     ASSERT_TRUE(pane);
     QComboBox* types = pane->hostTypePicker();
     ASSERT_GE(types->count(), 3);
@@ -291,9 +294,7 @@ TEST_F(PreferencesTest, TheTranslationPaneHoldsTheSwitchedOnEnginesPanesAndKeeps
     SettingsStore::write(SettingsKey::translate_engine_enable_microsoft, false);
     auto* translation = openPane<PrefTranslateView>(QStringLiteral("prefTranslate"));
     ASSERT_TRUE(translation);
-    QWidget* deepl = translation->section(QStringLiteral("translate_engine_enable_deepl"));
-    ASSERT_TRUE(deepl);
-    auto* pane = deepl->findChild<TDeeplView*>();
+    TDeeplView* pane = deeplPane(translation);
     ASSERT_TRUE(pane);
     ASSERT_TRUE(translation->section(QStringLiteral("translate_engine_enable_gpt3")));
     EXPECT_TRUE(translation->section(QStringLiteral("translate_engine_enable_gpt3"))->findChild<TGptView*>());
