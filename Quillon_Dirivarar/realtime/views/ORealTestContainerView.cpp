@@ -25,6 +25,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <utility>
+
 using Realtime::ClientEvent;
 using Realtime::Conversation;
 using Realtime::Item;
@@ -465,25 +467,18 @@ void ORealTestContainerView::rebuildMessages() {
     // position says nothing of where the person reads.
     m_growing = true;
     QTimer::singleShot(0, this, [this] { m_growing = false; });
-    // Only the rows from the first that changed are made anew: a text that
-    // grows or a row that comes costs its own row, not the whole list.
-    qsizetype same = 0;
-    while (same < rows.size() && same < m_shownRows.size() && rows.at(same) == m_shownRows.at(same))
-        ++same;
-    m_shownRows = rows;
-    while (m_rows->count() > same + 1) {
-        QLayoutItem* item = m_rows->takeAt(int(same));
-        delete item->widget();
-        delete item;
-    }
-    for (int i = int(same); i < rows.size(); ++i) {
-        const auto& [label, text] = rows.at(i);
+    // A row whose text changed keeps its widget and takes the text; a row
+    // of another role is made anew, as are the rows that come. A flood that
+    // changes an early row costs that row, not the whole list after it.
+    const QList<QPair<QString, QString>> before = std::exchange(m_shownRows, rows);
+    const auto makeRow = [this](const QString& label, const QString& text) {
         auto* row = new QWidget(m_list);
         auto* line = new QHBoxLayout(row);
         line->setContentsMargins(0, 0, 0, 0);
         auto* roleLabel = new QLabel(label, row);
         roleLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
         auto* textLabel = new QLabel(row);
+        textLabel->setObjectName(QStringLiteral("realtimeRowText"));
         textLabel->setTextFormat(Qt::PlainText);
         textLabel->setText(text);
         textLabel->setWordWrap(true);
@@ -499,7 +494,30 @@ void ORealTestContainerView::rebuildMessages() {
         }
         line->addWidget(roleLabel);
         line->addWidget(textLabel, 1);
-        m_rows->insertWidget(i, row);
+        return row;
+    };
+    // The rows that are gone, from the end (the stretch stays last).
+    while (m_rows->count() > rows.size() + 1) {
+        QLayoutItem* item = m_rows->takeAt(m_rows->count() - 2);
+        delete item->widget();
+        delete item;
+    }
+    for (int i = 0; i < rows.size(); ++i) {
+        const auto& [label, text] = rows.at(i);
+        if (i < before.size() && i < m_rows->count() - 1) {
+            if (before.at(i) == rows.at(i))
+                continue;
+            QWidget* shown = m_rows->itemAt(i)->widget();
+            auto* textLabel = shown ? shown->findChild<QLabel*>(QStringLiteral("realtimeRowText")) : nullptr;
+            if (textLabel && before.at(i).first == label) {
+                textLabel->setText(text);
+                continue;
+            }
+            QLayoutItem* item = m_rows->takeAt(i);
+            delete item->widget();
+            delete item;
+        }
+        m_rows->insertWidget(i, makeRow(label, text));
     }
 }
 

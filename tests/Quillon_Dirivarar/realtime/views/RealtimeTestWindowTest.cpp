@@ -310,6 +310,42 @@ TEST_F(RealtimeTestWindowTest, EmptyAndInvisibleAnswersMakeNoRowsAndAreToldInOne
         EXPECT_LT(label->height(), 200) << label->text().toStdString();
 }
 
+// A flood that changes early answers, mixed with new ones: each row keeps
+// its widget and takes its new text, and the window keeps answering.
+TEST_F(RealtimeTestWindowTest, ChangedEarlyAnswersKeepTheirRowsAndTheWindowKeepsAnswering) {
+    SettingsStore::write(SettingsKey::openai_realtime_active, true);
+    open();
+    connectAndWait();
+    constexpr int kAnswers = 300;
+    for (int i = 1; i <= kAnswers; ++i)
+        for (const QString& event :
+             RealtimeStubServer::assistantText(QString("m%1").arg(i), QString("Answer %1").arg(i)))
+            stub.send(event);
+    WAIT_UNTIL(view().messageRows().size() == kAnswers);
+    QWidget* list = view().messageScroll()->widget();
+    const QList<QLabel*> labels = list->findChildren<QLabel*>(QStringLiteral("realtimeRowText"));
+    ASSERT_EQ(labels.size(), kAnswers);
+    LoopWatch watch;
+    for (int i = 1; i <= kAnswers; ++i) {
+        // The last event of an answer again, with another text, then a new answer.
+        stub.send(RealtimeStubServer::assistantText(QString("m%1").arg(i), QString("Changed %1").arg(i)).last());
+        if (i % 10 == 0)
+            for (const QString& event :
+                 RealtimeStubServer::assistantText(QString("n%1").arg(i), QString("New %1").arg(i)))
+                stub.send(event);
+    }
+    WAIT_UNTIL(view().messageRows().size() == kAnswers + kAnswers / 10);
+    WAIT_UNTIL(view().messageRows().at(kAnswers - 1).second == QString("Changed %1").arg(kAnswers));
+    EXPECT_EQ(view().messageRows().first().second, QStringLiteral("Changed 1"));
+    // The rows that were there are the same widgets, with the new texts.
+    const QList<QLabel*> after = list->findChildren<QLabel*>(QStringLiteral("realtimeRowText"));
+    EXPECT_EQ(after.size(), kAnswers + kAnswers / 10);
+    for (QLabel* label : labels)
+        EXPECT_TRUE(after.contains(label));
+    // Generous, for a loaded machine.
+    EXPECT_LT(watch.longestMs(), 1000);
+}
+
 TEST_F(RealtimeTestWindowTest, DemoAudioGoesOutWholeAndItsMarkStaysOneSecondMore) {
     SettingsStore::write(SettingsKey::openai_realtime_active, true);
     open();
