@@ -20,4 +20,11 @@ QString head(const QString& text, qsizetype maxChars, qsizetype maxLines = 0);
 // taller than the screen holds.
 QString forMessage(const QString& text);
 
+// Whether the text shows nothing: empty, or only white space, line breaks,
+// format characters (zero-width spaces and joiners, direction marks, the
+// byte-order mark), control characters and the few letters drawn as blank
+// (the Hangul fillers, the blank Braille pattern). A service's answer of
+// such characters is no answer, however long.
+bool isBlank(const QString& text);
+
 } // namespace TextHead

@@ -9,9 +9,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 
@@ -19,11 +22,17 @@ namespace {
 std::atomic<bool> g_quitting{false};
 constexpr int kMaxTextWidth = 560;
 constexpr int kMinTextWidth = 320;
+// An informative text taller than this scrolls: a long list (the projects
+// of a batch, the rows a script left) is read whole within the screen.
+constexpr int kMaxInformativeHeight = 360;
+// What the scrolling text holds at most: laid out in a moment.
+constexpr qsizetype kMaxInformativeChars = 60000;
+constexpr qsizetype kMaxInformativeLines = 2000;
 } // namespace
 
 VelkAlert::VelkAlert(QWidget* parent)
-    : QDialog(parent), m_icon(new QLabel(this)), m_message(new QLabel(this)), m_informative(new QLabel(this)),
-      m_texts(new QVBoxLayout), m_buttonRow(new QHBoxLayout) {
+    : QDialog(parent), m_icon(new QLabel(this)), m_message(new QLabel(this)), m_informative(new QLabel),
+      m_informativeScroll(new QScrollArea(this)), m_texts(new QVBoxLayout), m_buttonRow(new QHBoxLayout) {
     setObjectName(QStringLiteral("VelkAlert"));
     m_message->setObjectName(QStringLiteral("messageText"));
     m_informative->setObjectName(QStringLiteral("informativeText"));
@@ -41,8 +50,16 @@ VelkAlert::VelkAlert(QWidget* parent)
         label->setMinimumWidth(kMinTextWidth);
     }
     m_icon->setAlignment(Qt::AlignTop);
+    m_informativeScroll->setObjectName(QStringLiteral("informativeScroll"));
+    m_informativeScroll->setFrameShape(QFrame::NoFrame);
+    m_informativeScroll->setWidgetResizable(true);
+    m_informativeScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_informativeScroll->setFocusPolicy(Qt::NoFocus);
+    m_informativeScroll->viewport()->setAutoFillBackground(false);
+    m_informativeScroll->setWidget(m_informative);
+    m_informativeScroll->hide();
     m_texts->addWidget(m_message);
-    m_texts->addWidget(m_informative);
+    m_texts->addWidget(m_informativeScroll);
     m_buttonRow->addStretch();
 
     auto* body = new QHBoxLayout;
@@ -62,7 +79,25 @@ QString VelkAlert::messageText() const {
     return m_message->text();
 }
 void VelkAlert::setInformativeText(const QString& text) {
-    m_informative->setText(TextHead::forMessage(text));
+    m_informative->setText(TextHead::head(text, kMaxInformativeChars, kMaxInformativeLines));
+    fitInformative();
+}
+
+// The text wraps at the width it reads best in, and is shown whole up to
+// kMaxInformativeHeight, its last line included; past that it scrolls.
+void VelkAlert::fitInformative() {
+    if (m_informative->text().isEmpty()) {
+        m_informativeScroll->hide();
+        return;
+    }
+    const int width = std::clamp(m_informative->sizeHint().width(), kMinTextWidth, kMaxTextWidth);
+    const int height = m_informative->heightForWidth(width);
+    const bool scrolls = height > kMaxInformativeHeight;
+    m_informativeScroll->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    const int bar = scrolls ? m_informativeScroll->verticalScrollBar()->sizeHint().width() : 0;
+    m_informativeScroll->setFixedSize(width + bar, std::min(height, kMaxInformativeHeight));
+    m_informativeScroll->setFocusPolicy(scrolls ? Qt::StrongFocus : Qt::NoFocus);
+    m_informativeScroll->show();
 }
 QString VelkAlert::informativeText() const {
     return m_informative->text();

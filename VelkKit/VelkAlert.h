@@ -7,6 +7,7 @@
 #include <functional>
 
 class QLabel;
+class QScrollArea;
 class QPushButton;
 class QVBoxLayout;
 class QHBoxLayout;
@@ -25,7 +26,8 @@ constexpr int abort = -1001;
 constexpr int continueResponse = -1002;
 } // namespace ModalResponse
 
-// The kit's alert: a bold message line, an informative text, an optional
+// The kit's alert: a bold message line, an informative text (which scrolls
+// when it is taller than a third of a small screen), an optional
 // accessory widget and a row of buttons. The first button added is the default
 // one unless another is made so, and stands rightmost. Closing it without a
 // button (Escape, the window's close) answers as the button titled Cancel when
@@ -69,9 +71,12 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void fitInformative();
+
     QLabel* m_icon;
     QLabel* m_message;
     QLabel* m_informative;
+    QScrollArea* m_informativeScroll;
     QVBoxLayout* m_texts;
     QHBoxLayout* m_buttonRow;
     QList<QPushButton*> m_buttons;

@@ -131,8 +131,9 @@ namespace {
 // the work has lasted a moment; its Cancel reaches the work.
 class ProgressWindow : public WorkProgress {
 public:
-    ProgressWindow(const QString& title, qsizetype total, std::function<void()> cancel)
-        : m_dialog(new QProgressDialog(title, MText::sysCancel(), 0, int(total), MacOSKit::workingWindow())) {
+    ProgressWindow(const QString& title, qsizetype total, std::function<void()> cancel, const QString& cancelTitle)
+        : m_dialog(new QProgressDialog(title, cancelTitle.isEmpty() ? MText::sysCancel() : cancelTitle, 0, int(total),
+                                       MacOSKit::workingWindow())) {
         m_dialog->setObjectName(QStringLiteral("workProgress"));
         m_dialog->setWindowModality(Qt::WindowModal);
         m_dialog->setMinimumDuration(300);
@@ -157,8 +158,9 @@ private:
 } // namespace
 
 std::unique_ptr<WorkProgress> AppPipelinePort::showWorkProgress(const QString& title, qsizetype total,
-                                                                std::function<void()> cancel) {
-    return std::make_unique<ProgressWindow>(title, total, std::move(cancel));
+                                                                std::function<void()> cancel,
+                                                                const QString& cancelTitle) {
+    return std::make_unique<ProgressWindow>(title, total, std::move(cancel), cancelTitle);
 }
 
 void AppPipelinePort::saveCopyPanel(const QString& path, const QString& name, const RProject& project) {

@@ -43,8 +43,8 @@ public:
     void notifyProjectFinished(const QString& projectId) override;
     void raiseEditorExportMarks(const QString& projectId) override;
     void saveCopyPanel(const QString& path, const QString& name, const RProject& project) override;
-    std::unique_ptr<WorkProgress> showWorkProgress(const QString& title, qsizetype total,
-                                                   std::function<void()> cancel) override;
+    std::unique_ptr<WorkProgress> showWorkProgress(const QString& title, qsizetype total, std::function<void()> cancel,
+                                                   const QString& cancelTitle = QString()) override;
 
     // Once the exchanges exist, notifications go through their port and a
     // finished project to their finish messages; until then notifications

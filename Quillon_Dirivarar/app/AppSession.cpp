@@ -599,13 +599,14 @@ void AppSession::build(bool showWindow) {
     m_recording->setLiveTranslation(&m_translation->projects());
     // Batch translation: the rows of the chosen projects through the same models.
     shell.setTaskTranslator([this](const QList<std::pair<RProject, RTask>>& work,
-                                   std::function<void(const QHash<QString, QString>&)> done) {
+                                   std::function<void(qsizetype)> progress,
+                                   std::function<void(const QHash<QString, QString>&)> done) -> std::function<void()> {
         if (!m_translation)
-            return;
+            return {};
         QList<ProjectTranslation::BatchItem> items;
         for (const auto& [project, task] : work)
             items.append({project, task});
-        m_translation->projects().translateTasks(items, std::move(done));
+        return m_translation->projects().translateTasks(items, std::move(progress), std::move(done));
     });
     m_translation->port().onOpenPreferences = [this] {
         m_desktop->windows().showPrefWinNew(PrefPaneId::translation, true);

@@ -3,6 +3,7 @@
 
 #include "batch/BatchSettingsFields.h"
 #include "data/RModel.h"
+#include "data/RSubtitle.h"
 #include "data/RTask.h"
 #include "pipeline/ProjectKit.h"
 #include "platform/objectstore/ObjectStore.h"
@@ -30,9 +31,22 @@ BatchSelectionKind BatchSelectionKind::of(const QList<RProject>& projects) {
             anyUndownloaded = true;
         if (p.fileKind != ProjectFileKind::stream)
             kind.isAllStreamProject = false;
+        // Counted only until one is found, for the same reason.
+        if (!kind.anyHasRows)
+            if (const auto task = translatedTask(p))
+                kind.anyHasRows =
+                    ObjectStore::count<RSubtitle>(Query()
+                                                      .where(QStringLiteral("taskId"), task->taskId)
+                                                      .where(QStringLiteral("state"), SubtitleState::normal)) > 0;
     }
     kind.isAllUrlsHasUnDownladed = kind.isAllUrls && anyUndownloaded;
     return kind;
+}
+
+std::optional<RTask> BatchSelectionKind::translatedTask(const RProject& project) {
+    if (std::optional<RTask> imported = ObjectStore::resolve(project.latestImportedSubTask))
+        return imported;
+    return ObjectStore::resolve(project.latestTask);
 }
 
 BatchSetModelVM::BatchSetModelVM(const QList<RProject>& projects, QObject* parent) : QObject(parent) {

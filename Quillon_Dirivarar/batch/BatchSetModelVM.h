@@ -3,6 +3,7 @@
 
 #include "data/RMediaFormat.h"
 #include "data/RProject.h"
+#include "data/RTask.h"
 
 #include <QList>
 #include <QObject>
@@ -24,9 +25,15 @@ struct BatchSelectionKind {
     // Every project is an online-media project and one of them is not downloaded.
     bool isAllUrlsHasUnDownladed = false;
     bool isAllStreamProject = true;
+    // One project at least has rows to translate: those of its last imported
+    // subtitles, else of its latest task (what Batch Translate translates).
+    bool anyHasRows = false;
 
-    // An empty list gives the three "all" flags true and the last false.
+    // An empty list gives the three "all" flags true and the others false.
     static BatchSelectionKind of(const QList<RProject>& projects);
+    // The task Batch Translate translates of the project: its last imported
+    // subtitles, else its latest task; none without either.
+    static std::optional<RTask> translatedTask(const RProject& project);
 };
 
 // The online-media downloader as the batch download uses it; the launch fills

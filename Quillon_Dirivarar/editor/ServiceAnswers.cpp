@@ -3,6 +3,7 @@
 
 #include "shared/LogMan.h"
 #include "texts/Texts.h"
+#include "velkkit/TextHead.h"
 
 #include <QLocale>
 
@@ -14,7 +15,7 @@ namespace ServiceAnswers {
 std::optional<QString> answerProblem(const QString& source, const QString& answer) {
     if (source.trimmed().isEmpty())
         return std::nullopt;
-    if (answer.trimmed().isEmpty())
+    if (TextHead::isBlank(answer))
         return Texts::textTheServiceAnsweredWithAnEmptyText();
     // An answer may be longer than its text, never by this much: a reply
     // gone wrong (a page, a repeated answer) that would bury the row.
@@ -25,7 +26,7 @@ std::optional<QString> answerProblem(const QString& source, const QString& answe
 }
 
 std::optional<QString> wholeTextProblem(const QString& sent, const QString& answer, qsizetype cap, Bound bound) {
-    if (answer.trimmed().isEmpty())
+    if (TextHead::isBlank(answer))
         return Texts::textTheServiceAnsweredWithAnEmptyText();
     const qsizetype most =
         bound == Bound::capOnly ? cap : std::min(cap, kMaxAnswerGrowth * sent.size() + kWholeTextSlack);

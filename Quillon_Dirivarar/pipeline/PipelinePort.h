@@ -70,9 +70,11 @@ public:
     // never saved over the project's own media or audio.
     virtual void saveCopyPanel(const QString& /*path*/, const QString& /*name*/, const RProject& /*project*/) {}
     // Shows the progress of long work of total steps; cancel runs when the
-    // person cancels it. None shows nothing.
+    // person presses its button, titled cancelTitle (Cancel when empty). None
+    // shows nothing.
     virtual std::unique_ptr<WorkProgress> showWorkProgress(const QString& /*title*/, qsizetype /*total*/,
-                                                           std::function<void()> /*cancel*/) {
+                                                           std::function<void()> /*cancel*/,
+                                                           const QString& /*cancelTitle*/ = QString()) {
         return nullptr;
     }
 };

@@ -7,6 +7,7 @@
 #include "settings/SettingsKeys_Live.h"
 #include "shared/LogMan.h"
 #include "texts/Texts.h"
+#include "velkkit/TextHead.h"
 
 #include <QCoreApplication>
 
@@ -181,8 +182,9 @@ void OpenAIRealtimeManager::abandon(const QString& message) {
 }
 
 void OpenAIRealtimeManager::handleText(const QString& text) {
-    // Texts without a capture have no row to fill.
-    if (!m_recorder || text.isEmpty() || !m_audioInited || !m_recorder->isCapturing())
+    // Texts without a capture have no row to fill; a text that shows
+    // nothing (zero-width spaces alone) is no row either.
+    if (!m_recorder || TextHead::isBlank(text) || !m_audioInited || !m_recorder->isCapturing())
         return;
     ArrivedText arrived{text, m_recorder->now(), std::nullopt};
     if (!m_speech.empty()) {

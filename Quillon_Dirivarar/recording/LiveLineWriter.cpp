@@ -5,6 +5,7 @@
 #include "recording/RecordViewModel.h"
 #include "recording/SessionClock.h"
 #include "shared/LogMan.h"
+#include "velkkit/TextHead.h"
 
 #include <QMetaObject>
 
@@ -20,7 +21,7 @@ LiveLineWriter::LiveLineWriter(RecordViewModel& session, SessionClock& clock, Mo
 
 void LiveLineWriter::post(const QString& text, bool isFinal, bool isMic, const std::optional<QString>& language,
                           const std::optional<AudioTimeRange>& heard) {
-    if (text.trimmed().isEmpty() || m_closed)
+    if (TextHead::isBlank(text) || m_closed)
         return;
     const double end = m_clock.now();
     RecordViewModel* session = m_session.data();
@@ -39,7 +40,7 @@ void LiveLineWriter::post(const QString& text, bool isFinal, bool isMic, const s
 void LiveLineWriter::write(const QString& text, bool isFinal, bool isMic, const std::optional<QString>& language,
                            double end, const std::optional<AudioTimeRange>& heard) {
     RecordViewModel* session = m_session.data();
-    if (m_closed || !session || session->streamState() != StreamState::capturing || text.trimmed().isEmpty())
+    if (m_closed || !session || session->streamState() != StreamState::capturing || TextHead::isBlank(text))
         return;
     // The recording's file begins with its first captured sample, and its
     // rows count from the recording's start: the speech is timed where the
@@ -61,7 +62,7 @@ void LiveLineWriter::write(const QString& text, bool isFinal, bool isMic, const 
     const QString lang = language.value_or(QString());
     for (const LiveLines::SegmentedTranscriptionOutput& piece :
          LiveLines::appleResultPieces(m_cjk, m_latestUsingLang, text, isFinal, isMic, lang))
-        if (!piece.text.trimmed().isEmpty())
+        if (!TextHead::isBlank(piece.text))
             writePiece(piece.text, piece.isFinal, isMic, lang, start, end);
 }
 

@@ -84,12 +84,15 @@ struct ShellHooks {
     // quick play is logged only.
     std::function<std::unique_ptr<QuickPlayer>(const RProject& project)> makeQuickPlayer;
     // Translates every active row of each task, one project after another,
-    // with each project's translation settings, then calls done once with
-    // why a project was not translated, or not in full, by project id (none
-    // for a project translated). Empty: nothing here translates, and every
-    // project is told as not translated.
-    std::function<void(const QList<std::pair<RProject, RTask>>& work,
-                       std::function<void(const QHash<QString, QString>& problems)> done)>
+    // with each project's translation settings, telling progress the number
+    // of projects done after each, then calls done once with why a project
+    // was not translated, or not in full, by project id (none for a project
+    // translated). Returns the batch's stop (done still comes, naming the
+    // projects stopped). Empty: nothing here translates, and every project
+    // is told as not translated.
+    std::function<std::function<void()>(const QList<std::pair<RProject, RTask>>& work,
+                                        std::function<void(qsizetype done)> progress,
+                                        std::function<void(const QHash<QString, QString>& problems)> done)>
         translateTasks;
 };
 
@@ -231,9 +234,19 @@ public:
     void setTaskTranslator(decltype(ShellHooks::translateTasks) translator) {
         m_hooks.translateTasks = std::move(translator);
     }
-    // What batchTranslate tells: the count, then each project not translated
-    // by name, with its reason.
-    static QString batchTranslationSummary(qsizetype total, const QList<std::pair<QString, QString>>& notTranslated);
+    // What batchTranslate tells of each project: its name, the language it
+    // was to be translated into, and why it was not (empty when it was).
+    struct BatchTranslated {
+        QString name;
+        QString target;
+        QString reason;
+    };
+    // The summary's heading, by outcome: every project translated, some,
+    // none, or a batch the person stopped.
+    static QString batchTranslationTitle(const QList<BatchTranslated>& projects, bool stopped);
+    // The summary: the count, each project translated by name with its
+    // language, then each one not translated by name, with its reason.
+    static QString batchTranslationSummary(const QList<BatchTranslated>& projects);
 
     // --- Recording shortcuts ---------------------------------------------------------
     // What the two global shortcuts do: act on the first open live-project

@@ -16,6 +16,7 @@
 #include "shared/LogMan.h"
 #include "shared/MFileBook.h"
 #include "shell/ShellPort.h"
+#include "texts/LanguageNames.h"
 #include "texts/Texts.h"
 #include "velkkit/StringExt.h"
 
@@ -250,27 +251,52 @@ void ShellState::translateProject(const RProject& project, const RTask& task) {
     m_global.startProject(project, false, [project](const std::optional<RTask>&) { logTranslationFinished(project); });
 }
 
-QString ShellState::batchTranslationSummary(qsizetype total, const QList<std::pair<QString, QString>>& notTranslated) {
-    QString summary = Texts::textProjectsTranslated1Of2().arg(total - notTranslated.size()).arg(total);
-    if (notTranslated.isEmpty())
-        return summary;
-    summary += QLatin1Char('\n') + Texts::textNotTranslatedAndWhy();
-    for (const auto& [name, reason] : notTranslated)
-        summary += QLatin1Char('\n') + name + QStringLiteral(": ") + reason;
-    return summary;
+QString ShellState::batchTranslationTitle(const QList<BatchTranslated>& projects, bool stopped) {
+    if (stopped)
+        return Texts::textBatchTranslationStopped();
+    const auto translated =
+        std::count_if(projects.begin(), projects.end(), [](const BatchTranslated& p) { return p.reason.isEmpty(); });
+    if (translated == projects.size())
+        return Texts::textEveryProjectWasTranslated();
+    return translated == 0 ? Texts::textNoProjectWasTranslated() : Texts::textSomeProjectsWereNotTranslated();
+}
+
+QString ShellState::batchTranslationSummary(const QList<BatchTranslated>& projects) {
+    const auto named = [](const BatchTranslated& p) {
+        return p.target.isEmpty() ? p.name
+                                  : p.name + QStringLiteral(" → ") + languageDisplayName(p.target, false, false);
+    };
+    QStringList translated;
+    QStringList notTranslated;
+    for (const BatchTranslated& p : projects)
+        if (p.reason.isEmpty())
+            translated << named(p);
+        else
+            notTranslated << named(p) + QStringLiteral(": ") + p.reason;
+    QStringList lines{Texts::textProjectsTranslated1Of2().arg(translated.size()).arg(projects.size())};
+    if (!translated.isEmpty())
+        lines << Texts::textTranslated() << translated;
+    if (!notTranslated.isEmpty())
+        lines << Texts::textNotTranslatedAndWhy() << notTranslated;
+    return lines.join(QLatin1Char('\n'));
 }
 
 void ShellState::batchTranslate(const QList<RProject>& projects) {
-    // Each project by name, in the order given, with why it was not
-    // translated where it was not.
-    QList<std::pair<QString, QString>> named;
+    // Each project by name and target language, in the order given, with
+    // why it was not translated where it was not.
+    struct Named {
+        QString id;
+        QString name;
+        QString target;
+    };
+    QList<Named> named;
     QHash<QString, QString> early;
     QList<std::pair<RProject, RTask>> work;
     for (const RProject& given : projects) {
         const std::optional<RProject> p = ObjectStore::object<RProject>(given.projectId);
         if (!p || p->state == ProjectState::deleted)
             continue;
-        named.append({p->projectId, p->fileName});
+        named.append({p->projectId, p->fileName, p->autoTransTo});
         std::optional<RTask> task = ObjectStore::resolve(p->latestImportedSubTask);
         if (!task)
             task = ObjectStore::resolve(p->latestTask);
@@ -284,21 +310,29 @@ void ShellState::batchTranslate(const QList<RProject>& projects) {
     if (named.isEmpty())
         return;
     const QPointer<ShellState> self(this);
-    const auto tell = [self, named, early](const QHash<QString, QString>& problems) {
+    // The progress window while the batch runs; its Cancel stops the batch.
+    auto progress = std::make_shared<std::unique_ptr<WorkProgress>>();
+    auto stop = std::make_shared<std::function<void()>>();
+    auto stopped = std::make_shared<bool>(false);
+    const auto tell = [self, named, early, progress, stopped](const QHash<QString, QString>& problems) {
+        // The progress window goes before the summary, which would otherwise
+        // ask over it and go with it. The batch ends a turn after its last
+        // run, never inside the window's own Cancel.
+        progress->reset();
         if (!self)
             return;
-        QList<std::pair<QString, QString>> notTranslated;
-        for (const auto& [id, name] : named) {
-            const QString reason = early.value(id, problems.value(id));
-            if (!reason.isEmpty())
-                notTranslated.append({name, reason});
-        }
-        const QString summary = batchTranslationSummary(named.size(), notTranslated);
-        LogMan::app().info(QStringLiteral("batch translate: ") + summary);
-        if (notTranslated.isEmpty())
-            self->showToast(summary);
+        QList<BatchTranslated> told;
+        for (const Named& p : named)
+            told.append({p.name, p.target, early.value(p.id, problems.value(p.id))});
+        const QString title = batchTranslationTitle(told, *stopped);
+        const QString summary = batchTranslationSummary(told);
+        LogMan::app().info(QStringLiteral("batch translate: ") + title + QLatin1Char('\n') + summary);
+        const bool none =
+            std::none_of(told.begin(), told.end(), [](const BatchTranslated& p) { return p.reason.isEmpty(); });
+        if (none && !*stopped)
+            self->m_port.showFailure(title, summary);
         else
-            self->m_port.showErrorAlert(summary);
+            self->m_port.showAlert(title, summary);
         self->m_global.reloadProjects();
     };
     if (work.isEmpty())
@@ -309,8 +343,21 @@ void ShellState::batchTranslate(const QList<RProject>& projects) {
             problems.insert(p.projectId, Texts::textThisTranslationEngineCannotRunHereChooseAnot());
         return tell(problems);
     }
-    showToast(Texts::counted("textNProjectsAreBeingTranslated", work.size()));
-    m_hooks.translateTasks(work, tell);
+    *progress = m_global.services().port.showWorkProgress(
+        Texts::counted("textNProjectsAreBeingTranslated", work.size()), work.size(),
+        [stop, stopped] {
+            *stopped = true;
+            if (*stop)
+                (*stop)();
+        },
+        Texts::textStop());
+    *stop = m_hooks.translateTasks(
+        work,
+        [progress](qsizetype done) {
+            if (*progress)
+                (*progress)->update(done);
+        },
+        tell);
 }
 
 // ---- Download format by keyword and diarization WAVs ---------------------------------------

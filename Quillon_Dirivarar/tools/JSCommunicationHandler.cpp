@@ -13,12 +13,14 @@
 #include "texts/Texts.h"
 #include "velkkit/MacOSKit.h"
 #include "velkkit/StringExt.h"
+#include "velkkit/TextHead.h"
 #include "velkkit/TextKit.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QJSEngine>
 #include <QJSManagedValue>
+#include <QLocale>
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QStringDecoder>
@@ -85,7 +87,7 @@ JSScriptPort& JSScriptPort::desktop() {
 // ---- Bridge ---------------------------------------------------------------------
 
 void JSBridge::consoleLog(const QString& message) {
-    LogMan::app().trace(QStringLiteral("jslog: ") + message);
+    LogMan::app().trace(QStringLiteral("jslog: ") + JSCommunicationHandler::boundedLogLine(message));
     m_handler.appendLog(message);
 }
 
@@ -254,14 +256,26 @@ void JSCommunicationHandler::noteStop() {
 }
 
 void JSCommunicationHandler::recordException(const QString& text) {
-    m_lastExceptionMsg = text;
-    appendLog(text);
-    LogMan::app().error(text);
+    const QString kept = boundedLogLine(text);
+    m_lastExceptionMsg = kept;
+    if (m_exceptions.size() < kMaxExceptions && !m_exceptions.contains(kept))
+        m_exceptions.append(kept);
+    appendLog(kept);
+    LogMan::app().error(kept);
+}
+
+QString JSCommunicationHandler::boundedLogLine(const QString& line) {
+    if (line.size() <= kMaxLogLineChars)
+        return line;
+    return TextHead::head(line, kMaxLogLineChars) + u' ' +
+           Texts::textTheLineHad1CharactersInAll().arg(QLocale().toString(line.size()));
 }
 
 void JSCommunicationHandler::appendLog(const QString& line) {
-    if (m_consoleLogs.size() < kMaxLogLines) {
-        m_consoleLogs.append(line);
+    const QString kept = boundedLogLine(line);
+    if (m_consoleLogs.size() < kMaxLogLines && m_logChars + kept.size() <= kMaxLogChars) {
+        m_consoleLogs.append(kept);
+        m_logChars += kept.size();
         return;
     }
     // The last place holds the count of the lines left out.

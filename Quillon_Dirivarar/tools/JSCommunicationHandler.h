@@ -120,6 +120,9 @@ public:
 
     QJSEngine* context() const { return m_engine.get(); }
     const QString& lastExceptionMsg() const { return m_lastExceptionMsg; }
+    // Every distinct uncaught exception's text, in order; the first
+    // kMaxExceptions are kept.
+    const QStringList& exceptions() const { return m_exceptions; }
     const QStringList& consoleLogs() const { return m_consoleLogs; }
 
     // Evaluates program in the global scope; undefined when it threw or the
@@ -149,6 +152,8 @@ public:
 
     // A log line of the run, as the bridges and the HTTP object add them.
     void appendLog(const QString& line);
+    // The line as the log keeps it: cut at kMaxLogLineChars, with its length.
+    static QString boundedLogLine(const QString& line);
     // Takes an uncaught exception: records its text as described above.
     void recordException(const QString& text);
 
@@ -159,6 +164,12 @@ public:
     // time limit: consoleLogs keeps this many lines, and one last line counts
     // the ones left out.
     static constexpr qsizetype kMaxLogLines = 100000;
+    // Nor may one line, or all of them, hold more than the log view lays
+    // out at once: a longer line is cut, with its length, and lines past
+    // the whole are left out and counted as above.
+    static constexpr qsizetype kMaxLogLineChars = 10000;
+    static constexpr qsizetype kMaxLogChars = 4'000'000;
+    static constexpr qsizetype kMaxExceptions = 20;
     // A loop must not flood the desktop with clipboard writes (each held for
     // half a second by the clipboard queue) or save panels: the run's later
     // requests are refused with a log line.
@@ -203,4 +214,6 @@ private:
     qint64 m_droppedLines = 0;
     QString m_lastExceptionMsg;
     QStringList m_consoleLogs;
+    qsizetype m_logChars = 0;
+    QStringList m_exceptions;
 };

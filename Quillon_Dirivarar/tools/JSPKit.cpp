@@ -167,6 +167,10 @@ QStringList jspkitProblems(const JSPRowValues& v, const RSubtitle& source) {
     checkText("memo", v.memo, source.memo);
     checkText("speaker", v.speaker, source.speaker);
     checkText("warnMsg", v.warnMsg, source.warnMsg);
+    // A row is deleted by its mark, never emptied: an empty or blank text
+    // the row did not already hold is refused.
+    if (!v.deleted && v.text.trimmed().isEmpty() && v.text != source.text)
+        problems << Texts::text1WouldBeEmptyARowIsDeletedByItsMarkNotByAnEm().arg(JSSubtitle::fieldName("text"));
     if ((v.t0 != source.t0 || v.t1 != source.t1) && v.t1 < v.t0)
         problems << Texts::textTheRowWouldEnd1BeforeItStarts2().arg(JSSubtitle::clockText(v.t1),
                                                                     JSSubtitle::clockText(v.t0));
@@ -190,6 +194,23 @@ bool jspkitAcceptable(const QList<JSSubtitle*>& rows, const RSubtitle& source) {
         }
     }
     return acceptable;
+}
+
+// Why what processRow returned cannot be taken; none for nothing (undefined
+// or null), which leaves the row as it is.
+std::optional<QString> jspkitWrongReturn(const QJSValue& result) {
+    if (result.isUndefined() || result.isNull())
+        return std::nullopt;
+    if (result.isArray()) {
+        const qint64 length = result.property(QStringLiteral("length")).toInt();
+        for (qint64 i = 0; i < length; ++i) {
+            const QJSValue item = result.property(quint32(i));
+            if (!JSSubtitle::fromValue(item))
+                return Texts::textItem1OfTheListProcessRowReturnedIs2NotARowTh().arg(QString::number(i + 1),
+                                                                                     JSSubtitle::valueText(item));
+        }
+    }
+    return Texts::textProcessRowReturned1WhichIsNotARowAListOfRows().arg(JSSubtitle::valueText(result));
 }
 
 bool jspkitHasCut(const JSSubtitle& row, const QString& piece) {
@@ -239,12 +260,18 @@ QString JSPOutcome::report() const {
     QString text = summary;
     if (const QString refused = refusalReport(); !refused.isEmpty())
         text += QStringLiteral("\n\n") + refused;
-    // A refusal the script did not catch is its last error too ("TypeError: "
-    // and the line): it is said once.
-    const bool refusal = std::any_of(refusals.cbegin(), refusals.cend(),
-                                     [this](const QString& line) { return lastException.endsWith(line); });
-    if (!lastException.isEmpty() && !refusal)
-        text += QStringLiteral("\n\n") + lastException;
+    // A refusal the script did not catch is an error of the run too
+    // ("TypeError: " and the line): it is said once. Every other error is
+    // said, so that one in processFinish does not hide one of a row.
+    QStringList errors = exceptions;
+    if (errors.isEmpty() && !lastException.isEmpty())
+        errors << lastException;
+    for (const QString& error : std::as_const(errors)) {
+        const bool refusal =
+            std::any_of(refusals.cbegin(), refusals.cend(), [&](const QString& line) { return error.endsWith(line); });
+        if (!refusal)
+            text += QStringLiteral("\n\n") + error;
+    }
     return text;
 }
 
@@ -267,10 +294,11 @@ void syncRowsBack(const QList<JSSubtitle*>& rows, JSQuillonContext& context, con
     for (qsizetype i = 1; i < rows.size(); ++i)
         writeBack.further << JSPRowValues::of(*rows.at(i));
     const bool split = writeBack.kind == JSPWriteBack::Kind::split;
-    // A row returned as it is stored is no change: nothing is written and
-    // nothing counted.
-    const bool changes = jspkitDiffers(first.srcSt, writeBack.row) || (split && !first.srcSt.split);
-    if (!changes)
+    // A row returned alone as it is stored is no change: nothing is written
+    // and nothing counted. Every further row is a new one, even a clone of
+    // an untouched row, and is written whatever the row held before.
+    const bool differs = jspkitDiffers(first.srcSt, writeBack.row) || (split && !first.srcSt.split);
+    if (!differs && !split)
         return;
     // Later clones of the row are copies of what is stored now.
     jspkitCopyRow(first.srcSt, writeBack.row);
@@ -279,7 +307,8 @@ void syncRowsBack(const QList<JSSubtitle*>& rows, JSQuillonContext& context, con
     jspkitSend(sink, writeBack);
     if (!split)
         LogMan::app().trace(QStringLiteral("sync js row back success ") + first.toString());
-    context.countChanged(first.srcSt.id);
+    if (differs)
+        context.countChanged(first.srcSt.id);
     context.addedRows += writeBack.further.size();
 }
 
@@ -524,8 +553,13 @@ JSPOutcome processRows(bool test, const RProject& project, const QString& script
             if (JSSubtitle* single = JSSubtitle::fromValue(*result))
                 returned = QList<JSSubtitle*>{single};
         }
-        if (!returned)
+        if (!returned) {
+            // Nothing returned leaves the row as it is; anything else that is
+            // not a row or a list of rows is refused, by the row it came for.
+            if (const std::optional<QString> why = jspkitWrongReturn(*result))
+                writeBack([&] { row->refuse(*why); });
             continue;
+        }
         writeBack([&] { syncRowsBack(*returned, *context, target); });
         if (!test)
             context->subtitlesProcessed << *returned;
@@ -542,6 +576,7 @@ JSPOutcome processRows(bool test, const RProject& project, const QString& script
     JSPOutcome outcome;
     outcome.consoleLogs = handler.consoleLogs();
     outcome.lastException = handler.lastExceptionMsg();
+    outcome.exceptions = handler.exceptions();
     outcome.changedRows = test ? 0 : context->changedRows;
     outcome.addedRows = test ? 0 : context->addedRows;
     outcome.refusals = context->refusals;

@@ -67,6 +67,8 @@ struct JSPWriteBack {
 struct JSPOutcome {
     QStringList consoleLogs;
     QString lastException;
+    // Every distinct uncaught error of the run, in order (the last is lastException).
+    QStringList exceptions;
     // Stored rows whose fields the run changed, each once, and rows it added.
     qint64 changedRows = 0;
     qint64 addedRows = 0;

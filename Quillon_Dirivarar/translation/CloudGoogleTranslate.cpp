@@ -36,8 +36,13 @@ std::variant<QJsonObject, TranslateFailure> replyData(const ServiceRequest::Repl
         // A refused key or project is the same for every text.
         return TranslateFailure{text, reply.status == 400 || reply.status == 401 || reply.status == 403};
     }
-    if (!document.isObject() || !object.value(QStringLiteral("data")).isObject())
+    if (!document.isObject() || !object.value(QStringLiteral("data")).isObject()) {
+        // An error sent with a 2xx status is a refusal all the same: its words and the status.
+        if (const QString said = ServiceRequest::serviceMessage(reply.body); !said.isEmpty())
+            return ServiceRequest::failure(cloudText(Texts::textTheServiceRefusedTheRequestHTTP1().arg(reply.status) +
+                                                     QStringLiteral(": ") + said));
         return ServiceRequest::failure(cloudText(Texts::textTheReplyCannotBeRead()));
+    }
     return object.value(QStringLiteral("data")).toObject();
 }
 

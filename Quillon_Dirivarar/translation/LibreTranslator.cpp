@@ -64,8 +64,9 @@ TranslateOutcome LibreTranslator::readReply(const QByteArray& body, int httpStat
     const QJsonValue translated = object.value(QStringLiteral("translatedText"));
     if (translated.isString())
         return translated.toString();
+    // The service's own words, with the status that carried them (an error sent with 200 too).
     if (const QString said = ServiceRequest::serviceMessage(body); !said.isEmpty())
-        return libreFailure(said);
+        return libreFailure(QStringLiteral("HTTP %1: %2").arg(httpStatus).arg(said));
     return libreFailure(Texts::textTheReplyHasNoTranslatedTextHTTP1().arg(httpStatus));
 }
 

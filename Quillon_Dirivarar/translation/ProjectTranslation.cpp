@@ -6,6 +6,7 @@
 #include "pipeline/ProjectViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "shared/LogMan.h"
+#include "texts/Texts.h"
 #include "translation/TranslatePort.h"
 #include "velkkit/DomainError.h"
 
@@ -42,7 +43,7 @@ public:
 class ProjectTranslation::Batch {
 public:
     Batch(ProjectTranslation& owner, TranslateServices& lent, QList<BatchItem> items,
-          std::function<void(const BatchProblems&)> done)
+          std::function<void(qsizetype)> progress, std::function<void(const BatchProblems&)> done)
         : m_owner(owner), m_lent(lent), m_services{m_port,
                                                    lent.network,
                                                    lent.onDevice,
@@ -50,7 +51,9 @@ public:
                                                    lent.asTranslationEntries,
                                                    lent.otherEngines,
                                                    lent.saveChangedSettingsToSystemPreset},
-          m_items(std::move(items)), m_done(std::move(done)) {}
+          m_items(std::move(items)), m_progress(std::move(progress)), m_done(std::move(done)) {}
+
+    std::weak_ptr<bool> alive() const { return m_alive; }
 
     void next() {
         while (!m_items.isEmpty()) {
@@ -64,6 +67,7 @@ public:
             QList<RSubtitle> rows = ProjectKit::activeSubtitles(item.task.taskId);
             ProjectKit::sortInCueOrder(rows);
             m_port.told.clear();
+            m_current = project->projectId;
             m_model = std::make_shared<TranslateTaskViewModel>(m_services, nullptr);
             const std::weak_ptr<bool> alive = m_alive;
             m_model->translateProjectRows(*project, item.task, rows, [this, alive, id = project->projectId] {
@@ -74,6 +78,16 @@ public:
             return;
         }
         finish();
+    }
+
+    // The person's stop: the projects not begun are told as such, the run
+    // under way is interrupted and ends the batch as it ends.
+    void stop() {
+        for (const BatchItem& item : std::as_const(m_items))
+            m_problems.insert(item.project.projectId, Texts::textStoppedBeforeItsTurn());
+        m_items.clear();
+        if (m_model && m_model->interrupt())
+            m_interrupted = m_current;
     }
 
     void cancel() {
@@ -87,6 +101,10 @@ private:
     void oneEnded(const QString& projectId) {
         if (!m_port.told.isEmpty())
             m_problems.insert(projectId, m_port.told.join(QLatin1Char(' ')));
+        else if (projectId == m_interrupted)
+            m_problems.insert(projectId, Texts::textStoppedWhileItWasBeingTranslated());
+        if (m_progress)
+            m_progress(++m_ended);
         m_preferences = m_preferences || m_port.preferencesWanted;
         m_port.preferencesWanted = false;
         next();
@@ -107,8 +125,12 @@ private:
     GatheringPort m_port;
     TranslateServices m_services;
     QList<BatchItem> m_items;
+    std::function<void(qsizetype)> m_progress;
     std::function<void(const BatchProblems&)> m_done;
     BatchProblems m_problems;
+    QString m_current;
+    QString m_interrupted;
+    qsizetype m_ended = 0;
     bool m_preferences = false;
     std::shared_ptr<TranslateTaskViewModel> m_model;
     // Expires when the batch ends or is stopped: a run's late end then does nothing here.
@@ -122,9 +144,17 @@ ProjectTranslation::~ProjectTranslation() {
         batch->cancel();
 }
 
-void ProjectTranslation::translateTasks(const QList<BatchItem>& items, std::function<void(const BatchProblems&)> done) {
-    m_batches.push_back(std::make_unique<Batch>(*this, m_hub.services(), items, std::move(done)));
-    m_batches.back()->next();
+std::function<void()> ProjectTranslation::translateTasks(const QList<BatchItem>& items,
+                                                         std::function<void(qsizetype)> progress,
+                                                         std::function<void(const BatchProblems&)> done) {
+    m_batches.push_back(std::make_unique<Batch>(*this, m_hub.services(), items, std::move(progress), std::move(done)));
+    Batch* batch = m_batches.back().get();
+    const std::weak_ptr<bool> alive = batch->alive();
+    batch->next();
+    return [batch, alive] {
+        if (!alive.expired())
+            batch->stop();
+    };
 }
 
 void ProjectTranslation::batchEnded(Batch* batch) {

@@ -58,8 +58,13 @@ public:
     // row writer, without an editor and beside the project run queue. What a
     // run would tell in an alert or a notice is gathered instead and handed
     // to done once, after the last project; the preferences open once when a
-    // project lacked a setting. A stop at quit ends the batch without done.
-    void translateTasks(const QList<BatchItem>& items, std::function<void(const BatchProblems&)> done);
+    // project lacked a setting. progress is told the number of projects
+    // done after each one. The function returned stops the batch: the run
+    // of the project under way is interrupted, the projects after it are not
+    // started, and done is told why of each; it does nothing once the batch
+    // has ended. A stop at quit ends the batch without done.
+    std::function<void()> translateTasks(const QList<BatchItem>& items, std::function<void(qsizetype done)> progress,
+                                         std::function<void(const BatchProblems&)> done);
 
     // Stops every editor's run and every batch (at quit).
     void interruptAll();

@@ -138,6 +138,7 @@ void TranslationRun::onReply(int id, TranslateOutcome outcome) {
         }
         LogMan::app().debug(QStringLiteral("Trans : ") + *text);
         m_failuresInARow = 0;
+        ++m_answeredRows;
         m_model->rowTranslated(m_setup.column, row, *text);
         pauseThenFree(id, m_setup.pauseSeconds);
         return;
@@ -150,6 +151,11 @@ void TranslationRun::onFailedReply(int id, const RSubtitle& row, const Translate
         m_configurationFailure = failure;
     ++m_failuresInARow;
     failRow(row, failure);
+    if (!m_configurationFailure && m_answeredRows == 0 && m_failuresInARow >= kGiveUpAfterFailures) {
+        m_firstReason = Texts::textTheFirst1RowsAllFailedSoNoMoreRowsWereSent().arg(m_failuresInARow) +
+                        QLatin1Char(' ') + m_firstReason;
+        m_configurationFailure = TranslateFailure{m_firstReason, false, false};
+    }
     // A service that fails is given more time before the next request. No
     // request follows a configuration failure, nor the run's last row: the
     // run ends, and says so, at once.

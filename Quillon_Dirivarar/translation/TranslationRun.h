@@ -57,6 +57,10 @@ public:
     bool hasEnded() const { return m_ended; }
 
     static constexpr double kMaxFailurePauseSeconds = 30.0;
+    // A run whose first answers are all refused asks no more: the service
+    // refuses them all, and the person hears why within seconds, not after
+    // a growing pause per row. The rows left are flagged with that reason.
+    static constexpr int kGiveUpAfterFailures = 3;
 
 private:
     TranslationRun(std::shared_ptr<TranslateTaskViewModel> model, EngineSetup setup, QList<VDictItem> dictItems,
@@ -104,6 +108,7 @@ private:
 
     // The failures of the run, over all its passes.
     qint64 m_failedRows = 0;
+    qint64 m_answeredRows = 0;
     // Of the failed rows, those that hold an earlier translation, which they keep.
     qint64 m_failedRowsKeepingTranslation = 0;
     QString m_firstReason;

@@ -7,8 +7,12 @@
 #include "velkkit/MacOSKit.h"
 #include "velkkit/VelkAlert.h"
 
+#include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -327,11 +331,28 @@ TEST(Alerts, AMessageBeyondAScreenIsCutToItsHead) {
     EXPECT_TRUE(huge.startsWith(alert.messageText().chopped(1)));
     EXPECT_TRUE(alert.messageText().endsWith(QChar(0x2026)));
     EXPECT_LE(alert.messageText().size(), 1501);
-    EXPECT_LE(alert.informativeText().count(u'\n'), 20);
+    // A long informative text (a list of many lines) is kept whole and scrolls.
+    EXPECT_EQ(alert.informativeText(), QString(200, u'\n') + QStringLiteral("end"));
     alert.addButton(velkTextOK());
     EXPECT_LT(alert.sizeHint().height(), 1000);
     EXPECT_LT(alert.sizeHint().width(), 1600);
-    // A text that fits is shown whole.
+    alert.show();
+    auto* scroll = alert.findChild<QScrollArea*>(QStringLiteral("informativeScroll"));
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_TRUE(scroll->verticalScrollBar()->isVisible());
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    auto* label = alert.findChild<QLabel*>(QStringLiteral("informativeText"));
+    EXPECT_GE(label->height(), label->heightForWidth(label->width())) << "the last line can be scrolled to";
+    // Beyond what a scrolling text lays out in a moment it is cut too.
+    alert.setInformativeText(QString(50'000, u'\n'));
+    EXPECT_LE(alert.informativeText().count(u'\n'), 2000);
+    // A text that fits is shown whole, its last line too, without a scroll bar.
     alert.setMessageText(QStringLiteral("short"));
     EXPECT_EQ(alert.messageText(), QStringLiteral("short"));
+    const QString lines = QStringLiteral("first line\nsecond line\nthird line, a longer one that wraps at the "
+                                         "alert's width and goes on to a second line of its own\nlast line");
+    alert.setInformativeText(lines);
+    QApplication::processEvents();
+    EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+    EXPECT_GE(scroll->height(), label->heightForWidth(label->width()));
 }

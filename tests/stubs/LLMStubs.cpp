@@ -59,6 +59,17 @@ LoopbackHttpServer::Handler openAIChat(const QString& expectedKey) {
             return openAIError(401, QStringLiteral("Incorrect API key provided."), QStringLiteral("invalid_api_key"));
         if (model == QLatin1String("fail-503"))
             return openAIError(503, QStringLiteral("The server is overloaded."), {});
+        if (model == QLatin1String("fail-429"))
+            return openAIError(429, QStringLiteral("slow down"), {});
+        if (model == QLatin1String("error-200"))
+            return openAIError(200, QStringLiteral("Your credit is used up."), QStringLiteral("insufficient_quota"));
+        if (model == QLatin1String("bare-error-200"))
+            return LoopbackHttpServer::json(R"({"error": "The model is asleep."})");
+        if (model == QLatin1String("silent")) {
+            LoopbackHttpServer::Reply reply;
+            reply.silent = true;
+            return reply;
+        }
         if (model == QLatin1String("no-choices"))
             return LoopbackHttpServer::json(
                 QJsonDocument(QJsonObject{{QStringLiteral("id"), QStringLiteral("chatcmpl-0")},
@@ -69,8 +80,10 @@ LoopbackHttpServer::Handler openAIChat(const QString& expectedKey) {
                     .toJson(QJsonDocument::Compact));
         if (model == QLatin1String("blank"))
             return openAIAnswer(QStringLiteral(" \n "), model);
-        const QString answer =
-            model == QLatin1String("absurd") ? QString(3000, u'y') : QStringLiteral("Echo: ") + *last;
+        const QString answer = model == QLatin1String("absurd") ? QString(3000, u'y')
+                               : model == QLatin1String("huge")
+                                   ? QStringLiteral("Echo: ") + *last + u' ' + QString(2'000'000, u'z')
+                                   : QStringLiteral("Echo: ") + *last;
         if (body.value(QStringLiteral("stream")).toBool()) {
             LoopbackHttpServer::Reply reply;
             reply.headers = {{"Content-Type", "text/event-stream"}, {"Cache-Control", "no-cache"}};
@@ -143,6 +156,8 @@ LoopbackHttpServer::Handler ollamaChat() {
             page.body = "<html><body><h1>Welcome</h1></body></html>";
             return page;
         }
+        if (model == QLatin1String("error-200"))
+            return LoopbackHttpServer::json(R"({"error": "model 'error-200' is not loaded"})");
         if (model == QLatin1String("nomessage"))
             return LoopbackHttpServer::json(R"({"model":"nomessage","done":true})");
         QString answer = QStringLiteral("Ollama says: ") + *last;

@@ -15,14 +15,18 @@
 // usage figures 11/30/99. The model "fail-401" is refused with the service's
 // error object, "fail-503" is answered as an overloaded server (503, no
 // Retry-After), "no-choices" answers without choices, "absurd" answers 3,000
-// letters whatever was asked, "blank" a blank text. With a key set, any
+// letters whatever was asked, "blank" a blank text, "huge" the echo and
+// 2,000,000 letters more, "silent" never answers, "fail-429" is refused as too
+// many requests, "error-200" sends the service's error object with status 200
+// and "bare-error-200" an {"error": "..."} text with it. With a key set, any
 // other key is refused.
 //
 // Ollama ("/api/chat"): a POST of "model", "messages", "options" and
 // "keep_alive"; one JSON object when "stream" is false, else NDJSON lines,
 // so a client that forgets the flag cannot read the reply. The model
 // "missing" gets a 404 with {"error": ...}, "html" an HTML page, "ndjson"
-// NDJSON lines whatever it asked, "nomessage" a reply without message, and
+// NDJSON lines whatever it asked, "nomessage" a reply without message,
+// "error-200" an {"error": ...} with status 200, and
 // "think" an answer wrapped in a thinking block.
 namespace LLMStubs {
 

@@ -181,7 +181,9 @@ QWidget* BatchSetModelView::buildButtonRow() {
     connect(setup, &QPushButton::clicked, this, &BatchSetModelView::applySettings);
     row->addWidget(setup);
 
-    if (m_kind.isAllImportMedia) {
+    // Offered whenever one selected project has rows: imported subtitles
+    // and transcribed ones alike; a project without is named in the summary.
+    if (m_kind.anyHasRows) {
         auto* translate =
             new QPushButton(MIcons::symbolIcon(MIcons::translateSymbolName()), Texts::textBatchTranslate(), box);
         translate->setObjectName(QStringLiteral("batchTranslateButton"));

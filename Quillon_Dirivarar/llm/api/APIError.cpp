@@ -91,3 +91,8 @@ DomainError request(RequestCode code, const QString& description) {
 }
 
 } // namespace OpenAIErrors
+
+OpenAIFailure::OpenAIFailure(APIErrorResponse response, int status)
+    : DomainError(OpenAIErrors::kAPIErrorDomain, 0,
+                  Texts::textTheServiceAnsweredWithHTTPStatus12().arg(status).arg(response.errorDescription())),
+      m_response(std::move(response)) {}

@@ -87,6 +87,9 @@ public:
     OpenAIFailure(DomainError error) : DomainError(std::move(error)) {}
     OpenAIFailure(APIErrorResponse response)
         : DomainError(OpenAIErrors::kAPIErrorDomain, 0, response.errorDescription()), m_response(std::move(response)) {}
+    // The same, told with the HTTP status that carried it, whatever it was
+    // (a 429, or an error object sent with 200).
+    OpenAIFailure(APIErrorResponse response, int status);
 
     // Set only when the service's error object is the failure.
     const std::optional<APIErrorResponse>& apiErrorResponse() const { return m_response; }

@@ -17,6 +17,7 @@
 #include "llm/api/Requests.h"
 #include "llm/api/StreamingSession.h"
 #include "llm/api/URLSession.h"
+#include "velkkit/NetworkAccess.h"
 
 #include <QByteArray>
 #include <QString>
@@ -200,7 +201,7 @@ void OpenAI::handleResponse(const std::optional<QByteArray>& data, const std::op
         // A refusal is never read as a result: the service's own words, or its status.
         if (data)
             if (auto apiError = APIErrorResponse::decode(*data)) {
-                completion(OpenAIFailure(std::move(*apiError)));
+                completion(OpenAIFailure(std::move(*apiError), response->statusCode));
                 return;
             }
         completion(OpenAIFailure(OpenAIErrors::statusRefusal(response->statusCode, data.value_or(QByteArray()))));
@@ -215,8 +216,15 @@ void OpenAI::handleResponse(const std::optional<QByteArray>& data, const std::op
         completion(result);
         return;
     }
+    // An error sent with a 2xx status is the service's error all the same:
+    // its words and the status, never what the result lacks.
     if (auto apiError = APIErrorResponse::decode(*data)) {
-        completion(OpenAIFailure(std::move(*apiError)));
+        completion(response ? OpenAIFailure(std::move(*apiError), response->statusCode)
+                            : OpenAIFailure(std::move(*apiError)));
+        return;
+    }
+    if (response && !NetworkAccess::serviceMessage(*data).isEmpty()) {
+        completion(OpenAIFailure(OpenAIErrors::statusRefusal(response->statusCode, *data)));
         return;
     }
     printUndecodable(*data);

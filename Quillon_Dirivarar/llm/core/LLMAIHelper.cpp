@@ -5,6 +5,7 @@
 #include "platform/objectstore/ObjectStore.h"
 #include "shared/LogMan.h"
 #include "texts/Texts.h"
+#include "velkkit/TextHead.h"
 
 #include <QPointer>
 
@@ -78,7 +79,7 @@ std::function<void()> testConnection(const RLLMConnect& stored, QNetworkAccessMa
             if (!result.choices.empty() && result.choices.front().message.content) {
                 const QString& text = *result.choices.front().message.content;
                 // The service answers; an empty or blank answer is said in words.
-                done(true, text.trimmed().isEmpty() ? Texts::textTheServiceAnsweredWithAnEmptyText() : text);
+                done(true, TextHead::isBlank(text) ? Texts::textTheServiceAnsweredWithAnEmptyText() : text);
             } else {
                 done(true, std::nullopt);
             }

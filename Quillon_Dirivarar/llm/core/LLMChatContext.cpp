@@ -2,6 +2,7 @@
 #include "llm/core/LLMChatContext.h"
 
 #include "shared/LogMan.h"
+#include "velkkit/TextHead.h"
 
 namespace LLMChatContext {
 
@@ -70,16 +71,23 @@ std::vector<Chat> contextMessages(const RLLMChat& current, const QList<RLLMChat>
     } else if (messageChannel->systemPrompt && !messageChannel->systemPrompt->isEmpty()) {
         messages.push_back(message(Chat::Role::system, *messageChannel->systemPrompt));
     }
+    // The exchanges before the current one go back as context at most
+    // kMaxContextChars each: a runaway answer of megabytes is not sent again
+    // with every later question. The question asked now goes whole.
     for (const RLLMChat& chat : chats) {
+        const bool earlier = chat.id != current.id;
+        const auto bounded = [earlier](const QString& text) {
+            return earlier ? TextHead::head(text, kMaxContextChars) : text;
+        };
         if (chat.state == RLLMChatState::active || chat.state == RLLMChatState::botDeleted)
-            messages.push_back(message(Chat::Role::user, chat.userContent));
+            messages.push_back(message(Chat::Role::user, bounded(chat.userContent)));
         if (chat.aiContent && (chat.state == RLLMChatState::active || chat.state == RLLMChatState::userDeleted))
-            messages.push_back(message(Chat::Role::assistant, *chat.aiContent));
+            messages.push_back(message(Chat::Role::assistant, bounded(*chat.aiContent)));
     }
     const QString line(41, QLatin1Char('-'));
     QStringList listed;
     for (const Chat& m : messages)
-        listed << roleName(m.role) + QStringLiteral(": ") + m.content.value_or(QString());
+        listed << roleName(m.role) + QStringLiteral(": ") + TextHead::forMessage(m.content.value_or(QString()));
     LogMan::app().trace(line + QLatin1Char('\n') + listed.join(QLatin1Char('\n')) + QLatin1Char('\n') + line);
     return messages;
 }

@@ -25,7 +25,9 @@ QList<RLLMChat> contextChats(const QList<RLLMChat>& rows, qint64 messageId,
 
 // The messages of a chat-box request: the system prompt (the message's own
 // when it has one, even an empty one, else the channel's), then each context
-// chat's question and answer as its state allows. Empty without context chats.
+// chat's question and answer as its state allows, those of earlier chats cut
+// to kMaxContextChars. Empty without context chats.
+inline constexpr qsizetype kMaxContextChars = 16000;
 std::vector<Chat> contextMessages(const RLLMChat& message, const QList<RLLMChat>& contextChats,
                                   const std::optional<RLLMChannel>& messageChannel);
 

@@ -9,6 +9,7 @@
 #include "platform/objectstore/ObjectStore.h"
 #include "shared/LogMan.h"
 #include "texts/Texts.h"
+#include "velkkit/TextHead.h"
 #include "velkkit/VelkApp.h"
 
 #include <QPointer>
@@ -73,8 +74,7 @@ std::function<void()> LLMChatOllama::testConnect(const RLLMConnect& connect, std
                             const QString content = std::get<OllamaClient::Reply>(outcome).content;
                             const QString text = removeBlocks ? removeThinking(content) : content;
                             // The server answers; an empty or blank answer is said in words.
-                            done(true,
-                                 text.trimmed().isEmpty() ? Texts::textTheServiceAnsweredWithAnEmptyText() : text);
+                            done(true, TextHead::isBlank(text) ? Texts::textTheServiceAnsweredWithAnEmptyText() : text);
                         });
 }
 

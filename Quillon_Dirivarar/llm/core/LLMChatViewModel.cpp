@@ -319,6 +319,13 @@ void LLMChatViewModel::clearChat() {
 void LLMChatViewModel::appendRow(const RLLMChat& chat) {
     m_rows.append(chat);
     m_bottomRowId = chat.id;
+    if (m_rows.size() > kMaxKeptRows) {
+        const qsizetype dropped = m_rows.size() - kMaxKeptRows;
+        m_rows.remove(0, dropped);
+        m_lastestTopRowId = m_rows.first().id;
+        m_prevRowsCount += dropped;
+        m_isHasPrev = true;
+    }
     emit changed();
 }
 

@@ -67,6 +67,10 @@ class LLMChatViewModel : public QObject {
     Q_OBJECT
 public:
     static constexpr int kPageSize = 10;
+    // A long conversation keeps its latest this many chats in memory and on
+    // screen (more than the longest context a channel sends); the earlier
+    // ones are behind the load bar again, as at the start.
+    static constexpr qsizetype kMaxKeptRows = 120;
     // What the chat keeps of an answer the row it was asked for refused (a
     // page, a flood): its last this many characters after an ellipsis, so
     // the history holds enough to see what came and never the whole.
@@ -142,6 +146,9 @@ public:
     // Ends the chat's request (a role run's Stop): its connection is closed,
     // no retry follows, and the chat is finished without an answer.
     void endRequest(qint64 chatId);
+    // The chat box's Stop: the question being asked ends as endRequest ends
+    // it, and its row says it was stopped. Nothing without one.
+    void stopSending();
 
 signals:
     void changed();

@@ -30,6 +30,17 @@ void storeError(qint64 chatId, const QString& text) {
     }
 }
 
+// Marks the exchange finished, as stored now; none when that failed.
+std::optional<RLLMChat> finishChat(qint64 chatId) {
+    try {
+        return LLMDBHelper::modifyChat(chatId,
+                                       [](RLLMChat& stored) { stored.setLoadingState(RLLMChatLoadingState::finish); });
+    } catch (const std::exception& e) {
+        LogMan::app().error(QStringLiteral("finishing a chat failed: ") + QString::fromUtf8(e.what()));
+    }
+    return std::nullopt;
+}
+
 bool sameConfiguration(const OpenAI::Configuration& a, const OpenAI::Configuration& b) {
     return a.token == b.token && a.organizationIdentifier == b.organizationIdentifier && a.host == b.host &&
            a.timeoutInterval == b.timeoutInterval && a.no_v1 == b.no_v1;
@@ -63,13 +74,7 @@ void LLMChatViewModel::requestChat(ServiceCallFrom from, qint64 chatId, bool kee
             return;
         if (self)
             self->m_inFlight.remove(chatId);
-        std::optional<RLLMChat> finished;
-        try {
-            finished = LLMDBHelper::modifyChat(
-                chatId, [](RLLMChat& stored) { stored.setLoadingState(RLLMChatLoadingState::finish); });
-        } catch (const std::exception& e) {
-            LogMan::app().error(QStringLiteral("finishing a chat failed: ") + QString::fromUtf8(e.what()));
-        }
+        const std::optional<RLLMChat> finished = finishChat(chatId);
         if (self) {
             if (finished)
                 self->refreshRow(*finished);
@@ -102,6 +107,19 @@ void LLMChatViewModel::endRequest(qint64 chatId) {
         inFlight.end();
     if (inFlight.handler)
         inFlight.handler(std::nullopt, std::nullopt);
+}
+
+void LLMChatViewModel::stopSending() {
+    if (!m_sendingRChat)
+        return;
+    const qint64 chatId = m_sendingRChat->id;
+    storeError(chatId, Texts::textStoppedBeforeTheServiceAnswered());
+    endRequest(chatId);
+    // A question whose request was already over (a retry's wait) ends here too.
+    m_sendingRChat.reset();
+    if (const std::optional<RLLMChat> finished = finishChat(chatId))
+        refreshRow(*finished);
+    emit changed();
 }
 
 void LLMChatViewModel::failBeforeSending(qint64 chatId, const QString& text, const ReplyHandler& handler) {

@@ -53,8 +53,12 @@ OllamaClient::Outcome OllamaClient::readReply(int status, const QByteArray& body
     if (!object.is_object())
         return decoding(Texts::textTheReplyIsNotAJSONObject());
     const auto message = object.find("message");
-    if (message == object.end() || !message->is_object())
+    if (message == object.end() || !message->is_object()) {
+        // An error sent with a 2xx status: the service's own words and the status.
+        if (const QString said = NetworkAccess::serviceMessage(body); !said.isEmpty())
+            return failure(responseError, Texts::textResponseErrorStatus12().arg(status).arg(said));
         return decoding(Texts::textTheReplyHasNoMessage());
+    }
     const auto content = message->find("content");
     if (content == message->end() || !content->is_string())
         return decoding(Texts::textTheReplySMessageHasNoContent());

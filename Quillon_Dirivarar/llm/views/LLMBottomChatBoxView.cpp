@@ -63,7 +63,14 @@ LLMBottomChatBoxView::LLMBottomChatBoxView(LLMChatViewModel& vm, QWidget* parent
     MenuBarButton2DModifier{}.apply(m_send);
     row->addWidget(m_send, 0, Qt::AlignVCenter);
 
-    connect(m_send, &QPushButton::clicked, this, [this] { m_vm.send(); });
+    // While a question is out the button stops it: a service that never
+    // answers is not waited on.
+    connect(m_send, &QPushButton::clicked, this, [this] {
+        if (m_vm.sendingRChat())
+            m_vm.stopSending();
+        else
+            m_vm.send();
+    });
     connect(m_editor, &LLMChatTextEdit::sendRequested, this, [this] { m_vm.send(); });
     connect(m_editor, &QPlainTextEdit::textChanged, this, [this] {
         if (!m_syncing)
@@ -80,6 +87,9 @@ void LLMBottomChatBoxView::sync() {
         m_editor->moveCursor(QTextCursor::End);
         m_syncing = false;
     }
+    const QString button = m_vm.sendingRChat() ? Texts::textStop() : MText::sysSend();
+    if (m_send->text() != button)
+        m_send->setText(button);
     const int height = int(m_vm.chatBoxMaxHeight());
     if (m_editor->height() != height || m_editor->minimumHeight() != height)
         m_editor->setFixedHeight(height);

@@ -7,6 +7,7 @@
 #include "shared/ui/UiColors.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
+#include "velkkit/TextHead.h"
 #include "velkkit/TextKit.h"
 
 #include <QAction>
@@ -199,10 +200,17 @@ void LLMChatRowView::refresh() {
     m_spinner->setVisible(state == RLLMChatLoadingState::loading);
     m_retry->setVisible(state == RLLMChatLoadingState::retry);
     const bool finished = state == RLLMChatLoadingState::finish;
-    if (m_chat.aiContent)
+    // An answer that shows nothing (blank, zero-width characters) is no
+    // answer: the row says so in place of an empty line.
+    const bool blank = m_chat.aiContent && TextHead::isBlank(*m_chat.aiContent);
+    if (m_chat.aiContent && !blank)
         setTextIfChanged(m_answer, *m_chat.aiContent);
-    m_answer->setVisible(finished && m_chat.aiContent.has_value());
-    if (m_chat.aiError)
-        setTextIfChanged(m_error, *m_chat.aiError, kMessageChars);
-    m_error->setVisible(finished && m_chat.aiError.has_value());
+    m_answer->setVisible(finished && m_chat.aiContent.has_value() && !blank);
+    const std::optional<QString> error =
+        m_chat.aiError
+            ? m_chat.aiError
+            : (blank ? std::optional<QString>(Texts::textTheServiceAnsweredWithAnEmptyText()) : std::nullopt);
+    if (error)
+        setTextIfChanged(m_error, *error, kMessageChars);
+    m_error->setVisible(finished && error.has_value());
 }

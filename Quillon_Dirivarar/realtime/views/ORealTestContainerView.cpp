@@ -11,6 +11,7 @@
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 #include "velkkit/MacOSKit.h"
+#include "velkkit/TextHead.h"
 
 #include <QEvent>
 #include <QFile>
@@ -23,6 +24,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <utility>
 
 using Realtime::ClientEvent;
 using Realtime::Conversation;
@@ -185,6 +188,13 @@ ORealTestContainerView::ORealTestContainerView(ORealTestViewModel& vm, QWidget* 
     m_rows->addStretch();
     scroll->setWidget(m_list);
     column->addWidget(scroll, 1);
+    m_blankNote = new QLabel(this);
+    m_blankNote->setObjectName(QStringLiteral("realtimeBlankAnswers"));
+    m_blankNote->setTextFormat(Qt::PlainText);
+    m_blankNote->setWordWrap(true);
+    UiColors::setThemedTextColor(m_blankNote, &UiColors::tertiaryLabel);
+    m_blankNote->hide();
+    column->addWidget(m_blankNote);
 
     auto* bottom = new QVBoxLayout;
     bottom->setSpacing(0);
@@ -413,22 +423,43 @@ void ORealTestContainerView::rebuildMessages() {
         QColor labelColor;
         QColor textColor;
     };
+    // Answers that show nothing (no text, or zero-width characters alone)
+    // make no row: they are counted, and told in one line under the list.
+    qsizetype blankAnswers = 0;
     if (m_conversation) {
+        const Item::Message* lastAnswer = nullptr;
+        for (auto it = m_conversation->entries.rbegin(); it != m_conversation->entries.rend() && !lastAnswer; ++it)
+            if (const Item::Message* message = it->message(); message && message->role == Item::ItemRole::assistant)
+                lastAnswer = message;
         for (const Item& entry : m_conversation->entries) {
             const Item::Message* message = entry.message();
             if (!message)
                 continue;
+            bool shown = false;
+            bool invisible = false;
             for (const Item::Message::Content& content : message->content) {
                 const std::optional<QString> text = content.displayText();
-                if (!text || text->trimmed().isEmpty())
+                if (!text || TextHead::isBlank(*text)) {
+                    invisible = invisible || (text && !text->isEmpty());
                     continue;
+                }
+                shown = true;
                 QString label = message->role == Item::ItemRole::system      ? MText::sysSystem()
                                 : message->role == Item::ItemRole::assistant ? MText::sysAssistant()
                                                                              : MText::sysUser();
                 rows.append({label + QLatin1Char(':'), *text});
             }
+            // One still coming (the last, in progress) may get its text yet.
+            if (!shown && message->role == Item::ItemRole::assistant &&
+                (invisible || message != lastAnswer || message->status != Item::ItemStatus::in_progress))
+                ++blankAnswers;
         }
     }
+    const QString blankNote =
+        blankAnswers > 0 ? Texts::counted("textNAnswersOfTheServiceShowedNothing", blankAnswers) : QString();
+    if (m_blankNote->text() != blankNote)
+        m_blankNote->setText(blankNote);
+    m_blankNote->setVisible(!blankNote.isEmpty());
     m_messagesDue.stop();
     if (rows == m_shownRows)
         return;
@@ -436,25 +467,18 @@ void ORealTestContainerView::rebuildMessages() {
     // position says nothing of where the person reads.
     m_growing = true;
     QTimer::singleShot(0, this, [this] { m_growing = false; });
-    // Only the rows from the first that changed are made anew: a text that
-    // grows or a row that comes costs its own row, not the whole list.
-    qsizetype same = 0;
-    while (same < rows.size() && same < m_shownRows.size() && rows.at(same) == m_shownRows.at(same))
-        ++same;
-    m_shownRows = rows;
-    while (m_rows->count() > same + 1) {
-        QLayoutItem* item = m_rows->takeAt(int(same));
-        delete item->widget();
-        delete item;
-    }
-    for (int i = int(same); i < rows.size(); ++i) {
-        const auto& [label, text] = rows.at(i);
+    // A row whose text changed keeps its widget and takes the text; a row
+    // of another role is made anew, as are the rows that come. A flood that
+    // changes an early row costs that row, not the whole list after it.
+    const QList<QPair<QString, QString>> before = std::exchange(m_shownRows, rows);
+    const auto makeRow = [this](const QString& label, const QString& text) {
         auto* row = new QWidget(m_list);
         auto* line = new QHBoxLayout(row);
         line->setContentsMargins(0, 0, 0, 0);
         auto* roleLabel = new QLabel(label, row);
         roleLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
         auto* textLabel = new QLabel(row);
+        textLabel->setObjectName(QStringLiteral("realtimeRowText"));
         textLabel->setTextFormat(Qt::PlainText);
         textLabel->setText(text);
         textLabel->setWordWrap(true);
@@ -470,7 +494,30 @@ void ORealTestContainerView::rebuildMessages() {
         }
         line->addWidget(roleLabel);
         line->addWidget(textLabel, 1);
-        m_rows->insertWidget(i, row);
+        return row;
+    };
+    // The rows that are gone, from the end (the stretch stays last).
+    while (m_rows->count() > rows.size() + 1) {
+        QLayoutItem* item = m_rows->takeAt(m_rows->count() - 2);
+        delete item->widget();
+        delete item;
+    }
+    for (int i = 0; i < rows.size(); ++i) {
+        const auto& [label, text] = rows.at(i);
+        if (i < before.size() && i < m_rows->count() - 1) {
+            if (before.at(i) == rows.at(i))
+                continue;
+            QWidget* shown = m_rows->itemAt(i)->widget();
+            auto* textLabel = shown ? shown->findChild<QLabel*>(QStringLiteral("realtimeRowText")) : nullptr;
+            if (textLabel && before.at(i).first == label) {
+                textLabel->setText(text);
+                continue;
+            }
+            QLayoutItem* item = m_rows->takeAt(i);
+            delete item->widget();
+            delete item;
+        }
+        m_rows->insertWidget(i, makeRow(label, text));
     }
 }
 

@@ -45,6 +45,8 @@ public:
     QWidget* connectingLine() const { return m_connecting; }
     QLabel* connectedLine() const { return m_connected; }
     QLabel* errorLine() const { return m_error; }
+    // The line that counts the answers that showed nothing; hidden without any.
+    QLabel* blankAnswersLine() const { return m_blankNote; }
     QLineEdit* messageField() const { return m_message; }
     QPushButton* sendButton() const { return m_send; }
     QScrollArea* messageScroll() const { return m_scroll; }
@@ -89,6 +91,7 @@ private:
     QWidget* m_connecting;
     QLabel* m_connected;
     QLabel* m_error;
+    QLabel* m_blankNote = nullptr;
     QScrollArea* m_scroll;
     bool m_followsEnd = true;
     bool m_growing = false;

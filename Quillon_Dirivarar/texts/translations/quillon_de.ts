@@ -9869,5 +9869,61 @@ und Durchgestrichen der Zeile sind Spans (der Filter ttml). Setzen Sie xml:lang 
         <source>The audio being extracted into %1 was emptied or cut outside the program, so it was not kept.</source>
         <translation>Der Ton, der gerade nach %1 extrahiert wurde, wurde außerhalb des Programms geleert oder gekürzt und daher nicht behalten.</translation>
     </message>
+    <message id="textStoppedBeforeItsTurn">
+        <source>Stopped before its turn.</source>
+        <translation>Vor seiner Reihe angehalten.</translation>
+    </message>
+    <message id="textStoppedWhileItWasBeingTranslated">
+        <source>Stopped while it was being translated.</source>
+        <translation>Während der Übersetzung angehalten.</translation>
+    </message>
+    <message id="textBatchTranslationStopped">
+        <source>Batch translation stopped</source>
+        <translation>Stapelübersetzung angehalten</translation>
+    </message>
+    <message id="textEveryProjectWasTranslated">
+        <source>Every project was translated</source>
+        <translation>Alle Projekte wurden übersetzt</translation>
+    </message>
+    <message id="textNoProjectWasTranslated">
+        <source>No project was translated</source>
+        <translation>Kein Projekt wurde übersetzt</translation>
+    </message>
+    <message id="textSomeProjectsWereNotTranslated">
+        <source>Some projects were not translated</source>
+        <translation>Einige Projekte wurden nicht übersetzt</translation>
+    </message>
+    <message id="textTranslated">
+        <source>Translated:</source>
+        <translation>Übersetzt:</translation>
+    </message>
+    <message id="text1WouldBeEmptyARowIsDeletedByItsMarkNotByAnEm">
+        <source>%1 would be empty: a row is deleted by its mark, not by an empty text.</source>
+        <translation>%1 wäre leer: Eine Zeile wird über ihre Markierung gelöscht, nicht durch einen leeren Text.</translation>
+    </message>
+    <message id="textProcessRowReturned1WhichIsNotARowAListOfRows">
+        <source>processRow returned %1, which is not a row, a list of rows or nothing.</source>
+        <translation>processRow gab %1 zurück, das ist weder eine Zeile noch eine Liste von Zeilen noch nichts.</translation>
+    </message>
+    <message id="textItem1OfTheListProcessRowReturnedIs2NotARowTh">
+        <source>Item %1 of the list processRow returned is %2, not a row: the list was left out.</source>
+        <translation>Eintrag %1 der Liste, die processRow zurückgab, ist %2, keine Zeile: Die Liste wurde ausgelassen.</translation>
+    </message>
+    <message id="textTheLineHad1CharactersInAll">
+        <source>(the line had %1 characters in all)</source>
+        <translation>(die Zeile hatte insgesamt %1 Zeichen)</translation>
+    </message>
+    <message id="textTheFirst1RowsAllFailedSoNoMoreRowsWereSent">
+        <source>The first %1 rows all failed, so no more rows were sent.</source>
+        <translation>Die ersten %1 Zeilen sind alle fehlgeschlagen, daher wurden keine weiteren Zeilen gesendet.</translation>
+    </message>
+    <message id="textStoppedBeforeTheServiceAnswered">
+        <source>Stopped before the service answered.</source>
+        <translation>Angehalten, bevor der Dienst antwortete.</translation>
+    </message>
+    <message id="textNAnswersOfTheServiceShowedNothing" numerus="yes">
+        <source>%n answers of the service showed nothing.</source>
+        <translation><numerusform>Der Dienst hat %n Antwort ohne sichtbaren Inhalt gesendet.</numerusform><numerusform>Der Dienst hat %n Antworten ohne sichtbaren Inhalt gesendet.</numerusform></translation>
+    </message>
 </context>
 </TS>

@@ -9843,5 +9843,61 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</t
         <source>The audio being extracted into %1 was emptied or cut outside the program, so it was not kept.</source>
         <translation>The audio being extracted into %1 was emptied or cut outside the program, so it was not kept.</translation>
     </message>
+    <message id="textStoppedBeforeItsTurn">
+        <source>Stopped before its turn.</source>
+        <translation>Stopped before its turn.</translation>
+    </message>
+    <message id="textStoppedWhileItWasBeingTranslated">
+        <source>Stopped while it was being translated.</source>
+        <translation>Stopped while it was being translated.</translation>
+    </message>
+    <message id="textBatchTranslationStopped">
+        <source>Batch translation stopped</source>
+        <translation>Batch translation stopped</translation>
+    </message>
+    <message id="textEveryProjectWasTranslated">
+        <source>Every project was translated</source>
+        <translation>Every project was translated</translation>
+    </message>
+    <message id="textNoProjectWasTranslated">
+        <source>No project was translated</source>
+        <translation>No project was translated</translation>
+    </message>
+    <message id="textSomeProjectsWereNotTranslated">
+        <source>Some projects were not translated</source>
+        <translation>Some projects were not translated</translation>
+    </message>
+    <message id="textTranslated">
+        <source>Translated:</source>
+        <translation>Translated:</translation>
+    </message>
+    <message id="text1WouldBeEmptyARowIsDeletedByItsMarkNotByAnEm">
+        <source>%1 would be empty: a row is deleted by its mark, not by an empty text.</source>
+        <translation>%1 would be empty: a row is deleted by its mark, not by an empty text.</translation>
+    </message>
+    <message id="textProcessRowReturned1WhichIsNotARowAListOfRows">
+        <source>processRow returned %1, which is not a row, a list of rows or nothing.</source>
+        <translation>processRow returned %1, which is not a row, a list of rows or nothing.</translation>
+    </message>
+    <message id="textItem1OfTheListProcessRowReturnedIs2NotARowTh">
+        <source>Item %1 of the list processRow returned is %2, not a row: the list was left out.</source>
+        <translation>Item %1 of the list processRow returned is %2, not a row: the list was left out.</translation>
+    </message>
+    <message id="textTheLineHad1CharactersInAll">
+        <source>(the line had %1 characters in all)</source>
+        <translation>(the line had %1 characters in all)</translation>
+    </message>
+    <message id="textTheFirst1RowsAllFailedSoNoMoreRowsWereSent">
+        <source>The first %1 rows all failed, so no more rows were sent.</source>
+        <translation>The first %1 rows all failed, so no more rows were sent.</translation>
+    </message>
+    <message id="textStoppedBeforeTheServiceAnswered">
+        <source>Stopped before the service answered.</source>
+        <translation>Stopped before the service answered.</translation>
+    </message>
+    <message id="textNAnswersOfTheServiceShowedNothing" numerus="yes">
+        <source>%n answers of the service showed nothing.</source>
+        <translation><numerusform>%n answer of the service showed nothing.</numerusform><numerusform>%n answers of the service showed nothing.</numerusform></translation>
+    </message>
 </context>
 </TS>

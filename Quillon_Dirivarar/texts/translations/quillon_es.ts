@@ -9860,5 +9860,61 @@ subrayado y el tachado de la fila son spans (el filtro ttml). Pon xml:lang al id
         <source>The audio being extracted into %1 was emptied or cut outside the program, so it was not kept.</source>
         <translation>El audio que se estaba extrayendo en %1 se vació o se recortó fuera del programa, así que no se ha conservado.</translation>
     </message>
+    <message id="textStoppedBeforeItsTurn">
+        <source>Stopped before its turn.</source>
+        <translation>Detenido antes de su turno.</translation>
+    </message>
+    <message id="textStoppedWhileItWasBeingTranslated">
+        <source>Stopped while it was being translated.</source>
+        <translation>Detenido mientras se traducía.</translation>
+    </message>
+    <message id="textBatchTranslationStopped">
+        <source>Batch translation stopped</source>
+        <translation>Traducción por lotes detenida</translation>
+    </message>
+    <message id="textEveryProjectWasTranslated">
+        <source>Every project was translated</source>
+        <translation>Se tradujeron todos los proyectos</translation>
+    </message>
+    <message id="textNoProjectWasTranslated">
+        <source>No project was translated</source>
+        <translation>No se tradujo ningún proyecto</translation>
+    </message>
+    <message id="textSomeProjectsWereNotTranslated">
+        <source>Some projects were not translated</source>
+        <translation>Algunos proyectos no se tradujeron</translation>
+    </message>
+    <message id="textTranslated">
+        <source>Translated:</source>
+        <translation>Traducidos:</translation>
+    </message>
+    <message id="text1WouldBeEmptyARowIsDeletedByItsMarkNotByAnEm">
+        <source>%1 would be empty: a row is deleted by its mark, not by an empty text.</source>
+        <translation>%1 quedaría vacío: una fila se elimina con su marca, no con un texto vacío.</translation>
+    </message>
+    <message id="textProcessRowReturned1WhichIsNotARowAListOfRows">
+        <source>processRow returned %1, which is not a row, a list of rows or nothing.</source>
+        <translation>processRow devolvió %1, que no es una fila, una lista de filas ni nada.</translation>
+    </message>
+    <message id="textItem1OfTheListProcessRowReturnedIs2NotARowTh">
+        <source>Item %1 of the list processRow returned is %2, not a row: the list was left out.</source>
+        <translation>El elemento %1 de la lista que devolvió processRow es %2, no una fila: la lista se omitió.</translation>
+    </message>
+    <message id="textTheLineHad1CharactersInAll">
+        <source>(the line had %1 characters in all)</source>
+        <translation>(la línea tenía %1 caracteres en total)</translation>
+    </message>
+    <message id="textTheFirst1RowsAllFailedSoNoMoreRowsWereSent">
+        <source>The first %1 rows all failed, so no more rows were sent.</source>
+        <translation>Las primeras %1 filas fallaron todas, así que no se enviaron más filas.</translation>
+    </message>
+    <message id="textStoppedBeforeTheServiceAnswered">
+        <source>Stopped before the service answered.</source>
+        <translation>Detenido antes de que el servicio respondiera.</translation>
+    </message>
+    <message id="textNAnswersOfTheServiceShowedNothing" numerus="yes">
+        <source>%n answers of the service showed nothing.</source>
+        <translation><numerusform>El servicio envió %n respuesta sin nada que mostrar.</numerusform><numerusform>El servicio envió %n respuestas sin nada que mostrar.</numerusform></translation>
+    </message>
 </context>
 </TS>

@@ -9852,5 +9852,61 @@ ja yliviivaus ovat spaneja (ttml-suodin). Aseta xml:lang kieleksi.</translation>
         <source>The audio being extracted into %1 was emptied or cut outside the program, so it was not kept.</source>
         <translation>Tiedostoon %1 purettava ääni tyhjennettiin tai katkaistiin ohjelman ulkopuolella, joten sitä ei säilytetty.</translation>
     </message>
+    <message id="textStoppedBeforeItsTurn">
+        <source>Stopped before its turn.</source>
+        <translation>Pysäytetty ennen vuoroaan.</translation>
+    </message>
+    <message id="textStoppedWhileItWasBeingTranslated">
+        <source>Stopped while it was being translated.</source>
+        <translation>Pysäytetty kääntämisen aikana.</translation>
+    </message>
+    <message id="textBatchTranslationStopped">
+        <source>Batch translation stopped</source>
+        <translation>Erän käännös pysäytetty</translation>
+    </message>
+    <message id="textEveryProjectWasTranslated">
+        <source>Every project was translated</source>
+        <translation>Kaikki projektit käännettiin</translation>
+    </message>
+    <message id="textNoProjectWasTranslated">
+        <source>No project was translated</source>
+        <translation>Yhtään projektia ei käännetty</translation>
+    </message>
+    <message id="textSomeProjectsWereNotTranslated">
+        <source>Some projects were not translated</source>
+        <translation>Joitakin projekteja ei käännetty</translation>
+    </message>
+    <message id="textTranslated">
+        <source>Translated:</source>
+        <translation>Käännetty:</translation>
+    </message>
+    <message id="text1WouldBeEmptyARowIsDeletedByItsMarkNotByAnEm">
+        <source>%1 would be empty: a row is deleted by its mark, not by an empty text.</source>
+        <translation>%1 olisi tyhjä: rivi poistetaan merkinnällään, ei tyhjällä tekstillä.</translation>
+    </message>
+    <message id="textProcessRowReturned1WhichIsNotARowAListOfRows">
+        <source>processRow returned %1, which is not a row, a list of rows or nothing.</source>
+        <translation>processRow palautti %1, joka ei ole rivi, rivien luettelo eikä tyhjä.</translation>
+    </message>
+    <message id="textItem1OfTheListProcessRowReturnedIs2NotARowTh">
+        <source>Item %1 of the list processRow returned is %2, not a row: the list was left out.</source>
+        <translation>processRow’n palauttaman luettelon kohde %1 on %2, ei rivi: luettelo jätettiin pois.</translation>
+    </message>
+    <message id="textTheLineHad1CharactersInAll">
+        <source>(the line had %1 characters in all)</source>
+        <translation>(rivillä oli yhteensä %1 merkkiä)</translation>
+    </message>
+    <message id="textTheFirst1RowsAllFailedSoNoMoreRowsWereSent">
+        <source>The first %1 rows all failed, so no more rows were sent.</source>
+        <translation>Ensimmäiset %1 riviä epäonnistuivat kaikki, joten enempää rivejä ei lähetetty.</translation>
+    </message>
+    <message id="textStoppedBeforeTheServiceAnswered">
+        <source>Stopped before the service answered.</source>
+        <translation>Pysäytetty ennen kuin palvelu vastasi.</translation>
+    </message>
+    <message id="textNAnswersOfTheServiceShowedNothing" numerus="yes">
+        <source>%n answers of the service showed nothing.</source>
+        <translation><numerusform>Palvelu lähetti %n vastauksen, jossa ei ollut mitään näytettävää.</numerusform><numerusform>Palvelu lähetti %n vastausta, joissa ei ollut mitään näytettävää.</numerusform></translation>
+    </message>
 </context>
 </TS>

@@ -9865,5 +9865,61 @@ souligné et le barré de la ligne sont des spans (le filtre ttml). Réglez xml:
         <source>The audio being extracted into %1 was emptied or cut outside the program, so it was not kept.</source>
         <translation>L’audio en cours d’extraction vers %1 a été vidé ou tronqué hors du programme ; il n’a donc pas été conservé.</translation>
     </message>
+    <message id="textStoppedBeforeItsTurn">
+        <source>Stopped before its turn.</source>
+        <translation>Arrêté avant son tour.</translation>
+    </message>
+    <message id="textStoppedWhileItWasBeingTranslated">
+        <source>Stopped while it was being translated.</source>
+        <translation>Arrêté pendant sa traduction.</translation>
+    </message>
+    <message id="textBatchTranslationStopped">
+        <source>Batch translation stopped</source>
+        <translation>Traduction par lot arrêtée</translation>
+    </message>
+    <message id="textEveryProjectWasTranslated">
+        <source>Every project was translated</source>
+        <translation>Tous les projets ont été traduits</translation>
+    </message>
+    <message id="textNoProjectWasTranslated">
+        <source>No project was translated</source>
+        <translation>Aucun projet n’a été traduit</translation>
+    </message>
+    <message id="textSomeProjectsWereNotTranslated">
+        <source>Some projects were not translated</source>
+        <translation>Certains projets n’ont pas été traduits</translation>
+    </message>
+    <message id="textTranslated">
+        <source>Translated:</source>
+        <translation>Traduits :</translation>
+    </message>
+    <message id="text1WouldBeEmptyARowIsDeletedByItsMarkNotByAnEm">
+        <source>%1 would be empty: a row is deleted by its mark, not by an empty text.</source>
+        <translation>%1 serait vide : une ligne se supprime par sa marque, non par un texte vide.</translation>
+    </message>
+    <message id="textProcessRowReturned1WhichIsNotARowAListOfRows">
+        <source>processRow returned %1, which is not a row, a list of rows or nothing.</source>
+        <translation>processRow a renvoyé %1, qui n’est ni une ligne, ni une liste de lignes, ni rien.</translation>
+    </message>
+    <message id="textItem1OfTheListProcessRowReturnedIs2NotARowTh">
+        <source>Item %1 of the list processRow returned is %2, not a row: the list was left out.</source>
+        <translation>L’élément %1 de la liste renvoyée par processRow est %2, pas une ligne : la liste a été laissée de côté.</translation>
+    </message>
+    <message id="textTheLineHad1CharactersInAll">
+        <source>(the line had %1 characters in all)</source>
+        <translation>(la ligne comptait %1 caractères en tout)</translation>
+    </message>
+    <message id="textTheFirst1RowsAllFailedSoNoMoreRowsWereSent">
+        <source>The first %1 rows all failed, so no more rows were sent.</source>
+        <translation>Les %1 premières lignes ont toutes échoué : aucune autre ligne n’a été envoyée.</translation>
+    </message>
+    <message id="textStoppedBeforeTheServiceAnswered">
+        <source>Stopped before the service answered.</source>
+        <translation>Arrêté avant la réponse du service.</translation>
+    </message>
+    <message id="textNAnswersOfTheServiceShowedNothing" numerus="yes">
+        <source>%n answers of the service showed nothing.</source>
+        <translation><numerusform>Le service a envoyé %n réponse sans rien à afficher.</numerusform><numerusform>Le service a envoyé %n réponses sans rien à afficher.</numerusform></translation>
+    </message>
 </context>
 </TS>

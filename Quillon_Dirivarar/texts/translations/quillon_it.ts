@@ -9861,5 +9861,61 @@ e barrato della riga sono span (il filtro ttml). Imposta xml:lang sulla lingua.<
         <source>The audio being extracted into %1 was emptied or cut outside the program, so it was not kept.</source>
         <translation>L’audio in estrazione in %1 è stato svuotato o troncato fuori dal programma, quindi non è stato conservato.</translation>
     </message>
+    <message id="textStoppedBeforeItsTurn">
+        <source>Stopped before its turn.</source>
+        <translation>Fermato prima del suo turno.</translation>
+    </message>
+    <message id="textStoppedWhileItWasBeingTranslated">
+        <source>Stopped while it was being translated.</source>
+        <translation>Fermato durante la traduzione.</translation>
+    </message>
+    <message id="textBatchTranslationStopped">
+        <source>Batch translation stopped</source>
+        <translation>Traduzione in blocco fermata</translation>
+    </message>
+    <message id="textEveryProjectWasTranslated">
+        <source>Every project was translated</source>
+        <translation>Tutti i progetti sono stati tradotti</translation>
+    </message>
+    <message id="textNoProjectWasTranslated">
+        <source>No project was translated</source>
+        <translation>Nessun progetto è stato tradotto</translation>
+    </message>
+    <message id="textSomeProjectsWereNotTranslated">
+        <source>Some projects were not translated</source>
+        <translation>Alcuni progetti non sono stati tradotti</translation>
+    </message>
+    <message id="textTranslated">
+        <source>Translated:</source>
+        <translation>Tradotti:</translation>
+    </message>
+    <message id="text1WouldBeEmptyARowIsDeletedByItsMarkNotByAnEm">
+        <source>%1 would be empty: a row is deleted by its mark, not by an empty text.</source>
+        <translation>%1 sarebbe vuoto: una riga si elimina con il suo segno, non con un testo vuoto.</translation>
+    </message>
+    <message id="textProcessRowReturned1WhichIsNotARowAListOfRows">
+        <source>processRow returned %1, which is not a row, a list of rows or nothing.</source>
+        <translation>processRow ha restituito %1, che non è una riga, un elenco di righe né niente.</translation>
+    </message>
+    <message id="textItem1OfTheListProcessRowReturnedIs2NotARowTh">
+        <source>Item %1 of the list processRow returned is %2, not a row: the list was left out.</source>
+        <translation>L’elemento %1 dell’elenco restituito da processRow è %2, non una riga: l’elenco è stato tralasciato.</translation>
+    </message>
+    <message id="textTheLineHad1CharactersInAll">
+        <source>(the line had %1 characters in all)</source>
+        <translation>(la riga aveva %1 caratteri in tutto)</translation>
+    </message>
+    <message id="textTheFirst1RowsAllFailedSoNoMoreRowsWereSent">
+        <source>The first %1 rows all failed, so no more rows were sent.</source>
+        <translation>Le prime %1 righe sono tutte fallite, quindi non sono state inviate altre righe.</translation>
+    </message>
+    <message id="textStoppedBeforeTheServiceAnswered">
+        <source>Stopped before the service answered.</source>
+        <translation>Fermato prima che il servizio rispondesse.</translation>
+    </message>
+    <message id="textNAnswersOfTheServiceShowedNothing" numerus="yes">
+        <source>%n answers of the service showed nothing.</source>
+        <translation><numerusform>Il servizio ha inviato %n risposta senza nulla da mostrare.</numerusform><numerusform>Il servizio ha inviato %n risposte senza nulla da mostrare.</numerusform></translation>
+    </message>
 </context>
 </TS>

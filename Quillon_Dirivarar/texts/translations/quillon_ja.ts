@@ -9842,5 +9842,61 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
         <source>The audio being extracted into %1 was emptied or cut outside the program, so it was not kept.</source>
         <translation>%1 に抽出中の音声がプログラムの外で空にされたか切り詰められたため、保存しませんでした。</translation>
     </message>
+    <message id="textStoppedBeforeItsTurn">
+        <source>Stopped before its turn.</source>
+        <translation>順番が来る前に停止しました。</translation>
+    </message>
+    <message id="textStoppedWhileItWasBeingTranslated">
+        <source>Stopped while it was being translated.</source>
+        <translation>翻訳中に停止しました。</translation>
+    </message>
+    <message id="textBatchTranslationStopped">
+        <source>Batch translation stopped</source>
+        <translation>一括翻訳を停止しました</translation>
+    </message>
+    <message id="textEveryProjectWasTranslated">
+        <source>Every project was translated</source>
+        <translation>すべてのプロジェクトを翻訳しました</translation>
+    </message>
+    <message id="textNoProjectWasTranslated">
+        <source>No project was translated</source>
+        <translation>翻訳されたプロジェクトはありません</translation>
+    </message>
+    <message id="textSomeProjectsWereNotTranslated">
+        <source>Some projects were not translated</source>
+        <translation>翻訳されなかったプロジェクトがあります</translation>
+    </message>
+    <message id="textTranslated">
+        <source>Translated:</source>
+        <translation>翻訳済み:</translation>
+    </message>
+    <message id="text1WouldBeEmptyARowIsDeletedByItsMarkNotByAnEm">
+        <source>%1 would be empty: a row is deleted by its mark, not by an empty text.</source>
+        <translation>%1 が空になります：行は空のテキストではなく、削除の印で削除します。</translation>
+    </message>
+    <message id="textProcessRowReturned1WhichIsNotARowAListOfRows">
+        <source>processRow returned %1, which is not a row, a list of rows or nothing.</source>
+        <translation>processRow が %1 を返しました。これは行でも行のリストでも、何もなしでもありません。</translation>
+    </message>
+    <message id="textItem1OfTheListProcessRowReturnedIs2NotARowTh">
+        <source>Item %1 of the list processRow returned is %2, not a row: the list was left out.</source>
+        <translation>processRow が返したリストの項目 %1 は行ではなく %2 です：リストは取り込まれませんでした。</translation>
+    </message>
+    <message id="textTheLineHad1CharactersInAll">
+        <source>(the line had %1 characters in all)</source>
+        <translation>（この行は全部で %1 文字でした）</translation>
+    </message>
+    <message id="textTheFirst1RowsAllFailedSoNoMoreRowsWereSent">
+        <source>The first %1 rows all failed, so no more rows were sent.</source>
+        <translation>最初の %1 行がすべて失敗したため、残りの行は送信されませんでした。</translation>
+    </message>
+    <message id="textStoppedBeforeTheServiceAnswered">
+        <source>Stopped before the service answered.</source>
+        <translation>サービスが応答する前に停止しました。</translation>
+    </message>
+    <message id="textNAnswersOfTheServiceShowedNothing" numerus="yes">
+        <source>%n answers of the service showed nothing.</source>
+        <translation><numerusform>サービスから表示できる内容のない応答が %n 件届きました。</numerusform></translation>
+    </message>
 </context>
 </TS>

@@ -9835,5 +9835,61 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
         <source>The audio being extracted into %1 was emptied or cut outside the program, so it was not kept.</source>
         <translation>%1(으)로 추출 중이던 오디오가 프로그램 밖에서 비워지거나 잘려 보관하지 않았습니다.</translation>
     </message>
+    <message id="textStoppedBeforeItsTurn">
+        <source>Stopped before its turn.</source>
+        <translation>차례가 오기 전에 중지되었습니다.</translation>
+    </message>
+    <message id="textStoppedWhileItWasBeingTranslated">
+        <source>Stopped while it was being translated.</source>
+        <translation>번역 중에 중지되었습니다.</translation>
+    </message>
+    <message id="textBatchTranslationStopped">
+        <source>Batch translation stopped</source>
+        <translation>일괄 번역이 중지되었습니다</translation>
+    </message>
+    <message id="textEveryProjectWasTranslated">
+        <source>Every project was translated</source>
+        <translation>모든 프로젝트가 번역되었습니다</translation>
+    </message>
+    <message id="textNoProjectWasTranslated">
+        <source>No project was translated</source>
+        <translation>번역된 프로젝트가 없습니다</translation>
+    </message>
+    <message id="textSomeProjectsWereNotTranslated">
+        <source>Some projects were not translated</source>
+        <translation>일부 프로젝트가 번역되지 않았습니다</translation>
+    </message>
+    <message id="textTranslated">
+        <source>Translated:</source>
+        <translation>번역됨:</translation>
+    </message>
+    <message id="text1WouldBeEmptyARowIsDeletedByItsMarkNotByAnEm">
+        <source>%1 would be empty: a row is deleted by its mark, not by an empty text.</source>
+        <translation>%1이(가) 비게 됩니다: 행은 빈 텍스트가 아니라 삭제 표시로 삭제됩니다.</translation>
+    </message>
+    <message id="textProcessRowReturned1WhichIsNotARowAListOfRows">
+        <source>processRow returned %1, which is not a row, a list of rows or nothing.</source>
+        <translation>processRow가 %1을(를) 반환했습니다. 이는 행, 행 목록 또는 없음이 아닙니다.</translation>
+    </message>
+    <message id="textItem1OfTheListProcessRowReturnedIs2NotARowTh">
+        <source>Item %1 of the list processRow returned is %2, not a row: the list was left out.</source>
+        <translation>processRow가 반환한 목록의 항목 %1은(는) 행이 아니라 %2입니다: 목록은 제외되었습니다.</translation>
+    </message>
+    <message id="textTheLineHad1CharactersInAll">
+        <source>(the line had %1 characters in all)</source>
+        <translation>(이 줄은 모두 %1자였습니다)</translation>
+    </message>
+    <message id="textTheFirst1RowsAllFailedSoNoMoreRowsWereSent">
+        <source>The first %1 rows all failed, so no more rows were sent.</source>
+        <translation>처음 %1개 행이 모두 실패하여 더 이상 행을 보내지 않았습니다.</translation>
+    </message>
+    <message id="textStoppedBeforeTheServiceAnswered">
+        <source>Stopped before the service answered.</source>
+        <translation>서비스가 응답하기 전에 중지되었습니다.</translation>
+    </message>
+    <message id="textNAnswersOfTheServiceShowedNothing" numerus="yes">
+        <source>%n answers of the service showed nothing.</source>
+        <translation><numerusform>서비스가 표시할 내용이 없는 응답을 %n개 보냈습니다.</numerusform></translation>
+    </message>
 </context>
 </TS>

@@ -9842,5 +9842,61 @@ gjennomstreking er spans (filteret ttml). Sett xml:lang til språket.</translati
         <source>The audio being extracted into %1 was emptied or cut outside the program, so it was not kept.</source>
         <translation>Lyden som ble hentet ut til %1, ble tømt eller kortet ned utenfor programmet og ble derfor ikke beholdt.</translation>
     </message>
+    <message id="textStoppedBeforeItsTurn">
+        <source>Stopped before its turn.</source>
+        <translation>Stoppet før det var dens tur.</translation>
+    </message>
+    <message id="textStoppedWhileItWasBeingTranslated">
+        <source>Stopped while it was being translated.</source>
+        <translation>Stoppet mens det ble oversatt.</translation>
+    </message>
+    <message id="textBatchTranslationStopped">
+        <source>Batch translation stopped</source>
+        <translation>Satsvis oversettelse stoppet</translation>
+    </message>
+    <message id="textEveryProjectWasTranslated">
+        <source>Every project was translated</source>
+        <translation>Alle prosjektene ble oversatt</translation>
+    </message>
+    <message id="textNoProjectWasTranslated">
+        <source>No project was translated</source>
+        <translation>Ingen prosjekter ble oversatt</translation>
+    </message>
+    <message id="textSomeProjectsWereNotTranslated">
+        <source>Some projects were not translated</source>
+        <translation>Noen prosjekter ble ikke oversatt</translation>
+    </message>
+    <message id="textTranslated">
+        <source>Translated:</source>
+        <translation>Oversatt:</translation>
+    </message>
+    <message id="text1WouldBeEmptyARowIsDeletedByItsMarkNotByAnEm">
+        <source>%1 would be empty: a row is deleted by its mark, not by an empty text.</source>
+        <translation>%1 ville bli tom: en rad slettes med merket sitt, ikke med en tom tekst.</translation>
+    </message>
+    <message id="textProcessRowReturned1WhichIsNotARowAListOfRows">
+        <source>processRow returned %1, which is not a row, a list of rows or nothing.</source>
+        <translation>processRow returnerte %1, som verken er en rad, en liste med rader eller ingenting.</translation>
+    </message>
+    <message id="textItem1OfTheListProcessRowReturnedIs2NotARowTh">
+        <source>Item %1 of the list processRow returned is %2, not a row: the list was left out.</source>
+        <translation>Element %1 i listen processRow returnerte er %2, ikke en rad: listen ble utelatt.</translation>
+    </message>
+    <message id="textTheLineHad1CharactersInAll">
+        <source>(the line had %1 characters in all)</source>
+        <translation>(linjen hadde %1 tegn i alt)</translation>
+    </message>
+    <message id="textTheFirst1RowsAllFailedSoNoMoreRowsWereSent">
+        <source>The first %1 rows all failed, so no more rows were sent.</source>
+        <translation>De første %1 radene mislyktes alle, så ingen flere rader ble sendt.</translation>
+    </message>
+    <message id="textStoppedBeforeTheServiceAnswered">
+        <source>Stopped before the service answered.</source>
+        <translation>Stoppet før tjenesten svarte.</translation>
+    </message>
+    <message id="textNAnswersOfTheServiceShowedNothing" numerus="yes">
+        <source>%n answers of the service showed nothing.</source>
+        <translation><numerusform>Tjenesten sendte %n svar uten noe å vise.</numerusform><numerusform>Tjenesten sendte %n svar uten noe å vise.</numerusform></translation>
+    </message>
 </context>
 </TS>

@@ -9859,5 +9859,61 @@ doorgehaald van de rij zijn spans (het filter ttml). Zet xml:lang op de taal.</t
         <source>The audio being extracted into %1 was emptied or cut outside the program, so it was not kept.</source>
         <translation>De audio die naar %1 werd geëxtraheerd is buiten het programma geleegd of ingekort en is daarom niet bewaard.</translation>
     </message>
+    <message id="textStoppedBeforeItsTurn">
+        <source>Stopped before its turn.</source>
+        <translation>Gestopt voordat het aan de beurt was.</translation>
+    </message>
+    <message id="textStoppedWhileItWasBeingTranslated">
+        <source>Stopped while it was being translated.</source>
+        <translation>Gestopt tijdens het vertalen.</translation>
+    </message>
+    <message id="textBatchTranslationStopped">
+        <source>Batch translation stopped</source>
+        <translation>Batchvertaling gestopt</translation>
+    </message>
+    <message id="textEveryProjectWasTranslated">
+        <source>Every project was translated</source>
+        <translation>Alle projecten zijn vertaald</translation>
+    </message>
+    <message id="textNoProjectWasTranslated">
+        <source>No project was translated</source>
+        <translation>Er is geen project vertaald</translation>
+    </message>
+    <message id="textSomeProjectsWereNotTranslated">
+        <source>Some projects were not translated</source>
+        <translation>Sommige projecten zijn niet vertaald</translation>
+    </message>
+    <message id="textTranslated">
+        <source>Translated:</source>
+        <translation>Vertaald:</translation>
+    </message>
+    <message id="text1WouldBeEmptyARowIsDeletedByItsMarkNotByAnEm">
+        <source>%1 would be empty: a row is deleted by its mark, not by an empty text.</source>
+        <translation>%1 zou leeg zijn: een rij wordt verwijderd met zijn markering, niet met een lege tekst.</translation>
+    </message>
+    <message id="textProcessRowReturned1WhichIsNotARowAListOfRows">
+        <source>processRow returned %1, which is not a row, a list of rows or nothing.</source>
+        <translation>processRow gaf %1 terug, wat geen rij, geen lijst van rijen en niet niets is.</translation>
+    </message>
+    <message id="textItem1OfTheListProcessRowReturnedIs2NotARowTh">
+        <source>Item %1 of the list processRow returned is %2, not a row: the list was left out.</source>
+        <translation>Item %1 van de lijst die processRow teruggaf is %2, geen rij: de lijst is weggelaten.</translation>
+    </message>
+    <message id="textTheLineHad1CharactersInAll">
+        <source>(the line had %1 characters in all)</source>
+        <translation>(de regel had in totaal %1 tekens)</translation>
+    </message>
+    <message id="textTheFirst1RowsAllFailedSoNoMoreRowsWereSent">
+        <source>The first %1 rows all failed, so no more rows were sent.</source>
+        <translation>De eerste %1 rijen zijn allemaal mislukt, dus er zijn geen rijen meer verzonden.</translation>
+    </message>
+    <message id="textStoppedBeforeTheServiceAnswered">
+        <source>Stopped before the service answered.</source>
+        <translation>Gestopt voordat de dienst antwoordde.</translation>
+    </message>
+    <message id="textNAnswersOfTheServiceShowedNothing" numerus="yes">
+        <source>%n answers of the service showed nothing.</source>
+        <translation><numerusform>De dienst stuurde %n antwoord zonder iets om te tonen.</numerusform><numerusform>De dienst stuurde %n antwoorden zonder iets om te tonen.</numerusform></translation>
+    </message>
 </context>
 </TS>

@@ -9849,5 +9849,61 @@ i przekreślenie wiersza to spany (filtr ttml). Ustaw xml:lang na język.</trans
         <source>The audio being extracted into %1 was emptied or cut outside the program, so it was not kept.</source>
         <translation>Dźwięk wyodrębniany do %1 został opróżniony lub przycięty poza programem, więc go nie zachowano.</translation>
     </message>
+    <message id="textStoppedBeforeItsTurn">
+        <source>Stopped before its turn.</source>
+        <translation>Zatrzymano przed jego kolejką.</translation>
+    </message>
+    <message id="textStoppedWhileItWasBeingTranslated">
+        <source>Stopped while it was being translated.</source>
+        <translation>Zatrzymano w trakcie tłumaczenia.</translation>
+    </message>
+    <message id="textBatchTranslationStopped">
+        <source>Batch translation stopped</source>
+        <translation>Tłumaczenie wsadowe zatrzymane</translation>
+    </message>
+    <message id="textEveryProjectWasTranslated">
+        <source>Every project was translated</source>
+        <translation>Przetłumaczono wszystkie projekty</translation>
+    </message>
+    <message id="textNoProjectWasTranslated">
+        <source>No project was translated</source>
+        <translation>Nie przetłumaczono żadnego projektu</translation>
+    </message>
+    <message id="textSomeProjectsWereNotTranslated">
+        <source>Some projects were not translated</source>
+        <translation>Niektórych projektów nie przetłumaczono</translation>
+    </message>
+    <message id="textTranslated">
+        <source>Translated:</source>
+        <translation>Przetłumaczone:</translation>
+    </message>
+    <message id="text1WouldBeEmptyARowIsDeletedByItsMarkNotByAnEm">
+        <source>%1 would be empty: a row is deleted by its mark, not by an empty text.</source>
+        <translation>%1 byłby pusty: wiersz usuwa się jego znacznikiem, a nie pustym tekstem.</translation>
+    </message>
+    <message id="textProcessRowReturned1WhichIsNotARowAListOfRows">
+        <source>processRow returned %1, which is not a row, a list of rows or nothing.</source>
+        <translation>processRow zwrócił %1, co nie jest wierszem, listą wierszy ani niczym.</translation>
+    </message>
+    <message id="textItem1OfTheListProcessRowReturnedIs2NotARowTh">
+        <source>Item %1 of the list processRow returned is %2, not a row: the list was left out.</source>
+        <translation>Element %1 listy zwróconej przez processRow to %2, a nie wiersz: listę pominięto.</translation>
+    </message>
+    <message id="textTheLineHad1CharactersInAll">
+        <source>(the line had %1 characters in all)</source>
+        <translation>(wiersz miał łącznie %1 znaków)</translation>
+    </message>
+    <message id="textTheFirst1RowsAllFailedSoNoMoreRowsWereSent">
+        <source>The first %1 rows all failed, so no more rows were sent.</source>
+        <translation>Pierwsze wiersze (%1) nie powiodły się, więc nie wysłano kolejnych.</translation>
+    </message>
+    <message id="textStoppedBeforeTheServiceAnswered">
+        <source>Stopped before the service answered.</source>
+        <translation>Zatrzymano, zanim usługa odpowiedziała.</translation>
+    </message>
+    <message id="textNAnswersOfTheServiceShowedNothing" numerus="yes">
+        <source>%n answers of the service showed nothing.</source>
+        <translation><numerusform>Usługa wysłała %n odpowiedź bez treści do pokazania.</numerusform><numerusform>Usługa wysłała %n odpowiedzi bez treści do pokazania.</numerusform><numerusform>Usługa wysłała %n odpowiedzi bez treści do pokazania.</numerusform></translation>
+    </message>
 </context>
 </TS>

@@ -9863,5 +9863,61 @@ sublinhado e o rasurado da linha são spans (o filtro ttml). Defina xml:lang com
         <source>The audio being extracted into %1 was emptied or cut outside the program, so it was not kept.</source>
         <translation>O áudio que estava a ser extraído para %1 foi esvaziado ou cortado fora do programa, por isso não foi mantido.</translation>
     </message>
+    <message id="textStoppedBeforeItsTurn">
+        <source>Stopped before its turn.</source>
+        <translation>Parado antes da sua vez.</translation>
+    </message>
+    <message id="textStoppedWhileItWasBeingTranslated">
+        <source>Stopped while it was being translated.</source>
+        <translation>Parado durante a tradução.</translation>
+    </message>
+    <message id="textBatchTranslationStopped">
+        <source>Batch translation stopped</source>
+        <translation>Tradução em lote parada</translation>
+    </message>
+    <message id="textEveryProjectWasTranslated">
+        <source>Every project was translated</source>
+        <translation>Todos os projetos foram traduzidos</translation>
+    </message>
+    <message id="textNoProjectWasTranslated">
+        <source>No project was translated</source>
+        <translation>Nenhum projeto foi traduzido</translation>
+    </message>
+    <message id="textSomeProjectsWereNotTranslated">
+        <source>Some projects were not translated</source>
+        <translation>Alguns projetos não foram traduzidos</translation>
+    </message>
+    <message id="textTranslated">
+        <source>Translated:</source>
+        <translation>Traduzidos:</translation>
+    </message>
+    <message id="text1WouldBeEmptyARowIsDeletedByItsMarkNotByAnEm">
+        <source>%1 would be empty: a row is deleted by its mark, not by an empty text.</source>
+        <translation>%1 ficaria vazio: uma linha é eliminada pela sua marca, não por um texto vazio.</translation>
+    </message>
+    <message id="textProcessRowReturned1WhichIsNotARowAListOfRows">
+        <source>processRow returned %1, which is not a row, a list of rows or nothing.</source>
+        <translation>processRow devolveu %1, que não é uma linha, uma lista de linhas nem nada.</translation>
+    </message>
+    <message id="textItem1OfTheListProcessRowReturnedIs2NotARowTh">
+        <source>Item %1 of the list processRow returned is %2, not a row: the list was left out.</source>
+        <translation>O item %1 da lista devolvida por processRow é %2, não uma linha: a lista foi deixada de fora.</translation>
+    </message>
+    <message id="textTheLineHad1CharactersInAll">
+        <source>(the line had %1 characters in all)</source>
+        <translation>(a linha tinha %1 caracteres no total)</translation>
+    </message>
+    <message id="textTheFirst1RowsAllFailedSoNoMoreRowsWereSent">
+        <source>The first %1 rows all failed, so no more rows were sent.</source>
+        <translation>As primeiras %1 linhas falharam todas, por isso não foram enviadas mais linhas.</translation>
+    </message>
+    <message id="textStoppedBeforeTheServiceAnswered">
+        <source>Stopped before the service answered.</source>
+        <translation>Parado antes de o serviço responder.</translation>
+    </message>
+    <message id="textNAnswersOfTheServiceShowedNothing" numerus="yes">
+        <source>%n answers of the service showed nothing.</source>
+        <translation><numerusform>O serviço enviou %n resposta sem nada para mostrar.</numerusform><numerusform>O serviço enviou %n respostas sem nada para mostrar.</numerusform></translation>
+    </message>
 </context>
 </TS>

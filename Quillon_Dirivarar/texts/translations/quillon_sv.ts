@@ -9843,5 +9843,61 @@ och genomstrykning är spans (filtret ttml). Sätt xml:lang till språket.</tran
         <source>The audio being extracted into %1 was emptied or cut outside the program, so it was not kept.</source>
         <translation>Ljudet som extraherades till %1 tömdes eller kortades utanför programmet och sparades därför inte.</translation>
     </message>
+    <message id="textStoppedBeforeItsTurn">
+        <source>Stopped before its turn.</source>
+        <translation>Stoppades innan det var dess tur.</translation>
+    </message>
+    <message id="textStoppedWhileItWasBeingTranslated">
+        <source>Stopped while it was being translated.</source>
+        <translation>Stoppades medan det översattes.</translation>
+    </message>
+    <message id="textBatchTranslationStopped">
+        <source>Batch translation stopped</source>
+        <translation>Batchöversättningen stoppades</translation>
+    </message>
+    <message id="textEveryProjectWasTranslated">
+        <source>Every project was translated</source>
+        <translation>Alla projekt översattes</translation>
+    </message>
+    <message id="textNoProjectWasTranslated">
+        <source>No project was translated</source>
+        <translation>Inget projekt översattes</translation>
+    </message>
+    <message id="textSomeProjectsWereNotTranslated">
+        <source>Some projects were not translated</source>
+        <translation>Vissa projekt översattes inte</translation>
+    </message>
+    <message id="textTranslated">
+        <source>Translated:</source>
+        <translation>Översatta:</translation>
+    </message>
+    <message id="text1WouldBeEmptyARowIsDeletedByItsMarkNotByAnEm">
+        <source>%1 would be empty: a row is deleted by its mark, not by an empty text.</source>
+        <translation>%1 skulle bli tom: en rad tas bort med sin markering, inte med en tom text.</translation>
+    </message>
+    <message id="textProcessRowReturned1WhichIsNotARowAListOfRows">
+        <source>processRow returned %1, which is not a row, a list of rows or nothing.</source>
+        <translation>processRow returnerade %1, som varken är en rad, en lista med rader eller ingenting.</translation>
+    </message>
+    <message id="textItem1OfTheListProcessRowReturnedIs2NotARowTh">
+        <source>Item %1 of the list processRow returned is %2, not a row: the list was left out.</source>
+        <translation>Post %1 i listan som processRow returnerade är %2, inte en rad: listan utelämnades.</translation>
+    </message>
+    <message id="textTheLineHad1CharactersInAll">
+        <source>(the line had %1 characters in all)</source>
+        <translation>(raden hade totalt %1 tecken)</translation>
+    </message>
+    <message id="textTheFirst1RowsAllFailedSoNoMoreRowsWereSent">
+        <source>The first %1 rows all failed, so no more rows were sent.</source>
+        <translation>De första %1 raderna misslyckades alla, så inga fler rader skickades.</translation>
+    </message>
+    <message id="textStoppedBeforeTheServiceAnswered">
+        <source>Stopped before the service answered.</source>
+        <translation>Stoppades innan tjänsten svarade.</translation>
+    </message>
+    <message id="textNAnswersOfTheServiceShowedNothing" numerus="yes">
+        <source>%n answers of the service showed nothing.</source>
+        <translation><numerusform>Tjänsten skickade %n svar utan något att visa.</numerusform><numerusform>Tjänsten skickade %n svar utan något att visa.</numerusform></translation>
+    </message>
 </context>
 </TS>

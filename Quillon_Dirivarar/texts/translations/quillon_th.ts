@@ -9842,5 +9842,61 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
         <source>The audio being extracted into %1 was emptied or cut outside the program, so it was not kept.</source>
         <translation>เสียงที่กำลังแยกออกไปยัง %1 ถูกทำให้ว่างหรือถูกตัดจากภายนอกโปรแกรม จึงไม่ได้เก็บไว้</translation>
     </message>
+    <message id="textStoppedBeforeItsTurn">
+        <source>Stopped before its turn.</source>
+        <translation>หยุดก่อนถึงคิว</translation>
+    </message>
+    <message id="textStoppedWhileItWasBeingTranslated">
+        <source>Stopped while it was being translated.</source>
+        <translation>หยุดระหว่างการแปล</translation>
+    </message>
+    <message id="textBatchTranslationStopped">
+        <source>Batch translation stopped</source>
+        <translation>หยุดการแปลแบบกลุ่มแล้ว</translation>
+    </message>
+    <message id="textEveryProjectWasTranslated">
+        <source>Every project was translated</source>
+        <translation>แปลทุกโปรเจกต์แล้ว</translation>
+    </message>
+    <message id="textNoProjectWasTranslated">
+        <source>No project was translated</source>
+        <translation>ไม่มีโปรเจกต์ที่ถูกแปล</translation>
+    </message>
+    <message id="textSomeProjectsWereNotTranslated">
+        <source>Some projects were not translated</source>
+        <translation>บางโปรเจกต์ไม่ได้ถูกแปล</translation>
+    </message>
+    <message id="textTranslated">
+        <source>Translated:</source>
+        <translation>แปลแล้ว:</translation>
+    </message>
+    <message id="text1WouldBeEmptyARowIsDeletedByItsMarkNotByAnEm">
+        <source>%1 would be empty: a row is deleted by its mark, not by an empty text.</source>
+        <translation>%1 จะว่างเปล่า: แถวจะถูกลบด้วยเครื่องหมายของมัน ไม่ใช่ด้วยข้อความว่าง</translation>
+    </message>
+    <message id="textProcessRowReturned1WhichIsNotARowAListOfRows">
+        <source>processRow returned %1, which is not a row, a list of rows or nothing.</source>
+        <translation>processRow คืนค่า %1 ซึ่งไม่ใช่แถว รายการแถว หรือค่าว่าง</translation>
+    </message>
+    <message id="textItem1OfTheListProcessRowReturnedIs2NotARowTh">
+        <source>Item %1 of the list processRow returned is %2, not a row: the list was left out.</source>
+        <translation>รายการที่ %1 ในรายการที่ processRow คืนค่าเป็น %2 ไม่ใช่แถว: รายการนี้ถูกข้ามไป</translation>
+    </message>
+    <message id="textTheLineHad1CharactersInAll">
+        <source>(the line had %1 characters in all)</source>
+        <translation>(บรรทัดนี้มีทั้งหมด %1 อักขระ)</translation>
+    </message>
+    <message id="textTheFirst1RowsAllFailedSoNoMoreRowsWereSent">
+        <source>The first %1 rows all failed, so no more rows were sent.</source>
+        <translation>%1 แถวแรกล้มเหลวทั้งหมด จึงไม่ได้ส่งแถวที่เหลือ</translation>
+    </message>
+    <message id="textStoppedBeforeTheServiceAnswered">
+        <source>Stopped before the service answered.</source>
+        <translation>หยุดก่อนที่บริการจะตอบ</translation>
+    </message>
+    <message id="textNAnswersOfTheServiceShowedNothing" numerus="yes">
+        <source>%n answers of the service showed nothing.</source>
+        <translation><numerusform>บริการส่งคำตอบที่ไม่มีอะไรให้แสดง %n รายการ</numerusform></translation>
+    </message>
 </context>
 </TS>

@@ -9848,5 +9848,61 @@ Satırın çevirisi varsa ikinci bir satırdır; satırın italik, kalın, altı
         <source>The audio being extracted into %1 was emptied or cut outside the program, so it was not kept.</source>
         <translation>%1 içine çıkarılmakta olan ses program dışında boşaltıldı ya da kısaltıldı, bu yüzden saklanmadı.</translation>
     </message>
+    <message id="textStoppedBeforeItsTurn">
+        <source>Stopped before its turn.</source>
+        <translation>Sırası gelmeden durduruldu.</translation>
+    </message>
+    <message id="textStoppedWhileItWasBeingTranslated">
+        <source>Stopped while it was being translated.</source>
+        <translation>Çevrilirken durduruldu.</translation>
+    </message>
+    <message id="textBatchTranslationStopped">
+        <source>Batch translation stopped</source>
+        <translation>Toplu çeviri durduruldu</translation>
+    </message>
+    <message id="textEveryProjectWasTranslated">
+        <source>Every project was translated</source>
+        <translation>Tüm projeler çevrildi</translation>
+    </message>
+    <message id="textNoProjectWasTranslated">
+        <source>No project was translated</source>
+        <translation>Hiçbir proje çevrilmedi</translation>
+    </message>
+    <message id="textSomeProjectsWereNotTranslated">
+        <source>Some projects were not translated</source>
+        <translation>Bazı projeler çevrilmedi</translation>
+    </message>
+    <message id="textTranslated">
+        <source>Translated:</source>
+        <translation>Çevrilenler:</translation>
+    </message>
+    <message id="text1WouldBeEmptyARowIsDeletedByItsMarkNotByAnEm">
+        <source>%1 would be empty: a row is deleted by its mark, not by an empty text.</source>
+        <translation>%1 boş olurdu: bir satır boş bir metinle değil, işaretiyle silinir.</translation>
+    </message>
+    <message id="textProcessRowReturned1WhichIsNotARowAListOfRows">
+        <source>processRow returned %1, which is not a row, a list of rows or nothing.</source>
+        <translation>processRow %1 döndürdü; bu bir satır, satır listesi ya da boş değil.</translation>
+    </message>
+    <message id="textItem1OfTheListProcessRowReturnedIs2NotARowTh">
+        <source>Item %1 of the list processRow returned is %2, not a row: the list was left out.</source>
+        <translation>processRow’un döndürdüğü listenin %1. öğesi bir satır değil, %2: liste dışarıda bırakıldı.</translation>
+    </message>
+    <message id="textTheLineHad1CharactersInAll">
+        <source>(the line had %1 characters in all)</source>
+        <translation>(satırın toplam %1 karakteri vardı)</translation>
+    </message>
+    <message id="textTheFirst1RowsAllFailedSoNoMoreRowsWereSent">
+        <source>The first %1 rows all failed, so no more rows were sent.</source>
+        <translation>İlk %1 satırın tümü başarısız oldu, bu yüzden başka satır gönderilmedi.</translation>
+    </message>
+    <message id="textStoppedBeforeTheServiceAnswered">
+        <source>Stopped before the service answered.</source>
+        <translation>Hizmet yanıt vermeden durduruldu.</translation>
+    </message>
+    <message id="textNAnswersOfTheServiceShowedNothing" numerus="yes">
+        <source>%n answers of the service showed nothing.</source>
+        <translation><numerusform>Hizmet, gösterilecek bir şey içermeyen %n yanıt gönderdi.</numerusform></translation>
+    </message>
 </context>
 </TS>

@@ -9845,5 +9845,61 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
         <source>The audio being extracted into %1 was emptied or cut outside the program, so it was not kept.</source>
         <translation>Звук, що видобувався в %1, спорожнено або обрізано поза програмою, тож його не збережено.</translation>
     </message>
+    <message id="textStoppedBeforeItsTurn">
+        <source>Stopped before its turn.</source>
+        <translation>Зупинено до його черги.</translation>
+    </message>
+    <message id="textStoppedWhileItWasBeingTranslated">
+        <source>Stopped while it was being translated.</source>
+        <translation>Зупинено під час перекладу.</translation>
+    </message>
+    <message id="textBatchTranslationStopped">
+        <source>Batch translation stopped</source>
+        <translation>Пакетний переклад зупинено</translation>
+    </message>
+    <message id="textEveryProjectWasTranslated">
+        <source>Every project was translated</source>
+        <translation>Усі проєкти перекладено</translation>
+    </message>
+    <message id="textNoProjectWasTranslated">
+        <source>No project was translated</source>
+        <translation>Жоден проєкт не перекладено</translation>
+    </message>
+    <message id="textSomeProjectsWereNotTranslated">
+        <source>Some projects were not translated</source>
+        <translation>Деякі проєкти не перекладено</translation>
+    </message>
+    <message id="textTranslated">
+        <source>Translated:</source>
+        <translation>Перекладено:</translation>
+    </message>
+    <message id="text1WouldBeEmptyARowIsDeletedByItsMarkNotByAnEm">
+        <source>%1 would be empty: a row is deleted by its mark, not by an empty text.</source>
+        <translation>%1 був би порожнім: рядок видаляють його позначкою, а не порожнім текстом.</translation>
+    </message>
+    <message id="textProcessRowReturned1WhichIsNotARowAListOfRows">
+        <source>processRow returned %1, which is not a row, a list of rows or nothing.</source>
+        <translation>processRow повернув %1, що не є рядком, списком рядків чи нічим.</translation>
+    </message>
+    <message id="textItem1OfTheListProcessRowReturnedIs2NotARowTh">
+        <source>Item %1 of the list processRow returned is %2, not a row: the list was left out.</source>
+        <translation>Елемент %1 списку, який повернув processRow, — це %2, а не рядок: список пропущено.</translation>
+    </message>
+    <message id="textTheLineHad1CharactersInAll">
+        <source>(the line had %1 characters in all)</source>
+        <translation>(рядок мав загалом %1 символів)</translation>
+    </message>
+    <message id="textTheFirst1RowsAllFailedSoNoMoreRowsWereSent">
+        <source>The first %1 rows all failed, so no more rows were sent.</source>
+        <translation>Перші рядки (%1) не вдалися, тож інші рядки не надсилалися.</translation>
+    </message>
+    <message id="textStoppedBeforeTheServiceAnswered">
+        <source>Stopped before the service answered.</source>
+        <translation>Зупинено до відповіді сервісу.</translation>
+    </message>
+    <message id="textNAnswersOfTheServiceShowedNothing" numerus="yes">
+        <source>%n answers of the service showed nothing.</source>
+        <translation><numerusform>Сервіс надіслав %n відповідь без вмісту для показу.</numerusform><numerusform>Сервіс надіслав %n відповіді без вмісту для показу.</numerusform><numerusform>Сервіс надіслав %n відповідей без вмісту для показу.</numerusform></translation>
+    </message>
 </context>
 </TS>

@@ -9845,5 +9845,61 @@ là span (bộ lọc ttml). Đặt xml:lang thành ngôn ngữ.</translation>
         <source>The audio being extracted into %1 was emptied or cut outside the program, so it was not kept.</source>
         <translation>Âm thanh đang được trích xuất vào %1 đã bị làm rỗng hoặc cắt bớt bên ngoài chương trình nên không được giữ.</translation>
     </message>
+    <message id="textStoppedBeforeItsTurn">
+        <source>Stopped before its turn.</source>
+        <translation>Đã dừng trước khi đến lượt.</translation>
+    </message>
+    <message id="textStoppedWhileItWasBeingTranslated">
+        <source>Stopped while it was being translated.</source>
+        <translation>Đã dừng khi đang dịch.</translation>
+    </message>
+    <message id="textBatchTranslationStopped">
+        <source>Batch translation stopped</source>
+        <translation>Đã dừng dịch hàng loạt</translation>
+    </message>
+    <message id="textEveryProjectWasTranslated">
+        <source>Every project was translated</source>
+        <translation>Đã dịch mọi dự án</translation>
+    </message>
+    <message id="textNoProjectWasTranslated">
+        <source>No project was translated</source>
+        <translation>Không có dự án nào được dịch</translation>
+    </message>
+    <message id="textSomeProjectsWereNotTranslated">
+        <source>Some projects were not translated</source>
+        <translation>Một số dự án chưa được dịch</translation>
+    </message>
+    <message id="textTranslated">
+        <source>Translated:</source>
+        <translation>Đã dịch:</translation>
+    </message>
+    <message id="text1WouldBeEmptyARowIsDeletedByItsMarkNotByAnEm">
+        <source>%1 would be empty: a row is deleted by its mark, not by an empty text.</source>
+        <translation>%1 sẽ trống: một hàng bị xóa bằng dấu của nó, không phải bằng văn bản trống.</translation>
+    </message>
+    <message id="textProcessRowReturned1WhichIsNotARowAListOfRows">
+        <source>processRow returned %1, which is not a row, a list of rows or nothing.</source>
+        <translation>processRow trả về %1, không phải một hàng, danh sách hàng hay không có gì.</translation>
+    </message>
+    <message id="textItem1OfTheListProcessRowReturnedIs2NotARowTh">
+        <source>Item %1 of the list processRow returned is %2, not a row: the list was left out.</source>
+        <translation>Mục %1 của danh sách processRow trả về là %2, không phải một hàng: danh sách đã bị bỏ qua.</translation>
+    </message>
+    <message id="textTheLineHad1CharactersInAll">
+        <source>(the line had %1 characters in all)</source>
+        <translation>(dòng này có tổng cộng %1 ký tự)</translation>
+    </message>
+    <message id="textTheFirst1RowsAllFailedSoNoMoreRowsWereSent">
+        <source>The first %1 rows all failed, so no more rows were sent.</source>
+        <translation>%1 hàng đầu tiên đều thất bại, nên không gửi thêm hàng nào.</translation>
+    </message>
+    <message id="textStoppedBeforeTheServiceAnswered">
+        <source>Stopped before the service answered.</source>
+        <translation>Đã dừng trước khi dịch vụ trả lời.</translation>
+    </message>
+    <message id="textNAnswersOfTheServiceShowedNothing" numerus="yes">
+        <source>%n answers of the service showed nothing.</source>
+        <translation><numerusform>Dịch vụ đã gửi %n câu trả lời không có gì để hiển thị.</numerusform></translation>
+    </message>
 </context>
 </TS>

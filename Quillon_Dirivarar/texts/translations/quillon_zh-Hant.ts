@@ -9819,5 +9819,61 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
         <source>The audio being extracted into %1 was emptied or cut outside the program, so it was not kept.</source>
         <translation>正在擷取到 %1 的音訊在程式之外被清空或截斷，因此未保留。</translation>
     </message>
+    <message id="textStoppedBeforeItsTurn">
+        <source>Stopped before its turn.</source>
+        <translation>輪到它之前已停止。</translation>
+    </message>
+    <message id="textStoppedWhileItWasBeingTranslated">
+        <source>Stopped while it was being translated.</source>
+        <translation>翻譯過程中已停止。</translation>
+    </message>
+    <message id="textBatchTranslationStopped">
+        <source>Batch translation stopped</source>
+        <translation>批次翻譯已停止</translation>
+    </message>
+    <message id="textEveryProjectWasTranslated">
+        <source>Every project was translated</source>
+        <translation>所有專案均已翻譯</translation>
+    </message>
+    <message id="textNoProjectWasTranslated">
+        <source>No project was translated</source>
+        <translation>沒有專案被翻譯</translation>
+    </message>
+    <message id="textSomeProjectsWereNotTranslated">
+        <source>Some projects were not translated</source>
+        <translation>部分專案未翻譯</translation>
+    </message>
+    <message id="textTranslated">
+        <source>Translated:</source>
+        <translation>已翻譯：</translation>
+    </message>
+    <message id="text1WouldBeEmptyARowIsDeletedByItsMarkNotByAnEm">
+        <source>%1 would be empty: a row is deleted by its mark, not by an empty text.</source>
+        <translation>%1 將為空：列應透過刪除標記刪除，而不是透過空白文字。</translation>
+    </message>
+    <message id="textProcessRowReturned1WhichIsNotARowAListOfRows">
+        <source>processRow returned %1, which is not a row, a list of rows or nothing.</source>
+        <translation>processRow 傳回了 %1，它既不是列、列清單，也不是空值。</translation>
+    </message>
+    <message id="textItem1OfTheListProcessRowReturnedIs2NotARowTh">
+        <source>Item %1 of the list processRow returned is %2, not a row: the list was left out.</source>
+        <translation>processRow 傳回的清單第 %1 項是 %2，不是列：該清單已被略過。</translation>
+    </message>
+    <message id="textTheLineHad1CharactersInAll">
+        <source>(the line had %1 characters in all)</source>
+        <translation>（該行共有 %1 個字元）</translation>
+    </message>
+    <message id="textTheFirst1RowsAllFailedSoNoMoreRowsWereSent">
+        <source>The first %1 rows all failed, so no more rows were sent.</source>
+        <translation>前 %1 列全部失敗，因此未再傳送其餘列。</translation>
+    </message>
+    <message id="textStoppedBeforeTheServiceAnswered">
+        <source>Stopped before the service answered.</source>
+        <translation>在服務回答之前已停止。</translation>
+    </message>
+    <message id="textNAnswersOfTheServiceShowedNothing" numerus="yes">
+        <source>%n answers of the service showed nothing.</source>
+        <translation><numerusform>服務傳送了 %n 則沒有可顯示內容的回答。</numerusform></translation>
+    </message>
 </context>
 </TS>

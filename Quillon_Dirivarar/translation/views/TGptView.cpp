@@ -19,6 +19,7 @@
 #include "translation/GptTranslator.h"
 #include "velkkit/MText.h"
 #include "velkkit/NumberText.h"
+#include "velkkit/TextHead.h"
 #include "velkkit/TipPopover.h"
 
 #include <QApplication>
@@ -644,7 +645,7 @@ void TGptView::finishRequest(const TranslateOutcome& outcome, bool templateTest)
     m_cancel = {};
     if (const auto* failure = std::get_if<TranslateFailure>(&outcome)) {
         m_hooks.showError(failure->message);
-    } else if (const QString& reply = std::get<QString>(outcome); reply.trimmed().isEmpty()) {
+    } else if (const QString& reply = std::get<QString>(outcome); TextHead::isBlank(reply)) {
         m_hooks.showError(TranslateServicePane::emptyMessage());
     } else if (const auto problem = templateTest ? std::nullopt : TranslateServicePane::testAnswerProblem(reply)) {
         m_hooks.showError(*problem);

@@ -11,6 +11,7 @@
 #include "texts/Texts.h"
 #include "velkkit/MacOSKit.h"
 #include "velkkit/NumberText.h"
+#include "velkkit/TextHead.h"
 
 #include <QButtonGroup>
 #include <QDoubleValidator>
@@ -263,7 +264,7 @@ void TranslateServicePane::finish(const TranslateOutcome& outcome) {
     showBusy();
     if (const auto* failure = std::get_if<TranslateFailure>(&outcome)) {
         m_hooks.showError(failure->message);
-    } else if (const QString& text = std::get<QString>(outcome); text.trimmed().isEmpty()) {
+    } else if (const QString& text = std::get<QString>(outcome); TextHead::isBlank(text)) {
         m_hooks.showError(emptyMessage());
     } else if (const auto problem = testAnswerProblem(text)) {
         m_hooks.showError(*problem);

@@ -118,7 +118,11 @@ void TDeeplView::showType() {
                                                            : SettingsStore::read(deepl_host);
     if (m_host->text() != address)
         m_host->setText(address);
-    m_host->setReadOnly(type != DeepLHostType::custom && type != DeepLHostType::local);
+    // The free type's address is DeepL's own and cannot be typed: the field
+    // shows it greyed and takes no keys, so that nothing typed looks used.
+    const bool typed = type == DeepLHostType::custom || type == DeepLHostType::local;
+    m_host->setReadOnly(!typed);
+    m_host->setEnabled(typed);
     m_localHints->setVisible(type == DeepLHostType::local);
     m_keyBlock->setVisible(type != DeepLHostType::local);
     if (m_keyLabel)

@@ -32,11 +32,15 @@
 #include "settings/SettingsKeys_Translation.h"
 #include "shell/ShellState.h"
 #include "shell/views/MainWin.h"
+#include "texts/LanguageNames.h"
 #include "texts/Texts.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
@@ -310,23 +314,129 @@ TEST_F(BatchModelLaunchTest, BatchTranslateTranslatesSubtitleProjectsAndNamesTho
         }
     }
 
-    const QStringList lines = alerts.alertTexts().first().split(u'\n');
-    ASSERT_EQ(lines.size(), 4) << alerts.alertTexts().first().toStdString();
+    // Titled by the outcome; every project named, with the language it was for.
+    EXPECT_EQ(alerts.alertTexts().first(), Texts::textSomeProjectsWereNotTranslated());
+    const QStringList lines = alerts.alertDetails().first().split(u'\n');
+    ASSERT_EQ(lines.size(), 7) << alerts.alertDetails().first().toStdString();
     EXPECT_EQ(lines[0], Texts::textProjectsTranslated1Of2().arg(2).arg(4));
-    EXPECT_EQ(lines[1], Texts::textNotTranslatedAndWhy());
+    EXPECT_EQ(lines[1], Texts::textTranslated());
+    const auto into = [](const QString& name, const QString& code) {
+        return name + QStringLiteral(" → ") + languageDisplayName(code, false, false);
+    };
+    EXPECT_EQ(lines[2], into(QStringLiteral("bt l'été one.srt"), "de"));
+    EXPECT_EQ(lines[3], into(QStringLiteral("bt two.srt"), "fr"));
+    EXPECT_EQ(lines[4], Texts::textNotTranslatedAndWhy());
     // The two, in the list's order, each by its name with its reason.
-    const QStringList named = lines.mid(2);
+    const QStringList named = lines.mid(5);
     const auto line = [&](const QString& name) {
         for (const QString& l : named)
             if (l.startsWith(name + QStringLiteral(": ")))
                 return l.mid(name.size() + 2);
         return QString();
     };
-    EXPECT_TRUE(line(QStringLiteral("bt refused.srt")).startsWith(QStringLiteral("Rows not translated: 1.")))
+    EXPECT_TRUE(
+        line(into(QStringLiteral("bt refused.srt"), "de")).startsWith(QStringLiteral("Rows not translated: 1.")))
         << alerts.alertTexts().first().toStdString();
-    EXPECT_TRUE(line(QStringLiteral("bt refused.srt")).contains(QStringLiteral("unsupported language pair")))
+    EXPECT_TRUE(
+        line(into(QStringLiteral("bt refused.srt"), "de")).contains(QStringLiteral("unsupported language pair")))
         << alerts.alertTexts().first().toStdString();
     EXPECT_EQ(line(QStringLiteral("bt no target.srt")), Texts::textPleaseSelectLanguage());
+}
+
+// Batch Translate is offered for transcribed projects as for imported
+// subtitles, and for a selection where one project has no rows, though not
+// for one where none has any; while the projects translate a progress window
+// counts them, its button stops the batch, and the one summary, titled as
+// stopped, names every project (scrolling, so many are they) with its
+// language and why those not translated were not.
+TEST_F(BatchModelLaunchTest, BatchTranslateOfTranscribedProjectsShowsProgressStopsAndNamesEveryProject) {
+    LibreStubServer libre;
+    ASSERT_TRUE(libre.listen());
+    libre.delayMs = 250;
+    SettingsStore::write(SettingsKey::libretranslate_host, libre.address());
+    SettingsStore::write(SettingsKey::libretranslate_threads_sleep, 0.0);
+    QStringList names;
+    QSet<QString> ids;
+    for (int i = 1; i <= 22; ++i) {
+        const QString id = addTranscribedProject(QStringLiteral("bt talk l'été %1").arg(i, 2, 10, QLatin1Char('0')));
+        ids.insert(id);
+        names << stored(id).fileName;
+    }
+    // The last has no task at all, the one before only deleted rows.
+    const QString noRows = QStringLiteral("bt talk l'été 22");
+    const QString deletedRows = QStringLiteral("bt talk l'été 21");
+    ObjectStore::write([&](WriteTxn& t) {
+        for (const QString& id : std::as_const(ids))
+            t.modify<RProject>(id, [&](RProject& p) {
+                p.autoTransEngine = TransEngine::libreTranslate;
+                p.autoTransFrom = QStringLiteral("en");
+                p.autoTransTo = QStringLiteral("de");
+                if (id == noRows)
+                    p.latestTask = Link<RTask>();
+            });
+        for (const RSubtitle& row :
+             ObjectStore::objects<RSubtitle>(Query().where(QStringLiteral("projectId"), deletedRows)))
+            t.modify<RSubtitle>(row.id, [](RSubtitle& r) { r.state = SubtitleState::deleted; });
+    });
+    session().pipeline().global().reloadProjects();
+    session().shell().setProjectOptionsSidebarShow(true);
+    const auto translateButton = [&](qsizetype count) -> QPushButton* {
+        BatchSetModelView* panel = shownPanel();
+        if (!panel || panel->viewModel().projects().size() != count)
+            return nullptr;
+        return panel->findChild<QPushButton*>(QStringLiteral("batchTranslateButton"));
+    };
+    // None with rows: the button is not offered.
+    session().shell().setSelection({});
+    ASSERT_TRUE(QTest::qWaitFor([] { return shownPanel() == nullptr; }, 30000));
+    session().shell().setSelection({noRows, deletedRows});
+    ASSERT_TRUE(QTest::qWaitFor([] { return shownPanel() != nullptr; }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownPanel()->viewModel().projects().size() == 2; }, 30000));
+    EXPECT_EQ(shownPanel()->findChild<QPushButton*>(QStringLiteral("batchTranslateButton")), nullptr);
+
+    session().shell().setSelection({});
+    ASSERT_TRUE(QTest::qWaitFor([] { return shownPanel() == nullptr; }, 30000));
+    session().shell().setSelection(ids);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return translateButton(ids.size()) != nullptr; }, 30000));
+
+    ModalCloser alerts(true);
+    alerts.leaveProgressWindows();
+    bool scrolls = false;
+    alerts.setInspector([&](QWidget* modal) {
+        if (auto* scroll = modal->findChild<QScrollArea*>(QStringLiteral("informativeScroll")))
+            scrolls = scroll->verticalScrollBar()->isVisible() && scroll->verticalScrollBar()->maximum() > 0;
+    });
+    translateButton(ids.size())->click();
+    QProgressDialog* progress = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* p = qobject_cast<QProgressDialog*>(w); p && p->isVisible())
+                    progress = p;
+            return progress && progress->value() >= 2;
+        },
+        60000))
+        << "no progress window counted two projects";
+    EXPECT_EQ(progress->maximum(), ids.size() - 1) << "the project without a task is not sent";
+    const int requestsAtStop = int(libre.requests.size());
+    QPushButton* stop = progress->findChild<QPushButton*>();
+    ASSERT_NE(stop, nullptr);
+    EXPECT_EQ(stop->text(), Texts::textStop());
+    stop->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !alerts.alertTexts().isEmpty(); }, 30000));
+    QTest::qWait(300);
+    ASSERT_EQ(alerts.alertTexts().size(), 1) << alerts.seen().join(" | ").toStdString();
+    EXPECT_EQ(alerts.alertTexts().first(), Texts::textBatchTranslationStopped());
+    // At most the rows already asked for, and the one under way, went out.
+    EXPECT_LE(libre.requests.size(), requestsAtStop + 2);
+    const QString summary = alerts.alertDetails().first();
+    for (const QString& name : std::as_const(names))
+        EXPECT_TRUE(summary.contains(name + QStringLiteral(" → ") + languageDisplayName("de", false, false)))
+            << name.toStdString() << "\n"
+            << summary.toStdString();
+    EXPECT_TRUE(summary.contains(Texts::textStoppedBeforeItsTurn())) << summary.toStdString();
+    EXPECT_TRUE(summary.contains(Texts::textNoRowsToTranslate())) << summary.toStdString();
+    EXPECT_TRUE(scrolls) << "a summary of 22 projects scrolls in its alert";
 }
 
 TEST_F(BatchModelLaunchTest, BatchStartedProjectsLeaveTheRunQueueFromThePanelAndTheRowMenu) {

@@ -27,11 +27,13 @@
 #include "shell/views/MainWin.h"
 #include "shell/views/StatusBarItem.h"
 #include "texts/Texts.h"
+#include "translation/DeepLClient.h"
 #include "translation/views/TGptView.h"
 #include "translation/views/TranslateServicePanes.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QKeySequenceEdit>
 #include <QLineEdit>
 #include <QMenu>
@@ -48,6 +50,11 @@ protected:
     static void closeTab() {
         window().tabHost()->closePage(QStringLiteral("preferences"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // The DeepL pane of the translation preferences; none when it is not shown.
+    static TDeeplView* deeplPane(PrefTranslateView* translation) {
+        QWidget* deepl = translation->section(QStringLiteral("translate_engine_enable_deepl"));
+        return deepl ? deepl->findChild<TDeeplView*>() : nullptr;
     }
     // Opens the preferences on a pane and gives the pane the window shows.
     template <class Pane> static Pane* openPane(const QString& id) {
@@ -246,15 +253,48 @@ TEST_F(PreferencesTest, TheEngineOfThePreferencesIsThatOfEveryProjectThatFollowe
     closeTab();
 }
 
+// Every host type the DeepL pane offers: a host field that takes keys is
+// the address the client calls, typed as a person types; one that takes
+// none (the free API's fixed address) is shown disabled.
+TEST_F(PreferencesTest, EachDeepLHostFieldIsTheAddressUsedOrIsNotOffered) {
+    SettingsStore::write(SettingsKey::translate_engine_enable_deepl, true);
+    auto* translation = openPane<PrefTranslateView>(QStringLiteral("prefTranslate"));
+    ASSERT_TRUE(translation);
+    TDeeplView* pane = deeplPane(translation);
+    ASSERT_TRUE(pane);
+    QComboBox* types = pane->hostTypePicker();
+    ASSERT_GE(types->count(), 3);
+    for (int i = 0; i < types->count(); ++i) {
+        SCOPED_TRACE(types->itemText(i).toStdString());
+        types->setCurrentIndex(i);
+        emit types->activated(i);
+        QCoreApplication::processEvents();
+        QLineEdit* host = pane->hostField();
+        const QString before = DeepLClient::fromSettings().address();
+        const QString typed = QStringLiteral("http://127.0.0.1:%1/it's/translate").arg(18400 + i);
+        if (host->isEnabled()) {
+            EXPECT_FALSE(host->isReadOnly());
+            host->selectAll();
+            QTest::keyClicks(host, typed);
+            EXPECT_EQ(host->text(), typed);
+            EXPECT_EQ(DeepLClient::fromSettings().address(), typed) << "the typed host is the one used";
+        } else {
+            QTest::keyClicks(host, typed);
+            EXPECT_EQ(host->text(), before);
+            EXPECT_EQ(DeepLClient::fromSettings().address(), before);
+            EXPECT_FALSE(before.isEmpty());
+        }
+    }
+    closeTab();
+}
+
 TEST_F(PreferencesTest, TheTranslationPaneHoldsTheSwitchedOnEnginesPanesAndKeepsKeysInTheKeychain) {
     SettingsStore::write(SettingsKey::translate_engine_enable_deepl, true);
     SettingsStore::write(SettingsKey::translate_engine_enable_gpt3, true);
     SettingsStore::write(SettingsKey::translate_engine_enable_microsoft, false);
     auto* translation = openPane<PrefTranslateView>(QStringLiteral("prefTranslate"));
     ASSERT_TRUE(translation);
-    QWidget* deepl = translation->section(QStringLiteral("translate_engine_enable_deepl"));
-    ASSERT_TRUE(deepl);
-    auto* pane = deepl->findChild<TDeeplView*>();
+    TDeeplView* pane = deeplPane(translation);
     ASSERT_TRUE(pane);
     ASSERT_TRUE(translation->section(QStringLiteral("translate_engine_enable_gpt3")));
     EXPECT_TRUE(translation->section(QStringLiteral("translate_engine_enable_gpt3"))->findChild<TGptView*>());

@@ -149,7 +149,12 @@ TEST_F(OpenAIClientTest, RepliesAreJudgedByTheirBody) {
                     LoopbackHttpServer::json(R"({"error":{"message":["a","b"],"type":"t"}})", 422));
     const auto joined = chat(api);
     ASSERT_TRUE(joined->error().apiErrorResponse());
-    EXPECT_EQ(joined->error().localizedDescription(), QStringLiteral("a\nb"));
+    EXPECT_EQ(joined->error().localizedDescription(),
+              Texts::textTheServiceAnsweredWithHTTPStatus12().arg(422).arg("a\nb"));
+    // An error object sent with 200 is told with that status too.
+    server.setRoute("/v1/chat/completions", LoopbackHttpServer::json(R"({"error":{"message":"busy","type":"t"}})"));
+    EXPECT_EQ(chat(api)->error().localizedDescription(),
+              Texts::textTheServiceAnsweredWithHTTPStatus12().arg(200).arg("busy"));
 }
 
 TEST_F(OpenAIClientTest, ALongReplyIsReadAwayFromTheWindowsThreadAndArrivesOnIt) {

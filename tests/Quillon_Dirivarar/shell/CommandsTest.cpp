@@ -160,13 +160,16 @@ TEST_F(CommandsTest, TranslateAsksForTheFeatureAndMarksTheTask) {
     ObjectStore::write([&](WriteTxn& t) {
         t.modify<RProject>("p", [&](RProject& p) { p.latestImportedSubTask = Link<RTask>::to(task); });
     });
-    shellPort.errorAlerts.clear();
+    shellPort.alerts.clear();
     shell->batchTranslate({project("p"), project("q")});
     EXPECT_EQ(ObjectStore::object<RTask>(task.taskId)->taskType, RTaskType::translate);
     EXPECT_EQ(project("p").latestTask.key(), task.taskId);
-    EXPECT_EQ(shellPort.errorAlerts, QStringList{ShellState::batchTranslationSummary(
-                                         2, {{"p.mp4", Texts::textThisTranslationEngineCannotRunHereChooseAnot()},
-                                             {"q.mp4", Texts::textNoRowsToTranslate()}})});
+    const QList<ShellState::BatchTranslated> told{
+        {"p.mp4", project("p").autoTransTo, Texts::textThisTranslationEngineCannotRunHereChooseAnot()},
+        {"q.mp4", project("q").autoTransTo, Texts::textNoRowsToTranslate()}};
+    EXPECT_EQ(ShellState::batchTranslationTitle(told, false), Texts::textNoProjectWasTranslated());
+    EXPECT_EQ(shellPort.alerts,
+              QStringList{Texts::textNoProjectWasTranslated() + "|" + ShellState::batchTranslationSummary(told)});
 }
 
 // A download format of an online-media project, stored in order.

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "tools/JSCommunicationHandler.h"
 #include "tools/JSPKit.h"
 #include "tools/JSScriptObjects.h"
 #include "tools/JsDBHelper.h"
@@ -16,6 +17,8 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QJSValue>
+#include <QLocale>
 #include <QMap>
 #include <QMetaProperty>
 #include <QSignalSpy>
@@ -129,32 +132,73 @@ TEST_F(ScriptRunnerTest, MarkDeletedRemovesTheRowAndDeletingEveryRowLeavesAnEmpt
     EXPECT_EQ(all.changedRows, 2);
 }
 
-// What the script returns, and what the rows are afterwards.
+// What the script returns, and what the rows are afterwards: a result that
+// is not a row, a list of rows or nothing is refused by its row, with what
+// it was; every returned row is written and counted, a clone of an untouched
+// row of a row split before too; no row is emptied.
 TEST_F(ScriptRunnerTest, ResultsOfTheWrongKindWriteNothingAndNeverCrash) {
     struct Case {
         const char* result;
         QStringList texts;
         qint64 changed;
         qint64 added;
+        // The refusal said of each row, empty for none.
+        QString refused;
+        bool splitBefore = false;
     };
+    const QString notARow = Texts::textProcessRowReturned1WhichIsNotARowAListOfRows();
+    const QString item = Texts::textItem1OfTheListProcessRowReturnedIs2NotARowTh();
+    const QString empty = Texts::text1WouldBeEmptyARowIsDeletedByItsMarkNotByAnEm().arg(JSSubtitle::fieldName("text"));
     const QList<Case> cases = {
-        {"undefined", {"one", "two", "three"}, 0, 0},
-        {"null", {"one", "two", "three"}, 0, 0},
-        {"42", {"one", "two", "three"}, 0, 0},
-        {"({text: 'x'})", {"one", "two", "three"}, 0, 0},
-        {"[row, 5]", {"one", "two", "three"}, 0, 0},
-        {"[]", {"one", "two", "three"}, 0, 0},
+        {"undefined", {"one", "two", "three"}, 0, 0, {}},
+        {"null", {"one", "two", "three"}, 0, 0, {}},
+        {"42", {"one", "two", "three"}, 0, 0, notARow.arg("42")},
+        {"true", {"one", "two", "three"}, 0, 0, notARow.arg("true")},
+        {"'x'", {"one", "two", "three"}, 0, 0, notARow.arg(JSSubtitle::valueText(QJSValue(QStringLiteral("x"))))},
+        {"({text: 'x'})", {"one", "two", "three"}, 0, 0, notARow.left(notARow.indexOf(u'%'))},
+        {"[row, 5, 'x']", {"one", "two", "three"}, 0, 0, item.arg("2", "5")},
+        {"[]", {"one", "two", "three"}, 0, 0, {}},
         // The same row twice: the row is split and a copy of it follows.
-        {"(row.idx === 0 ? [row, row] : undefined)", {"one", "one", "two", "three"}, 1, 1},
+        {"(row.idx === 0 ? [row, row] : undefined)", {"one", "one", "two", "three"}, 1, 1, {}},
+        // Clones of untouched rows that were split before: each is a new row.
+        {"[row, row.clone(), row.clone()]",
+         {"one", "one", "one", "two", "two", "two", "three", "three", "three"},
+         0,
+         6,
+         {},
+         true},
+        {"(row.text = '', row)", {"one", "two", "three"}, 0, 0, empty},
+        {"(row.text = ' \\n\\t', row)", {"one", "two", "three"}, 0, 0, empty},
+        {"(row.idx === 0 ? (function () { var c = row.clone(); c.text = ' '; return [row, c]; })() : undefined)",
+         {"one", "two", "three"},
+         0,
+         0,
+         empty},
+        {"(row.text = '', row.markDeleted = true, row)", {}, 3, 0, {}},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.result);
         ObjectStore::write([](WriteTxn& t) { t.removeAll<RSubtitle>(); });
         addThreeRows();
+        if (c.splitBefore)
+            ObjectStore::write([&](WriteTxn& t) {
+                for (const RSubtitle& row : rows())
+                    t.modify<RSubtitle>(row.id, [](RSubtitle& r) { r.split = true; });
+            });
         const JSPOutcome outcome =
             run(QStringLiteral("function processRow(row, ctx) { return %1; }").arg(QLatin1String(c.result)));
-        EXPECT_EQ(texts(), c.texts) << c.result;
-        EXPECT_EQ(outcome.changedRows, c.changed) << c.result;
-        EXPECT_EQ(outcome.addedRows, c.added) << c.result;
+        EXPECT_EQ(texts(), c.texts);
+        EXPECT_EQ(outcome.changedRows, c.changed);
+        EXPECT_EQ(outcome.addedRows, c.added);
+        if (c.refused.isEmpty()) {
+            EXPECT_TRUE(outcome.refusals.isEmpty()) << outcome.refusals.join(" | ").toStdString();
+            continue;
+        }
+        // Each row it came for, by its number and times, in the report too.
+        EXPECT_EQ(outcome.refusedRows, QByteArray(c.result).contains("idx === 0") ? 1 : 3);
+        ASSERT_FALSE(outcome.refusals.isEmpty());
+        EXPECT_TRUE(outcome.refusals.first().contains(c.refused)) << outcome.refusals.first().toStdString();
+        EXPECT_TRUE(outcome.report().contains(outcome.refusals.first())) << outcome.report().toStdString();
     }
 }
 
@@ -165,6 +209,45 @@ TEST_F(ScriptRunnerTest, AnExceptionInOneRowLeavesItAndTheRunGoesOn) {
     EXPECT_EQ(texts(), (QStringList{"one+", "two", "three+"}));
     EXPECT_EQ(outcome.changedRows, 2);
     EXPECT_TRUE(outcome.consoleLogs.join(u'\n').contains(QStringLiteral("boom")));
+}
+
+// An error of processFinish does not hide the error of a row: the report
+// says both, each once.
+TEST_F(ScriptRunnerTest, EveryErrorOfTheRunIsInTheReport) {
+    addThreeRows();
+    const JSPOutcome outcome =
+        run(QStringLiteral("function processRow(row) { if (row.idx === 1) throw new Error('row boom'); return row; }\n"
+                           "function processFinish(ctx) { throw new Error('finish boom'); }"));
+    const QString report = outcome.report();
+    EXPECT_EQ(report.count(QStringLiteral("row boom")), 1) << report.toStdString();
+    EXPECT_EQ(report.count(QStringLiteral("finish boom")), 1) << report.toStdString();
+    EXPECT_LT(report.indexOf(QStringLiteral("row boom")), report.indexOf(QStringLiteral("finish boom")));
+}
+
+// A line of 50,000,000 characters is kept as its head and its length, and a
+// flood of long lines stops at the log's bound, counted: the log a test run
+// shows is bounded whatever the script logs.
+TEST_F(ScriptRunnerTest, TheLogIsBoundedByLineAndInAll) {
+    addRow(1, QStringLiteral("one"), 0, 1000);
+    const JSPOutcome huge =
+        run(QStringLiteral("function processRow(row) { console.log('x'.repeat(50000000)); return row; }"), true);
+    ASSERT_EQ(huge.consoleLogs.size(), 1);
+    EXPECT_LE(huge.consoleLogs.first().size(), JSCommunicationHandler::kMaxLogLineChars + 100);
+    EXPECT_TRUE(
+        huge.consoleLogs.first().contains(Texts::textTheLineHad1CharactersInAll().arg(QLocale().toString(50000000))))
+        << huge.consoleLogs.first().right(80).toStdString();
+
+    const JSPOutcome flood =
+        run(QStringLiteral("function processRow(row) { var l = 'y'.repeat(9000); for (var i = 0; i < 1000; ++i) "
+                           "console.log(l); return row; }"),
+            true);
+    qsizetype chars = 0;
+    for (const QString& line : flood.consoleLogs)
+        chars += line.size();
+    EXPECT_LE(chars, JSCommunicationHandler::kMaxLogChars);
+    EXPECT_LT(flood.consoleLogs.size(), 1000);
+    EXPECT_TRUE(flood.consoleLogs.last().contains(QStringLiteral("more log lines were left out")))
+        << flood.consoleLogs.last().left(80).toStdString();
 }
 
 TEST_F(ScriptRunnerTest, ATestRunWritesNothingAndKeepsTheLog) {

@@ -12,7 +12,9 @@
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_Translation.h"
 #include "support/LoopbackHttpServer.h"
+#include "texts/Texts.h"
 #include "translation/TranslateTaskViewModel.h"
+#include "translation/TranslationRun.h"
 
 #include <QElapsedTimer>
 #include <QJsonDocument>
@@ -130,13 +132,21 @@ TEST_F(FailingServiceTest, FailedRowsKeepTheirTranslationAndTheRunSaysSoOnce) {
         SettingsStore::write(SettingsKey::libretranslate_host, c.reply ? server.baseUrl().toString() : closedAddress);
 
         translateAll(editor);
+        // A server that answers, wrongly, is asked for the first rows only:
+        // once they all failed the rest are marked with why, unasked. One
+        // nobody listens at is asked once.
+        const bool givesUp = c.reply.has_value();
+        const QString gaveUp =
+            Texts::textTheFirst1RowsAllFailedSoNoMoreRowsWereSent().arg(TranslationRun::kGiveUpAfterFailures);
         QString firstReason;
         for (int i = 0; i < kRows; ++i) {
             const RSubtitle row = stored(rows[i].id);
             EXPECT_EQ(row.text1, earlier(i)) << "the earlier translation stays";
             EXPECT_EQ(row.text, QStringLiteral("row %1").arg(i + 1));
             EXPECT_TRUE(row.warn);
-            EXPECT_TRUE(row.warnMsg.startsWith(QStringLiteral("Not translated: LibreTranslate: ")))
+            const bool unasked = givesUp && i >= TranslationRun::kGiveUpAfterFailures;
+            EXPECT_TRUE(row.warnMsg.startsWith(unasked ? QStringLiteral("Not translated: ") + gaveUp
+                                                       : QStringLiteral("Not translated: LibreTranslate: ")))
                 << row.warnMsg.toStdString();
             EXPECT_TRUE(row.warnMsg.contains(c.reasonHas)) << row.warnMsg.toStdString();
             EXPECT_EQ(warningTip(row), row.warnMsg) << "the table's mark tells why";
@@ -146,14 +156,14 @@ TEST_F(FailingServiceTest, FailedRowsKeepTheirTranslationAndTheRunSaysSoOnce) {
         ASSERT_EQ(port.alerts.size(), 1) << port.alerts.join(" | ").toStdString();
         EXPECT_EQ(port.alerts.first(),
                   QStringLiteral("Rows not translated: 4. They keep their earlier translation. The first reason: ") +
-                      firstReason);
+                      (givesUp ? gaveUp + u' ' : QString()) + firstReason);
         EXPECT_TRUE(port.toasts.isEmpty());
 
         // The pause after each failure, doubled while they go on; measured
         // from below only, as a loaded machine only makes the gaps longer.
         if (c.reply) {
-            ASSERT_EQ(arrivals.size(), kRows);
-            for (int i = 1; i < kRows; ++i)
+            ASSERT_EQ(arrivals.size(), TranslationRun::kGiveUpAfterFailures);
+            for (int i = 1; i < TranslationRun::kGiveUpAfterFailures; ++i)
                 EXPECT_GE(arrivals[i] - arrivals[i - 1], qint64(kPauseSeconds * 1000 * (1 << (i - 1))))
                     << "gap before request " << i + 1;
         }
@@ -202,7 +212,9 @@ TEST_F(FailingServiceTest, SomeRowsFailOthersAreTranslatedAndOtherWarningsStay) 
     EXPECT_TRUE(stored(rows[0].id).warn);
     EXPECT_EQ(stored(rows[0].id).warnMsg, QStringLiteral("starts before the previous row ends"));
     EXPECT_EQ(stored(rows[1].id).text1, QStringLiteral("zwei"));
-    EXPECT_EQ(stored(rows[1].id).warnMsg, QStringLiteral("Not translated: LibreTranslate: Slowdown: 30 per 1 minute"));
+    // The service's words with the status that carried them.
+    EXPECT_EQ(stored(rows[1].id).warnMsg,
+              QStringLiteral("Not translated: LibreTranslate: HTTP 429: Slowdown: 30 per 1 minute"));
     EXPECT_EQ(stored(rows[2].id).text1, QStringLiteral("[de] good three"));
     EXPECT_EQ(stored(rows[3].id).text1, QString());
     EXPECT_TRUE(stored(rows[3].id).warn);
@@ -210,7 +222,7 @@ TEST_F(FailingServiceTest, SomeRowsFailOthersAreTranslatedAndOtherWarningsStay) 
     EXPECT_EQ(port.alerts.first(),
               QStringLiteral("Rows not translated: 2. Those that had a translation keep it (1); the "
                              "others stay untranslated. The first reason: LibreTranslate: "
-                             "Slowdown: 30 per 1 minute"));
+                             "HTTP 429: Slowdown: 30 per 1 minute"));
     ASSERT_EQ(arrivals.size(), 4);
     EXPECT_GE(arrivals[2] - arrivals[1], qint64(kPauseSeconds * 1000)) << "the pause after a failure is kept";
 }

@@ -149,7 +149,7 @@ TEST_F(LibreTranslateTest, EngineRunsThroughTheSilentRoad) {
     // The background road says it with a toast.
     EXPECT_EQ(port.toasts,
               QStringList{QStringLiteral("Rows not translated: 1. They keep their earlier translation. The "
-                                         "first reason: LibreTranslate: Too many request limits violation")});
+                                         "first reason: LibreTranslate: HTTP 429: Too many request limits violation")});
     EXPECT_TRUE(port.alerts.isEmpty());
 
     // No address: one alert, the preferences, and the task still ends.

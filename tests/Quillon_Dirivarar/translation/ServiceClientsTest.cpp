@@ -380,6 +380,12 @@ TEST_F(ServiceClientTest, GoogleCloudSendsLowerCaseCodesInOrderAndTheKeyInItsHea
         await([&](TranslateReply r) { return client.translateAsync("en", "de", "#empty", r); });
     ASSERT_TRUE(isFailure(empty));
     EXPECT_TRUE(std::get<TranslateFailure>(empty).message.contains("no translation"));
+    // An error object sent with 200: the service's words and that status.
+    const TranslateOutcome error200 =
+        await([&](TranslateReply r) { return client.translateAsync("en", "de", "#error200", r); });
+    ASSERT_TRUE(isFailure(error200));
+    EXPECT_TRUE(std::get<TranslateFailure>(error200).message.contains("HTTP 200): Quota exceeded."))
+        << std::get<TranslateFailure>(error200).message.toStdString();
 
     client.start(QStringLiteral("wrong"));
     const TranslateOutcome refused = await([&](TranslateReply r) { return client.translateAsync("en", "de", "x", r); });

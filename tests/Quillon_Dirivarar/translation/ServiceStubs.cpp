@@ -141,6 +141,8 @@ LoopbackHttpServer::Handler googleCloud(const QString& expectedKey) {
                                        QJsonObject{{"language", "en"}, {"name", "English"}}};
             return jsonReply(QJsonObject{{"data", QJsonObject{{"languages", languages}}}});
         }
+        if (q.startsWith("#error200"))
+            return jsonReply(QJsonObject{{"error", QJsonObject{{"code", 429}, {"message", "Quota exceeded."}}}});
         QJsonArray translations;
         if (!q.startsWith("#empty"))
             translations.append(QJsonObject{{"translatedText", "[" + item(request.query, "target") + "] " + q}});

@@ -21,8 +21,8 @@
 // Google's page ("/m?tl&sl&q"): "#consent" a consent page, "#ins" the page
 // form with <ins> fragments.
 // Google Cloud ("/language/translate/v2..." with "X-goog-api-key"): "#empty"
-// no translations; "key" in the address 400, a wrong key 403 with the
-// service's error object.
+// no translations, "#error200" the service's error object with status 200;
+// "key" in the address 400, a wrong key 403 with the service's error object.
 namespace ServiceStubs {
 
 LoopbackHttpServer::Handler deepl(const QString& expectedKey);

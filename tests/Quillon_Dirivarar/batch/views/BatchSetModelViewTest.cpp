@@ -4,6 +4,7 @@
 #include "Quillon_Dirivarar/editor/EditorFixture.h"
 
 #include "batch/views/BatchSetModelView.h"
+#include "data/RSubtitle.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_MediaTools.h"
@@ -180,6 +181,14 @@ TEST_F(BatchSetModelViewTest, ImportedSubtitlesOfferTheBatchTranslation) {
         });
         projects << p;
     }
+    // Without a row in any of them there is nothing to translate.
+    panel(projects);
+    EXPECT_EQ(child("batchTranslateButton"), nullptr);
+    RSubtitle row;
+    row.projectId = QStringLiteral("s2");
+    row.taskId = QStringLiteral("s2-import");
+    row.text = QStringLiteral("hello");
+    ObjectStore::write([&](WriteTxn& t) { t.add(row); });
     panel(projects);
     ASSERT_NE(child("batchTranslateButton"), nullptr);
     child("batchTranslateButton")->click();

@@ -158,7 +158,8 @@ TEST_F(LLMChatRequestTest, FailingServiceIsRetriedOnTheClockThenEnds) {
     EXPECT_EQ(clock.requested, (QList<double>{1.0, 1.0}));
     chat = stored(chat.id);
     EXPECT_EQ(chat.aiRetry, 2);
-    EXPECT_EQ(chat.aiError, QStringLiteral("The server is overloaded."));
+    // The service's words, with the status that carried them.
+    EXPECT_EQ(chat.aiError, Texts::textTheServiceAnsweredWithHTTPStatus12().arg(503).arg("The server is overloaded."));
     EXPECT_EQ(chat.loadingState, RLLMChatLoadingState::finish);
     EXPECT_EQ(clock.pending(), 0);
 
@@ -167,7 +168,8 @@ TEST_F(LLMChatRequestTest, FailingServiceIsRetriedOnTheClockThenEnds) {
     chat = sendDirect(QStringLiteral("Hi key"), {}, completions);
     EXPECT_EQ(completions, 2);
     EXPECT_EQ(chat.aiRetry, 0);
-    EXPECT_EQ(chat.aiError, QStringLiteral("Incorrect API key provided."));
+    EXPECT_EQ(chat.aiError,
+              Texts::textTheServiceAnsweredWithHTTPStatus12().arg(401).arg("Incorrect API key provided."));
     EXPECT_EQ(calls(), 4);
     EXPECT_EQ(clock.pending(), 0);
 
@@ -307,6 +309,8 @@ TEST_F(LLMChatRequestTest, EveryFailureEndsTheExchangeOnce) {
         {"html", Texts::textDecodingErrorStatus12().arg(200).arg(Texts::textTheReplyIsNotOneJSONObject())},
         {"ndjson", Texts::textDecodingErrorStatus12().arg(200).arg(Texts::textTheReplyIsNotOneJSONObject())},
         {"nomessage", Texts::textDecodingErrorStatus12().arg(200).arg(Texts::textTheReplyHasNoMessage())},
+        // An error sent with 200 is the service's error, with its status.
+        {"error-200", Texts::textResponseErrorStatus12().arg(200).arg("model 'error-200' is not loaded")},
     };
     for (const auto& [modelName, text] : ollamaCases) {
         setChannel([m = QString::fromLatin1(modelName)](RLLMChannel& c) { c.model = m; });
@@ -328,6 +332,18 @@ TEST_F(LLMChatRequestTest, EveryFailureEndsTheExchangeOnce) {
         c.model = QStringLiteral("no-choices");
     });
     run(Texts::textNoChoiceResponse(), "no choices");
+    // The service's own words and the status that carried them, whatever it was.
+    const std::pair<const char*, QString> openAICases[] = {
+        {"error-200", Texts::textTheServiceAnsweredWithHTTPStatus12().arg(200).arg("Your credit is used up.")},
+        {"bare-error-200", Texts::textTheServiceAnsweredWithHTTPStatus12().arg(200).arg("The model is asleep.")},
+        {"fail-429", Texts::textTheServiceAnsweredWithHTTPStatus12().arg(429).arg("slow down")},
+        {"fail-401", Texts::textTheServiceAnsweredWithHTTPStatus12().arg(401).arg("Incorrect API key provided.")},
+    };
+    for (const auto& [modelName, text] : openAICases) {
+        setChannel([m = QString::fromLatin1(modelName)](RLLMChannel& c) { c.model = m; });
+        chat = run(text, modelName);
+        EXPECT_EQ(chat.aiError, text) << modelName;
+    }
 }
 
 TEST_F(LLMChatRequestTest, KeysTravelOnlyWhereTheyMay) {
@@ -385,7 +401,8 @@ TEST_F(LLMChatRequestTest, ConnectionTestsMarkConnectionsValidated) {
                                 });
     ASSERT_TRUE(spinUntil([&] { return result.has_value(); }));
     EXPECT_FALSE(result->first);
-    EXPECT_EQ(result->second, QStringLiteral("Incorrect API key provided."));
+    EXPECT_EQ(result->second,
+              Texts::textTheServiceAnsweredWithHTTPStatus12().arg(401).arg("Incorrect API key provided."));
     EXPECT_FALSE(ObjectStore::object<RLLMConnect>(QStringLiteral("openai"))->validated);
 
     // Ollama: the first model, or llama3.3 for an empty list.

@@ -125,6 +125,9 @@ TEST_F(RoleResultTest, RowRulesByOutcome) {
         {R::rowMemo, QStringLiteral("note"), "text 1", "trans 1", "note", false},
         {R::rowMemo, QStringLiteral(""), "text 1", "trans 1", "memo 1", true},
         {R::rowTranslate, QStringLiteral("  "), "text 1", "trans 1", "memo 1", true},
+        // An answer that shows nothing is as empty as none.
+        {R::rowTranslate, QString(40, QChar(0x200B)), "text 1", "trans 1", "memo 1", true},
+        {R::rowMemo, QStringLiteral("\u200C\u2060\uFEFF\u3164"), "text 1", "trans 1", "memo 1", true},
         {R::rowOrigin, QString(300, u'z'), "text 1", "trans 1", "memo 1", true},
         {R::rowMemo, std::nullopt, "text 1", "trans 1", "memo 1", true},
         {R::rowOrigin, QStringLiteral("better"), "better", "trans 1", "text 1", false},

@@ -5,6 +5,7 @@
 // writes to the channel, and the window's close mark.
 #include "../core/LLMFixture.h"
 
+#include "llm/core/LLMChatContext.h"
 #include "llm/core/LLMConfViewModel.h"
 #include "llm/core/LLMDBHelper.h"
 #include "llm/views/LLMChatViews.h"
@@ -15,6 +16,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -204,6 +208,76 @@ TEST_F(LLMChatViewsTest, FailedAnswerRetriesThenShowsTheErrorAndTheNextMessageGo
     EXPECT_EQ(next->answerLabel()->text(), QStringLiteral("Echo: second"));
 }
 
+// A question the service never answers is stopped by the box's button,
+// which reads Stop while the question is out: the row says it was stopped,
+// and the box sends again.
+TEST_F(LLMChatViewsTest, AQuestionTheServiceNeverAnswersIsStoppedFromTheBox) {
+    shown(RLLMAPIProtocol::chatgpt, QStringLiteral("silent"));
+    QPushButton* button = container->box()->sendButton();
+    EXPECT_EQ(button->text(), MText::sysSend());
+    editor()->setPlainText(QStringLiteral("are you there?"));
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_TRUE(spinUntil([&] { return chat->sendingRChat() && button->text() == Texts::textStop(); }));
+    ASSERT_TRUE(spinUntil([&] { return server.requests().size() == 1; }));
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_TRUE(spinUntil([&] { return !chat->sendingRChat() && button->text() == MText::sysSend(); }));
+    LLMChatRowView* row = container->list()->rowViews().first();
+    ASSERT_TRUE(spinUntil([&] { return row->errorLabel()->isVisibleTo(row); }));
+    EXPECT_EQ(row->errorLabel()->text(), Texts::textStoppedBeforeTheServiceAnswered());
+    EXPECT_FALSE(row->spinner()->isVisibleTo(row));
+    EXPECT_EQ(stored(row->chatId()).loadingState, RLLMChatLoadingState::finish);
+}
+
+// An answer of two million characters is shown and kept, but goes back as
+// context only as its head: the next question's request stays small.
+TEST_F(LLMChatViewsTest, ARunawayAnswerIsNotSentBackWhole) {
+    shown(RLLMAPIProtocol::chatgpt, QStringLiteral("huge"));
+    ObjectStore::write([](WriteTxn& t) {
+        t.modify<RLLMConnect>(QStringLiteral("stub"),
+                              [](RLLMConnect& c) { c.models = QStringLiteral("huge;gpt-test"); });
+    });
+    setChannel([](RLLMChannel& c) { c.context = 4; });
+    editor()->setPlainText(QStringLiteral("first"));
+    press(Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_TRUE(spinUntil([&] { return !chat->sendingRChat(); }, 20000));
+    ASSERT_EQ(container->list()->rowViews().size(), 1);
+    EXPECT_GT(stored(container->list()->rowViews().first()->chatId()).aiContent.value_or(QString()).size(), 2'000'000);
+
+    chat->setChannelModelKey(QStringLiteral("gpt-test"));
+    editor()->setPlainText(QStringLiteral("second"));
+    press(Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_TRUE(spinUntil([&] { return !chat->sendingRChat(); }, 20000));
+    const QList<LoopbackHttpServer::Request> requests = server.requests();
+    ASSERT_EQ(requests.size(), 2);
+    EXPECT_LT(requests.last().body.size(), 3 * LLMChatContext::kMaxContextChars) << requests.last().body.size();
+    const QJsonArray messages = QJsonDocument::fromJson(requests.last().body).object()["messages"].toArray();
+    ASSERT_GE(messages.size(), 3) << "the earlier exchange goes as context";
+    EXPECT_TRUE(messages.at(messages.size() - 2)["content"].toString().startsWith(QStringLiteral("Echo: first")));
+    EXPECT_EQ(messages.last()["content"].toString(), QStringLiteral("second"));
+}
+
+// A long conversation keeps only its latest chats in memory and on screen:
+// the earlier ones are behind the load bar, which counts them, and load again.
+TEST_F(LLMChatViewsTest, ALongConversationKeepsItsLatestChatsAndTheLoadBarTheRest) {
+    shown();
+    const int sent = int(LLMChatViewModel::kMaxKeptRows) + 15;
+    for (int i = 0; i < sent; ++i) {
+        editor()->setPlainText(QStringLiteral("question %1").arg(i));
+        press(Qt::Key_Return, Qt::ControlModifier);
+        ASSERT_TRUE(spinUntil([&] { return !chat->sendingRChat(); })) << i;
+    }
+    EXPECT_EQ(chat->rows().size(), LLMChatViewModel::kMaxKeptRows);
+    EXPECT_EQ(chat->rows().last().userContent, QStringLiteral("question %1").arg(sent - 1));
+    ASSERT_TRUE(spinUntil([&] { return container->list()->rowViews().size() == LLMChatViewModel::kMaxKeptRows; }));
+    EXPECT_TRUE(chat->isHasPrev());
+    EXPECT_EQ(chat->prevRowsCount(), 15);
+    EXPECT_TRUE(container->list()->loadBar()->isVisibleTo(container.get()));
+    // The earlier ones come back a page at a time.
+    chat->loadRows();
+    EXPECT_EQ(chat->rows().size(), LLMChatViewModel::kMaxKeptRows + LLMChatViewModel::kPageSize);
+    EXPECT_EQ(chat->rows().first().userContent, QStringLiteral("question 5"));
+}
+
 TEST_F(LLMChatViewsTest, PagesOfTenWithTheLoadBarAndItsCount) {
     struct Case {
         int stored;
@@ -390,19 +464,28 @@ TEST_F(LLMChatViewsTest, RowShowsItsRecordsStatesAndPromptStyles) {
         c.loadingState = RLLMChatLoadingState::finish;
         c.aiContent = QString();
     });
+    const RLLMChat invisible = addChat(channel, "invisible", {}, [](RLLMChat& c) {
+        c.loadingState = RLLMChatLoadingState::finish;
+        c.aiContent = QString(391, QChar(0x200B));
+    });
     shown();
     LLMMessageListView* list = container->list();
     LLMChatRowView* a = list->rowView(both.id);
     LLMChatRowView* b = list->rowView(neither.id);
     LLMChatRowView* c = list->rowView(empty.id);
-    ASSERT_TRUE(a && b && c);
+    LLMChatRowView* d = list->rowView(invisible.id);
+    ASSERT_TRUE(a && b && c && d);
     EXPECT_TRUE(a->answerLabel()->isVisibleTo(a));
     EXPECT_TRUE(a->errorLabel()->isVisibleTo(a));
     EXPECT_LT(a->answerLabel()->y(), a->errorLabel()->y());
     EXPECT_FALSE(b->answerLabel()->isVisibleTo(b));
     EXPECT_FALSE(b->errorLabel()->isVisibleTo(b));
-    EXPECT_TRUE(c->answerLabel()->isVisibleTo(c)); // present though empty, with its copy item
-    EXPECT_EQ(c->answerLabel()->actions().size(), 1);
+    // An answer that shows nothing is no line: the row says what came instead.
+    for (LLMChatRowView* row : {c, d}) {
+        EXPECT_FALSE(row->answerLabel()->isVisibleTo(row));
+        EXPECT_TRUE(row->errorLabel()->isVisibleTo(row));
+        EXPECT_EQ(row->errorLabel()->text(), Texts::textTheServiceAnsweredWithAnEmptyText());
+    }
 
     // Hidden style: no prompt line even with a prompt.
     EXPECT_FALSE(a->systemPromptLabel()->isVisibleTo(a));

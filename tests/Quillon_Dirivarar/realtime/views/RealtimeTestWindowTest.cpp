@@ -283,6 +283,69 @@ TEST_F(RealtimeTestWindowTest, AFloodOfAnswersAddsNoEmptyRowsAndTheWindowKeepsAn
     EXPECT_LT(watch.longestMs(), 2000);
 }
 
+// Answers that show nothing, empty or of zero-width characters alone, make
+// no row; one line under the list counts them, and the answer with a text
+// after them shows.
+TEST_F(RealtimeTestWindowTest, EmptyAndInvisibleAnswersMakeNoRowsAndAreToldInOneLine) {
+    SettingsStore::write(SettingsKey::openai_realtime_active, true);
+    open();
+    connectAndWait();
+    const QStringList invisible{QString(391, QChar(0x200B)), QStringLiteral("\u200C\u200D\uFEFF \n\u2060"),
+                                QStringLiteral("\u3164\u115F"), QString()};
+    int sent = 0;
+    for (int round = 0; round < 10; ++round)
+        for (const QString& text : invisible)
+            for (const QString& event : RealtimeStubServer::assistantText(QString("z%1").arg(++sent), text))
+                stub.send(event);
+    for (const QString& event : RealtimeStubServer::assistantText("real", "A real answer."))
+        stub.send(event);
+    using Row = QPair<QString, QString>;
+    WAIT_UNTIL(view().messageRows().contains(Row(MText::sysAssistant() + ":", "A real answer.")));
+    EXPECT_EQ(view().messageRows().size(), 1);
+    QLabel* told = view().blankAnswersLine();
+    WAIT_UNTIL(told->isVisibleTo(&view()));
+    EXPECT_EQ(told->text(), Texts::counted("textNAnswersOfTheServiceShowedNothing", sent));
+    // No row of the list is taller than its one line of text.
+    for (QLabel* label : view().messageScroll()->widget()->findChildren<QLabel*>())
+        EXPECT_LT(label->height(), 200) << label->text().toStdString();
+}
+
+// A flood that changes early answers, mixed with new ones: each row keeps
+// its widget and takes its new text, and the window keeps answering.
+TEST_F(RealtimeTestWindowTest, ChangedEarlyAnswersKeepTheirRowsAndTheWindowKeepsAnswering) {
+    SettingsStore::write(SettingsKey::openai_realtime_active, true);
+    open();
+    connectAndWait();
+    constexpr int kAnswers = 300;
+    for (int i = 1; i <= kAnswers; ++i)
+        for (const QString& event :
+             RealtimeStubServer::assistantText(QString("m%1").arg(i), QString("Answer %1").arg(i)))
+            stub.send(event);
+    WAIT_UNTIL(view().messageRows().size() == kAnswers);
+    QWidget* list = view().messageScroll()->widget();
+    const QList<QLabel*> labels = list->findChildren<QLabel*>(QStringLiteral("realtimeRowText"));
+    ASSERT_EQ(labels.size(), kAnswers);
+    LoopWatch watch;
+    for (int i = 1; i <= kAnswers; ++i) {
+        // The last event of an answer again, with another text, then a new answer.
+        stub.send(RealtimeStubServer::assistantText(QString("m%1").arg(i), QString("Changed %1").arg(i)).last());
+        if (i % 10 == 0)
+            for (const QString& event :
+                 RealtimeStubServer::assistantText(QString("n%1").arg(i), QString("New %1").arg(i)))
+                stub.send(event);
+    }
+    WAIT_UNTIL(view().messageRows().size() == kAnswers + kAnswers / 10);
+    WAIT_UNTIL(view().messageRows().at(kAnswers - 1).second == QString("Changed %1").arg(kAnswers));
+    EXPECT_EQ(view().messageRows().first().second, QStringLiteral("Changed 1"));
+    // The rows that were there are the same widgets, with the new texts.
+    const QList<QLabel*> after = list->findChildren<QLabel*>(QStringLiteral("realtimeRowText"));
+    EXPECT_EQ(after.size(), kAnswers + kAnswers / 10);
+    for (QLabel* label : labels)
+        EXPECT_TRUE(after.contains(label));
+    // Generous, for a loaded machine.
+    EXPECT_LT(watch.longestMs(), 1000);
+}
+
 TEST_F(RealtimeTestWindowTest, DemoAudioGoesOutWholeAndItsMarkStaysOneSecondMore) {
     SettingsStore::write(SettingsKey::openai_realtime_active, true);
     open();

@@ -403,6 +403,19 @@ TEST_F(TranslationPanesTest, DeepLHostTypeChoosesTheFieldTheKeyBlockAndTheAddres
         QCoreApplication::processEvents();
         EXPECT_EQ(pane.hostField()->text(), c.shown);
         EXPECT_EQ(pane.hostField()->isReadOnly(), c.readOnly);
+        EXPECT_EQ(pane.hostField()->isEnabled(), !c.readOnly) << "a field offered is a field that is typed";
+        if (!c.readOnly) {
+            // What is typed into an offered field is the address the client calls.
+            const QString typed = c.shown + QStringLiteral("?typed");
+            pane.hostField()->selectAll();
+            QTest::keyClicks(pane.hostField(), typed);
+            EXPECT_EQ(DeepLClient::fromSettings().address(), typed);
+            pane.hostField()->selectAll();
+            QTest::keyClicks(pane.hostField(), c.shown);
+        } else {
+            QTest::keyClicks(pane.hostField(), QStringLiteral("http://127.0.0.1:1/x"));
+            EXPECT_EQ(pane.hostField()->text(), c.shown) << "a field not offered takes no keys";
+        }
         EXPECT_EQ(pane.keyBlock()->isVisible(), c.keyBlock);
         EXPECT_EQ(pane.localHints()->isVisible(), !c.keyBlock);
         if (c.keyBlock) {
