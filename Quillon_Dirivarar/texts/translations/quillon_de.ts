@@ -9841,5 +9841,33 @@ und Durchgestrichen der Zeile sind Spans (der Filter ttml). Setzen Sie xml:lang 
         <source>Nothing was dropped: the line would have %1 characters, and this box takes lines of up to %2.</source>
         <translation>Nichts wurde abgelegt: Die Zeile hätte %1 Zeichen, und dieses Feld nimmt Zeilen mit höchstens %2 auf.</translation>
     </message>
+    <message id="textBatchDownload">
+        <source>Batch Download</source>
+        <translation>Stapel-Download</translation>
+    </message>
+    <message id="textDeletingTheProjects">
+        <source>Deleting the projects</source>
+        <translation>Das Löschen der Projekte</translation>
+    </message>
+    <message id="textResettingTheProjects">
+        <source>Resetting the projects</source>
+        <translation>Das Zurücksetzen der Projekte</translation>
+    </message>
+    <message id="textMovingTheProjectsToAGroup">
+        <source>Moving the projects to a group</source>
+        <translation>Das Verschieben der Projekte in eine Gruppe</translation>
+    </message>
+    <message id="textStartAgain">
+        <source>Start Again</source>
+        <translation>Erneut starten</translation>
+    </message>
+    <message id="text1WasCutOffWhenTheProgramEnded2Of3ProjectsWe">
+        <source>%1 was cut off when the program ended: %2 of %3 projects were done.</source>
+        <translation>%1 wurde beim Beenden des Programms abgebrochen: %2 von %3 Projekten waren fertig.</translation>
+    </message>
+    <message id="textNotDone1">
+        <source>Not done: %1.</source>
+        <translation>Nicht fertig: %1.</translation>
+    </message>
 </context>
 </TS>

@@ -9837,5 +9837,33 @@ souligné et le barré de la ligne sont des spans (le filtre ttml). Réglez xml:
         <source>Nothing was dropped: the line would have %1 characters, and this box takes lines of up to %2.</source>
         <translation>Rien n’a été déposé : la ligne aurait %1 caractères, et ce champ accepte des lignes de %2 au plus.</translation>
     </message>
+    <message id="textBatchDownload">
+        <source>Batch Download</source>
+        <translation>Téléchargement par lot</translation>
+    </message>
+    <message id="textDeletingTheProjects">
+        <source>Deleting the projects</source>
+        <translation>La suppression des projets</translation>
+    </message>
+    <message id="textResettingTheProjects">
+        <source>Resetting the projects</source>
+        <translation>La réinitialisation des projets</translation>
+    </message>
+    <message id="textMovingTheProjectsToAGroup">
+        <source>Moving the projects to a group</source>
+        <translation>Le déplacement des projets vers un groupe</translation>
+    </message>
+    <message id="textStartAgain">
+        <source>Start Again</source>
+        <translation>Recommencer</translation>
+    </message>
+    <message id="text1WasCutOffWhenTheProgramEnded2Of3ProjectsWe">
+        <source>%1 was cut off when the program ended: %2 of %3 projects were done.</source>
+        <translation>%1 a été interrompu à la fermeture du programme : %2 projets sur %3 étaient terminés.</translation>
+    </message>
+    <message id="textNotDone1">
+        <source>Not done: %1.</source>
+        <translation>Non terminés : %1.</translation>
+    </message>
 </context>
 </TS>

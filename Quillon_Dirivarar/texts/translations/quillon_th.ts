@@ -9814,5 +9814,33 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
         <source>Nothing was dropped: the line would have %1 characters, and this box takes lines of up to %2.</source>
         <translation>ไม่ได้วางสิ่งใดที่ลากมา: บรรทัดจะมี %1 อักขระ และช่องนี้รับบรรทัดได้ไม่เกิน %2</translation>
     </message>
+    <message id="textBatchDownload">
+        <source>Batch Download</source>
+        <translation>ดาวน์โหลดเป็นชุด</translation>
+    </message>
+    <message id="textDeletingTheProjects">
+        <source>Deleting the projects</source>
+        <translation>การลบโปรเจกต์</translation>
+    </message>
+    <message id="textResettingTheProjects">
+        <source>Resetting the projects</source>
+        <translation>การรีเซ็ตโปรเจกต์</translation>
+    </message>
+    <message id="textMovingTheProjectsToAGroup">
+        <source>Moving the projects to a group</source>
+        <translation>การย้ายโปรเจกต์ไปยังกลุ่ม</translation>
+    </message>
+    <message id="textStartAgain">
+        <source>Start Again</source>
+        <translation>เริ่มอีกครั้ง</translation>
+    </message>
+    <message id="text1WasCutOffWhenTheProgramEnded2Of3ProjectsWe">
+        <source>%1 was cut off when the program ended: %2 of %3 projects were done.</source>
+        <translation>%1 ถูกตัดเมื่อโปรแกรมปิดลง: เสร็จแล้ว %2 จาก %3 โปรเจกต์</translation>
+    </message>
+    <message id="textNotDone1">
+        <source>Not done: %1.</source>
+        <translation>ยังไม่เสร็จ: %1</translation>
+    </message>
 </context>
 </TS>

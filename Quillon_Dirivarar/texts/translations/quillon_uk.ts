@@ -9817,5 +9817,33 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
         <source>Nothing was dropped: the line would have %1 characters, and this box takes lines of up to %2.</source>
         <translation>Нічого не перетягнуто: рядок мав би %1 символів, а це поле приймає рядки щонайбільше з %2.</translation>
     </message>
+    <message id="textBatchDownload">
+        <source>Batch Download</source>
+        <translation>Пакетне завантаження</translation>
+    </message>
+    <message id="textDeletingTheProjects">
+        <source>Deleting the projects</source>
+        <translation>Видалення проєктів</translation>
+    </message>
+    <message id="textResettingTheProjects">
+        <source>Resetting the projects</source>
+        <translation>Скидання проєктів</translation>
+    </message>
+    <message id="textMovingTheProjectsToAGroup">
+        <source>Moving the projects to a group</source>
+        <translation>Переміщення проєктів до групи</translation>
+    </message>
+    <message id="textStartAgain">
+        <source>Start Again</source>
+        <translation>Почати знову</translation>
+    </message>
+    <message id="text1WasCutOffWhenTheProgramEnded2Of3ProjectsWe">
+        <source>%1 was cut off when the program ended: %2 of %3 projects were done.</source>
+        <translation>%1 перервано, коли програма завершилася: виконано %2 з %3 проєктів.</translation>
+    </message>
+    <message id="textNotDone1">
+        <source>Not done: %1.</source>
+        <translation>Не виконано: %1.</translation>
+    </message>
 </context>
 </TS>
