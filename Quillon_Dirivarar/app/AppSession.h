@@ -105,6 +105,7 @@ public:
     MainWin& mainWindow() { return *m_window; }
     ProjectArea* projectArea() { return m_projectArea; }
     AppDownloadViews& downloadViews() { return *m_downloadViews; }
+    OnlineMedia::URLProjects& urlProjects() { return *m_urlProjects; }
     GlobalShortcuts& globalShortcuts();
     AppQuickCut& quickCut();
     // The recording sessions and their registry.

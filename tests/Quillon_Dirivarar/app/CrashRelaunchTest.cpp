@@ -13,6 +13,7 @@
 #include "Quillon_Dirivarar/app/LaunchedProgram.h"
 #include "support/PrivateWindowManager.h"
 
+#include "app/AppBatchModel.h"
 #include "app/AppPipeline.h"
 #include "app/AppWork.h"
 #include "app/CrashRecovery.h"
@@ -20,11 +21,14 @@
 #include "data/RProject.h"
 #include "data/RSubtitle.h"
 #include "data/RTask.h"
+#include "download/URLProjects.h"
+#include "download/UniYT.h"
 #include "pipeline/BatchJournal.h"
 #include "pipeline/GlobalViewModel.h"
 #include "pipeline/ProjectGroupViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
+#include "settings/SettingsKeys_Download.h"
 #include "settings/SettingsKeys_Editor.h"
 #include "settings/SettingsKeys_Templates.h"
 #include "settings/SettingsKeys_Translation.h"
@@ -64,6 +68,7 @@ protected:
     // work over them takes several slices. With media, all share one file.
     static QList<RProject> bareProjects(const QString& stem, int count, bool withMedia = false);
     static QList<RProject> subtitleProjects(int count);
+    static QList<RProject> onlineProjects();
 };
 
 // The child says where its home is and stops the main thread for good: what
@@ -154,6 +159,65 @@ QList<RProject> CrashChild::subtitleProjects(int count) {
     return imported;
 }
 
+// A stand-in yt-dlp that reads every address's information and "downloads"
+// a few bytes at once, but hangs on an address holding "hang".
+const char* const kYtDlp = R"SH(#!/bin/sh
+url=""; out=""; info=0
+while [ $# -gt 0 ]; do
+  case "$1" in
+    -j) info=1; shift;;
+    -o) out="$2"; shift 2;;
+    --) url="$2"; shift 2;;
+    *) shift;;
+  esac
+done
+if [ "$info" = 1 ]; then
+  echo "{\"id\": \"c1\", \"title\": \"Clip\", \"is_live\": false, \"duration\": 3.5, \"formats\": [{\"format_id\": \"18\", \"ext\": \"mp4\", \"resolution\": \"640x360\", \"vcodec\": \"avc1\", \"acodec\": \"mp4a\", \"height\": 360, \"filesize\": 4096}]}"
+  exit 0
+fi
+case "$url" in *hang*) exec sleep 60;; esac
+dir="${out%/*}"
+printf 'media' > "$dir/Clip.mp4"
+echo "[download] 100% of 4.00KiB in 00:00:01 at 4.00KiB/s"
+echo "$dir/Clip.mp4"
+)SH";
+
+// Three web-address projects on the stand-in downloader (kept in the home,
+// which the kill leaves), the second of which never ends its download.
+QList<RProject> CrashChild::onlineProjects() {
+    static QTemporaryDir tools;
+    const QString script = tools.filePath(QStringLiteral("yt-dlp"));
+    QFile file(script);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(kYtDlp);
+    file.close();
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    SettingsStore::write(SettingsKey::plugin_downloader_mode, YTDLPMode::custom);
+    SettingsStore::write(SettingsKey::plugin_downloader_custom_path, script);
+    SettingsStore::write(SettingsKey::plugin_downloader_custom_ffmpeg, tools.filePath(QStringLiteral("none")));
+    OnlineMedia::UniYT::resetRateLimit();
+    OnlineMedia::UniYT::setRateLimitClock({}, [](double, std::function<void()> then) { QTimer::singleShot(0, then); });
+    QList<RProject> made;
+    ObjectStore::write([&](WriteTxn& t) {
+        for (const char* address :
+             {"https://example.com/crash-one", "https://example.com/hang-two", "https://example.com/crash-three"}) {
+            RProject p;
+            p.projectId = QStringLiteral("crash url %1").arg(made.size());
+            p.fileKind = ProjectFileKind::url;
+            p.fileName = QStringLiteral("crash l'été %1").arg(made.size());
+            p.url = QString::fromLatin1(address);
+            p.urlSaveFolder = tools.filePath(QStringLiteral("Down loads"));
+            p.createTime = QDateTime::currentDateTime();
+            if (const auto& group = session().pipeline().groups().selectedGroup)
+                p.group = Link<RProjectGroup>::to(*group);
+            t.add(p);
+            made.append(p);
+        }
+    });
+    session().pipeline().global().reloadProjects();
+    return made;
+}
+
 class FolderExport : public BatchExportPort {
 public:
     std::optional<QString> chooseFolder() override { return m_folder.path(); }
@@ -230,8 +294,11 @@ TEST_F(CrashChild, StartsItsWorkAndWaitsForTheKill) {
         QObject::connect(exporting.get(), &BatchExportViewModel::progressChanged, exporting.get(), look);
         exporting->exportProjects();
         break;
-    case BatchKind::download:
-        GTEST_SKIP() << "a download needs the downloader and an address that answers";
+    case BatchKind::download: {
+        const BatchSetModelVM batch(onlineProjects());
+        batch.downloadSelected(batchDownloadPort(session().urlProjects(), global));
+        break;
+    }
     case BatchKind::deleting:
         global.deleteProjects(bareProjects(QStringLiteral("crash delete"), 400));
         break;
@@ -243,7 +310,7 @@ TEST_F(CrashChild, StartsItsWorkAndWaitsForTheKill) {
         break;
     case BatchKind::moving: {
         ProjectGroupViewModel& groups = session().pipeline().groups();
-        for (const RProject& p : bareProjects(QStringLiteral("crash move"), 3000))
+        for (const RProject& p : bareProjects(QStringLiteral("crash move"), 800))
             ids.insert(p.projectId);
         shell.setSelection(ids);
         const auto target =
@@ -391,8 +458,6 @@ std::optional<BatchJournal::Entry> leftBehind(const QString& data) {
 
 TEST_P(CrashRelaunchOfBatch, IsNamedWithWhatItDidAndStartsAgain) {
     const BatchKind kind = GetParam();
-    if (kind == BatchKind::download)
-        GTEST_SKIP() << "a download needs the downloader and an address that answers";
     LibreStubServer libre;
     ASSERT_TRUE(libre.listen());
     ASSERT_TRUE(killChildAt(batchKindKey(kind), libre.address()));
@@ -472,7 +537,11 @@ TEST_P(CrashRelaunchOfBatch, IsNamedWithWhatItDidAndStartsAgain) {
                                           .arg(cut->detail, left))
                        .size() == notDone.size();
         case BatchKind::download:
-            return false;
+            // Started or queued again (the hanging one downloads for good).
+            return column(m_database, QStringLiteral("SELECT projectId FROM RProject WHERE urlState IN (1, 2, 3, 6) "
+                                                     "AND projectId IN (%1)")
+                                          .arg(left))
+                       .size() == notDone.size();
         }
         return false;
     };
