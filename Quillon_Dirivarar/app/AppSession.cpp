@@ -705,12 +705,16 @@ void AppSession::build(bool showWindow) {
 
     // The editors open at a crash, as they were, then the batches it cut off.
     CrashRecovery::recordOpenEditors(*window.tabHost());
-    for (const CrashRecovery::OpenEditor& editor : std::exchange(m_editorsAtCrash, {}))
+    const QList<CrashRecovery::OpenEditor> editorsAtCrash = std::exchange(m_editorsAtCrash, {});
+    for (const CrashRecovery::OpenEditor& editor : editorsAtCrash)
         if (const auto project = ObjectStore::object<RProject>(editor.projectId);
             project && project->state != ProjectState::deleted)
             shell.openProjectEditor(*project, std::nullopt, false, editor.ownWindow);
-    if (showWindow && !m_editorsAtCrash.isEmpty())
+    // The main window stays the one in front, as a launch leaves it.
+    if (showWindow && !editorsAtCrash.isEmpty()) {
+        window.raise();
         window.activateWindow();
+    }
     CrashRecovery::tellCutBatches(
         std::exchange(m_cutBatches, {}),
         [this](BatchKind kind, const QList<RProject>& projects, const QString& detail) {

@@ -54,7 +54,7 @@ QList<RProject> projectsLeft(const BatchJournal::Entry& entry) {
 }
 
 QString cutBatchText(const BatchJournal::Entry& entry) {
-    QString text = Texts::text1WasCutOffWhenTheProgramEnded2Of3ProjectsWe()
+    QString text = Texts::text1WasCutOffWhenTheProgramEnded2Of3ProjectsWer()
                        .arg(batchName(entry.kind))
                        .arg(entry.projects.size() - entry.notDone().size())
                        .arg(entry.projects.size());

@@ -9861,7 +9861,7 @@ und Durchgestrichen der Zeile sind Spans (der Filter ttml). Setzen Sie xml:lang 
         <source>Start Again</source>
         <translation>Erneut starten</translation>
     </message>
-    <message id="text1WasCutOffWhenTheProgramEnded2Of3ProjectsWe">
+    <message id="text1WasCutOffWhenTheProgramEnded2Of3ProjectsWer">
         <source>%1 was cut off when the program ended: %2 of %3 projects were done.</source>
         <translation>%1 wurde beim Beenden des Programms abgebrochen: %2 von %3 Projekten waren fertig.</translation>
     </message>

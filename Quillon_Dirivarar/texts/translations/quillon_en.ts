@@ -9835,7 +9835,7 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</t
         <source>Start Again</source>
         <translation>Start Again</translation>
     </message>
-    <message id="text1WasCutOffWhenTheProgramEnded2Of3ProjectsWe">
+    <message id="text1WasCutOffWhenTheProgramEnded2Of3ProjectsWer">
         <source>%1 was cut off when the program ended: %2 of %3 projects were done.</source>
         <translation>%1 was cut off when the program ended: %2 of %3 projects were done.</translation>
     </message>

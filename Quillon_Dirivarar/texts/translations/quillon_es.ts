@@ -9852,7 +9852,7 @@ subrayado y el tachado de la fila son spans (el filtro ttml). Pon xml:lang al id
         <source>Start Again</source>
         <translation>Iniciar de nuevo</translation>
     </message>
-    <message id="text1WasCutOffWhenTheProgramEnded2Of3ProjectsWe">
+    <message id="text1WasCutOffWhenTheProgramEnded2Of3ProjectsWer">
         <source>%1 was cut off when the program ended: %2 of %3 projects were done.</source>
         <translation>%1 se interrumpió al cerrarse el programa: se completaron %2 de %3 proyectos.</translation>
     </message>

@@ -9844,7 +9844,7 @@ ja yliviivaus ovat spaneja (ttml-suodin). Aseta xml:lang kieleksi.</translation>
         <source>Start Again</source>
         <translation>Aloita uudelleen</translation>
     </message>
-    <message id="text1WasCutOffWhenTheProgramEnded2Of3ProjectsWe">
+    <message id="text1WasCutOffWhenTheProgramEnded2Of3ProjectsWer">
         <source>%1 was cut off when the program ended: %2 of %3 projects were done.</source>
         <translation>%1 keskeytyi, kun ohjelma päättyi: %2/%3 projektia valmistui.</translation>
     </message>

@@ -9857,7 +9857,7 @@ souligné et le barré de la ligne sont des spans (le filtre ttml). Réglez xml:
         <source>Start Again</source>
         <translation>Recommencer</translation>
     </message>
-    <message id="text1WasCutOffWhenTheProgramEnded2Of3ProjectsWe">
+    <message id="text1WasCutOffWhenTheProgramEnded2Of3ProjectsWer">
         <source>%1 was cut off when the program ended: %2 of %3 projects were done.</source>
         <translation>%1 a été interrompu à la fermeture du programme : %2 projets sur %3 étaient terminés.</translation>
     </message>

@@ -9841,7 +9841,7 @@ coretan baris berupa span (filter ttml). Atur xml:lang ke bahasanya.</translatio
         <source>Start Again</source>
         <translation>Mulai Lagi</translation>
     </message>
-    <message id="text1WasCutOffWhenTheProgramEnded2Of3ProjectsWe">
+    <message id="text1WasCutOffWhenTheProgramEnded2Of3ProjectsWer">
         <source>%1 was cut off when the program ended: %2 of %3 projects were done.</source>
         <translation>%1 terputus saat program berakhir: %2 dari %3 proyek selesai.</translation>
     </message>

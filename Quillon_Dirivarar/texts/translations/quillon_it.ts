@@ -9853,7 +9853,7 @@ e barrato della riga sono span (il filtro ttml). Imposta xml:lang sulla lingua.<
         <source>Start Again</source>
         <translation>Avvia di nuovo</translation>
     </message>
-    <message id="text1WasCutOffWhenTheProgramEnded2Of3ProjectsWe">
+    <message id="text1WasCutOffWhenTheProgramEnded2Of3ProjectsWer">
         <source>%1 was cut off when the program ended: %2 of %3 projects were done.</source>
         <translation>%1 è stato interrotto alla chiusura del programma: %2 progetti su %3 erano completati.</translation>
     </message>

@@ -9834,7 +9834,7 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
         <source>Start Again</source>
         <translation>もう一度開始</translation>
     </message>
-    <message id="text1WasCutOffWhenTheProgramEnded2Of3ProjectsWe">
+    <message id="text1WasCutOffWhenTheProgramEnded2Of3ProjectsWer">
         <source>%1 was cut off when the program ended: %2 of %3 projects were done.</source>
         <translation>プログラムの終了により %1 が中断されました: %3 件中 %2 件のプロジェクトが完了しています。</translation>
     </message>

@@ -9827,7 +9827,7 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
         <source>Start Again</source>
         <translation>다시 시작</translation>
     </message>
-    <message id="text1WasCutOffWhenTheProgramEnded2Of3ProjectsWe">
+    <message id="text1WasCutOffWhenTheProgramEnded2Of3ProjectsWer">
         <source>%1 was cut off when the program ended: %2 of %3 projects were done.</source>
         <translation>프로그램이 종료되면서 %1이(가) 중단되었습니다: 프로젝트 %3개 중 %2개가 완료되었습니다.</translation>
     </message>

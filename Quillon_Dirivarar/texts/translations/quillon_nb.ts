@@ -9834,7 +9834,7 @@ gjennomstreking er spans (filteret ttml). Sett xml:lang til språket.</translati
         <source>Start Again</source>
         <translation>Start på nytt</translation>
     </message>
-    <message id="text1WasCutOffWhenTheProgramEnded2Of3ProjectsWe">
+    <message id="text1WasCutOffWhenTheProgramEnded2Of3ProjectsWer">
         <source>%1 was cut off when the program ended: %2 of %3 projects were done.</source>
         <translation>%1 ble avbrutt da programmet ble avsluttet: %2 av %3 prosjekter var ferdige.</translation>
     </message>

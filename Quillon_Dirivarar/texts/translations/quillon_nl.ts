@@ -9851,7 +9851,7 @@ doorgehaald van de rij zijn spans (het filter ttml). Zet xml:lang op de taal.</t
         <source>Start Again</source>
         <translation>Opnieuw starten</translation>
     </message>
-    <message id="text1WasCutOffWhenTheProgramEnded2Of3ProjectsWe">
+    <message id="text1WasCutOffWhenTheProgramEnded2Of3ProjectsWer">
         <source>%1 was cut off when the program ended: %2 of %3 projects were done.</source>
         <translation>%1 is afgebroken toen het programma stopte: %2 van %3 projecten waren klaar.</translation>
     </message>

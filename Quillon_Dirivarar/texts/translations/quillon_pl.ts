@@ -9841,7 +9841,7 @@ i przekreślenie wiersza to spany (filtr ttml). Ustaw xml:lang na język.</trans
         <source>Start Again</source>
         <translation>Uruchom ponownie</translation>
     </message>
-    <message id="text1WasCutOffWhenTheProgramEnded2Of3ProjectsWe">
+    <message id="text1WasCutOffWhenTheProgramEnded2Of3ProjectsWer">
         <source>%1 was cut off when the program ended: %2 of %3 projects were done.</source>
         <translation>%1 przerwano po zakończeniu programu: ukończono %2 z %3 projektów.</translation>
     </message>

@@ -9855,7 +9855,7 @@ sublinhado e o rasurado da linha são spans (o filtro ttml). Defina xml:lang com
         <source>Start Again</source>
         <translation>Iniciar novamente</translation>
     </message>
-    <message id="text1WasCutOffWhenTheProgramEnded2Of3ProjectsWe">
+    <message id="text1WasCutOffWhenTheProgramEnded2Of3ProjectsWer">
         <source>%1 was cut off when the program ended: %2 of %3 projects were done.</source>
         <translation>%1 foi interrompido quando o programa terminou: %2 de %3 projetos estavam concluídos.</translation>
     </message>

@@ -9835,7 +9835,7 @@ och genomstrykning är spans (filtret ttml). Sätt xml:lang till språket.</tran
         <source>Start Again</source>
         <translation>Starta igen</translation>
     </message>
-    <message id="text1WasCutOffWhenTheProgramEnded2Of3ProjectsWe">
+    <message id="text1WasCutOffWhenTheProgramEnded2Of3ProjectsWer">
         <source>%1 was cut off when the program ended: %2 of %3 projects were done.</source>
         <translation>%1 avbröts när programmet avslutades: %2 av %3 projekt var klara.</translation>
     </message>

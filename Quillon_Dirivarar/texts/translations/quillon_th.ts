@@ -9834,7 +9834,7 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
         <source>Start Again</source>
         <translation>เริ่มอีกครั้ง</translation>
     </message>
-    <message id="text1WasCutOffWhenTheProgramEnded2Of3ProjectsWe">
+    <message id="text1WasCutOffWhenTheProgramEnded2Of3ProjectsWer">
         <source>%1 was cut off when the program ended: %2 of %3 projects were done.</source>
         <translation>%1 ถูกตัดเมื่อโปรแกรมปิดลง: เสร็จแล้ว %2 จาก %3 โปรเจกต์</translation>
     </message>

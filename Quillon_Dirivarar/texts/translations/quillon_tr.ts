@@ -9840,7 +9840,7 @@ Satırın çevirisi varsa ikinci bir satırdır; satırın italik, kalın, altı
         <source>Start Again</source>
         <translation>Yeniden Başlat</translation>
     </message>
-    <message id="text1WasCutOffWhenTheProgramEnded2Of3ProjectsWe">
+    <message id="text1WasCutOffWhenTheProgramEnded2Of3ProjectsWer">
         <source>%1 was cut off when the program ended: %2 of %3 projects were done.</source>
         <translation>%1, program kapandığında yarıda kaldı: %3 projeden %2 tanesi tamamlandı.</translation>
     </message>

@@ -9837,7 +9837,7 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
         <source>Start Again</source>
         <translation>Почати знову</translation>
     </message>
-    <message id="text1WasCutOffWhenTheProgramEnded2Of3ProjectsWe">
+    <message id="text1WasCutOffWhenTheProgramEnded2Of3ProjectsWer">
         <source>%1 was cut off when the program ended: %2 of %3 projects were done.</source>
         <translation>%1 перервано, коли програма завершилася: виконано %2 з %3 проєктів.</translation>
     </message>

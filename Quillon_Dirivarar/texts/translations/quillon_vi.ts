@@ -9837,7 +9837,7 @@ là span (bộ lọc ttml). Đặt xml:lang thành ngôn ngữ.</translation>
         <source>Start Again</source>
         <translation>Bắt đầu lại</translation>
     </message>
-    <message id="text1WasCutOffWhenTheProgramEnded2Of3ProjectsWe">
+    <message id="text1WasCutOffWhenTheProgramEnded2Of3ProjectsWer">
         <source>%1 was cut off when the program ended: %2 of %3 projects were done.</source>
         <translation>%1 đã bị ngắt khi chương trình kết thúc: đã xong %2 trên %3 dự án.</translation>
     </message>

@@ -9811,7 +9811,7 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
         <source>Start Again</source>
         <translation>重新開始</translation>
     </message>
-    <message id="text1WasCutOffWhenTheProgramEnded2Of3ProjectsWe">
+    <message id="text1WasCutOffWhenTheProgramEnded2Of3ProjectsWer">
         <source>%1 was cut off when the program ended: %2 of %3 projects were done.</source>
         <translation>程式結束時 %1 被中斷：%3 個專案中已完成 %2 個。</translation>
     </message>

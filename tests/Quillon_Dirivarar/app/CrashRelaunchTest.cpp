@@ -472,7 +472,7 @@ TEST_P(CrashRelaunchOfBatch, IsNamedWithWhatItDidAndStartsAgain) {
     // The notice, over the main window: the kind, how many were done, the names of those not.
     ASSERT_TRUE(QTest::qWaitFor([&] { return shown("_NET_WM_WINDOW_TYPE_DIALOG") >= 1; }, 60000))
         << logs().right(3000).toStdString();
-    const QString told = QStringLiteral("cut batch told: ") + Texts::text1WasCutOffWhenTheProgramEnded2Of3ProjectsWe()
+    const QString told = QStringLiteral("cut batch told: ") + Texts::text1WasCutOffWhenTheProgramEnded2Of3ProjectsWer()
                                                                   .arg(CrashRecovery::batchName(kind))
                                                                   .arg(cut->done.size())
                                                                   .arg(cut->projects.size());
@@ -597,7 +597,8 @@ TEST_F(CrashRelaunch, TheEditorsComeBackAndTheCrashReportLeavesTheKeyboard) {
     // A moment for the window manager to hand the focus on, were it to.
     for (int i = 0; i < 10; ++i) {
         QTest::qWait(100);
-        EXPECT_EQ(xdotool({QStringLiteral("getactivewindow")}), main) << "the crash report took the keyboard";
+        ASSERT_EQ(xdotool({QStringLiteral("getactivewindow")}).toStdString(), main.toStdString())
+            << "the crash report took the keyboard";
     }
 }
 
