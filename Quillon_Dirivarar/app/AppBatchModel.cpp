@@ -5,10 +5,27 @@
 #include "batch/views/BatchSetModelView.h"
 #include "download/URLProjects.h"
 #include "download/UniTexts.h"
+#include "pipeline/BatchJournal.h"
 #include "pipeline/GlobalViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "recording/views/StreamControlHost.h"
 #include "shell/ShellState.h"
+
+BatchDownloadPort batchDownloadPort(OnlineMedia::URLProjects& urlProjects, GlobalViewModel& global) {
+    BatchDownloadPort port;
+    port.isDownloadRunning = [&urlProjects] { return !urlProjects.isIdle(); };
+    port.startDownload = [&urlProjects](const RProject& p) { return urlProjects.startURLProjectDownload(p); };
+    port.markQueued = [](WriteTxn& t, const QString& projectId) {
+        t.modify<RProject>(projectId, OnlineMedia::URLProjects::markURLProjectQueued);
+    };
+    port.downloading = [&global](const QStringList& projectIds) {
+        global.followBatch(BatchJournal::begin(BatchKind::download, projectIds), [](const RProject& p) {
+            return p.urlState == URLProjectState::queued || p.urlState == URLProjectState::downloading ||
+                   p.urlState == URLProjectState::fetchingInfo;
+        });
+    };
+    return port;
+}
 
 ProjectOptionsColumn::BatchFactory batchModelPanelFactory(ShellState& shell, AppModels& models, MWinKit& windows,
                                                           const PrefPaneRegistry& panes,
@@ -32,13 +49,7 @@ ProjectOptionsColumn::BatchFactory batchModelPanelFactory(ShellState& shell, App
         hooks.leaveRunQueue = [&shell](const QList<RProject>& chosen) { shell.leaveRunQueue(chosen); };
         hooks.showToast = [&shell](const QString& text) { shell.showToast(text); };
         hooks.reloadProjects = [&shell] { shell.global().reloadProjects(); };
-        hooks.download.isDownloadRunning = [&urlProjects] { return !urlProjects.isIdle(); };
-        hooks.download.startDownload = [&urlProjects](const RProject& p) {
-            return urlProjects.startURLProjectDownload(p);
-        };
-        hooks.download.markQueued = [](WriteTxn& t, const QString& projectId) {
-            t.modify<RProject>(projectId, OnlineMedia::URLProjects::markURLProjectQueued);
-        };
+        hooks.download = batchDownloadPort(urlProjects, shell.global());
         hooks.urlSectionTitle = UniTexts::textBatchSelectUrlDownloadFormat();
         auto* panel = new BatchSetModelView(projects, std::move(hooks), parent);
         // The queue changes under the panel: a batch start, a run that ends.

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "batch/BatchSetModelVM.h"
 #include "projectlist/views/ProjectOptionsColumn.h"
 
 struct AppModels;
+class GlobalViewModel;
 class MWinKit;
 class PrefPaneRegistry;
 class ShellState;
@@ -18,3 +20,8 @@ class URLProjects;
 ProjectOptionsColumn::BatchFactory batchModelPanelFactory(ShellState& shell, AppModels& models, MWinKit& windows,
                                                           const PrefPaneRegistry& panes,
                                                           OnlineMedia::URLProjects& urlProjects);
+
+// The batch download's road to the URL projects' queue; the downloads it
+// starts or queues are one batch of the batch journal until each has left
+// the queue.
+BatchDownloadPort batchDownloadPort(OnlineMedia::URLProjects& urlProjects, GlobalViewModel& global);

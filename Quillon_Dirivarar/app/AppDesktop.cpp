@@ -228,21 +228,27 @@ void AppDesktop::raiseMainWindow() {
 void AppDesktop::setUpTracking() {
     const MTrack::SetupResult result =
         m_track.setup(VelkApp::containerDataPath(), VelkApp::isFirstStartupAtLaunch(), VelkApp::startupCount());
+    m_crashedLastRun = result.crashedLastRun;
+    // The crash report waits beside the windows: the person may be typing
+    // into one of them by then, and keeps the keyboard there.
     if (result.crashedLastRun)
-        QTimer::singleShot(6000, &m_windows, [this] { openAfterAlerts(MWinKit::Window::feedback); });
+        QTimer::singleShot(6000, &m_windows, [this] { openAfterAlerts(MWinKit::Window::feedback, false); });
 }
 
 // The crash notice and the welcome come after what the launch is telling (a
 // recording cut off, a file that could not be read, an emptied database):
 // one window at a time, the alerts first.
-void AppDesktop::openAfterAlerts(MWinKit::Window window) {
+void AppDesktop::openAfterAlerts(MWinKit::Window window, bool activate) {
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal) {
-        m_windows.open(window);
+        if (activate)
+            m_windows.open(window);
+        else
+            m_windows.openWithoutActivating(window);
         return;
     }
-    const auto again = [this, window] {
-        QTimer::singleShot(0, &m_windows, [this, window] { openAfterAlerts(window); });
+    const auto again = [this, window, activate] {
+        QTimer::singleShot(0, &m_windows, [this, window, activate] { openAfterAlerts(window, activate); });
     };
     if (auto* dialog = qobject_cast<QDialog*>(modal))
         QObject::connect(dialog, &QDialog::finished, &m_windows, again, Qt::SingleShotConnection);

@@ -42,6 +42,8 @@ public:
     // Analytics and crash reporting; after a crash of the previous run the
     // feedback window opens six seconds later.
     void setUpTracking();
+    // The session's marker said the last run crashed (set by setUpTracking).
+    bool crashedLastRun() const { return m_crashedLastRun; }
     void startUpdateChecks();
     // The desktop entry and icon under the user's data folder, when missing or stale.
     void installDesktopEntry();
@@ -64,7 +66,9 @@ public:
 
 private:
     void offerUpdate(const UpdateOffer& offer, bool fromUser);
-    void openAfterAlerts(MWinKit::Window window);
+    // Without activate, the window takes not the keyboard when it shows.
+    void openAfterAlerts(MWinKit::Window window, bool activate = true);
+    bool m_crashedLastRun = false;
 
     ShellState& m_shell;
     AppExchange& m_exchange;

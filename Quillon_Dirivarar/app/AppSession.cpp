@@ -39,6 +39,8 @@
 #include "app/AppTranslationPanes.h"
 #include "app/AppWatch.h"
 #include "app/AppWork.h"
+#include "app/CrashRecovery.h"
+#include "batch/views/BatchSetModelView.h"
 #include "data/MDBHelper.h"
 #include "data/ProjectDBHelper.h"
 #include "data/RProject.h"
@@ -187,8 +189,10 @@ AppSession::~AppSession() {
     shutDown();
     OutputTarget::setKnownMedia({});
     MacOSKit::setProposalCheck({});
-    if (m_desktop && m_built)
+    if (m_desktop && m_built) {
         m_desktop->endSession();
+        CrashRecovery::forgetOpenEditors();
+    }
     // The editors and the window go before the models their pages show;
     // translation before them both, its runs stopped.
     m_downloadViews.reset();
@@ -326,6 +330,11 @@ bool AppSession::prepare() {
     MDBHelper::noteUnreadableRows({QLatin1String(RProjectPreset::recordClassName),
                                    QLatin1String(RProject::recordClassName),
                                    QLatin1String(RSubtitle::recordClassName)});
+    // What a crash cut off, read before anything can begin again: the
+    // batches over projects, and the editors that were open.
+    BatchJournal::setFolder(QDir(VelkApp::containerDataPath()).filePath(QStringLiteral("batches")));
+    m_cutBatches = BatchJournal::takeLeftBehind();
+    m_editorsAtCrash = CrashRecovery::takeOpenEditors();
     // Room for the ends of runs and recordings, should the disk fill.
     StoreFailure::keepRoomForEndings();
     // A data folder that takes no file (mounted read-only) opened for
@@ -695,11 +704,74 @@ void AppSession::build(bool showWindow) {
             qApp, [text] { MacOSKit::showAlert(QString(), text); }, Qt::QueuedConnection);
     }
 
+    // The editors open at a crash, as they were, then the batches it cut off.
+    CrashRecovery::recordOpenEditors(*window.tabHost());
+    const QList<CrashRecovery::OpenEditor> editorsAtCrash = std::exchange(m_editorsAtCrash, {});
+    for (const CrashRecovery::OpenEditor& editor : editorsAtCrash)
+        if (const auto project = ObjectStore::object<RProject>(editor.projectId);
+            project && project->state != ProjectState::deleted)
+            shell.openProjectEditor(*project, std::nullopt, false, editor.ownWindow);
+    // The main window stays the one in front, as a launch leaves it.
+    if (showWindow && !editorsAtCrash.isEmpty()) {
+        window.raise();
+        window.activateWindow();
+    }
+    CrashRecovery::tellCutBatches(
+        std::exchange(m_cutBatches, {}),
+        [this](BatchKind kind, const QList<RProject>& projects, const QString& detail) {
+            startCutBatchAgain(kind, projects, detail);
+        },
+        &window);
+
     // What arrived meanwhile.
     m_built = true;
     open(std::exchange(m_waitingLocations, {}));
     LogMan::app().info(QStringLiteral("current running ") + VelkApp::appDisplayName());
     finishLaunch();
+}
+
+void AppSession::startCutBatchAgain(BatchKind kind, const QList<RProject>& projects, const QString& detail) {
+    ShellState& shell = *m_shell;
+    QSet<QString> ids;
+    for (const RProject& p : projects)
+        ids.insert(p.projectId);
+    switch (kind) {
+    case BatchKind::transcription:
+        shell.setSelection(ids);
+        shell.batchStart();
+        return;
+    case BatchKind::translation:
+        shell.batchTranslate(projects);
+        return;
+    case BatchKind::export_:
+        AppBatchExport(m_work->runner(), *m_editors).open(projects);
+        return;
+    case BatchKind::download: {
+        const BatchSetModelVM batch(projects);
+        shell.showToast(BatchSetModelView::downloadSummary(
+            batch.downloadSelected(batchDownloadPort(*m_urlProjects, shell.global()))));
+        return;
+    }
+    case BatchKind::deleting:
+        m_pipeline->global().deleteProjects(projects);
+        return;
+    case BatchKind::resetting:
+        shell.setSelection(ids);
+        shell.resetSelectedProjects();
+        return;
+    case BatchKind::moving: {
+        ProjectGroupViewModel& groups = m_pipeline->groups();
+        for (const RProjectGroup& group : groups.allGroups)
+            if (group.groupId == detail) {
+                shell.setSelection(ids);
+                groups.moveSelectedProjects(group);
+                return;
+            }
+        // The group went meanwhile: the projects are chosen for the person to move.
+        shell.setSelection(ids);
+        return;
+    }
+    }
 }
 
 void AppSession::finishLaunch() {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/CrashRecovery.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -103,6 +105,7 @@ public:
     MainWin& mainWindow() { return *m_window; }
     ProjectArea* projectArea() { return m_projectArea; }
     AppDownloadViews& downloadViews() { return *m_downloadViews; }
+    OnlineMedia::URLProjects& urlProjects() { return *m_urlProjects; }
     GlobalShortcuts& globalShortcuts();
     AppQuickCut& quickCut();
     // The recording sessions and their registry.
@@ -152,6 +155,11 @@ private:
     QList<QUrl> m_waitingLocations;
     // The files of recordings the last run left cut off, kept at this launch.
     QStringList m_recoveredRecordings;
+    // The batches and the open editors the last run left behind (a crash).
+    QList<BatchJournal::Entry> m_cutBatches;
+    QList<CrashRecovery::OpenEditor> m_editorsAtCrash;
+    // Starts a cut batch again over the projects it had left.
+    void startCutBatchAgain(BatchKind kind, const QList<RProject>& projects, const QString& detail);
     bool m_firstRun = false;
     // The demo projects a first launch added; their media's lengths are read
     // once the project list exists.

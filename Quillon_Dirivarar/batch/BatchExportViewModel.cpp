@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "batch/BatchExportViewModel.h"
 
+#include "pipeline/BatchJournal.h"
+
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_Editor.h"
@@ -42,6 +44,8 @@ void BatchExportViewModel::followProjects(const RecordChange& change) {
 }
 
 BatchExportViewModel::~BatchExportViewModel() {
+    // A run the closing window stops is no crash to tell of.
+    BatchJournal::end(m_journal);
     // Files of projects already written stay; the rest is not started.
     if (m_run)
         m_run->cancel();
@@ -143,9 +147,17 @@ void BatchExportViewModel::exportProjects() {
     setRunning(true);
     m_progress = 0;
     emit progressChanged(0);
+    QStringList ids;
+    for (const RProject& p : job.projects)
+        ids.append(p.projectId);
+    const QString journal = m_journal = BatchJournal::begin(BatchKind::export_, ids);
+    const bool eachFile = job.operation == Operation::eachFileSegment || job.operation == Operation::eachFileSrt ||
+                          job.operation == Operation::eachFileTemplate;
     m_run = m_runner.run(
         this, [job](const CancelToken& cancel, const Progress& progress) { return run(job, cancel, progress); },
-        std::function<void(const WorkResult<Result>&)>([this](const WorkResult<Result>& done) {
+        std::function<void(const WorkResult<Result>&)>([this, journal](const WorkResult<Result>& done) {
+            BatchJournal::end(journal);
+            m_journal.clear();
             m_run.reset();
             setRunning(false);
             if (done.value)
@@ -153,7 +165,11 @@ void BatchExportViewModel::exportProjects() {
             else if (done.error)
                 m_port.showFailure(done.error->localizedDescription());
         }),
-        [this](double value) {
+        [this, journal, ids, eachFile](double value) {
+            // A file a project goes through the projects in order: the share
+            // done names those written. One file of all is written at the end.
+            for (qsizetype i = 0; eachFile && i < qsizetype(value * double(ids.size()) + 1e-9) && i < ids.size(); ++i)
+                BatchJournal::done(journal, ids.at(i));
             m_progress = value;
             emit progressChanged(value);
         });

@@ -90,4 +90,6 @@ private:
     double m_progress = 0;
     QString m_summary;
     std::optional<WorkHandle> m_run;
+    // The run's batch journal entry (BatchJournal).
+    QString m_journal;
 };

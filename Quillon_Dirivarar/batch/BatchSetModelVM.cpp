@@ -167,6 +167,7 @@ BatchSetModelVM::URLSetup BatchSetModelVM::setupURLProjects() {
 
 BatchSetModelVM::Downloads BatchSetModelVM::downloadSelected(const BatchDownloadPort& port) const {
     Downloads done;
+    QStringList taken;
     for (const RProject& p : projects()) {
         const QString name = nameOf(p);
         // What is on disk already is not fetched again.
@@ -178,12 +179,17 @@ BatchSetModelVM::Downloads BatchSetModelVM::downloadSelected(const BatchDownload
             if (port.markQueued)
                 ObjectStore::write([&](WriteTxn& t) { port.markQueued(t, p.projectId); });
             ++done.toDownload;
+            taken.append(p.projectId);
         } else if (port.startDownload) {
-            if (port.startDownload(p))
+            if (port.startDownload(p)) {
                 ++done.toDownload;
-            else
+                taken.append(p.projectId);
+            } else {
                 done.refused.append(name);
+            }
         }
     }
+    if (port.downloading && !taken.isEmpty())
+        port.downloading(taken);
     return done;
 }

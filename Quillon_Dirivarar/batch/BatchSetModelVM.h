@@ -46,6 +46,8 @@ struct BatchDownloadPort {
     std::function<bool(const RProject& project)> startDownload;
     // Marks the project queued, inside the caller's write transaction.
     std::function<void(WriteTxn& t, const QString& projectId)> markQueued;
+    // The projects started or queued, in order, once all are.
+    std::function<void(const QStringList& projectIds)> downloading;
 };
 
 // The selection of the batch panel: the projects in selection order, and the

@@ -6,6 +6,7 @@
 #include "data/RProjectGroup.h"
 #include "data/RSubtitle.h"
 #include "data/RTask.h"
+#include "pipeline/BatchJournal.h"
 #include "pipeline/PipelineServices.h"
 #include "pipeline/SlicedWork.h"
 
@@ -93,8 +94,7 @@ public:
     // ends the adding there. Then, once, the made ones go on as the added
     // files of addProjects() do, each list on its own, and finished hears
     // what each list made.
-    void addProjectsInSlices(const QList<FilesToAdd>& lists,
-                             std::function<void(const AddedLists& made)> finished = {});
+    void addProjectsInSlices(const QList<FilesToAdd>& lists, std::function<void(const AddedLists& made)> finished = {});
     // While one lives, projects added leave the selection as it is (files a
     // later launch hands over).
     class KeepSelection {
@@ -211,8 +211,21 @@ public:
     // project, and a refused write leaves all that slice's projects as they
     // were.
     enum class Writes { ownWrites, oneWritePerSlice };
+    // Work that goes in slices is kept in the batch journal (BatchJournal)
+    // while it runs, with what a start again needs (journalDetail: the group
+    // of a move), so that a crash in its middle is told at the next launch;
+    // the queuing of a batch start is the journal's transcription batch.
     void runOverProjects(BulkWork work, const QList<RProject>& list, std::function<void(const RProject&)> step,
-                         std::function<void(qsizetype kept)> finished, Writes writes = Writes::ownWrites);
+                         std::function<void(qsizetype kept)> finished, Writes writes = Writes::ownWrites,
+                         const QString& journalDetail = {});
+    // The batch kind a bulk work is journaled as; none for the queuing,
+    // which the batch start journals as a whole.
+    static std::optional<BatchKind> journalKind(BulkWork work);
+    // Marks the journal entry's projects done as they leave the work
+    // (atWork false for the project as stored, or the project gone), looked
+    // at after changes of the list at most twice a second; the entry ends
+    // once all are done.
+    void followBatch(const QString& journalId, std::function<bool(const RProject&)> atWork);
     static constexpr qsizetype kProjectsAtOnce = 4;
     // Marks the project and everything of it deleted, removes its folder and
     // drops its file's bookmark when no other project uses the file; the list
@@ -269,8 +282,8 @@ private:
     // time in one write each (sliced: over kProjectsAtOnce, and the person's
     // adding, whose refused write is told; otherwise in the calling turn, a
     // refused write thrown), then each list's projects go on.
-    void addFiles(const QList<FilesToAdd>& lists, const std::optional<RProjectApppendParam>& appendParam,
-                  bool personal, std::function<void(const AddedLists& made)> finished);
+    void addFiles(const QList<FilesToAdd>& lists, const std::optional<RProjectApppendParam>& appendParam, bool personal,
+                  std::function<void(const AddedLists& made)> finished);
     // Runs the plan: over kProjectsAtOnce steps a slice at a time under a
     // progress window with that title and its Cancel, the list read again
     // after each slice; otherwise in the calling turn. The finish lets go of

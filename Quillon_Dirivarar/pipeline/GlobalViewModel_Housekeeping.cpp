@@ -8,6 +8,7 @@
 #include "pipeline/ProjectViewModel.h"
 #include "pipeline/SlicedWork.h"
 #include "platform/objectstore/ObjectStore.h"
+#include "platform/objectstore/ObjectsWithKeys.h"
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_Live.h"
 #include "shared/LogMan.h"
@@ -208,9 +209,56 @@ QString GlobalViewModel::title(BulkWork work) {
     return {};
 }
 
+std::optional<BatchKind> GlobalViewModel::journalKind(BulkWork work) {
+    switch (work) {
+    case BulkWork::deleting:
+        return BatchKind::deleting;
+    case BulkWork::resetting:
+        return BatchKind::resetting;
+    case BulkWork::moving:
+        return BatchKind::moving;
+    case BulkWork::queuing:
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+void GlobalViewModel::followBatch(const QString& journalId, std::function<bool(const RProject&)> atWork) {
+    if (journalId.isEmpty())
+        return;
+    auto* look = new QTimer(this);
+    look->setSingleShot(true);
+    look->setInterval(500);
+    connect(this, &GlobalViewModel::changed, look, [look] {
+        if (!look->isActive())
+            look->start();
+    });
+    connect(look, &QTimer::timeout, look, [this, look, journalId, atWork = std::move(atWork)] {
+        const auto entry = BatchJournal::entry(journalId);
+        if (!entry) {
+            look->deleteLater();
+            return;
+        }
+        const QStringList rest = entry->notDone();
+        QSet<QString> working;
+        for (const RProject& p : ObjectStore::objectsWithKeys<RProject>(rest))
+            if (p.state != ProjectState::deleted && (runningProjectMap.contains(p.projectId) || atWork(p)))
+                working.insert(p.projectId);
+        for (const QString& id : rest)
+            if (!working.contains(id))
+                BatchJournal::done(journalId, id);
+        if (working.isEmpty()) {
+            BatchJournal::end(journalId);
+            look->deleteLater();
+        }
+    });
+    look->start();
+}
+
 void GlobalViewModel::runOverProjects(BulkWork work, const QList<RProject>& list,
                                       std::function<void(const RProject&)> step,
-                                      std::function<void(qsizetype kept)> finished, Writes writes) {
+                                      std::function<void(qsizetype kept)> finished, Writes writes,
+                                      const QString& journalDetail) {
     // A refused write is told; what it was to keep is left as it was.
     const auto kept = [](const std::function<void()>& write) {
         try {
@@ -221,11 +269,28 @@ void GlobalViewModel::runOverProjects(BulkWork work, const QList<RProject>& list
             return false;
         }
     };
+    // What goes in the calling turn cannot be cut halfway by a crash.
+    QString journal;
+    if (const auto kind = journalKind(work); kind && list.size() > kProjectsAtOnce) {
+        QStringList ids;
+        ids.reserve(list.size());
+        for (const RProject& p : list)
+            ids.append(p.projectId);
+        journal = BatchJournal::begin(*kind, ids, journalDetail);
+    }
     SlicedWork::Plan plan{
-        list.size(), [list, step, kept](qsizetype i) { return kept([&] { step(list.at(i)); }); }, nullptr,
+        list.size(),
+        [list, step, kept, journal](qsizetype i) {
+            const bool stepped = kept([&] { step(list.at(i)); });
+            if (stepped)
+                BatchJournal::done(journal, list.at(i).projectId);
+            return stepped;
+        },
+        nullptr,
         // The finish runs also after a refused write, when the store may
         // still refuse what it writes (a count, a start).
-        [this, finished, kept](qsizetype done, bool) {
+        [this, finished, kept, journal](qsizetype done, bool) {
+            BatchJournal::end(journal);
             reloadProjects();
             if (finished)
                 kept([&] { finished(done); });
@@ -256,8 +321,7 @@ void GlobalViewModel::runSliced(const QString& title, SlicedWork::Plan plan) {
         if (progress)
             progress->update(done);
     };
-    plan.finished = [this, progress, run, finished = std::move(plan.finished)](qsizetype done,
-                                                                               bool cancelled) mutable {
+    plan.finished = [this, progress, run, finished = std::move(plan.finished)](qsizetype done, bool cancelled) mutable {
         progress.reset();
         if (m_bulkWork && m_bulkWork == run->lock())
             m_bulkWork.reset();

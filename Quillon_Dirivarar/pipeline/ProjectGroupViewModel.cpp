@@ -312,7 +312,7 @@ void ProjectGroupViewModel::moveSelectedProjects(const RProjectGroup& target) {
             SettingsStore::write(SettingsKey::projectgroup_hightlight_groupid, std::optional(groupId));
             self->track(QStringLiteral("Move Project To Group"));
         },
-        GlobalViewModel::Writes::oneWritePerSlice);
+        GlobalViewModel::Writes::oneWritePerSlice, groupId);
 }
 
 void ProjectGroupViewModel::recountProjects(WriteTxn& t) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/ShellState.h"
 
+#include "pipeline/BatchJournal.h"
+
 #include "pipeline/GlobalViewModel.h"
 #include "pipeline/PipelineServices.h"
 #include "pipeline/ProjectViewModel.h"
@@ -207,6 +209,13 @@ void ShellState::batchStart() {
     }
     std::stable_sort(eligible.begin(), eligible.end(),
                      [](const RProject& a, const RProject& b) { return a.priority > b.priority; });
+    // The projects going into the queue are one batch from their queuing to
+    // the end of their runs; the queued ones leaving it are none of it.
+    QStringList joining;
+    for (const RProject& p : eligible)
+        if (p.state != ProjectState::queued)
+            joining.append(p.projectId);
+    const QString journal = BatchJournal::begin(BatchKind::transcription, joining);
     // Many are queued a slice at a time, each slice in one write; the first
     // starts once all are, unless its own queuing was refused.
     m_global.runOverProjects(
@@ -218,8 +227,16 @@ void ShellState::batchStart() {
                 });
             });
         },
-        [self = QPointer<ShellState>(this), first = eligible.first()](qsizetype queued) {
-            if (queued > 0 && self && self->m_global.runningProjectMap.isEmpty())
+        [self = QPointer<ShellState>(this), first = eligible.first(), journal](qsizetype queued) {
+            if (!self) {
+                BatchJournal::end(journal);
+                return;
+            }
+            self->m_global.followBatch(journal, [](const RProject& p) {
+                return p.state == ProjectState::queued || p.state == ProjectState::running ||
+                       p.state == ProjectState::audioLangDetecting;
+            });
+            if (queued > 0 && self->m_global.runningProjectMap.isEmpty())
                 self->m_global.startProject(first, true);
         },
         GlobalViewModel::Writes::oneWritePerSlice);

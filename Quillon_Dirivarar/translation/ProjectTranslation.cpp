@@ -2,6 +2,7 @@
 #include "translation/ProjectTranslation.h"
 
 #include "editor/TaskEditorViewModel.h"
+#include "pipeline/BatchJournal.h"
 #include "pipeline/ProjectKit.h"
 #include "pipeline/ProjectViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
@@ -51,7 +52,12 @@ public:
                                                    lent.asTranslationEntries,
                                                    lent.otherEngines,
                                                    lent.saveChangedSettingsToSystemPreset},
-          m_items(std::move(items)), m_progress(std::move(progress)), m_done(std::move(done)) {}
+          m_items(std::move(items)), m_progress(std::move(progress)), m_done(std::move(done)) {
+        QStringList ids;
+        for (const BatchItem& item : m_items)
+            ids.append(item.project.projectId);
+        m_journal = BatchJournal::begin(BatchKind::translation, ids);
+    }
 
     std::weak_ptr<bool> alive() const { return m_alive; }
 
@@ -62,6 +68,7 @@ public:
             if (!project || project->state == ProjectState::deleted) {
                 LogMan::app().info(QStringLiteral("batch translate: project gone, passed over ") +
                                    item.project.projectId);
+                BatchJournal::done(m_journal, item.project.projectId);
                 continue;
             }
             QList<RSubtitle> rows = ProjectKit::activeSubtitles(item.task.taskId);
@@ -90,7 +97,9 @@ public:
             m_interrupted = m_current;
     }
 
+    // Stopped by the person or by the program's end: no crash to tell of.
     void cancel() {
+        BatchJournal::end(std::exchange(m_journal, {}));
         m_alive.reset();
         m_items.clear();
         if (m_model)
@@ -99,6 +108,7 @@ public:
 
 private:
     void oneEnded(const QString& projectId) {
+        BatchJournal::done(m_journal, projectId);
         if (!m_port.told.isEmpty())
             m_problems.insert(projectId, m_port.told.join(QLatin1Char(' ')));
         else if (projectId == m_interrupted)
@@ -111,6 +121,7 @@ private:
     }
 
     void finish() {
+        BatchJournal::end(std::exchange(m_journal, {}));
         m_alive.reset();
         m_model.reset();
         if (m_preferences)
@@ -135,6 +146,7 @@ private:
     std::shared_ptr<TranslateTaskViewModel> m_model;
     // Expires when the batch ends or is stopped: a run's late end then does nothing here.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    QString m_journal;
 };
 
 ProjectTranslation::ProjectTranslation(TranslateHUB& hub) : m_hub(hub) {}

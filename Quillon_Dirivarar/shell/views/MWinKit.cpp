@@ -85,6 +85,13 @@ QWidget* MWinKit::open(Window window) {
     return made;
 }
 
+QWidget* MWinKit::openWithoutActivating(Window window) {
+    m_withoutActivating = true;
+    QWidget* shown = open(window);
+    m_withoutActivating = false;
+    return shown;
+}
+
 void MWinKit::present(QWidget* window) {
     // A window asked for while one of ours stays on top of the others (the
     // live editor's floating window, the snapshots) would open behind it,
@@ -102,6 +109,15 @@ void MWinKit::present(QWidget* window) {
         window->setProperty(lifted, needed);
         // Its level is borrowed: Escape does here what it does at the normal level.
         FloatingWindows::keepEscape(window, needed);
+    }
+    if (m_withoutActivating) {
+        // The window manager is told not to focus it (a user time of zero).
+        if (!window->isVisible()) {
+            window->setAttribute(Qt::WA_ShowWithoutActivating, true);
+            window->show();
+            window->setAttribute(Qt::WA_ShowWithoutActivating, false);
+        }
+        return;
     }
     window->show();
     window->raise();

@@ -53,6 +53,9 @@ public:
     // Opens the window: the kept one for the preferences and the LLM
     // configuration, else a new one. None when its area is not there.
     QWidget* open(Window window);
+    // The same, shown without taking the keyboard from the window the person
+    // works in (a window the program opens by itself, as the crash report).
+    QWidget* openWithoutActivating(Window window);
     // The kept preferences or LLM configuration window, when made.
     QWidget* kept(Window window) const;
 
@@ -86,6 +89,7 @@ private:
     // settings would lose what is typed into the one underneath.
     static bool isSingle(Window window) { return window == Window::realtimeTest; }
     void present(QWidget* window);
+    bool m_withoutActivating = false;
 
     QHash<Window, Factory> m_factories;
     QHash<Window, QPointer<QWidget>> m_kept;

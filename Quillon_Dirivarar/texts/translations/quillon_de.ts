@@ -9925,5 +9925,33 @@ und Durchgestrichen der Zeile sind Spans (der Filter ttml). Setzen Sie xml:lang 
         <source>%n answers of the service showed nothing.</source>
         <translation><numerusform>Der Dienst hat %n Antwort ohne sichtbaren Inhalt gesendet.</numerusform><numerusform>Der Dienst hat %n Antworten ohne sichtbaren Inhalt gesendet.</numerusform></translation>
     </message>
+    <message id="textBatchDownload">
+        <source>Batch Download</source>
+        <translation>Stapel-Download</translation>
+    </message>
+    <message id="textDeletingTheProjects">
+        <source>Deleting the projects</source>
+        <translation>Das Löschen der Projekte</translation>
+    </message>
+    <message id="textResettingTheProjects">
+        <source>Resetting the projects</source>
+        <translation>Das Zurücksetzen der Projekte</translation>
+    </message>
+    <message id="textMovingTheProjectsToAGroup">
+        <source>Moving the projects to a group</source>
+        <translation>Das Verschieben der Projekte in eine Gruppe</translation>
+    </message>
+    <message id="textStartAgain">
+        <source>Start Again</source>
+        <translation>Erneut starten</translation>
+    </message>
+    <message id="text1WasCutOffWhenTheProgramEnded2Of3ProjectsWer">
+        <source>%1 was cut off when the program ended: %2 of %3 projects were done.</source>
+        <translation>%1 wurde beim Beenden des Programms abgebrochen: %2 von %3 Projekten waren fertig.</translation>
+    </message>
+    <message id="textNotDone1">
+        <source>Not done: %1.</source>
+        <translation>Nicht fertig: %1.</translation>
+    </message>
 </context>
 </TS>

@@ -9899,5 +9899,33 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</t
         <source>%n answers of the service showed nothing.</source>
         <translation><numerusform>%n answer of the service showed nothing.</numerusform><numerusform>%n answers of the service showed nothing.</numerusform></translation>
     </message>
+    <message id="textBatchDownload">
+        <source>Batch Download</source>
+        <translation>Batch Download</translation>
+    </message>
+    <message id="textDeletingTheProjects">
+        <source>Deleting the projects</source>
+        <translation>Deleting the projects</translation>
+    </message>
+    <message id="textResettingTheProjects">
+        <source>Resetting the projects</source>
+        <translation>Resetting the projects</translation>
+    </message>
+    <message id="textMovingTheProjectsToAGroup">
+        <source>Moving the projects to a group</source>
+        <translation>Moving the projects to a group</translation>
+    </message>
+    <message id="textStartAgain">
+        <source>Start Again</source>
+        <translation>Start Again</translation>
+    </message>
+    <message id="text1WasCutOffWhenTheProgramEnded2Of3ProjectsWer">
+        <source>%1 was cut off when the program ended: %2 of %3 projects were done.</source>
+        <translation>%1 was cut off when the program ended: %2 of %3 projects were done.</translation>
+    </message>
+    <message id="textNotDone1">
+        <source>Not done: %1.</source>
+        <translation>Not done: %1.</translation>
+    </message>
 </context>
 </TS>

@@ -9916,5 +9916,33 @@ subrayado y el tachado de la fila son spans (el filtro ttml). Pon xml:lang al id
         <source>%n answers of the service showed nothing.</source>
         <translation><numerusform>El servicio envió %n respuesta sin nada que mostrar.</numerusform><numerusform>El servicio envió %n respuestas sin nada que mostrar.</numerusform></translation>
     </message>
+    <message id="textBatchDownload">
+        <source>Batch Download</source>
+        <translation>Descarga por lotes</translation>
+    </message>
+    <message id="textDeletingTheProjects">
+        <source>Deleting the projects</source>
+        <translation>La eliminación de los proyectos</translation>
+    </message>
+    <message id="textResettingTheProjects">
+        <source>Resetting the projects</source>
+        <translation>El restablecimiento de los proyectos</translation>
+    </message>
+    <message id="textMovingTheProjectsToAGroup">
+        <source>Moving the projects to a group</source>
+        <translation>El traslado de los proyectos a un grupo</translation>
+    </message>
+    <message id="textStartAgain">
+        <source>Start Again</source>
+        <translation>Iniciar de nuevo</translation>
+    </message>
+    <message id="text1WasCutOffWhenTheProgramEnded2Of3ProjectsWer">
+        <source>%1 was cut off when the program ended: %2 of %3 projects were done.</source>
+        <translation>%1 se interrumpió al cerrarse el programa: se completaron %2 de %3 proyectos.</translation>
+    </message>
+    <message id="textNotDone1">
+        <source>Not done: %1.</source>
+        <translation>Sin completar: %1.</translation>
+    </message>
 </context>
 </TS>

@@ -9908,5 +9908,33 @@ ja yliviivaus ovat spaneja (ttml-suodin). Aseta xml:lang kieleksi.</translation>
         <source>%n answers of the service showed nothing.</source>
         <translation><numerusform>Palvelu lähetti %n vastauksen, jossa ei ollut mitään näytettävää.</numerusform><numerusform>Palvelu lähetti %n vastausta, joissa ei ollut mitään näytettävää.</numerusform></translation>
     </message>
+    <message id="textBatchDownload">
+        <source>Batch Download</source>
+        <translation>Erälataus</translation>
+    </message>
+    <message id="textDeletingTheProjects">
+        <source>Deleting the projects</source>
+        <translation>Projektien poisto</translation>
+    </message>
+    <message id="textResettingTheProjects">
+        <source>Resetting the projects</source>
+        <translation>Projektien palautus</translation>
+    </message>
+    <message id="textMovingTheProjectsToAGroup">
+        <source>Moving the projects to a group</source>
+        <translation>Projektien siirto ryhmään</translation>
+    </message>
+    <message id="textStartAgain">
+        <source>Start Again</source>
+        <translation>Aloita uudelleen</translation>
+    </message>
+    <message id="text1WasCutOffWhenTheProgramEnded2Of3ProjectsWer">
+        <source>%1 was cut off when the program ended: %2 of %3 projects were done.</source>
+        <translation>%1 keskeytyi, kun ohjelma päättyi: %2/%3 projektia valmistui.</translation>
+    </message>
+    <message id="textNotDone1">
+        <source>Not done: %1.</source>
+        <translation>Kesken: %1.</translation>
+    </message>
 </context>
 </TS>

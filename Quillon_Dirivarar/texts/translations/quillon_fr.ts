@@ -9921,5 +9921,33 @@ souligné et le barré de la ligne sont des spans (le filtre ttml). Réglez xml:
         <source>%n answers of the service showed nothing.</source>
         <translation><numerusform>Le service a envoyé %n réponse sans rien à afficher.</numerusform><numerusform>Le service a envoyé %n réponses sans rien à afficher.</numerusform></translation>
     </message>
+    <message id="textBatchDownload">
+        <source>Batch Download</source>
+        <translation>Téléchargement par lot</translation>
+    </message>
+    <message id="textDeletingTheProjects">
+        <source>Deleting the projects</source>
+        <translation>La suppression des projets</translation>
+    </message>
+    <message id="textResettingTheProjects">
+        <source>Resetting the projects</source>
+        <translation>La réinitialisation des projets</translation>
+    </message>
+    <message id="textMovingTheProjectsToAGroup">
+        <source>Moving the projects to a group</source>
+        <translation>Le déplacement des projets vers un groupe</translation>
+    </message>
+    <message id="textStartAgain">
+        <source>Start Again</source>
+        <translation>Recommencer</translation>
+    </message>
+    <message id="text1WasCutOffWhenTheProgramEnded2Of3ProjectsWer">
+        <source>%1 was cut off when the program ended: %2 of %3 projects were done.</source>
+        <translation>%1 a été interrompu à la fermeture du programme : %2 projets sur %3 étaient terminés.</translation>
+    </message>
+    <message id="textNotDone1">
+        <source>Not done: %1.</source>
+        <translation>Non terminés : %1.</translation>
+    </message>
 </context>
 </TS>

@@ -9917,5 +9917,33 @@ e barrato della riga sono span (il filtro ttml). Imposta xml:lang sulla lingua.<
         <source>%n answers of the service showed nothing.</source>
         <translation><numerusform>Il servizio ha inviato %n risposta senza nulla da mostrare.</numerusform><numerusform>Il servizio ha inviato %n risposte senza nulla da mostrare.</numerusform></translation>
     </message>
+    <message id="textBatchDownload">
+        <source>Batch Download</source>
+        <translation>Download in blocco</translation>
+    </message>
+    <message id="textDeletingTheProjects">
+        <source>Deleting the projects</source>
+        <translation>L&apos;eliminazione dei progetti</translation>
+    </message>
+    <message id="textResettingTheProjects">
+        <source>Resetting the projects</source>
+        <translation>Il ripristino dei progetti</translation>
+    </message>
+    <message id="textMovingTheProjectsToAGroup">
+        <source>Moving the projects to a group</source>
+        <translation>Lo spostamento dei progetti in un gruppo</translation>
+    </message>
+    <message id="textStartAgain">
+        <source>Start Again</source>
+        <translation>Avvia di nuovo</translation>
+    </message>
+    <message id="text1WasCutOffWhenTheProgramEnded2Of3ProjectsWer">
+        <source>%1 was cut off when the program ended: %2 of %3 projects were done.</source>
+        <translation>%1 è stato interrotto alla chiusura del programma: %2 progetti su %3 erano completati.</translation>
+    </message>
+    <message id="textNotDone1">
+        <source>Not done: %1.</source>
+        <translation>Non completati: %1.</translation>
+    </message>
 </context>
 </TS>

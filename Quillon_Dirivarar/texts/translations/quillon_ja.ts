@@ -9898,5 +9898,33 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
         <source>%n answers of the service showed nothing.</source>
         <translation><numerusform>サービスから表示できる内容のない応答が %n 件届きました。</numerusform></translation>
     </message>
+    <message id="textBatchDownload">
+        <source>Batch Download</source>
+        <translation>一括ダウンロード</translation>
+    </message>
+    <message id="textDeletingTheProjects">
+        <source>Deleting the projects</source>
+        <translation>プロジェクトの削除</translation>
+    </message>
+    <message id="textResettingTheProjects">
+        <source>Resetting the projects</source>
+        <translation>プロジェクトのリセット</translation>
+    </message>
+    <message id="textMovingTheProjectsToAGroup">
+        <source>Moving the projects to a group</source>
+        <translation>プロジェクトのグループへの移動</translation>
+    </message>
+    <message id="textStartAgain">
+        <source>Start Again</source>
+        <translation>もう一度開始</translation>
+    </message>
+    <message id="text1WasCutOffWhenTheProgramEnded2Of3ProjectsWer">
+        <source>%1 was cut off when the program ended: %2 of %3 projects were done.</source>
+        <translation>プログラムの終了により %1 が中断されました: %3 件中 %2 件のプロジェクトが完了しています。</translation>
+    </message>
+    <message id="textNotDone1">
+        <source>Not done: %1.</source>
+        <translation>未完了: %1。</translation>
+    </message>
 </context>
 </TS>

@@ -9891,5 +9891,33 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
         <source>%n answers of the service showed nothing.</source>
         <translation><numerusform>서비스가 표시할 내용이 없는 응답을 %n개 보냈습니다.</numerusform></translation>
     </message>
+    <message id="textBatchDownload">
+        <source>Batch Download</source>
+        <translation>일괄 다운로드</translation>
+    </message>
+    <message id="textDeletingTheProjects">
+        <source>Deleting the projects</source>
+        <translation>프로젝트 삭제</translation>
+    </message>
+    <message id="textResettingTheProjects">
+        <source>Resetting the projects</source>
+        <translation>프로젝트 초기화</translation>
+    </message>
+    <message id="textMovingTheProjectsToAGroup">
+        <source>Moving the projects to a group</source>
+        <translation>프로젝트를 그룹으로 이동</translation>
+    </message>
+    <message id="textStartAgain">
+        <source>Start Again</source>
+        <translation>다시 시작</translation>
+    </message>
+    <message id="text1WasCutOffWhenTheProgramEnded2Of3ProjectsWer">
+        <source>%1 was cut off when the program ended: %2 of %3 projects were done.</source>
+        <translation>프로그램이 종료되면서 %1이(가) 중단되었습니다: 프로젝트 %3개 중 %2개가 완료되었습니다.</translation>
+    </message>
+    <message id="textNotDone1">
+        <source>Not done: %1.</source>
+        <translation>완료되지 않음: %1.</translation>
+    </message>
 </context>
 </TS>

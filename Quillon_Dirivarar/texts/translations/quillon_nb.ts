@@ -9898,5 +9898,33 @@ gjennomstreking er spans (filteret ttml). Sett xml:lang til språket.</translati
         <source>%n answers of the service showed nothing.</source>
         <translation><numerusform>Tjenesten sendte %n svar uten noe å vise.</numerusform><numerusform>Tjenesten sendte %n svar uten noe å vise.</numerusform></translation>
     </message>
+    <message id="textBatchDownload">
+        <source>Batch Download</source>
+        <translation>Satsvis nedlasting</translation>
+    </message>
+    <message id="textDeletingTheProjects">
+        <source>Deleting the projects</source>
+        <translation>Slettingen av prosjektene</translation>
+    </message>
+    <message id="textResettingTheProjects">
+        <source>Resetting the projects</source>
+        <translation>Tilbakestillingen av prosjektene</translation>
+    </message>
+    <message id="textMovingTheProjectsToAGroup">
+        <source>Moving the projects to a group</source>
+        <translation>Flyttingen av prosjektene til en gruppe</translation>
+    </message>
+    <message id="textStartAgain">
+        <source>Start Again</source>
+        <translation>Start på nytt</translation>
+    </message>
+    <message id="text1WasCutOffWhenTheProgramEnded2Of3ProjectsWer">
+        <source>%1 was cut off when the program ended: %2 of %3 projects were done.</source>
+        <translation>%1 ble avbrutt da programmet ble avsluttet: %2 av %3 prosjekter var ferdige.</translation>
+    </message>
+    <message id="textNotDone1">
+        <source>Not done: %1.</source>
+        <translation>Ikke ferdig: %1.</translation>
+    </message>
 </context>
 </TS>

@@ -9915,5 +9915,33 @@ doorgehaald van de rij zijn spans (het filter ttml). Zet xml:lang op de taal.</t
         <source>%n answers of the service showed nothing.</source>
         <translation><numerusform>De dienst stuurde %n antwoord zonder iets om te tonen.</numerusform><numerusform>De dienst stuurde %n antwoorden zonder iets om te tonen.</numerusform></translation>
     </message>
+    <message id="textBatchDownload">
+        <source>Batch Download</source>
+        <translation>Batchdownload</translation>
+    </message>
+    <message id="textDeletingTheProjects">
+        <source>Deleting the projects</source>
+        <translation>Het verwijderen van de projecten</translation>
+    </message>
+    <message id="textResettingTheProjects">
+        <source>Resetting the projects</source>
+        <translation>Het herstellen van de projecten</translation>
+    </message>
+    <message id="textMovingTheProjectsToAGroup">
+        <source>Moving the projects to a group</source>
+        <translation>Het verplaatsen van de projecten naar een groep</translation>
+    </message>
+    <message id="textStartAgain">
+        <source>Start Again</source>
+        <translation>Opnieuw starten</translation>
+    </message>
+    <message id="text1WasCutOffWhenTheProgramEnded2Of3ProjectsWer">
+        <source>%1 was cut off when the program ended: %2 of %3 projects were done.</source>
+        <translation>%1 is afgebroken toen het programma stopte: %2 van %3 projecten waren klaar.</translation>
+    </message>
+    <message id="textNotDone1">
+        <source>Not done: %1.</source>
+        <translation>Niet klaar: %1.</translation>
+    </message>
 </context>
 </TS>

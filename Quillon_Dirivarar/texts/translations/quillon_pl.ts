@@ -9905,5 +9905,33 @@ i przekreślenie wiersza to spany (filtr ttml). Ustaw xml:lang na język.</trans
         <source>%n answers of the service showed nothing.</source>
         <translation><numerusform>Usługa wysłała %n odpowiedź bez treści do pokazania.</numerusform><numerusform>Usługa wysłała %n odpowiedzi bez treści do pokazania.</numerusform><numerusform>Usługa wysłała %n odpowiedzi bez treści do pokazania.</numerusform></translation>
     </message>
+    <message id="textBatchDownload">
+        <source>Batch Download</source>
+        <translation>Pobieranie zbiorcze</translation>
+    </message>
+    <message id="textDeletingTheProjects">
+        <source>Deleting the projects</source>
+        <translation>Usuwanie projektów</translation>
+    </message>
+    <message id="textResettingTheProjects">
+        <source>Resetting the projects</source>
+        <translation>Resetowanie projektów</translation>
+    </message>
+    <message id="textMovingTheProjectsToAGroup">
+        <source>Moving the projects to a group</source>
+        <translation>Przenoszenie projektów do grupy</translation>
+    </message>
+    <message id="textStartAgain">
+        <source>Start Again</source>
+        <translation>Uruchom ponownie</translation>
+    </message>
+    <message id="text1WasCutOffWhenTheProgramEnded2Of3ProjectsWer">
+        <source>%1 was cut off when the program ended: %2 of %3 projects were done.</source>
+        <translation>%1 przerwano po zakończeniu programu: ukończono %2 z %3 projektów.</translation>
+    </message>
+    <message id="textNotDone1">
+        <source>Not done: %1.</source>
+        <translation>Nieukończone: %1.</translation>
+    </message>
 </context>
 </TS>

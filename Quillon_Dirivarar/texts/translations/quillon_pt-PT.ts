@@ -9919,5 +9919,33 @@ sublinhado e o rasurado da linha são spans (o filtro ttml). Defina xml:lang com
         <source>%n answers of the service showed nothing.</source>
         <translation><numerusform>O serviço enviou %n resposta sem nada para mostrar.</numerusform><numerusform>O serviço enviou %n respostas sem nada para mostrar.</numerusform></translation>
     </message>
+    <message id="textBatchDownload">
+        <source>Batch Download</source>
+        <translation>Transferência em lote</translation>
+    </message>
+    <message id="textDeletingTheProjects">
+        <source>Deleting the projects</source>
+        <translation>A eliminação dos projetos</translation>
+    </message>
+    <message id="textResettingTheProjects">
+        <source>Resetting the projects</source>
+        <translation>A reposição dos projetos</translation>
+    </message>
+    <message id="textMovingTheProjectsToAGroup">
+        <source>Moving the projects to a group</source>
+        <translation>A mudança dos projetos para um grupo</translation>
+    </message>
+    <message id="textStartAgain">
+        <source>Start Again</source>
+        <translation>Iniciar novamente</translation>
+    </message>
+    <message id="text1WasCutOffWhenTheProgramEnded2Of3ProjectsWer">
+        <source>%1 was cut off when the program ended: %2 of %3 projects were done.</source>
+        <translation>%1 foi interrompido quando o programa terminou: %2 de %3 projetos estavam concluídos.</translation>
+    </message>
+    <message id="textNotDone1">
+        <source>Not done: %1.</source>
+        <translation>Por concluir: %1.</translation>
+    </message>
 </context>
 </TS>

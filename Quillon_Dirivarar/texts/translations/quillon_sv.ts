@@ -9899,5 +9899,33 @@ och genomstrykning är spans (filtret ttml). Sätt xml:lang till språket.</tran
         <source>%n answers of the service showed nothing.</source>
         <translation><numerusform>Tjänsten skickade %n svar utan något att visa.</numerusform><numerusform>Tjänsten skickade %n svar utan något att visa.</numerusform></translation>
     </message>
+    <message id="textBatchDownload">
+        <source>Batch Download</source>
+        <translation>Batchnedladdning</translation>
+    </message>
+    <message id="textDeletingTheProjects">
+        <source>Deleting the projects</source>
+        <translation>Borttagningen av projekten</translation>
+    </message>
+    <message id="textResettingTheProjects">
+        <source>Resetting the projects</source>
+        <translation>Återställningen av projekten</translation>
+    </message>
+    <message id="textMovingTheProjectsToAGroup">
+        <source>Moving the projects to a group</source>
+        <translation>Flytten av projekten till en grupp</translation>
+    </message>
+    <message id="textStartAgain">
+        <source>Start Again</source>
+        <translation>Starta igen</translation>
+    </message>
+    <message id="text1WasCutOffWhenTheProgramEnded2Of3ProjectsWer">
+        <source>%1 was cut off when the program ended: %2 of %3 projects were done.</source>
+        <translation>%1 avbröts när programmet avslutades: %2 av %3 projekt var klara.</translation>
+    </message>
+    <message id="textNotDone1">
+        <source>Not done: %1.</source>
+        <translation>Inte klara: %1.</translation>
+    </message>
 </context>
 </TS>

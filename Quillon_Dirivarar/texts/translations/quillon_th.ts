@@ -9898,5 +9898,33 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
         <source>%n answers of the service showed nothing.</source>
         <translation><numerusform>บริการส่งคำตอบที่ไม่มีอะไรให้แสดง %n รายการ</numerusform></translation>
     </message>
+    <message id="textBatchDownload">
+        <source>Batch Download</source>
+        <translation>ดาวน์โหลดเป็นชุด</translation>
+    </message>
+    <message id="textDeletingTheProjects">
+        <source>Deleting the projects</source>
+        <translation>การลบโปรเจกต์</translation>
+    </message>
+    <message id="textResettingTheProjects">
+        <source>Resetting the projects</source>
+        <translation>การรีเซ็ตโปรเจกต์</translation>
+    </message>
+    <message id="textMovingTheProjectsToAGroup">
+        <source>Moving the projects to a group</source>
+        <translation>การย้ายโปรเจกต์ไปยังกลุ่ม</translation>
+    </message>
+    <message id="textStartAgain">
+        <source>Start Again</source>
+        <translation>เริ่มอีกครั้ง</translation>
+    </message>
+    <message id="text1WasCutOffWhenTheProgramEnded2Of3ProjectsWer">
+        <source>%1 was cut off when the program ended: %2 of %3 projects were done.</source>
+        <translation>%1 ถูกตัดเมื่อโปรแกรมปิดลง: เสร็จแล้ว %2 จาก %3 โปรเจกต์</translation>
+    </message>
+    <message id="textNotDone1">
+        <source>Not done: %1.</source>
+        <translation>ยังไม่เสร็จ: %1</translation>
+    </message>
 </context>
 </TS>

@@ -9904,5 +9904,33 @@ Satırın çevirisi varsa ikinci bir satırdır; satırın italik, kalın, altı
         <source>%n answers of the service showed nothing.</source>
         <translation><numerusform>Hizmet, gösterilecek bir şey içermeyen %n yanıt gönderdi.</numerusform></translation>
     </message>
+    <message id="textBatchDownload">
+        <source>Batch Download</source>
+        <translation>Toplu İndirme</translation>
+    </message>
+    <message id="textDeletingTheProjects">
+        <source>Deleting the projects</source>
+        <translation>Projelerin silinmesi</translation>
+    </message>
+    <message id="textResettingTheProjects">
+        <source>Resetting the projects</source>
+        <translation>Projelerin sıfırlanması</translation>
+    </message>
+    <message id="textMovingTheProjectsToAGroup">
+        <source>Moving the projects to a group</source>
+        <translation>Projelerin bir gruba taşınması</translation>
+    </message>
+    <message id="textStartAgain">
+        <source>Start Again</source>
+        <translation>Yeniden Başlat</translation>
+    </message>
+    <message id="text1WasCutOffWhenTheProgramEnded2Of3ProjectsWer">
+        <source>%1 was cut off when the program ended: %2 of %3 projects were done.</source>
+        <translation>%1, program kapandığında yarıda kaldı: %3 projeden %2 tanesi tamamlandı.</translation>
+    </message>
+    <message id="textNotDone1">
+        <source>Not done: %1.</source>
+        <translation>Tamamlanmayan: %1.</translation>
+    </message>
 </context>
 </TS>

@@ -9901,5 +9901,33 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
         <source>%n answers of the service showed nothing.</source>
         <translation><numerusform>Сервіс надіслав %n відповідь без вмісту для показу.</numerusform><numerusform>Сервіс надіслав %n відповіді без вмісту для показу.</numerusform><numerusform>Сервіс надіслав %n відповідей без вмісту для показу.</numerusform></translation>
     </message>
+    <message id="textBatchDownload">
+        <source>Batch Download</source>
+        <translation>Пакетне завантаження</translation>
+    </message>
+    <message id="textDeletingTheProjects">
+        <source>Deleting the projects</source>
+        <translation>Видалення проєктів</translation>
+    </message>
+    <message id="textResettingTheProjects">
+        <source>Resetting the projects</source>
+        <translation>Скидання проєктів</translation>
+    </message>
+    <message id="textMovingTheProjectsToAGroup">
+        <source>Moving the projects to a group</source>
+        <translation>Переміщення проєктів до групи</translation>
+    </message>
+    <message id="textStartAgain">
+        <source>Start Again</source>
+        <translation>Почати знову</translation>
+    </message>
+    <message id="text1WasCutOffWhenTheProgramEnded2Of3ProjectsWer">
+        <source>%1 was cut off when the program ended: %2 of %3 projects were done.</source>
+        <translation>%1 перервано, коли програма завершилася: виконано %2 з %3 проєктів.</translation>
+    </message>
+    <message id="textNotDone1">
+        <source>Not done: %1.</source>
+        <translation>Не виконано: %1.</translation>
+    </message>
 </context>
 </TS>

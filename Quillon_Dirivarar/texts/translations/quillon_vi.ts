@@ -9901,5 +9901,33 @@ là span (bộ lọc ttml). Đặt xml:lang thành ngôn ngữ.</translation>
         <source>%n answers of the service showed nothing.</source>
         <translation><numerusform>Dịch vụ đã gửi %n câu trả lời không có gì để hiển thị.</numerusform></translation>
     </message>
+    <message id="textBatchDownload">
+        <source>Batch Download</source>
+        <translation>Tải xuống hàng loạt</translation>
+    </message>
+    <message id="textDeletingTheProjects">
+        <source>Deleting the projects</source>
+        <translation>Việc xóa các dự án</translation>
+    </message>
+    <message id="textResettingTheProjects">
+        <source>Resetting the projects</source>
+        <translation>Việc đặt lại các dự án</translation>
+    </message>
+    <message id="textMovingTheProjectsToAGroup">
+        <source>Moving the projects to a group</source>
+        <translation>Việc chuyển các dự án vào một nhóm</translation>
+    </message>
+    <message id="textStartAgain">
+        <source>Start Again</source>
+        <translation>Bắt đầu lại</translation>
+    </message>
+    <message id="text1WasCutOffWhenTheProgramEnded2Of3ProjectsWer">
+        <source>%1 was cut off when the program ended: %2 of %3 projects were done.</source>
+        <translation>%1 đã bị ngắt khi chương trình kết thúc: đã xong %2 trên %3 dự án.</translation>
+    </message>
+    <message id="textNotDone1">
+        <source>Not done: %1.</source>
+        <translation>Chưa xong: %1.</translation>
+    </message>
 </context>
 </TS>

@@ -9875,5 +9875,33 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
         <source>%n answers of the service showed nothing.</source>
         <translation><numerusform>服务发送了 %n 条没有可显示内容的回答。</numerusform></translation>
     </message>
+    <message id="textBatchDownload">
+        <source>Batch Download</source>
+        <translation>批量下载</translation>
+    </message>
+    <message id="textDeletingTheProjects">
+        <source>Deleting the projects</source>
+        <translation>删除项目</translation>
+    </message>
+    <message id="textResettingTheProjects">
+        <source>Resetting the projects</source>
+        <translation>重置项目</translation>
+    </message>
+    <message id="textMovingTheProjectsToAGroup">
+        <source>Moving the projects to a group</source>
+        <translation>将项目移到分组</translation>
+    </message>
+    <message id="textStartAgain">
+        <source>Start Again</source>
+        <translation>重新开始</translation>
+    </message>
+    <message id="text1WasCutOffWhenTheProgramEnded2Of3ProjectsWer">
+        <source>%1 was cut off when the program ended: %2 of %3 projects were done.</source>
+        <translation>程序结束时 %1 被中断：%3 个项目中已完成 %2 个。</translation>
+    </message>
+    <message id="textNotDone1">
+        <source>Not done: %1.</source>
+        <translation>未完成：%1。</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,157 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/CrashRecovery.h"
+
+#include "batch/BatchExportKit.h"
+#include "platform/objectstore/ObjectStore.h"
+#include "platform/objectstore/ObjectsWithKeys.h"
+#include "shared/LogMan.h"
+#include "shell/views/EditorTabHost.h"
+#include "texts/Texts.h"
+#include "velkkit/FileWrite.h"
+#include "velkkit/MText.h"
+#include "velkkit/VelkAlert.h"
+#include "velkkit/VelkApp.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+namespace CrashRecovery {
+
+QString batchName(BatchKind kind) {
+    switch (kind) {
+    case BatchKind::transcription:
+        return Texts::textBatchStart();
+    case BatchKind::translation:
+        return Texts::textBatchTranslate();
+    case BatchKind::export_:
+        return Texts::textBatchExport();
+    case BatchKind::download:
+        return Texts::textBatchDownload();
+    case BatchKind::deleting:
+        return Texts::textDeletingTheProjects();
+    case BatchKind::resetting:
+        return Texts::textResettingTheProjects();
+    case BatchKind::moving:
+        return Texts::textMovingTheProjectsToAGroup();
+    }
+    return {};
+}
+
+QList<RProject> projectsLeft(const BatchJournal::Entry& entry) {
+    QList<RProject> left;
+    for (const RProject& p : ObjectStore::objectsWithKeys<RProject>(entry.notDone()))
+        if (p.state != ProjectState::deleted)
+            left.append(p);
+    return left;
+}
+
+QString cutBatchText(const BatchJournal::Entry& entry) {
+    QString text = Texts::text1WasCutOffWhenTheProgramEnded2Of3ProjectsWer()
+                       .arg(batchName(entry.kind))
+                       .arg(entry.projects.size() - entry.notDone().size())
+                       .arg(entry.projects.size());
+    QStringList names;
+    for (const RProject& p : projectsLeft(entry))
+        names.append(p.fileName.isEmpty() ? p.projectId : p.fileName);
+    if (!names.isEmpty())
+        text += QLatin1Char(' ') + Texts::textNotDone1().arg(BatchExport::someNames(names));
+    return text;
+}
+
+namespace {
+
+void tellNext(QList<BatchJournal::Entry> entries, StartAgain startAgain, QPointer<QWidget> over) {
+    if (entries.isEmpty() || VelkAlert::isQuitting())
+        return;
+    const BatchJournal::Entry entry = entries.takeFirst();
+    const QList<RProject> left = projectsLeft(entry);
+    auto* box = new QMessageBox(QMessageBox::Warning, VelkApp::appDisplayName(), cutBatchText(entry),
+                                QMessageBox::Close, over.data());
+    box->setObjectName(QStringLiteral("cutBatchNotice"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::ApplicationModal);
+    QPushButton* again = nullptr;
+    if (!left.isEmpty()) {
+        again = box->addButton(Texts::textStartAgain(), QMessageBox::AcceptRole);
+        again->setObjectName(QStringLiteral("cutBatchStartAgain"));
+        box->setDefaultButton(again);
+    }
+    LogMan::app().info(QStringLiteral("cut batch told: ") + box->text());
+    QObject::connect(box, &QDialog::finished, qApp, [box, again, entry, left, entries, startAgain, over] {
+        const bool start = again && box->clickedButton() == again;
+        // The next one once this alert has gone, the start first.
+        if (start && startAgain)
+            startAgain(entry.kind, left, entry.detail);
+        QTimer::singleShot(0, qApp, [entries, startAgain, over] { tellNext(entries, startAgain, over); });
+    });
+    box->open();
+}
+
+// Set at the clean end: pages that close after it write no record.
+bool s_ended = false;
+
+QString recordPath() {
+    return QDir(VelkApp::containerDataPath()).filePath(QStringLiteral("editors.open"));
+}
+
+} // namespace
+
+void tellCutBatches(const QList<BatchJournal::Entry>& entries, StartAgain startAgain, QWidget* over) {
+    if (entries.isEmpty())
+        return;
+    QTimer::singleShot(0, qApp, [entries, startAgain = std::move(startAgain), guard = QPointer<QWidget>(over)] {
+        tellNext(entries, startAgain, guard);
+    });
+}
+
+QString openEditorsPath() {
+    return recordPath();
+}
+
+QList<OpenEditor> takeOpenEditors() {
+    QList<OpenEditor> open;
+    QFile file(recordPath());
+    if (!file.open(QIODevice::ReadOnly))
+        return open;
+    for (const QJsonValue& value : QJsonDocument::fromJson(file.readAll()).array()) {
+        const QJsonObject object = value.toObject();
+        OpenEditor editor{object.value(QStringLiteral("project")).toString(),
+                          object.value(QStringLiteral("window")).toBool()};
+        if (!editor.projectId.isEmpty())
+            open.append(editor);
+    }
+    file.close();
+    QFile::remove(recordPath());
+    return open;
+}
+
+void recordOpenEditors(EditorTabHost& host) {
+    s_ended = false;
+    QObject::connect(&host, &EditorTabHost::pagesChanged, &host, [&host] {
+        if (s_ended)
+            return;
+        QJsonArray open;
+        for (const QString& key : host.pageKeys())
+            if (ObjectStore::object<RProject>(key))
+                open.append(QJsonObject{{QStringLiteral("project"), key},
+                                        {QStringLiteral("window"), host.windowOf(key) != nullptr}});
+        // Without the record a crash would lose only the reopening.
+        if (const auto failure = FileWrite::write(recordPath(), QJsonDocument(open).toJson(QJsonDocument::Compact)))
+            LogMan::app().warning(QStringLiteral("open editors: ") + failure->text());
+    });
+}
+
+void forgetOpenEditors() {
+    s_ended = true;
+    QFile::remove(recordPath());
+}
+
+} // namespace CrashRecovery
