@@ -8,6 +8,7 @@
 #include "pipeline/GlobalViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "recording/views/StreamControlHost.h"
+#include "shell/ShellPort.h"
 #include "shell/ShellState.h"
 
 ProjectOptionsColumn::BatchFactory batchModelPanelFactory(ShellState& shell, AppModels& models, MWinKit& windows,
@@ -31,6 +32,7 @@ ProjectOptionsColumn::BatchFactory batchModelPanelFactory(ShellState& shell, App
         hooks.isInRunQueue = [&shell](const QStringList& chosen) { return shell.isInRunQueue(chosen); };
         hooks.leaveRunQueue = [&shell](const QList<RProject>& chosen) { shell.leaveRunQueue(chosen); };
         hooks.showToast = [&shell](const QString& text) { shell.showToast(text); };
+        hooks.confirmReplace = [&shell](const QString& question) { return shell.port().confirmReplace(question); };
         hooks.reloadProjects = [&shell] { shell.global().reloadProjects(); };
         hooks.download.isDownloadRunning = [&urlProjects] { return !urlProjects.isIdle(); };
         hooks.download.startDownload = [&urlProjects](const RProject& p) {
