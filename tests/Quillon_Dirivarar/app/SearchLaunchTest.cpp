@@ -314,6 +314,33 @@ TEST_F(SearchLaunchTest, APlayedHitThatMakesNoSoundSaysWhyAndEscapeClosesThePane
     search().model().setTextKeyword(QString());
 }
 
+// An accented word typed in the bar finds the rows that store it composed
+// ("é") and those that store it as a letter and its mark (an imported file's
+// form), both ways round.
+TEST_F(SearchLaunchTest, AnAccentedWordFindsItsComposedAndDecomposedForms) {
+    const QString id = addTranscribedProject(QStringLiteral("Zoë's café search"));
+    const QString composed = QStringLiteral("Un café crème, composé");
+    const QString decomposed = composed.normalized(QString::NormalizationForm_D);
+    ASSERT_NE(composed, decomposed);
+    addRowWithKeys(id, composed);
+    addRowWithKeys(id, decomposed);
+    for (const QString& typed :
+         {QStringLiteral("café crème"), QStringLiteral("café crème").normalized(QString::NormalizationForm_D)}) {
+        SCOPED_TRACE(typed.toStdString());
+        search().model().setTextKeyword(typed);
+        search().model().search(false);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                int found = 0;
+                for (int i = 0; i < search().model().hitCount(); ++i)
+                    found += search().model().subtitles().at(i).projectId == id ? 1 : 0;
+                return found == 2;
+            },
+            10000));
+    }
+    search().model().setTextKeyword(QString());
+}
+
 TEST_F(SearchLaunchTest, TheBarsMenuOpensOneSearchWindowThatSearchesSortsAndOpensAHit) {
     addRowWithKeys(addTranscribedProject(QStringLiteral("searchwin")), QStringLiteral("Padme of searchwin"));
     SettingsStore::write(SettingsKey::search_bar, true);
