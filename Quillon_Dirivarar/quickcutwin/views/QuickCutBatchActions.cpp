@@ -56,11 +56,6 @@ QuickCutBatchActions::QuickCutBatchActions(QuickCutViewModel& session, QWidget* 
                        Texts::textSaveChunksConfigToProjectIf());
     for (QPushButton* button : {m_outChunks, m_outMerged, m_sendChecked, m_fullMedia, m_save})
         column->addWidget(button);
-    m_cancel = new QPushButton(Texts::textCancelExport(), this);
-    m_cancel->setObjectName(QStringLiteral("quickCutCancelExport"));
-    m_cancel->setFocusPolicy(Qt::NoFocus);
-    m_cancel->setCursor(Qt::PointingHandCursor);
-    column->addWidget(m_cancel, 0, Qt::AlignLeft);
     // Under the running job's progress: what it tells before a long wait.
     m_notice = new QLabel(this);
     m_notice->setObjectName(QStringLiteral("quickCutActionNotice"));
@@ -68,6 +63,13 @@ QuickCutBatchActions::QuickCutBatchActions(QuickCutViewModel& session, QWidget* 
     m_notice->setWordWrap(true);
     m_notice->setStyleSheet(QStringLiteral("QLabel { color: orange; }"));
     column->addWidget(m_notice);
+    // Under the notice, the lowest of what a running job shows: the notice
+    // growing as the job tells more moves the buttons above, not this one.
+    m_cancel = new QPushButton(Texts::textCancelExport(), this);
+    m_cancel->setObjectName(QStringLiteral("quickCutCancelExport"));
+    m_cancel->setFocusPolicy(Qt::NoFocus);
+    m_cancel->setCursor(Qt::PointingHandCursor);
+    column->addWidget(m_cancel, 0, Qt::AlignLeft);
     m_result = new QLabel(this);
     m_result->setObjectName(QStringLiteral("quickCutResultNotice"));
     m_result->setTextFormat(Qt::PlainText);

@@ -14,7 +14,8 @@ class QuickCutViewModel;
 // chunks may still change: store the cut points into it. For a project with
 // locked chunks: nothing. Every button is disabled while an export runs; the
 // running job's button shows its progress in place of its label, with Cancel
-// Export under it (Stopping… until the job has removed its parts). Once Output
+// Export at the foot, under what the job tells (Stopping… until the job has
+// removed its parts), where it stays as that notice grows. Once Output
 // Chunks or Output Chunks & Merge ended well, a notice under the buttons says
 // what was written where and what else the folder holds, with a button that
 // opens the folder.

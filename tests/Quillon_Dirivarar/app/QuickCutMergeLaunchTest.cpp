@@ -700,6 +700,11 @@ TEST_F(QuickCutMergeLaunchTest, EachExportIsCancelledBesideItsProgressAndLeavesN
             << texts.join(u'|').toStdString();
         ASSERT_TRUE(cancel->isVisible() && cancel->isEnabled());
         EXPECT_EQ(cancel->text(), Texts::textCancelExport());
+        // At the foot, under the notice: a notice that grows does not move it from under the pointer.
+        auto* told = win->findChild<QLabel*>(QStringLiteral("quickCutActionNotice"));
+        if (told && told->isVisible()) {
+            EXPECT_GT(cancel->mapToGlobal(QPoint()).y(), told->mapToGlobal(QPoint()).y());
+        }
         cancel->click();
         EXPECT_EQ(cancel->text(), Texts::textStopping());
         EXPECT_FALSE(cancel->isEnabled());
