@@ -11,9 +11,6 @@
 #include "download/UniYT.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
-#include "projectlist/ProjectListModel.h"
-#include "projectlist/views/ProjectArea.h"
-#include "projectlist/views/ProjectListView.h"
 #include "settings/SettingsKeys_Automation.h"
 #include "settings/SettingsKeys_Download.h"
 #include "shell/ShellState.h"
@@ -49,14 +46,6 @@ echo "$dir/My Clip.mp4"
 
 class URLProjectsLaunchTest : public AppSessionTest {
 protected:
-    // What the project list's State column shows for the project.
-    static QString shownState(const QString& id) {
-        ProjectListModel* model = session().projectArea()->listView()->model();
-        for (int row = 0; row < model->rowCount(); ++row)
-            if (model->index(row, 0).data(ProjectListModel::projectIdRole).toString() == id)
-                return model->index(row, ProjectListModel::state).data().toString();
-        return QString();
-    }
     static std::optional<RProject> urlProject() {
         for (const RProject& p : ObjectStore::objects<RProject>())
             if (p.fileKind == ProjectFileKind::url && p.state != ProjectState::deleted)
