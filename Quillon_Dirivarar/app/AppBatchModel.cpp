@@ -9,6 +9,7 @@
 #include "pipeline/GlobalViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "recording/views/StreamControlHost.h"
+#include "shell/ShellPort.h"
 #include "shell/ShellState.h"
 
 BatchDownloadPort batchDownloadPort(OnlineMedia::URLProjects& urlProjects, GlobalViewModel& global) {
@@ -48,6 +49,7 @@ ProjectOptionsColumn::BatchFactory batchModelPanelFactory(ShellState& shell, App
         hooks.isInRunQueue = [&shell](const QStringList& chosen) { return shell.isInRunQueue(chosen); };
         hooks.leaveRunQueue = [&shell](const QList<RProject>& chosen) { shell.leaveRunQueue(chosen); };
         hooks.showToast = [&shell](const QString& text) { shell.showToast(text); };
+        hooks.confirmReplace = [&shell](const QString& question) { return shell.port().confirmReplace(question); };
         hooks.reloadProjects = [&shell] { shell.global().reloadProjects(); };
         hooks.download = batchDownloadPort(urlProjects, shell.global());
         hooks.urlSectionTitle = UniTexts::textBatchSelectUrlDownloadFormat();

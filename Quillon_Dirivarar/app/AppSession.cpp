@@ -514,6 +514,11 @@ void AppSession::build(bool showWindow) {
     m_projectArea->addBottomPanel(m_watch->makePopup(m_pipeline->presets(), *m_presetViews, m_projectArea));
     QObject::connect(&m_watch->control(), &MonitorFolderGlobalViewModel::changed, window.bottomBar(),
                      [bar = window.bottomBar()] { bar->refresh(); });
+    // Projects moved out of the group shown leave the list: the bar says where they went.
+    QObject::connect(&m_pipeline->groups(), &ProjectGroupViewModel::projectsMovedAway, window.bottomBar(),
+                     [bar = window.bottomBar()](const QString& name) {
+                         bar->showStatusMessage(Texts::textMovedToTheGroup1().arg(name));
+                     });
     window.setProjectArea(m_projectArea);
     m_parts->quickCut->setTabHost(window.tabHost());
     m_parts->quickCut->setPasteLocations([&window] { window.addClipboardLocations(); });

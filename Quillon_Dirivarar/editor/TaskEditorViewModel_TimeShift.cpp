@@ -41,6 +41,19 @@ void markLength(RSubtitle& row) {
     }
 }
 
+// A row a shift cut off at 0:00 with some length left is marked, as the
+// question before the shift said; its times brought back, the mark goes.
+void markCutOff(RSubtitle& row, bool cutOff) {
+    const QString text = Texts::textThisRowWasMovedBefore000ByATimeShiftAndCutOf();
+    if (cutOff && !row.warn) {
+        row.warn = true;
+        row.warnMsg = text;
+    } else if (!cutOff && row.warn && row.warnMsg == text) {
+        row.warn = false;
+        row.warnMsg.clear();
+    }
+}
+
 // The rows the table and the waveform show: erased rows left out.
 QList<RSubtitle> shownOnly(const QList<RSubtitle>& rows) {
     QList<RSubtitle> out;
@@ -124,8 +137,10 @@ bool TaskEditorViewModel::batchModifyTimeRange(qint64 startVal, qint64 endVal) {
                 stored->t0src = stored->t0;
                 stored->t1src = stored->t1;
             }
+            const bool cutOff = stored->t0 + startVal < 0 || stored->t1 + endVal < 0;
             setTimes(*stored, std::max<qint64>(0, stored->t0 + startVal), std::max<qint64>(0, stored->t1 + endVal));
             markLength(*stored);
+            markCutOff(*stored, cutOff);
             txn.update(*stored);
         }
         RowOverlaps::apply(txn, RowOverlaps::changes(shownOnly(after), idSet(after)));
@@ -148,6 +163,7 @@ void TaskEditorViewModel::restoreSourceTimes() {
                     continue;
                 setTimes(*stored, *stored->t0src, *stored->t1src);
                 markLength(*stored);
+                markCutOff(*stored, false);
                 txn.update(*stored);
             }
             RowOverlaps::apply(txn, RowOverlaps::changes(shownOnly(after), idSet(after)));

@@ -283,10 +283,17 @@ void ProjectGroupViewModel::dropProjects(const QStringList& projectIds, const st
     track(QStringLiteral("Drag Project To Group"));
     ObjectStore::write([&](WriteTxn& t) { recountProjects(t); });
     reloadGroups();
-    if (target)
+    if (target) {
         SettingsStore::write(SettingsKey::projectgroup_hightlight_groupid, std::optional(target->groupId));
+        tellMovedAway(*target);
+    }
     m_global.selection.clear();
     emit m_global.changed();
+}
+
+void ProjectGroupViewModel::tellMovedAway(const RProjectGroup& target) {
+    if (selectedGroup && selectedGroup->groupId != target.groupId)
+        emit projectsMovedAway(group(target.groupId).value_or(target).groupName);
 }
 
 void ProjectGroupViewModel::moveSelectedProjects(const RProjectGroup& target) {
@@ -310,6 +317,8 @@ void ProjectGroupViewModel::moveSelectedProjects(const RProjectGroup& target) {
             ObjectStore::write([&](WriteTxn& t) { self->recountProjects(t); });
             self->reloadGroups();
             SettingsStore::write(SettingsKey::projectgroup_hightlight_groupid, std::optional(groupId));
+            if (const auto moved = self->group(groupId))
+                self->tellMovedAway(*moved);
             self->track(QStringLiteral("Move Project To Group"));
         },
         GlobalViewModel::Writes::oneWritePerSlice, groupId);

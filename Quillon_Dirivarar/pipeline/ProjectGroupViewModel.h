@@ -75,9 +75,14 @@ signals:
     void changed();
     // The project list shows its top again after the chosen group changed.
     void scrollToTopWanted();
+    // Projects were moved (by a drop or the menu) out of the group the list
+    // shows into another one: they left the list, and the person is told where.
+    void projectsMovedAway(const QString& groupName);
 
 private:
     void selectionChanged();
+    // projectsMovedAway when the list shows a group other than the target.
+    void tellMovedAway(const RProjectGroup& target);
     void track(const QString& event);
 
     GlobalViewModel& m_global;

@@ -39,12 +39,19 @@ void AudioClipPlayHandler::play() {
         if (!m_audioPlayer) {
             // Left "playing", the row could never be clicked again.
             LogMan::app().debug(QStringLiteral("audio file can't be read: ") + m_file);
-            m_playClipViewModel.setState(PlayClipState::error);
+            fail(Failure::unreadable);
             return;
         }
         m_audioPlayer->setVolume(1.0);
         m_audioPlayer->onFinished = [this] { finish(PlayClipState::finished, "audio file play finish"); };
-        m_audioPlayer->onDecodeError = [this] { finish(PlayClipState::error, "audio file play error"); };
+        m_audioPlayer->onDecodeError = [this] {
+            finish(PlayClipState::error, "audio file play error");
+            fail(Failure::unreadable);
+        };
+        m_audioPlayer->onNoOutput = [this] {
+            finish(PlayClipState::error, "audio clip: no sound output");
+            fail(Failure::noOutput);
+        };
     }
     m_isPlaying = !m_isPlaying;
     if (m_isPlaying)
@@ -80,7 +87,14 @@ void AudioClipPlayHandler::updateProgress() {
     m_audioPlayer->setCurrentTime(0);
     m_isPlaying = false;
     m_audioPlayer->stop();
+    LogMan::app().debug(QStringLiteral("audio clip did not move: ") + m_file);
+    fail(Failure::noOutput);
+}
+
+void AudioClipPlayHandler::fail(Failure failure) {
     m_playClipViewModel.setState(PlayClipState::error);
+    if (onFailed)
+        onFailed(failure);
 }
 
 void AudioClipPlayHandler::finish(PlayClipState state, const char* logLine) {

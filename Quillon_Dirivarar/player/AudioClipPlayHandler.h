@@ -5,6 +5,7 @@
 #include <QString>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 class ClipAudioPlayer;
@@ -55,11 +56,19 @@ public:
     // Progress ticks that found the position still at 0 before it is given up.
     static constexpr int kZeroTicksAllowed = 51;
 
+    // Why a clip ended in error: its file could not be read or decoded, or
+    // it never moved, no sound output taking it.
+    enum class Failure { unreadable, noOutput };
+    // Called once when the clip ends in error, after the row's clip is marked
+    // failed; the owner tells the person.
+    std::function<void(Failure)> onFailed;
+
 private:
     void startPlaying();
     void pausePlaying();
     void updateProgress();
     void finish(PlayClipState state, const char* logLine);
+    void fail(Failure failure);
 
     QString m_file;
     QString m_audioOutput;

@@ -117,7 +117,11 @@ void ClipAudioPlayer::readEvents() {
             break;
         case MPV_EVENT_END_FILE: {
             const auto* end = static_cast<const mpv_event_end_file*>(event->data);
-            if (end->reason == MPV_END_FILE_REASON_ERROR)
+            // A clip that no sound output took ends as an error of its own.
+            const bool noOutput = end->error == MPV_ERROR_AO_INIT_FAILED || end->error == MPV_ERROR_NOTHING_TO_PLAY;
+            if (end->reason == MPV_END_FILE_REASON_ERROR && noOutput && onNoOutput)
+                onNoOutput();
+            else if (end->reason == MPV_END_FILE_REASON_ERROR)
                 onDecodeError();
             break;
         }

@@ -29,6 +29,8 @@ public:
 
     std::function<void()> onFinished;
     std::function<void()> onDecodeError;
+    // The clip could not be played because no sound output opened.
+    std::function<void()> onNoOutput;
 
 private:
     ClipAudioPlayer(mpv_handle* mpv, QString path, QObject* context);

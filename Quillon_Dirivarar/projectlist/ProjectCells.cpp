@@ -203,8 +203,9 @@ QList<StatePiece> projectStatePieces(const RProject& p, const std::optional<RTas
                 K::warning, {}, p.errMsg.value_or(MText::sysNoMessage()), 0, false, false, QStringLiteral("yellow")};
             break;
         case URLProjectState::downloaded:
+            // Downloaded, not yet transcribed: the mark says which of the two it is.
             if (p.state != ProjectState::finished)
-                out << symbol(QStringLiteral("checkmark"), {}, QStringLiteral("gray"));
+                out << symbol(QStringLiteral("checkmark"), Texts::textDownloaded(), QStringLiteral("gray"));
             break;
         default:
             break;

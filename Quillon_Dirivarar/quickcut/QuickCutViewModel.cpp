@@ -163,6 +163,12 @@ void QuickCutViewModel::startMedia(const QString& mediaPath, bool replacing) {
     m_sessionFolder.reset();
     m_mediaWavPath.reset();
     m_mediaDuration = -1;
+    // What the last export wrote belongs to the media it cut.
+    if (!m_resultNotice.isEmpty() || !m_resultFolder.isEmpty()) {
+        m_resultNotice.clear();
+        m_resultFolder.clear();
+        emit actionStateChanged();
+    }
     if (replacing)
         m_editor.clearForNewMedia();
     resetVADAnalytics();

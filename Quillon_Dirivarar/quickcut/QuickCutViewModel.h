@@ -168,7 +168,8 @@ public:
     const QString& actionNotice() const { return m_actionNotice; }
     // What the last Output Chunks or Output Chunks & Merge wrote and where,
     // with the session's own files it keeps beside them; empty until one
-    // ended well and again once the next job starts.
+    // ended well, and again once the next job starts or other media is
+    // opened (an export of earlier media that ends later tells nothing here).
     const QString& resultNotice() const { return m_resultNotice; }
     // The folder the result notice names, for the person to open.
     const QString& resultFolder() const { return m_resultFolder; }
@@ -200,6 +201,12 @@ public:
     // Ends every running export: its ffmpeg is stopped, its parts removed.
     // Blocks until the jobs have returned.
     void cancelExports();
+    // The person's cancel of the running export, from beside its progress:
+    // its ffmpeg is stopped and its parts removed on the worker, and the
+    // action ends in its normal state once the job has returned (until then
+    // isCancellingExport). Nothing while no export runs.
+    void cancelExport();
+    bool isCancellingExport() const { return m_cancelling; }
 
 signals:
     void vadProcessingChanged();
@@ -269,6 +276,8 @@ private:
     // Chunks out.
     void setActionRunning(CurrentQCAction action, const QString& desc);
     void finishAction(const QStringList& reveal, const QStringList& errors);
+    // A job ended by the person's cancel: back to the normal state, nothing told.
+    void endCancelledAction();
     // An alert naming the codec the chunks' picture was encoded in, when it is not the source's.
     void tellEncodedAs(const QString& codec);
     // The result notice of files written into the session folder.
@@ -305,6 +314,7 @@ private:
     std::optional<MediaKit::WholeEncodingClock> m_wholeEncoding;
     bool m_winCloseMark = false;
     QList<WorkHandle> m_exportJobs;
+    bool m_cancelling = false;
     QList<VADAnalyticsRef> m_analytics = defaultVADAnalytics();
     QList<VADAnalyticsFFMpeg> m_analyticsFFMpeg = defaultVADAnalyticsFFMpeg();
     bool m_vadProcessing = false;

@@ -109,6 +109,9 @@ void QuickCutViewModel::setActionRunning(CurrentQCAction action, const QString& 
     m_actionType = action;
     m_actionState = ActionState::running;
     m_actionStateDesc = desc;
+    // Not the last job's end: this one starts at nothing done.
+    m_actionPercent = MediaKit::percentText(0);
+    m_cancelling = false;
     m_actionNotice.clear();
     m_resultNotice.clear();
     m_resultFolder.clear();
@@ -117,7 +120,8 @@ void QuickCutViewModel::setActionRunning(CurrentQCAction action, const QString& 
 }
 
 void QuickCutViewModel::tellWritten(const QString& folder, const QStringList& files, bool merged) {
-    if (files.isEmpty())
+    // Other media opened since: the notice would stand under its waveform.
+    if (files.isEmpty() || m_sessionFolder != folder)
         return;
     QString text =
         merged
@@ -157,6 +161,7 @@ void QuickCutViewModel::finishAction(const QStringList& revealed, const QStringL
     m_actionStateDesc.clear();
     m_actionNotice.clear();
     m_wholeEncoding.reset();
+    m_cancelling = false;
     emit actionStateChanged();
     if (!errors.isEmpty())
         emit warningRequested(errors.join(QStringLiteral("\n\n")));
@@ -182,8 +187,43 @@ void QuickCutViewModel::startExportJob(std::function<void(const CancelToken&)> j
     // Finished handles are dropped as new jobs start.
     m_exportJobs.removeIf([](const WorkHandle& handle) { return handle.isFinished(); });
     m_exportJobs.append(m_runner.run(
-        this, [job = std::move(job)](const CancelToken& cancel) { job(cancel); },
+        this,
+        [this, job = std::move(job)](const CancelToken& cancel) {
+            job(cancel);
+            // A cancelled job returns without its end: the action ends here,
+            // after the job has removed what it wrote.
+            if (cancel.isCancelled())
+                postToMain([this] { endCancelledAction(); });
+        },
         std::function<void(const WorkResult<void>&)>()));
+}
+
+void QuickCutViewModel::cancelExport() {
+    if (m_actionState != ActionState::running || m_cancelling)
+        return;
+    m_exportJobs.removeIf([](const WorkHandle& handle) { return handle.isFinished(); });
+    if (m_exportJobs.isEmpty())
+        return;
+    LogMan::app().info(QStringLiteral("QuickCut export cancelled"));
+    m_cancelling = true;
+    m_actionNotice.clear();
+    emit actionStateChanged();
+    for (const WorkHandle& handle : std::as_const(m_exportJobs))
+        handle.cancel();
+}
+
+void QuickCutViewModel::endCancelledAction() {
+    if (m_actionState != ActionState::running)
+        return;
+    m_exportJobs.removeIf([](const WorkHandle& handle) { return handle.isFinished(); });
+    m_actionState = ActionState::normal;
+    m_actionType.reset();
+    m_actionStateDesc.clear();
+    m_actionPercent.clear();
+    m_actionNotice.clear();
+    m_wholeEncoding.reset();
+    m_cancelling = false;
+    emit actionStateChanged();
 }
 
 void QuickCutViewModel::cancelExports() {
@@ -331,7 +371,7 @@ void QuickCutViewModel::tellWholeEncoding(const QString& media, const QList<QCCh
         return;
     // Started here: the encoding follows at once.
     postToMain([this, clock = MediaKit::WholeEncodingClock(MediaKit::underCurrentLoad(*ahead, cancel))] {
-        if (m_actionState != ActionState::running)
+        if (m_actionState != ActionState::running || m_cancelling)
             return;
         m_wholeEncoding = clock;
         m_actionNotice = MediaKit::wholeEncodingNotice(clock.ahead());
@@ -356,7 +396,7 @@ QCChunkExport::CutProgress QuickCutViewModel::cutProgress() {
     // The notice of a whole encoding follows the speed measured here.
     progress.encodedWhole = [this](double done) {
         postToMain([this, done] {
-            if (m_actionState != ActionState::running || !m_wholeEncoding)
+            if (m_actionState != ActionState::running || m_cancelling || !m_wholeEncoding)
                 return;
             const QString notice = m_wholeEncoding->noticeAt(done);
             if (notice == m_actionNotice)

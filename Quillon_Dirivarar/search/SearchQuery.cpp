@@ -26,11 +26,16 @@ QStringList alternatives(const QString& keyword) {
     QStringList distinct;
     QSet<QString> seen;
     for (const QString& piece : pieces) {
-        const QString folded = piece.toCaseFolded();
-        if (seen.contains(folded))
-            continue;
-        seen.insert(folded);
-        distinct.append(piece);
+        // An accented letter is stored composed ("é") or as a letter and its
+        // mark ("e" and U+0301), as it was typed or imported: both are looked for.
+        for (const QString& form :
+             {piece, piece.normalized(QString::NormalizationForm_C), piece.normalized(QString::NormalizationForm_D)}) {
+            const QString folded = form.toCaseFolded();
+            if (seen.contains(folded))
+                continue;
+            seen.insert(folded);
+            distinct.append(form);
+        }
     }
     return distinct;
 }

@@ -213,6 +213,9 @@ void ShellState::playCueAudioClip(const RSubtitle& row, PlayClipViewModel& clip)
                     clipGuard->setState(PlayClipState::error);
                     if (result.error && !result.cancelled)
                         m_global.services().port.reportError(*result.error, std::nullopt, true);
+                    else if (!result.cancelled)
+                        // The project's audio did not read: said where play was pressed.
+                        m_port.showFailure(QString(), Texts::textTheSoundOfThisRowCouldNotBePlayedItsAudioFil());
                     return;
                 }
                 if (QFileInfo::exists(target)) {
@@ -230,6 +233,16 @@ void ShellState::startClipPlayer(const QString& file, PlayClipViewModel& clip) {
     if (m_audioClipPlayHandler)
         m_audioClipPlayHandler->stop();
     m_audioClipPlayHandler = std::make_unique<AudioClipPlayHandler>(file, clip, m_clipAudioOutput);
+    // A clip that ends in error says why, not only by the row's warning mark;
+    // on the next turn, as the alert's loop may start another clip in place
+    // of the handler that failed.
+    m_audioClipPlayHandler->onFailed = [this](AudioClipPlayHandler::Failure failure) {
+        const QString why = failure == AudioClipPlayHandler::Failure::noOutput
+                                ? Texts::textTheSoundOfThisRowCouldNotBePlayedNoSoundOutp()
+                                : Texts::textTheSoundOfThisRowCouldNotBePlayedItsAudioFil();
+        QMetaObject::invokeMethod(
+            this, [this, why] { m_port.showFailure(QString(), why); }, Qt::QueuedConnection);
+    };
     m_audioClipPlayHandler->play();
 }
 

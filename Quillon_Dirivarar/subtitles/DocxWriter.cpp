@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "subtitles/DocxWriter.h"
 
+#include "subtitles/SubtitleMarkup.h"
 #include "texts/Texts.h"
 
 #include "velkkit/DomainError.h"
@@ -64,23 +65,44 @@ void appendEscaped(QString& out, QStringView run) {
     }
 }
 
+// A run's properties: the styles a row's tags give it.
+QString runProperties(const SubtitleMarkup::StyledRun& run) {
+    QString properties;
+    if (run.bold)
+        properties += QLatin1String("<w:b/>");
+    if (run.italic)
+        properties += QLatin1String("<w:i/>");
+    if (run.strike)
+        properties += QLatin1String("<w:strike/>");
+    if (run.underline)
+        properties += QLatin1String(R"(<w:u w:val="single"/>)");
+    return properties.isEmpty() ? properties : QLatin1String("<w:rPr>") + properties + QLatin1String("</w:rPr>");
+}
+
 QByteArray documentXml(const QString& text) {
-    QString body;
-    const QStringList lines = QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")).split(u'\n');
-    for (const QString& line : lines) {
-        body += QLatin1String("<w:p>");
-        const QStringList runs = line.split(u'\t');
-        for (qsizetype i = 0; i < runs.size(); ++i) {
-            if (i > 0)
-                body += QLatin1String("<w:r><w:tab/></w:r>");
-            if (runs[i].isEmpty())
-                continue;
-            body += QLatin1String(R"(<w:r><w:t xml:space="preserve">)");
-            appendEscaped(body, runs[i]);
-            body += QLatin1String("</w:t></w:r>");
+    // Subtitle tags become the runs' styles instead of showing as text.
+    const QList<SubtitleMarkup::StyledRun> styled =
+        SubtitleMarkup::styledRuns(QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    QString body = QLatin1String("<w:p>");
+    for (const SubtitleMarkup::StyledRun& run : styled) {
+        const QString properties = runProperties(run);
+        const QStringList lines = run.text.split(u'\n');
+        for (qsizetype l = 0; l < lines.size(); ++l) {
+            if (l > 0)
+                body += QLatin1String("</w:p><w:p>");
+            const QStringList pieces = lines[l].split(u'\t');
+            for (qsizetype i = 0; i < pieces.size(); ++i) {
+                if (i > 0)
+                    body += QLatin1String("<w:r>") + properties + QLatin1String("<w:tab/></w:r>");
+                if (pieces[i].isEmpty())
+                    continue;
+                body += QLatin1String("<w:r>") + properties + QLatin1String(R"(<w:t xml:space="preserve">)");
+                appendEscaped(body, pieces[i]);
+                body += QLatin1String("</w:t></w:r>");
+            }
         }
-        body += QLatin1String("</w:p>");
     }
+    body += QLatin1String("</w:p>");
     const QString xml =
         QStringLiteral(R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
                        "\n"

@@ -122,6 +122,10 @@ QString wrapCjkLines(const QString& text, qint64 maxWidth) {
     return output;
 }
 
+QString srtFileText(const QStringList& blocks) {
+    return blocks.isEmpty() ? QString() : blocks.join(QStringLiteral("\n\n")) + u'\n';
+}
+
 void appendTranslationBlocks(const QList<RSubtitle>& rows, qint64& counter, SubtitleExportTarget target,
                              qint64 widthLimit, bool showSpeaker, QStringList& blocks) {
     for (const RSubtitle& row : rows) {
@@ -216,7 +220,7 @@ QString exportSrtFile(const RProject& project, bool useGivenRows, ExportContent 
         for (const RSubtitle& row : rows)
             appendBilingualBlock(row, counter, target, widthLimit, translateFirst, showSpeaker, blocks);
     }
-    writeTextAtomically(path, blocks.join(QStringLiteral("\n\n")));
+    writeTextAtomically(path, srtFileText(blocks));
     return path;
 }
 

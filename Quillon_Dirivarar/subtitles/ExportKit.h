@@ -50,6 +50,9 @@ QString rowText(const RTask& task, const RSubtitle& row, bool translation);
 // Breaks text with CJK, kana or Hangul into lines no wider than maxWidth (CJK
 // characters count 2, others 1) when "cjk_options_enable" is on.
 QString wrapCjkLines(const QString& text, qint64 maxWidth);
+// SRT blocks as a file's text: a blank line between two cues and a line feed
+// after the last, as SRT files end; no text for no blocks.
+QString srtFileText(const QStringList& blocks);
 // Translation blocks; a row without a translation is written with its source
 // text, so that no cue is lost when the file is read back.
 QString translationSrtText(const QList<RSubtitle>& rows, qint64 startNumber, SubtitleExportTarget target);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "subtitles/PdfWriter.h"
 
+#include "subtitles/SubtitleMarkup.h"
 #include "texts/Texts.h"
 
 #include "velkkit/DomainError.h"
@@ -13,6 +14,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
 
@@ -64,7 +66,30 @@ QByteArray document(const QString& text) {
         // With a page size the layout moves a line that would cross the end of
         // a page to the top of the next one.
         document.setPageSize(area.size());
-        document.setPlainText(text);
+        // Subtitle tags become the text's styles instead of showing as text.
+        const QList<SubtitleMarkup::StyledRun> runs =
+            SubtitleMarkup::styledRuns(QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+        QString plain;
+        for (const SubtitleMarkup::StyledRun& run : runs)
+            plain += run.text;
+        document.setPlainText(plain);
+        int at = 0;
+        for (const SubtitleMarkup::StyledRun& run : runs) {
+            const int length = int(run.text.size());
+            if (run.italic || run.bold || run.underline || run.strike) {
+                QTextCursor cursor(&document);
+                cursor.setPosition(at);
+                cursor.setPosition(at + length, QTextCursor::KeepAnchor);
+                QTextCharFormat format;
+                format.setFontItalic(run.italic);
+                if (run.bold)
+                    format.setFontWeight(QFont::Bold);
+                format.setFontUnderline(run.underline);
+                format.setFontStrikeOut(run.strike);
+                cursor.mergeCharFormat(format);
+            }
+            at += length;
+        }
 
         // Each line is drawn on the page it starts on, and only there.
         int page = 0;

@@ -10,7 +10,8 @@
 // where a header and a footer would stand; the text runs in one column in the
 // system font at 17 points with single line spacing, onto as many pages as it
 // needs, and a line is never split across two pages. Nothing else is drawn: no
-// header, footer or page number.
+// header, footer or page number. Subtitle tags style the text as in a Word
+// document (SubtitleMarkup::styledRuns).
 namespace PdfWriter {
 
 // Where the text stands on each page, in points from the page's top left.

@@ -132,44 +132,66 @@ QString assText(const QString& text) {
 
 namespace {
 
-// Italic, bold, underline and strike-through as a row sets them, by tags or
-// by ASS overrides, written as nested markup: where a style ends inside
-// another, the inner one is closed and opened again, and everything open is
-// closed at the end of the text.
+enum Style { italic, bold, underline, strike, styleCount };
+using Styles = std::array<bool, styleCount>;
+
+// What an override block sets: \i, \b, \u and \s with 1 or 0 (\b also
+// with a weight), \r to the style's plain face.
+void applyOverrides(QStringView block, Styles& styles) {
+    // \bord, \blur, \shad, \iclip and the like are other tags.
+    static const QRegularExpression tag(QStringLiteral(R"(\\(?:([ibus])(\d*)(?![A-Za-z])|(r)))"));
+    for (auto it = tag.globalMatch(block); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.hasCaptured(3)) {
+            styles.fill(false);
+            continue;
+        }
+        const QChar name = m.capturedView(1).at(0);
+        const int value = m.capturedView(2).toInt();
+        const bool on = name == u'b' ? value == 1 || value >= 600 : value == 1;
+        styles[name == u'i' ? italic : name == u'b' ? bold : name == u'u' ? underline : strike] = on;
+    }
+}
+
+// Walks a row's text: the styles its tags and override blocks set, then each
+// character of text under them to put; fonts and other override tags go.
+template <class Put> void readStyled(const QString& text, Put put) {
+    Styles styles{};
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (const qsizetype block = overrideBlockLength(text, i); block > 0) {
+            applyOverrides(QStringView(text).sliced(i, block), styles);
+            i += block - 1;
+        } else if (const auto tag = c == u'<' ? tagAt(text, i) : std::nullopt) {
+            i += tag->length - 1;
+            static const QStringList names{QStringLiteral("i"), QStringLiteral("b"), QStringLiteral("u"),
+                                           QStringLiteral("s")};
+            if (const qsizetype style = names.indexOf(tag->name); style >= 0)
+                styles[style] = !tag->closing;
+        } else {
+            put(c, styles);
+        }
+    }
+}
+
+// Italic, bold, underline and strike-through as a row sets them, written as
+// nested markup: where a style ends inside another, the inner one is closed
+// and opened again, and everything open is closed at the end of the text.
 class StyledWriter {
 public:
-    enum Style { italic, bold, underline, strike, styleCount };
     // The opening and closing markup of each style; an empty opening: not carried.
     using Markup = std::array<std::pair<QString, QString>, styleCount>;
 
     StyledWriter(const Markup& markup, QString& out) : m_markup(markup), m_out(out) {}
 
-    void set(Style style, bool on) { m_wanted[style] = on; }
-    void clear() { m_wanted.fill(false); }
-    // What an override block sets: \i, \b, \u and \s with 1 or 0 (\b also
-    // with a weight), \r to the style's plain face.
-    void applyOverrides(QStringView block) {
-        // \bord, \blur, \shad, \iclip and the like are other tags.
-        static const QRegularExpression tag(QStringLiteral(R"(\\(?:([ibus])(\d*)(?![A-Za-z])|(r)))"));
-        for (auto it = tag.globalMatch(block); it.hasNext();) {
-            const QRegularExpressionMatch m = it.next();
-            if (m.hasCaptured(3)) {
-                clear();
-                continue;
-            }
-            const QChar name = m.capturedView(1).at(0);
-            const int value = m.capturedView(2).toInt();
-            const bool on = name == u'b' ? value == 1 || value >= 600 : value == 1;
-            set(name == u'i' ? italic : name == u'b' ? bold : name == u'u' ? underline : strike, on);
-        }
-    }
-    // Text goes out under the styles wanted now.
-    void text(QStringView piece) {
+    // Text goes out under the styles given.
+    void text(QStringView piece, const Styles& styles) {
+        m_wanted = styles;
         sync();
         m_out += piece;
     }
     void finish() {
-        clear();
+        m_wanted.fill(false);
         sync();
     }
 
@@ -191,7 +213,7 @@ private:
 
     const Markup& m_markup;
     QString& m_out;
-    std::array<bool, styleCount> m_wanted{};
+    Styles m_wanted{};
     QList<Style> m_open;
 };
 
@@ -202,21 +224,7 @@ template <class Escape> QString styledText(const QString& text, const StyledWrit
     QString out;
     out.reserve(text.size() + 16);
     StyledWriter writer(markup, out);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (const qsizetype block = overrideBlockLength(text, i); block > 0) {
-            writer.applyOverrides(QStringView(text).sliced(i, block));
-            i += block - 1;
-        } else if (const auto tag = c == u'<' ? tagAt(text, i) : std::nullopt) {
-            i += tag->length - 1;
-            static const QStringList names{QStringLiteral("i"), QStringLiteral("b"), QStringLiteral("u"),
-                                           QStringLiteral("s")};
-            if (const qsizetype style = names.indexOf(tag->name); style >= 0)
-                writer.set(StyledWriter::Style(style), !tag->closing);
-        } else {
-            writer.text(escape(c));
-        }
-    }
+    readStyled(text, [&](QChar c, const Styles& styles) { writer.text(escape(c), styles); });
     writer.finish();
     return out;
 }
@@ -263,6 +271,19 @@ QString ttmlText(const QString& text) {
 
 QString vttCueSettings(const QString& text) {
     return alignment(text) >= 7 ? QStringLiteral(" line:0") : QString();
+}
+
+QList<StyledRun> styledRuns(const QString& text) {
+    QList<StyledRun> runs;
+    Styles last{};
+    readStyled(text, [&](QChar c, const Styles& styles) {
+        if (runs.isEmpty() || styles != last) {
+            runs.append({QString(), styles[italic], styles[bold], styles[underline], styles[strike]});
+            last = styles;
+        }
+        runs.last().text += c;
+    });
+    return runs;
 }
 
 } // namespace SubtitleMarkup

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringView>
 
@@ -40,5 +41,19 @@ QString ttmlText(const QString& text);
 // The cue settings after a WebVTT timing line, with their leading space:
 // " line:0" for a row aligned at the top ({\an7} to {\an9}), "" otherwise.
 QString vttCueSettings(const QString& text);
+
+// A piece of text under one set of styles.
+struct StyledRun {
+    QString text;
+    bool italic = false;
+    bool bold = false;
+    bool underline = false;
+    bool strike = false;
+};
+// The text as runs for a document writer (DOCX, PDF): italics, bold,
+// underline and strike-through as the tags and overrides set them, fonts and
+// other override blocks dropped, every other character (line feeds too) kept
+// as text. Neighbouring runs differ in their styles.
+QList<StyledRun> styledRuns(const QString& text);
 
 } // namespace SubtitleMarkup

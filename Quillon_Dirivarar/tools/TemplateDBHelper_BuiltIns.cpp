@@ -51,26 +51,66 @@ std::optional<nlohmann::json> builtInList() {
     return entries != list.end() && entries->is_array() ? *entries : nlohmann::json::array();
 }
 
-// The WebVTT template as earlier versions stored it, which wrote a row's
-// italics and bold as visible "&lt;i>" and its top position as words.
-const char* const kEarlierWebVtt = "WEBVTT\n\n"
-                                   "{% for st in subtitles %}{{ st.idx1 }}\n"
-                                   "{{ st.t0f6 }} --> {{ st.t1f6 }}\n"
-                                   "{% if st.speaker %}<v {{ st.speaker|escXML }}>{% endif %}{{ st.text|escXML }}\n"
-                                   "\n"
-                                   "{% endfor %}\n";
+// Built-in templates as earlier versions stored them. The WebVTT one first
+// wrote a row's italics and bold as visible "&lt;i>" and its top position as
+// words; it and the SRT one ended their files with three line feeds, the
+// text, Markdown and CSV ones with two.
+struct EarlierText {
+    const char* id;
+    const char* content;
+};
+const EarlierText kEarlierBuiltIns[] = {
+    {"sys-2", "{% for st in subtitles %}{{ st.idx1 }}\n"
+              "{{ st.t0f1 }} --> {{ st.t1f1 }}\n"
+              "{{ st.text }}\n"
+              "\n"
+              "{% endfor %}\n"},
+    {"sys-3", "WEBVTT\n\n"
+              "{% for st in subtitles %}{{ st.idx1 }}\n"
+              "{{ st.t0f6 }} --> {{ st.t1f6 }}\n"
+              "{% if st.speaker %}<v {{ st.speaker|escXML }}>{% endif %}{{ st.text|escXML }}\n"
+              "\n"
+              "{% endfor %}\n"},
+    {"sys-3", "WEBVTT\n\n"
+              "{% for st in subtitles %}{{ st.idx1 }}\n"
+              "{{ st.t0f6 }} --> {{ st.t1f6 }}{{ st.text|vttSettings }}\n"
+              "{% if st.speaker %}<v {{ st.speaker|escXML }}>{% endif %}{{ st.text|vtt }}\n"
+              "\n"
+              "{% endfor %}\n"},
+    {"sys-4", "{{ projectName }}\n"
+              "{% for st in subtitles %}{% if st.isNewSpeaker %}\n"
+              "{% if st.speaker %}{{ st.speaker }} {% endif %}[{{ st.t0f3 }}]\n"
+              "{% endif %}{{ st.text }}\n"
+              "{% endfor %}\n"},
+    {"sys-5", "# {{ projectName }}\n"
+              "\n"
+              "{% if projectMemo %}> {{ projectMemo }}\n"
+              "\n"
+              "{% endif %}{% for st in subtitles %}{% if st.isNewSpeaker and st.speaker %}\n"
+              "**{{ st.speaker }}**\n"
+              "\n"
+              "{% endif %}- `{{ st.t0f3 }}` {{ st.text }}{% if st.text1 %}\n"
+              "  *{{ st.text1 }}*{% endif %}\n"
+              "{% endfor %}\n"},
+    {"sys-6", "\"Index\",\"Start\",\"End\",\"Duration (s)\",\"Speaker\",\"Text\",\"Translation\"\n"
+              "{% for st in subtitles %}{{ st.idx1 }},\"{{ st.t0f6 }}\",\"{{ st.t1f6 }}\",{{ st.tdss }},\"{{ "
+              "st.speaker|escCsv }}\",\"{{ st.text|escCsv }}\",\"{{ st.text1|escCsv }}\"\n"
+              "{% endfor %}\n"},
+};
 
-// A stored WebVTT template nobody changed takes the bundled one; one a person
-// edited stays theirs.
-void refreshUnchangedWebVtt() {
-    const QString id = QStringLiteral("sys-3");
-    const auto stored = ObjectStore::object<RTemplate>(id);
-    if (!stored || stored->content != QString::fromUtf8(kEarlierWebVtt))
-        return;
-    const QString text = ProjectKit::bundleText(id).value_or(QString());
-    if (text.isEmpty())
-        return;
-    ObjectStore::write([&](WriteTxn& txn) { txn.modify<RTemplate>(id, [&](RTemplate& t) { t.content = text; }); });
+// A stored built-in template nobody changed takes the bundled one; one a
+// person edited stays theirs.
+void refreshUnchangedBuiltIns() {
+    for (const EarlierText& earlier : kEarlierBuiltIns) {
+        const QString id = QString::fromLatin1(earlier.id);
+        const auto stored = ObjectStore::object<RTemplate>(id);
+        if (!stored || stored->content != QString::fromUtf8(earlier.content))
+            continue;
+        const QString text = ProjectKit::bundleText(id).value_or(QString());
+        if (text.isEmpty())
+            continue;
+        ObjectStore::write([&](WriteTxn& txn) { txn.modify<RTemplate>(id, [&](RTemplate& t) { t.content = text; }); });
+    }
 }
 
 std::optional<RTemplate> firstWithMenuName(const QStringList& names) {
@@ -116,7 +156,7 @@ std::optional<RTemplate> builtInTemplate(const QString& id) {
 }
 
 void initBuiltInTemplates() {
-    refreshUnchangedWebVtt();
+    refreshUnchangedBuiltIns();
     if (isStored(QStringLiteral("sys-7"))) {
         LogMan::app().debug(QStringLiteral("template inited - 7"));
         return;

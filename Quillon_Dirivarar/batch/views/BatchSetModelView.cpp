@@ -267,6 +267,11 @@ void BatchSetModelView::reloadProjects() {
 
 void BatchSetModelView::applySettings() {
     const auto first = m_vm.projectFirst();
+    // The others' own settings go: asked first.
+    if (first && m_vm.projects().size() > 1 && m_hooks.confirmReplace &&
+        !m_hooks.confirmReplace(
+            Texts::textReplaceTheSettingsOfTheOtherSelectedProjects().arg(BatchSetModelVM::nameOf(*first))))
+        return;
     const int written = m_vm.applyToOthers();
     reloadProjects();
     if (m_hooks.showToast)

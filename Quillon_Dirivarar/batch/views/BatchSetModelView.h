@@ -45,6 +45,9 @@ public:
         std::function<bool(const QStringList& projectIds)> isInRunQueue;
         std::function<void(const QList<RProject>& projects)> leaveRunQueue;
         std::function<void(const QString& text)> showToast;
+        // The question before Batch Setup replaces the other projects'
+        // settings; true only for Replace. Without it nothing is asked.
+        std::function<bool(const QString& question)> confirmReplace;
         // Reads the project list again after the panel wrote projects.
         std::function<void()> reloadProjects;
         BatchDownloadPort download;

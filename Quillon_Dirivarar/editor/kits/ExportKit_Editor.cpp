@@ -149,9 +149,8 @@ QString saveSrtName(const RProject& project, const RTask& task, bool translation
         return name;
     // A code goes into a file name: only letters, digits and "-" or "_".
     const auto plainCode = [](const QString& code) {
-        return !code.isEmpty() && std::all_of(code.begin(), code.end(), [](QChar c) {
-            return c.isLetterOrNumber() || c == u'-' || c == u'_';
-        });
+        return !code.isEmpty() && std::all_of(code.begin(), code.end(),
+                                              [](QChar c) { return c.isLetterOrNumber() || c == u'-' || c == u'_'; });
     };
     for (const QString& code : {task.langTranslate.value_or(QString()), project.autoTransTo})
         if (plainCode(code))
@@ -163,12 +162,12 @@ QString saveSrtText(const RTask& task, const QList<RSubtitle>& rows, SubtitleExp
                     bool translationOnly) {
     const QList<RSubtitle> kept = withoutErased(rows);
     if (!translationOnly && task.showText1)
-        return bilingualBlocks(kept, 0, target, SettingsStore::read(SettingsKey::preview_srt_translate_first))
-            .join(kBlockGap);
+        return srtFileText(
+            bilingualBlocks(kept, 0, target, SettingsStore::read(SettingsKey::preview_srt_translate_first)));
     QStringList blocks;
     qint64 counter = 0;
     appendSrtBlocks(kept, counter, showSpeakerSetting(), task, translationOnly, target, widthLimitSetting(), blocks);
-    return blocks.join(kBlockGap);
+    return srtFileText(blocks);
 }
 
 QByteArray savedSrtBytes(const RTask& task, const QString& text, bool translationOnly, QString* note) {

@@ -8,9 +8,12 @@
 #include "settings/SettingsKeys_Editor.h"
 #include "shared/LogMan.h"
 #include "shared/MIcons.h"
+#include "shared/ui/AbsoluteClickStyle.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 #include "vocab/TimeTexts.h"
+
+#include <QEvent>
 
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -55,10 +58,20 @@ QuickPlayerControlBox::QuickPlayerControlBox(MPlayerViewModel& playerViewModel, 
     row->addWidget(m_currentText);
 
     m_navigation = new QWidget(this);
+    // The slider and its bookmarks follow the room the row gives it, which
+    // the row's layout changes without a resize of the bar itself (a time
+    // label growing): left as it was, the slider reached under the labels
+    // and a click seeked short of the place clicked.
+    m_navigation->installEventFilter(this);
     m_slider = new QSlider(Qt::Horizontal, m_navigation);
     m_slider->setRange(0, kSliderSteps);
     m_slider->setFocusPolicy(Qt::NoFocus);
     m_slider->setAccessibleName(MText::sysPosition());
+    // A click seeks where it was made, as on the editor's timeline (the base
+    // style would step by a page, which seeks nothing here).
+    auto* absolute = new AbsoluteClickStyle(m_slider->style());
+    absolute->setParent(m_slider);
+    m_slider->setStyle(absolute);
     row->addWidget(m_navigation, 1);
 
     m_durationText = timeLabel(this);
@@ -175,8 +188,10 @@ void QuickPlayerControlBox::refreshBookmarks() {
     }
 }
 
-void QuickPlayerControlBox::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    m_slider->setGeometry(0, 0, m_navigation->width(), m_navigation->height());
-    refreshBookmarks();
+bool QuickPlayerControlBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_navigation && event->type() == QEvent::Resize) {
+        m_slider->setGeometry(0, 0, m_navigation->width(), m_navigation->height());
+        refreshBookmarks();
+    }
+    return QWidget::eventFilter(watched, event);
 }

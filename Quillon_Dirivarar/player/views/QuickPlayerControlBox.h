@@ -38,7 +38,7 @@ public:
     void refreshBookmarks();
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void refreshTime();

@@ -8,6 +8,7 @@
 #include "player/MPlayerViewModel.h"
 #include "settings/SettingsKeys_Editor.h"
 #include "shared/MIcons.h"
+#include "shared/ui/AbsoluteClickStyle.h"
 #include "shared/ui/ShownText.h"
 #include "velkkit/MText.h"
 #include "vocab/TimeTexts.h"
@@ -18,23 +19,8 @@
 #include <QSlider>
 #include <QToolTip>
 
-#include <QProxyStyle>
-
 #include <algorithm>
 #include <cmath>
-
-namespace {
-class AbsoluteClickStyle : public QProxyStyle {
-public:
-    explicit AbsoluteClickStyle(QStyle* base) : QProxyStyle(base ? base->name() : QString()) {}
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returnData) const override {
-        if (hint == QStyle::SH_Slider_AbsoluteSetButtons)
-            return Qt::LeftButton;
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
-    }
-};
-} // namespace
 
 // The strip above the slider's groove in which the bookmarks are painted and clicked.
 class MPlayerTimelineView::MarkLayer : public QWidget {

@@ -63,6 +63,13 @@ QuickCutBatchActions::QuickCutBatchActions(QuickCutViewModel& session, QWidget* 
     m_notice->setWordWrap(true);
     m_notice->setStyleSheet(QStringLiteral("QLabel { color: orange; }"));
     column->addWidget(m_notice);
+    // Under the notice, the lowest of what a running job shows: the notice
+    // growing as the job tells more moves the buttons above, not this one.
+    m_cancel = new QPushButton(Texts::textCancelExport(), this);
+    m_cancel->setObjectName(QStringLiteral("quickCutCancelExport"));
+    m_cancel->setFocusPolicy(Qt::NoFocus);
+    m_cancel->setCursor(Qt::PointingHandCursor);
+    column->addWidget(m_cancel, 0, Qt::AlignLeft);
     m_result = new QLabel(this);
     m_result->setObjectName(QStringLiteral("quickCutResultNotice"));
     m_result->setTextFormat(Qt::PlainText);
@@ -85,6 +92,7 @@ QuickCutBatchActions::QuickCutBatchActions(QuickCutViewModel& session, QWidget* 
     connect(m_fullMedia, &QPushButton::clicked, this, [this] { m_session.sendFullMediaToWhisper(); });
     connect(m_save, &QPushButton::clicked, this, [this] { m_session.saveChunksConfigToProject(); });
     connect(m_openResult, &QPushButton::clicked, this, [this] { m_session.openResultFolder(); });
+    connect(m_cancel, &QPushButton::clicked, this, [this] { m_session.cancelExport(); });
     connect(&m_session, &QuickCutViewModel::actionStateChanged, this, &QuickCutBatchActions::refresh);
     connect(&m_session.editor(), &QCCutPointEditor::lockChanged, this, &QuickCutBatchActions::refresh);
     refresh();
@@ -117,6 +125,11 @@ void QuickCutBatchActions::refresh() {
     const auto job = m_session.actionType();
     m_notice->setText(running ? m_session.actionNotice() : QString());
     m_notice->setVisible(running && !m_session.actionNotice().isEmpty());
+    // Every job that shows its progress on a button can be cancelled there.
+    const bool cancellable = running && job.has_value();
+    m_cancel->setVisible(cancellable);
+    m_cancel->setEnabled(cancellable && !m_session.isCancellingExport());
+    m_cancel->setText(m_session.isCancellingExport() ? Texts::textStopping() : Texts::textCancelExport());
     const bool result = !running && !m_session.resultNotice().isEmpty();
     m_result->setText(result ? m_session.resultNotice() : QString());
     m_result->setVisible(result);

@@ -35,19 +35,25 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace {
 
 constexpr int kCornerRadius = 12;
 
-// Return searches again and the focus stays; Escape gives the focus up.
+// Return searches again and the focus stays; Escape closes the panel, as it
+// does anywhere in it.
 class PanelKeywordField : public QLineEdit {
 public:
     using QLineEdit::QLineEdit;
+    std::function<void()> escape;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override {
         if (event->key() == Qt::Key_Escape) {
             clearFocus();
+            if (escape)
+                escape();
             return;
         }
         QLineEdit::keyPressEvent(event);
@@ -156,6 +162,7 @@ SearchBarResultView::SearchBarResultView(SearchViewModel& search, QWidget* host)
     paintClose();
     UiColors::onThemeChanged(m_close, paintClose);
     connect(m_close, &QAbstractButton::clicked, this, [this] { m_search.setShowSearchResult(false); });
+    static_cast<PanelKeywordField*>(m_field)->escape = [this] { m_search.setShowSearchResult(false); };
     bar->addWidget(m_chip);
     bar->addWidget(m_count);
     bar->addStretch(1);
@@ -234,6 +241,7 @@ SearchBarResultView::SearchBarResultView(SearchViewModel& search, QWidget* host)
     UiColors::onThemeChanged(this, [this] { update(); });
 
     m_host->installEventFilter(this);
+    m_table->installEventFilter(this);
     m_field->setText(m_search.textKeyword());
     showScope();
     showCount();
@@ -265,6 +273,12 @@ void SearchBarResultView::resizeEvent(QResizeEvent* event) {
 }
 
 bool SearchBarResultView::eventFilter(QObject* watched, QEvent* event) {
+    // Escape in the table of hits closes the panel, as its close icon does.
+    if (watched == m_table && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        m_search.setShowSearchResult(false);
+        return true;
+    }
     if (watched == m_host &&
         (event->type() == QEvent::Resize || event->type() == QEvent::Move || event->type() == QEvent::ChildAdded))
         QTimer::singleShot(0, this, [this] { followHost(); });

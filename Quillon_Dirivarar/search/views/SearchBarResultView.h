@@ -20,7 +20,8 @@ class SearchViewModel;
 // while the search shows its result: a dimmed margin that closes it on a
 // click, and a rounded panel with the scope chip, the hit count, a keyword
 // field of its own (Return searches and keeps the focus here), the close
-// icon and the sortable table of hits, each with its play button. The table's
+// icon and the sortable table of hits, each with its play button. Escape in
+// the field or the table closes it, as the close icon does. The table's
 // context menu acts on the search's selection; a double-click opens the hit's
 // editor at its row.
 class SearchBarResultView : public QWidget {

@@ -9953,5 +9953,25 @@ und Durchgestrichen der Zeile sind Spans (der Filter ttml). Setzen Sie xml:lang 
         <source>Not done: %1.</source>
         <translation>Nicht fertig: %1.</translation>
     </message>
+    <message id="textMovedToTheGroup1">
+        <source>Moved to the group “%1”.</source>
+        <translation>In die Gruppe „%1“ verschoben.</translation>
+    </message>
+    <message id="textTheSoundOfThisRowCouldNotBePlayedItsAudioFil">
+        <source>The sound of this row could not be played: its audio file could not be read.</source>
+        <translation>Der Ton dieser Zeile konnte nicht abgespielt werden: Seine Audiodatei ließ sich nicht lesen.</translation>
+    </message>
+    <message id="textTheSoundOfThisRowCouldNotBePlayedNoSoundOutp">
+        <source>The sound of this row could not be played: no sound output is working on this computer.</source>
+        <translation>Der Ton dieser Zeile konnte nicht abgespielt werden: Auf diesem Computer arbeitet keine Tonausgabe.</translation>
+    </message>
+    <message id="textThisRowWasMovedBefore000ByATimeShiftAndCutOf">
+        <source>This row was moved before 0:00 by a time shift and cut off there.</source>
+        <translation>Diese Zeile wurde durch eine Zeitverschiebung vor 0:00 verschoben und dort abgeschnitten.</translation>
+    </message>
+    <message id="textReplaceTheSettingsOfTheOtherSelectedProjects">
+        <source>Replace the settings of the other selected projects with those of “%1”?</source>
+        <translation>Die Einstellungen der übrigen ausgewählten Projekte durch die von „%1“ ersetzen?</translation>
+    </message>
 </context>
 </TS>

@@ -9927,5 +9927,25 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</t
         <source>Not done: %1.</source>
         <translation>Not done: %1.</translation>
     </message>
+    <message id="textMovedToTheGroup1">
+        <source>Moved to the group “%1”.</source>
+        <translation>Moved to the group “%1”.</translation>
+    </message>
+    <message id="textTheSoundOfThisRowCouldNotBePlayedItsAudioFil">
+        <source>The sound of this row could not be played: its audio file could not be read.</source>
+        <translation>The sound of this row could not be played: its audio file could not be read.</translation>
+    </message>
+    <message id="textTheSoundOfThisRowCouldNotBePlayedNoSoundOutp">
+        <source>The sound of this row could not be played: no sound output is working on this computer.</source>
+        <translation>The sound of this row could not be played: no sound output is working on this computer.</translation>
+    </message>
+    <message id="textThisRowWasMovedBefore000ByATimeShiftAndCutOf">
+        <source>This row was moved before 0:00 by a time shift and cut off there.</source>
+        <translation>This row was moved before 0:00 by a time shift and cut off there.</translation>
+    </message>
+    <message id="textReplaceTheSettingsOfTheOtherSelectedProjects">
+        <source>Replace the settings of the other selected projects with those of “%1”?</source>
+        <translation>Replace the settings of the other selected projects with those of “%1”?</translation>
+    </message>
 </context>
 </TS>

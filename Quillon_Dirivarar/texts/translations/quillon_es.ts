@@ -9944,5 +9944,25 @@ subrayado y el tachado de la fila son spans (el filtro ttml). Pon xml:lang al id
         <source>Not done: %1.</source>
         <translation>Sin completar: %1.</translation>
     </message>
+    <message id="textMovedToTheGroup1">
+        <source>Moved to the group “%1”.</source>
+        <translation>Movido al grupo «%1».</translation>
+    </message>
+    <message id="textTheSoundOfThisRowCouldNotBePlayedItsAudioFil">
+        <source>The sound of this row could not be played: its audio file could not be read.</source>
+        <translation>No se pudo reproducir el sonido de esta fila: no se pudo leer su archivo de audio.</translation>
+    </message>
+    <message id="textTheSoundOfThisRowCouldNotBePlayedNoSoundOutp">
+        <source>The sound of this row could not be played: no sound output is working on this computer.</source>
+        <translation>No se pudo reproducir el sonido de esta fila: ninguna salida de sonido funciona en este equipo.</translation>
+    </message>
+    <message id="textThisRowWasMovedBefore000ByATimeShiftAndCutOf">
+        <source>This row was moved before 0:00 by a time shift and cut off there.</source>
+        <translation>Esta fila se movió antes de 0:00 al desplazar los tiempos y se recortó ahí.</translation>
+    </message>
+    <message id="textReplaceTheSettingsOfTheOtherSelectedProjects">
+        <source>Replace the settings of the other selected projects with those of “%1”?</source>
+        <translation>¿Reemplazar los ajustes de los demás proyectos seleccionados por los de «%1»?</translation>
+    </message>
 </context>
 </TS>

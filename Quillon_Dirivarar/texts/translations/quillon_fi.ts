@@ -9936,5 +9936,25 @@ ja yliviivaus ovat spaneja (ttml-suodin). Aseta xml:lang kieleksi.</translation>
         <source>Not done: %1.</source>
         <translation>Kesken: %1.</translation>
     </message>
+    <message id="textMovedToTheGroup1">
+        <source>Moved to the group “%1”.</source>
+        <translation>Siirretty ryhmään ”%1”.</translation>
+    </message>
+    <message id="textTheSoundOfThisRowCouldNotBePlayedItsAudioFil">
+        <source>The sound of this row could not be played: its audio file could not be read.</source>
+        <translation>Tämän rivin ääntä ei voitu toistaa: sen äänitiedostoa ei voitu lukea.</translation>
+    </message>
+    <message id="textTheSoundOfThisRowCouldNotBePlayedNoSoundOutp">
+        <source>The sound of this row could not be played: no sound output is working on this computer.</source>
+        <translation>Tämän rivin ääntä ei voitu toistaa: mikään äänilähtö ei toimi tässä tietokoneessa.</translation>
+    </message>
+    <message id="textThisRowWasMovedBefore000ByATimeShiftAndCutOf">
+        <source>This row was moved before 0:00 by a time shift and cut off there.</source>
+        <translation>Ajan siirto vei tämän rivin ennen kohtaa 0:00, ja se katkaistiin siihen.</translation>
+    </message>
+    <message id="textReplaceTheSettingsOfTheOtherSelectedProjects">
+        <source>Replace the settings of the other selected projects with those of “%1”?</source>
+        <translation>Korvataanko muiden valittujen projektien asetukset projektin ”%1” asetuksilla?</translation>
+    </message>
 </context>
 </TS>

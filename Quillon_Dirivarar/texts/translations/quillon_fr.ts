@@ -9949,5 +9949,25 @@ souligné et le barré de la ligne sont des spans (le filtre ttml). Réglez xml:
         <source>Not done: %1.</source>
         <translation>Non terminés : %1.</translation>
     </message>
+    <message id="textMovedToTheGroup1">
+        <source>Moved to the group “%1”.</source>
+        <translation>Déplacé dans le groupe « %1 ».</translation>
+    </message>
+    <message id="textTheSoundOfThisRowCouldNotBePlayedItsAudioFil">
+        <source>The sound of this row could not be played: its audio file could not be read.</source>
+        <translation>Le son de cette ligne n’a pas pu être lu : son fichier audio est illisible.</translation>
+    </message>
+    <message id="textTheSoundOfThisRowCouldNotBePlayedNoSoundOutp">
+        <source>The sound of this row could not be played: no sound output is working on this computer.</source>
+        <translation>Le son de cette ligne n’a pas pu être lu : aucune sortie audio ne fonctionne sur cet ordinateur.</translation>
+    </message>
+    <message id="textThisRowWasMovedBefore000ByATimeShiftAndCutOf">
+        <source>This row was moved before 0:00 by a time shift and cut off there.</source>
+        <translation>Un décalage des temps a placé cette ligne avant 0:00 ; elle y a été coupée.</translation>
+    </message>
+    <message id="textReplaceTheSettingsOfTheOtherSelectedProjects">
+        <source>Replace the settings of the other selected projects with those of “%1”?</source>
+        <translation>Remplacer les réglages des autres projets sélectionnés par ceux de « %1 » ?</translation>
+    </message>
 </context>
 </TS>

@@ -9933,5 +9933,25 @@ coretan baris berupa span (filter ttml). Atur xml:lang ke bahasanya.</translatio
         <source>Not done: %1.</source>
         <translation>Belum selesai: %1.</translation>
     </message>
+    <message id="textMovedToTheGroup1">
+        <source>Moved to the group “%1”.</source>
+        <translation>Dipindahkan ke grup “%1”.</translation>
+    </message>
+    <message id="textTheSoundOfThisRowCouldNotBePlayedItsAudioFil">
+        <source>The sound of this row could not be played: its audio file could not be read.</source>
+        <translation>Suara baris ini tidak dapat diputar: berkas audionya tidak dapat dibaca.</translation>
+    </message>
+    <message id="textTheSoundOfThisRowCouldNotBePlayedNoSoundOutp">
+        <source>The sound of this row could not be played: no sound output is working on this computer.</source>
+        <translation>Suara baris ini tidak dapat diputar: tidak ada keluaran suara yang berfungsi di komputer ini.</translation>
+    </message>
+    <message id="textThisRowWasMovedBefore000ByATimeShiftAndCutOf">
+        <source>This row was moved before 0:00 by a time shift and cut off there.</source>
+        <translation>Baris ini terpindah sebelum 0:00 oleh pergeseran waktu dan terpotong di sana.</translation>
+    </message>
+    <message id="textReplaceTheSettingsOfTheOtherSelectedProjects">
+        <source>Replace the settings of the other selected projects with those of “%1”?</source>
+        <translation>Ganti pengaturan proyek terpilih lainnya dengan pengaturan “%1”?</translation>
+    </message>
 </context>
 </TS>

@@ -9945,5 +9945,25 @@ e barrato della riga sono span (il filtro ttml). Imposta xml:lang sulla lingua.<
         <source>Not done: %1.</source>
         <translation>Non completati: %1.</translation>
     </message>
+    <message id="textMovedToTheGroup1">
+        <source>Moved to the group “%1”.</source>
+        <translation>Spostato nel gruppo «%1».</translation>
+    </message>
+    <message id="textTheSoundOfThisRowCouldNotBePlayedItsAudioFil">
+        <source>The sound of this row could not be played: its audio file could not be read.</source>
+        <translation>Non è stato possibile riprodurre l’audio di questa riga: il suo file audio non è leggibile.</translation>
+    </message>
+    <message id="textTheSoundOfThisRowCouldNotBePlayedNoSoundOutp">
+        <source>The sound of this row could not be played: no sound output is working on this computer.</source>
+        <translation>Non è stato possibile riprodurre l’audio di questa riga: nessuna uscita audio funziona su questo computer.</translation>
+    </message>
+    <message id="textThisRowWasMovedBefore000ByATimeShiftAndCutOf">
+        <source>This row was moved before 0:00 by a time shift and cut off there.</source>
+        <translation>Uno spostamento dei tempi ha portato questa riga prima di 0:00 ed è stata tagliata lì.</translation>
+    </message>
+    <message id="textReplaceTheSettingsOfTheOtherSelectedProjects">
+        <source>Replace the settings of the other selected projects with those of “%1”?</source>
+        <translation>Sostituire le impostazioni degli altri progetti selezionati con quelle di «%1»?</translation>
+    </message>
 </context>
 </TS>

@@ -9926,5 +9926,25 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
         <source>Not done: %1.</source>
         <translation>未完了: %1。</translation>
     </message>
+    <message id="textMovedToTheGroup1">
+        <source>Moved to the group “%1”.</source>
+        <translation>グループ「%1」に移動しました。</translation>
+    </message>
+    <message id="textTheSoundOfThisRowCouldNotBePlayedItsAudioFil">
+        <source>The sound of this row could not be played: its audio file could not be read.</source>
+        <translation>この行の音声を再生できませんでした：音声ファイルを読み込めませんでした。</translation>
+    </message>
+    <message id="textTheSoundOfThisRowCouldNotBePlayedNoSoundOutp">
+        <source>The sound of this row could not be played: no sound output is working on this computer.</source>
+        <translation>この行の音声を再生できませんでした：このコンピューターで動作している音声出力がありません。</translation>
+    </message>
+    <message id="textThisRowWasMovedBefore000ByATimeShiftAndCutOf">
+        <source>This row was moved before 0:00 by a time shift and cut off there.</source>
+        <translation>時間のずらしでこの行は 0:00 より前に移り、そこで切り詰められました。</translation>
+    </message>
+    <message id="textReplaceTheSettingsOfTheOtherSelectedProjects">
+        <source>Replace the settings of the other selected projects with those of “%1”?</source>
+        <translation>選択したほかのプロジェクトの設定を「%1」の設定で置き換えますか？</translation>
+    </message>
 </context>
 </TS>

@@ -9919,5 +9919,25 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
         <source>Not done: %1.</source>
         <translation>완료되지 않음: %1.</translation>
     </message>
+    <message id="textMovedToTheGroup1">
+        <source>Moved to the group “%1”.</source>
+        <translation>그룹 “%1”(으)로 옮겼습니다.</translation>
+    </message>
+    <message id="textTheSoundOfThisRowCouldNotBePlayedItsAudioFil">
+        <source>The sound of this row could not be played: its audio file could not be read.</source>
+        <translation>이 행의 소리를 재생할 수 없습니다: 오디오 파일을 읽을 수 없습니다.</translation>
+    </message>
+    <message id="textTheSoundOfThisRowCouldNotBePlayedNoSoundOutp">
+        <source>The sound of this row could not be played: no sound output is working on this computer.</source>
+        <translation>이 행의 소리를 재생할 수 없습니다: 이 컴퓨터에서 작동하는 소리 출력이 없습니다.</translation>
+    </message>
+    <message id="textThisRowWasMovedBefore000ByATimeShiftAndCutOf">
+        <source>This row was moved before 0:00 by a time shift and cut off there.</source>
+        <translation>시간 이동으로 이 행이 0:00 앞으로 옮겨져 그 지점에서 잘렸습니다.</translation>
+    </message>
+    <message id="textReplaceTheSettingsOfTheOtherSelectedProjects">
+        <source>Replace the settings of the other selected projects with those of “%1”?</source>
+        <translation>선택한 다른 프로젝트의 설정을 “%1”의 설정으로 바꿀까요?</translation>
+    </message>
 </context>
 </TS>

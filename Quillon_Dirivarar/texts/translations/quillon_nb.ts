@@ -9926,5 +9926,25 @@ gjennomstreking er spans (filteret ttml). Sett xml:lang til språket.</translati
         <source>Not done: %1.</source>
         <translation>Ikke ferdig: %1.</translation>
     </message>
+    <message id="textMovedToTheGroup1">
+        <source>Moved to the group “%1”.</source>
+        <translation>Flyttet til gruppen «%1».</translation>
+    </message>
+    <message id="textTheSoundOfThisRowCouldNotBePlayedItsAudioFil">
+        <source>The sound of this row could not be played: its audio file could not be read.</source>
+        <translation>Lyden for denne raden kunne ikke spilles av: lydfilen kunne ikke leses.</translation>
+    </message>
+    <message id="textTheSoundOfThisRowCouldNotBePlayedNoSoundOutp">
+        <source>The sound of this row could not be played: no sound output is working on this computer.</source>
+        <translation>Lyden for denne raden kunne ikke spilles av: ingen lydutgang virker på denne datamaskinen.</translation>
+    </message>
+    <message id="textThisRowWasMovedBefore000ByATimeShiftAndCutOf">
+        <source>This row was moved before 0:00 by a time shift and cut off there.</source>
+        <translation>En tidsforskyvning flyttet denne raden til før 0:00, og den ble kuttet der.</translation>
+    </message>
+    <message id="textReplaceTheSettingsOfTheOtherSelectedProjects">
+        <source>Replace the settings of the other selected projects with those of “%1”?</source>
+        <translation>Erstatte innstillingene til de andre valgte prosjektene med innstillingene til «%1»?</translation>
+    </message>
 </context>
 </TS>

@@ -9943,5 +9943,25 @@ doorgehaald van de rij zijn spans (het filter ttml). Zet xml:lang op de taal.</t
         <source>Not done: %1.</source>
         <translation>Niet klaar: %1.</translation>
     </message>
+    <message id="textMovedToTheGroup1">
+        <source>Moved to the group “%1”.</source>
+        <translation>Verplaatst naar de groep ‘%1’.</translation>
+    </message>
+    <message id="textTheSoundOfThisRowCouldNotBePlayedItsAudioFil">
+        <source>The sound of this row could not be played: its audio file could not be read.</source>
+        <translation>Het geluid van deze rij kon niet worden afgespeeld: het audiobestand kon niet worden gelezen.</translation>
+    </message>
+    <message id="textTheSoundOfThisRowCouldNotBePlayedNoSoundOutp">
+        <source>The sound of this row could not be played: no sound output is working on this computer.</source>
+        <translation>Het geluid van deze rij kon niet worden afgespeeld: er werkt geen geluidsuitvoer op deze computer.</translation>
+    </message>
+    <message id="textThisRowWasMovedBefore000ByATimeShiftAndCutOf">
+        <source>This row was moved before 0:00 by a time shift and cut off there.</source>
+        <translation>Een tijdverschuiving heeft deze rij vóór 0:00 geplaatst en daar afgekapt.</translation>
+    </message>
+    <message id="textReplaceTheSettingsOfTheOtherSelectedProjects">
+        <source>Replace the settings of the other selected projects with those of “%1”?</source>
+        <translation>De instellingen van de andere geselecteerde projecten vervangen door die van ‘%1’?</translation>
+    </message>
 </context>
 </TS>

@@ -9933,5 +9933,25 @@ i przekreślenie wiersza to spany (filtr ttml). Ustaw xml:lang na język.</trans
         <source>Not done: %1.</source>
         <translation>Nieukończone: %1.</translation>
     </message>
+    <message id="textMovedToTheGroup1">
+        <source>Moved to the group “%1”.</source>
+        <translation>Przeniesiono do grupy „%1”.</translation>
+    </message>
+    <message id="textTheSoundOfThisRowCouldNotBePlayedItsAudioFil">
+        <source>The sound of this row could not be played: its audio file could not be read.</source>
+        <translation>Nie udało się odtworzyć dźwięku tego wiersza: nie można odczytać jego pliku audio.</translation>
+    </message>
+    <message id="textTheSoundOfThisRowCouldNotBePlayedNoSoundOutp">
+        <source>The sound of this row could not be played: no sound output is working on this computer.</source>
+        <translation>Nie udało się odtworzyć dźwięku tego wiersza: na tym komputerze nie działa żadne wyjście dźwięku.</translation>
+    </message>
+    <message id="textThisRowWasMovedBefore000ByATimeShiftAndCutOf">
+        <source>This row was moved before 0:00 by a time shift and cut off there.</source>
+        <translation>Przesunięcie czasu przeniosło ten wiersz przed 0:00 i został tam obcięty.</translation>
+    </message>
+    <message id="textReplaceTheSettingsOfTheOtherSelectedProjects">
+        <source>Replace the settings of the other selected projects with those of “%1”?</source>
+        <translation>Zastąpić ustawienia pozostałych zaznaczonych projektów ustawieniami „%1”?</translation>
+    </message>
 </context>
 </TS>

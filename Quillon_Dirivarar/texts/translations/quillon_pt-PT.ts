@@ -9947,5 +9947,25 @@ sublinhado e o rasurado da linha são spans (o filtro ttml). Defina xml:lang com
         <source>Not done: %1.</source>
         <translation>Por concluir: %1.</translation>
     </message>
+    <message id="textMovedToTheGroup1">
+        <source>Moved to the group “%1”.</source>
+        <translation>Movido para o grupo «%1».</translation>
+    </message>
+    <message id="textTheSoundOfThisRowCouldNotBePlayedItsAudioFil">
+        <source>The sound of this row could not be played: its audio file could not be read.</source>
+        <translation>Não foi possível reproduzir o som desta linha: não foi possível ler o ficheiro de áudio.</translation>
+    </message>
+    <message id="textTheSoundOfThisRowCouldNotBePlayedNoSoundOutp">
+        <source>The sound of this row could not be played: no sound output is working on this computer.</source>
+        <translation>Não foi possível reproduzir o som desta linha: nenhuma saída de som funciona neste computador.</translation>
+    </message>
+    <message id="textThisRowWasMovedBefore000ByATimeShiftAndCutOf">
+        <source>This row was moved before 0:00 by a time shift and cut off there.</source>
+        <translation>Um deslocamento de tempos moveu esta linha para antes de 0:00 e foi cortada aí.</translation>
+    </message>
+    <message id="textReplaceTheSettingsOfTheOtherSelectedProjects">
+        <source>Replace the settings of the other selected projects with those of “%1”?</source>
+        <translation>Substituir as definições dos outros projetos selecionados pelas de «%1»?</translation>
+    </message>
 </context>
 </TS>

@@ -9927,5 +9927,25 @@ och genomstrykning är spans (filtret ttml). Sätt xml:lang till språket.</tran
         <source>Not done: %1.</source>
         <translation>Inte klara: %1.</translation>
     </message>
+    <message id="textMovedToTheGroup1">
+        <source>Moved to the group “%1”.</source>
+        <translation>Flyttat till gruppen ”%1”.</translation>
+    </message>
+    <message id="textTheSoundOfThisRowCouldNotBePlayedItsAudioFil">
+        <source>The sound of this row could not be played: its audio file could not be read.</source>
+        <translation>Ljudet för den här raden kunde inte spelas upp: ljudfilen kunde inte läsas.</translation>
+    </message>
+    <message id="textTheSoundOfThisRowCouldNotBePlayedNoSoundOutp">
+        <source>The sound of this row could not be played: no sound output is working on this computer.</source>
+        <translation>Ljudet för den här raden kunde inte spelas upp: ingen ljudutgång fungerar på den här datorn.</translation>
+    </message>
+    <message id="textThisRowWasMovedBefore000ByATimeShiftAndCutOf">
+        <source>This row was moved before 0:00 by a time shift and cut off there.</source>
+        <translation>En tidsförskjutning flyttade den här raden före 0:00 och den kapades där.</translation>
+    </message>
+    <message id="textReplaceTheSettingsOfTheOtherSelectedProjects">
+        <source>Replace the settings of the other selected projects with those of “%1”?</source>
+        <translation>Ersätta inställningarna för de andra markerade projekten med inställningarna för ”%1”?</translation>
+    </message>
 </context>
 </TS>

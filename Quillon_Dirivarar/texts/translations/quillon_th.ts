@@ -9926,5 +9926,25 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
         <source>Not done: %1.</source>
         <translation>ยังไม่เสร็จ: %1</translation>
     </message>
+    <message id="textMovedToTheGroup1">
+        <source>Moved to the group “%1”.</source>
+        <translation>ย้ายไปยังกลุ่ม “%1” แล้ว</translation>
+    </message>
+    <message id="textTheSoundOfThisRowCouldNotBePlayedItsAudioFil">
+        <source>The sound of this row could not be played: its audio file could not be read.</source>
+        <translation>เล่นเสียงของแถวนี้ไม่ได้: อ่านไฟล์เสียงไม่ได้</translation>
+    </message>
+    <message id="textTheSoundOfThisRowCouldNotBePlayedNoSoundOutp">
+        <source>The sound of this row could not be played: no sound output is working on this computer.</source>
+        <translation>เล่นเสียงของแถวนี้ไม่ได้: คอมพิวเตอร์เครื่องนี้ไม่มีเอาต์พุตเสียงที่ทำงานอยู่</translation>
+    </message>
+    <message id="textThisRowWasMovedBefore000ByATimeShiftAndCutOf">
+        <source>This row was moved before 0:00 by a time shift and cut off there.</source>
+        <translation>การเลื่อนเวลาทำให้แถวนี้ย้ายไปก่อน 0:00 และถูกตัดที่ตรงนั้น</translation>
+    </message>
+    <message id="textReplaceTheSettingsOfTheOtherSelectedProjects">
+        <source>Replace the settings of the other selected projects with those of “%1”?</source>
+        <translation>แทนที่การตั้งค่าของโปรเจกต์อื่นที่เลือกไว้ด้วยการตั้งค่าของ “%1” หรือไม่</translation>
+    </message>
 </context>
 </TS>

@@ -9932,5 +9932,25 @@ Satırın çevirisi varsa ikinci bir satırdır; satırın italik, kalın, altı
         <source>Not done: %1.</source>
         <translation>Tamamlanmayan: %1.</translation>
     </message>
+    <message id="textMovedToTheGroup1">
+        <source>Moved to the group “%1”.</source>
+        <translation>“%1” grubuna taşındı.</translation>
+    </message>
+    <message id="textTheSoundOfThisRowCouldNotBePlayedItsAudioFil">
+        <source>The sound of this row could not be played: its audio file could not be read.</source>
+        <translation>Bu satırın sesi çalınamadı: ses dosyası okunamadı.</translation>
+    </message>
+    <message id="textTheSoundOfThisRowCouldNotBePlayedNoSoundOutp">
+        <source>The sound of this row could not be played: no sound output is working on this computer.</source>
+        <translation>Bu satırın sesi çalınamadı: bu bilgisayarda çalışan bir ses çıkışı yok.</translation>
+    </message>
+    <message id="textThisRowWasMovedBefore000ByATimeShiftAndCutOf">
+        <source>This row was moved before 0:00 by a time shift and cut off there.</source>
+        <translation>Bir zaman kaydırması bu satırı 0:00 öncesine taşıdı ve satır orada kesildi.</translation>
+    </message>
+    <message id="textReplaceTheSettingsOfTheOtherSelectedProjects">
+        <source>Replace the settings of the other selected projects with those of “%1”?</source>
+        <translation>Seçili diğer projelerin ayarları “%1” projesinin ayarlarıyla değiştirilsin mi?</translation>
+    </message>
 </context>
 </TS>

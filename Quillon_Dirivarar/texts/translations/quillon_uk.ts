@@ -9929,5 +9929,25 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
         <source>Not done: %1.</source>
         <translation>Не виконано: %1.</translation>
     </message>
+    <message id="textMovedToTheGroup1">
+        <source>Moved to the group “%1”.</source>
+        <translation>Перенесено до групи «%1».</translation>
+    </message>
+    <message id="textTheSoundOfThisRowCouldNotBePlayedItsAudioFil">
+        <source>The sound of this row could not be played: its audio file could not be read.</source>
+        <translation>Не вдалося відтворити звук цього рядка: його аудіофайл не читається.</translation>
+    </message>
+    <message id="textTheSoundOfThisRowCouldNotBePlayedNoSoundOutp">
+        <source>The sound of this row could not be played: no sound output is working on this computer.</source>
+        <translation>Не вдалося відтворити звук цього рядка: на цьому комп’ютері не працює жоден звуковий вихід.</translation>
+    </message>
+    <message id="textThisRowWasMovedBefore000ByATimeShiftAndCutOf">
+        <source>This row was moved before 0:00 by a time shift and cut off there.</source>
+        <translation>Зсув часу переніс цей рядок раніше за 0:00, і його там обрізано.</translation>
+    </message>
+    <message id="textReplaceTheSettingsOfTheOtherSelectedProjects">
+        <source>Replace the settings of the other selected projects with those of “%1”?</source>
+        <translation>Замінити налаштування інших вибраних проєктів налаштуваннями «%1»?</translation>
+    </message>
 </context>
 </TS>

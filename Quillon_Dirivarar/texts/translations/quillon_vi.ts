@@ -9929,5 +9929,25 @@ là span (bộ lọc ttml). Đặt xml:lang thành ngôn ngữ.</translation>
         <source>Not done: %1.</source>
         <translation>Chưa xong: %1.</translation>
     </message>
+    <message id="textMovedToTheGroup1">
+        <source>Moved to the group “%1”.</source>
+        <translation>Đã chuyển vào nhóm “%1”.</translation>
+    </message>
+    <message id="textTheSoundOfThisRowCouldNotBePlayedItsAudioFil">
+        <source>The sound of this row could not be played: its audio file could not be read.</source>
+        <translation>Không phát được âm thanh của hàng này: không đọc được tệp âm thanh.</translation>
+    </message>
+    <message id="textTheSoundOfThisRowCouldNotBePlayedNoSoundOutp">
+        <source>The sound of this row could not be played: no sound output is working on this computer.</source>
+        <translation>Không phát được âm thanh của hàng này: không có đầu ra âm thanh nào hoạt động trên máy tính này.</translation>
+    </message>
+    <message id="textThisRowWasMovedBefore000ByATimeShiftAndCutOf">
+        <source>This row was moved before 0:00 by a time shift and cut off there.</source>
+        <translation>Một lần dời thời gian đã đưa hàng này về trước 0:00 và nó bị cắt tại đó.</translation>
+    </message>
+    <message id="textReplaceTheSettingsOfTheOtherSelectedProjects">
+        <source>Replace the settings of the other selected projects with those of “%1”?</source>
+        <translation>Thay cài đặt của các dự án đã chọn khác bằng cài đặt của “%1”?</translation>
+    </message>
 </context>
 </TS>

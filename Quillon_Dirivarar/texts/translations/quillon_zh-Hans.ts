@@ -9903,5 +9903,25 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
         <source>Not done: %1.</source>
         <translation>未完成：%1。</translation>
     </message>
+    <message id="textMovedToTheGroup1">
+        <source>Moved to the group “%1”.</source>
+        <translation>已移入分组“%1”。</translation>
+    </message>
+    <message id="textTheSoundOfThisRowCouldNotBePlayedItsAudioFil">
+        <source>The sound of this row could not be played: its audio file could not be read.</source>
+        <translation>无法播放这一行的声音：无法读取其音频文件。</translation>
+    </message>
+    <message id="textTheSoundOfThisRowCouldNotBePlayedNoSoundOutp">
+        <source>The sound of this row could not be played: no sound output is working on this computer.</source>
+        <translation>无法播放这一行的声音：这台电脑上没有可用的声音输出。</translation>
+    </message>
+    <message id="textThisRowWasMovedBefore000ByATimeShiftAndCutOf">
+        <source>This row was moved before 0:00 by a time shift and cut off there.</source>
+        <translation>时间平移把这一行移到了 0:00 之前，并在那里截断。</translation>
+    </message>
+    <message id="textReplaceTheSettingsOfTheOtherSelectedProjects">
+        <source>Replace the settings of the other selected projects with those of “%1”?</source>
+        <translation>用“%1”的设置替换其他所选项目的设置吗？</translation>
+    </message>
 </context>
 </TS>

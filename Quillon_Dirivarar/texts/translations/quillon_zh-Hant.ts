@@ -9903,5 +9903,25 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
         <source>Not done: %1.</source>
         <translation>未完成：%1。</translation>
     </message>
+    <message id="textMovedToTheGroup1">
+        <source>Moved to the group “%1”.</source>
+        <translation>已移入群組「%1」。</translation>
+    </message>
+    <message id="textTheSoundOfThisRowCouldNotBePlayedItsAudioFil">
+        <source>The sound of this row could not be played: its audio file could not be read.</source>
+        <translation>無法播放這一列的聲音：無法讀取其音訊檔案。</translation>
+    </message>
+    <message id="textTheSoundOfThisRowCouldNotBePlayedNoSoundOutp">
+        <source>The sound of this row could not be played: no sound output is working on this computer.</source>
+        <translation>無法播放這一列的聲音：這台電腦上沒有可用的聲音輸出。</translation>
+    </message>
+    <message id="textThisRowWasMovedBefore000ByATimeShiftAndCutOf">
+        <source>This row was moved before 0:00 by a time shift and cut off there.</source>
+        <translation>時間平移把這一列移到了 0:00 之前，並在那裡截斷。</translation>
+    </message>
+    <message id="textReplaceTheSettingsOfTheOtherSelectedProjects">
+        <source>Replace the settings of the other selected projects with those of “%1”?</source>
+        <translation>要用「%1」的設定取代其他所選專案的設定嗎？</translation>
+    </message>
 </context>
 </TS>

@@ -96,11 +96,16 @@ void WaveformEnergyView::dropMarker(QPointF at) {
         return;
     const WaveformPointer::DropTarget target =
         WaveformPointer::dropTarget(d, at.x(), m_waveform.datas().size(), m_waveform.zoomScale());
+    qint64 ms = target.ms;
     if (!target.inRange) {
-        qCDebug(waveformTrace) << "拖动位置超出有效范围";
-        return;
+        // Dropped past either end of the media: the edge goes to that end,
+        // where the person sees it, rather than the drag being lost.
+        const qsizetype bars = m_waveform.datas().size();
+        if (bars <= 0 || !WaveformGeometry::isUsableZoom(m_waveform.zoomScale()) || !std::isfinite(at.x()))
+            return;
+        ms = target.bar < 0 ? 0 : qint64(bars) * 10;
     }
-    m_waveform.dropEdge(*d.draggedSubtitleId, d.isStartMarker, target.ms);
+    m_waveform.dropEdge(*d.draggedSubtitleId, d.isStartMarker, ms);
 }
 
 std::optional<RSubtitle> WaveformEnergyView::subtitle(QPointF at, bool checkBand) const {

@@ -21,6 +21,9 @@
 #include "player/MPVController.h"
 #include "player/MPlayerViewModel.h"
 #include "player/PlayerCore.h"
+#include "projectlist/ProjectListModel.h"
+#include "projectlist/views/ProjectArea.h"
+#include "projectlist/views/ProjectListView.h"
 #include "settings/SettingsKeys_Editor.h"
 #include "shell/ShellState.h"
 #include "shell/views/EditorTabHost.h"
@@ -220,6 +223,14 @@ QString AppSessionTest::addSpokenProject(const QString& name, const QString& sen
     });
     session().pipeline().global().reloadProjects();
     return id;
+}
+
+QString AppSessionTest::shownState(const QString& projectId) {
+    ProjectListModel* model = session().projectArea()->listView()->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        if (model->index(row, 0).data(ProjectListModel::projectIdRole).toString() == projectId)
+            return model->index(row, ProjectListModel::state).data().toString();
+    return QString();
 }
 
 bool AppSessionTest::waitUntilTheRunQueueRests() {

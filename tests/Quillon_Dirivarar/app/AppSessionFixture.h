@@ -51,6 +51,9 @@ protected:
     // The run queue selects each project it starts: true once the demo
     // projects of the first launch went through it and the selection rests.
     static bool waitUntilTheRunQueueRests();
+    // What the project list's State column shows for the project ("" when
+    // the list does not show it).
+    static QString shownState(const QString& projectId);
     // An editor just opened selects the row under the play head when its
     // player reports after the editor's first second, which on a loaded
     // machine its opening reports do, late. Settled here whatever the

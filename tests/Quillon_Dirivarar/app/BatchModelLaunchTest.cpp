@@ -133,7 +133,21 @@ TEST_F(BatchModelLaunchTest, ApplyGivesTheSelectionTheFirstProjectsSettings) {
 
     auto* apply = panel->findChild<QPushButton*>(QStringLiteral("batchSetupButton"));
     ASSERT_NE(apply, nullptr);
+    // The others' settings are replaced only once the question is answered
+    // Replace: Cancel leaves every other project as it was.
+    const QString asked = Texts::textReplaceTheSettingsOfTheOtherSelectedProjects().arg(BatchSetModelVM::nameOf(templ));
+    {
+        ModalCloser cancel(false);
+        apply->click();
+        EXPECT_TRUE(cancel.alertDetails().contains(asked)) << cancel.alertDetails().join(u'|').toStdString();
+        for (const QString& id : ids)
+            if (id != first) {
+                EXPECT_NE(stored(id).engine, templ.engine) << id.toStdString();
+            }
+    }
+    ModalCloser replace(true);
     apply->click();
+    EXPECT_TRUE(replace.alertDetails().contains(asked)) << replace.alertDetails().join(u'|').toStdString();
     for (const QString& id : ids) {
         const RProject p = stored(id);
         EXPECT_EQ(p.engine, templ.engine) << id.toStdString();

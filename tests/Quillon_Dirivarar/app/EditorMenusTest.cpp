@@ -510,7 +510,8 @@ TEST_F(EditorMenusTest, ASmallWindowAskedForAgainOverTheSameRowsIsRaisedNotDoubl
 
 // A shift that pushes rows before 0:00 or over the row above asks first,
 // saying what it would cut and overlap; No leaves the rows, Confirm shifts
-// them and marks the rows it emptied or made overlap; Reset takes the marks off.
+// them and marks the rows it emptied, cut off at 0:00 or made overlap; Reset
+// takes the marks off.
 TEST_F(EditorMenusTest, ATimeShiftThatClipsOrOverlapsAsksAndMarksTheRows) {
     setRows({{"one", 0, 900}, {"two", 1000, 1900}, {"three", 3000, 9000}, {"four", 9500, 12000}});
     BatchTimeWin* batch = openBatchTimeWindow();
@@ -538,7 +539,7 @@ TEST_F(EditorMenusTest, ATimeShiftThatClipsOrOverlapsAsksAndMarksTheRows) {
     for (const RSubtitle& row : editor()->visibleRows())
         marks << (row.warn ? row.warnMsg : QString());
     EXPECT_EQ(marks, (QStringList{Texts::textRowStarttimeAndEndtimeLengh(), Texts::textRowStarttimeAndEndtimeLengh(),
-                                  QString(), RowOverlaps::message()}));
+                                  Texts::textThisRowWasMovedBefore000ByATimeShiftAndCutOf(), RowOverlaps::message()}));
 
     batch->resetButton()->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return shownRows() == before; }, 15000));

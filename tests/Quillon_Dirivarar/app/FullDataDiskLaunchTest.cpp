@@ -129,14 +129,6 @@ void makeRoom() {
 class FullDataDiskLaunchTest : public AppSessionTest {
 public:
     static ProjectOptionsColumn* optionsColumn() { return session().projectArea()->optionsColumn(); }
-    // What the project list's state column shows for the project.
-    static QString shownState(const QString& id) {
-        ProjectListModel* model = session().projectArea()->listView()->model();
-        for (int row = 0; row < model->rowCount(); ++row)
-            if (model->index(row, 0).data(ProjectListModel::projectIdRole).toString() == id)
-                return model->index(row, ProjectListModel::state).data().toString();
-        return QString();
-    }
 
 protected:
     static void SetUpTestSuite() {

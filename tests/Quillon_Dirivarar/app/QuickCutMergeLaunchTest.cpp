@@ -14,6 +14,7 @@
 #include "app/AppPipeline.h"
 #include "app/AppQuickCut.h"
 #include "app/AppSession.h"
+#include "data/RProject.h"
 #include "pipeline/GlobalViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
@@ -203,6 +204,17 @@ protected:
             return {};
         }
         return QDir(folder).filePath(made.first());
+    }
+
+    // Eight seconds of a 1080p HEVC video with sound, which the program
+    // encodes whole: some seconds of work on one processor.
+    static QString hevc1080p(MediaFixtures& fixtures, const QString& name) {
+        return fixtures.make(name, {"-f",      "lavfi",     "-i",           "testsrc2=size=1920x1080:rate=30",
+                                    "-f",      "lavfi",     "-i",           "sine=f=440:sample_rate=48000",
+                                    "-t",      "8",         "-c:v",         "libx265",
+                                    "-preset", "ultrafast", "-x265-params", "log-level=error",
+                                    "-tag:v",  "hvc1",      "-c:a",         "aac",
+                                    "-ac",     "2",         "-ar",          "48000"});
     }
 
     static QStringList entries(const QString& folder) {
@@ -611,13 +623,7 @@ TEST_F(QuickCutMergeLaunchTest, TheWholeEncodingsNoticeFollowsTheMeasuredSpeed) 
     MediaFixtures local;
     const QString cacheFolder = local.path(QStringLiteral("cache"));
     ASSERT_TRUE(QDir().mkpath(cacheFolder));
-    const QString hevc = local.make(QStringLiteral("Zoë's HEVC 1080p.mp4"),
-                                    {"-f",      "lavfi",     "-i",           "testsrc2=size=1920x1080:rate=30",
-                                     "-f",      "lavfi",     "-i",           "sine=f=440:sample_rate=48000",
-                                     "-t",      "8",         "-c:v",         "libx265",
-                                     "-preset", "ultrafast", "-x265-params", "log-level=error",
-                                     "-tag:v",  "hvc1",      "-c:a",         "aac",
-                                     "-ac",     "2",         "-ar",          "48000"});
+    const QString hevc = hevc1080p(local, QStringLiteral("Zoë's HEVC 1080p.mp4"));
     ASSERT_FALSE(hevc.isEmpty());
     QuickCutWin* win = open(hevc, cacheFolder, {2.7, 5.3});
     ASSERT_TRUE(win);
@@ -640,6 +646,88 @@ TEST_F(QuickCutMergeLaunchTest, TheWholeEncodingsNoticeFollowsTheMeasuredSpeed) 
         QStringLiteral("^This video must be encoded whole \\(.+\\): .+ left\\..*"));
     EXPECT_TRUE(notices.indexOf(measured) > 0)
         << notices.join(u'|').toStdString() << "; the merge took " << took.elapsed() << " ms";
+}
+
+// Each export cancelled beside its progress, clicked as a person would: the
+// Cancel Export button under the running job's button says Stopping… until
+// the job has gone, and the folder holds what it held before, no part and no
+// hidden file. A job starts at nothing done, not at the last one's 100%, and
+// what an export wrote is no longer told once other media is opened.
+TEST_F(QuickCutMergeLaunchTest, EachExportIsCancelledBesideItsProgressAndLeavesNothing) {
+    MediaFixtures local;
+    const QString cacheFolder = local.path(QStringLiteral("cache"));
+    ASSERT_TRUE(QDir().mkpath(cacheFolder));
+    const QString hevc = hevc1080p(local, QStringLiteral("Zoë's cancelled talk.mp4"));
+    ASSERT_FALSE(hevc.isEmpty());
+    QuickCutWin* win = open(hevc, cacheFolder, {2.7, 5.3});
+    ASSERT_TRUE(win);
+    QuickCutViewModel& cut = win->session();
+    const QString folder = QDir(cacheFolder).filePath(QCSessionFolder::folderName(hevc));
+    auto* cancel = win->findChild<QPushButton*>(QStringLiteral("quickCutCancelExport"));
+    auto* notice = win->findChild<QLabel*>(QStringLiteral("quickCutResultNotice"));
+    ASSERT_TRUE(cancel && notice);
+    EXPECT_FALSE(cancel->isVisible());
+
+    // One chunk written in full: its job ends at 100% and is told.
+    cut.exportChunks(0, CurrentQCAction::outChunks);
+    ASSERT_TRUE(QTest::qWaitFor([&cut] { return cut.actionState() != ActionState::running; }, 60000));
+    ASSERT_EQ(cut.actionState(), ActionState::finished);
+    ASSERT_TRUE(notice->isVisible());
+
+    // Every job button, each showing its own job's progress; the chunk
+    // written above is left out, so nothing is replaced.
+    QList<QPushButton*> jobButtons;
+    for (QPushButton* button : win->findChildren<QPushButton*>())
+        if (button->property("quickCutJob").isValid())
+            jobButtons << button;
+    ASSERT_FALSE(jobButtons.isEmpty());
+    cut.editor().setChunkProcess(0, false);
+    for (QPushButton* button : std::as_const(jobButtons)) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        alerts.clear();
+        const QStringList before = entries(folder);
+        const qsizetype projects = ObjectStore::objects<RProject>().size();
+        QStringList texts;
+        const QMetaObject::Connection watch =
+            QObject::connect(&cut, &QuickCutViewModel::actionStateChanged, button, [&] { texts << button->text(); });
+        // Held to one processor, the encoding lasts long enough to be cancelled in.
+        const HeldToProcessors held(oneOfTheProcessors());
+        button->click();
+        ASSERT_FALSE(texts.isEmpty());
+        EXPECT_TRUE(texts.first().endsWith(QStringLiteral(" 0.0%"))) << texts.first().toStdString();
+        static const QRegularExpression moving(QStringLiteral(" (?!0\\.0%)\\d+(\\.\\d)?%$"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return moving.match(button->text()).hasMatch(); }, 60000))
+            << texts.join(u'|').toStdString();
+        ASSERT_TRUE(cancel->isVisible() && cancel->isEnabled());
+        EXPECT_EQ(cancel->text(), Texts::textCancelExport());
+        // At the foot, under the notice: a notice that grows does not move it from under the pointer.
+        auto* told = win->findChild<QLabel*>(QStringLiteral("quickCutActionNotice"));
+        if (told && told->isVisible()) {
+            EXPECT_GT(cancel->mapToGlobal(QPoint()).y(), told->mapToGlobal(QPoint()).y());
+        }
+        cancel->click();
+        EXPECT_EQ(cancel->text(), Texts::textStopping());
+        EXPECT_FALSE(cancel->isEnabled());
+        ASSERT_TRUE(QTest::qWaitFor([&cut] { return cut.actionState() != ActionState::running; }, 30000));
+        QObject::disconnect(watch);
+        QTest::qWait(300);
+        EXPECT_EQ(cut.actionState(), ActionState::normal);
+        EXPECT_FALSE(cancel->isVisible());
+        EXPECT_EQ(button->text(), button->property("label").toString());
+        EXPECT_TRUE(button->isEnabled());
+        EXPECT_EQ(entries(folder), before);
+        EXPECT_EQ(ObjectStore::objects<RProject>().size(), projects);
+        for (const MergeShownAlert& alert : std::as_const(alerts))
+            ADD_FAILURE() << "told after a cancel: " << alert.text.toStdString();
+    }
+
+    // Written again, then other media opened: the notice was of the other file.
+    cut.exportChunks(0, CurrentQCAction::outChunks);
+    ASSERT_TRUE(QTest::qWaitFor([&cut] { return cut.actionState() != ActionState::running; }, 60000));
+    ASSERT_TRUE(notice->isVisible());
+    ASSERT_TRUE(cut.addMedia({makeTone(QStringLiteral("quickcut-after-cancel.wav"), 4)}));
+    EXPECT_FALSE(notice->isVisible());
+    EXPECT_TRUE(cut.resultNotice().isEmpty());
 }
 
 // A folder stands where the merged file is to go, and where a chunk's file

@@ -32,6 +32,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QToolButton>
 
@@ -319,6 +321,51 @@ TEST_F(QuickPreviewLaunchTest, ADraggedHandleOfALongFileLandsWhereItWasDropped) 
         5000))
         << "handle at " << 1200.0 * double(slider->value()) / double(steps) << " s, clock at "
         << player->current().second() << " s";
+    win->close();
+    ASSERT_TRUE(QTest::qWaitFor([] { return quickWin() == nullptr; }, 30000));
+}
+
+// A click on the control bar's position bar of a three-minute file, as a
+// person clicks where they want to go, once the bar has laid itself out for
+// the media's length: the slider spans exactly the room between the two
+// time labels, and the player lands at the place clicked (it had landed at
+// 0.83 of it, the slider reaching under the labels after they grew).
+TEST_F(QuickPreviewLaunchTest, AClickOnThePositionBarLandsWhereItWasClicked) {
+    static MediaFixtures media;
+    QuickPreviewWin* win = previewAudio(QStringLiteral("quick click"),
+                                        media.tone(QStringLiteral("quick click d'été.m4a"), 180, 8000), 180000);
+    ASSERT_TRUE(win);
+    MPlayerViewModel* player = bundle()->playerViewModel();
+    ASSERT_TRUE(player);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return player->current().second() > 0.3; }, 30000));
+    auto* bar = win->findChild<QuickPlayerControlBox*>();
+    ASSERT_TRUE(bar);
+    auto* slider = bar->findChild<QSlider*>();
+    ASSERT_TRUE(slider && slider->parentWidget());
+    QWidget* room = slider->parentWidget();
+    // The labels take the media's length; the bar lays itself out again.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return slider->geometry() == room->rect() && room->width() > 100; }, 10000))
+        << "slider " << slider->width() << " px in a room of " << room->width() << " px";
+    for (const double place : {0.25, 0.75}) {
+        SCOPED_TRACE(place);
+        // The place as a share of the bar the person sees (the room between
+        // the labels), less the handle, whose middle marks the place.
+        QStyleOptionSlider option;
+        option.initFrom(slider);
+        option.orientation = Qt::Horizontal;
+        option.minimum = slider->minimum();
+        option.maximum = slider->maximum();
+        option.sliderPosition = slider->value();
+        const QRect handle =
+            slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
+        const int span = room->width() - handle.width();
+        const QPoint at =
+            slider->mapFrom(room, QPoint(handle.width() / 2 + int(std::lround(place * span)), room->height() / 2));
+        QTest::mouseClick(slider, Qt::LeftButton, Qt::NoModifier, at);
+        const double wanted = 180.0 * place;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return std::abs(player->current().second() - wanted) < 3.0; }, 15000))
+            << "at " << player->current().second() << " s, clicked at " << wanted << " s";
+    }
     win->close();
     ASSERT_TRUE(QTest::qWaitFor([] { return quickWin() == nullptr; }, 30000));
 }

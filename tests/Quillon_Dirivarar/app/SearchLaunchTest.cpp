@@ -26,6 +26,7 @@
 #include "search/views/SearchHitTableModel.h"
 #include "search/views/SearchWin.h"
 #include "settings/SettingsKeys_Editor.h"
+#include "shell/ShellState.h"
 #include "shell/views/EditorTabHost.h"
 #include "shell/views/MWinKit.h"
 #include "shell/views/MainWin.h"
@@ -36,6 +37,8 @@
 #include <QAccessible>
 #include <QAction>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
@@ -232,6 +235,109 @@ TEST_F(SearchLaunchTest, APlayButtonThatCannotPlaySaysWhy) {
         << "waited for: " << told.toStdString() << "; seen: " << closer.alertTexts().join(" | ").toStdString();
     EXPECT_EQ(panel->actionCells()->state(hit->id), PlayClipState::error);
     EXPECT_EQ(panel->actionCells()->content(*hit), SearchActionView::Content::warningButton);
+    search().model().setTextKeyword(QString());
+}
+
+// A hit's play button whose clip makes no sound says why in an alert, not
+// only by the row's warning mark: on a machine where no sound output opens,
+// and for a clip file that does not read. Escape then closes the result
+// panel, from its table and from its field, as its close icon does.
+TEST_F(SearchLaunchTest, APlayedHitThatMakesNoSoundSaysWhyAndEscapeClosesThePanel) {
+    const QString id = addTranscribedProject(QStringLiteral("Zoë's silent search"));
+    addRowWithKeys(id, QStringLiteral("Dooku of the silent machine"));
+    // The project's extracted audio, where a clip is cut from.
+    const QString folder = ObjectStore::object<RProject>(id)->projectFolder();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(QFile::copy(makeTone(QStringLiteral("silent-search.wav"), 4.0), QDir(folder).filePath("audio.wav")));
+    session().mainWindow().tabHost()->setCurrentIndex(0);
+    SearchBarResultView* panel = search().resultPanel();
+    if (panel->isVisible())
+        panel->closeButton()->click();
+    SettingsStore::write(SettingsKey::search_bar, true);
+    SearchBarView* bar = search().bar();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->isVisible() && bar->keywordField()->isEnabled(); }, 15000));
+    const auto searchDooku = [&] {
+        QLineEdit* field = bar->keywordField();
+        field->setFocus();
+        field->clear();
+        QTest::keyClicks(field, QStringLiteral("dooku"));
+        QTest::keyClick(field, Qt::Key_Return);
+        return QTest::qWaitFor([&] { return panel->isVisible() && panel->model()->rowCount() > 0; }, 15000);
+    };
+    ASSERT_TRUE(searchDooku());
+    int hitRow = -1;
+    for (int i = 0; i < panel->model()->rowCount(); ++i)
+        if (panel->model()->rowAt(i)->projectId == id)
+            hitRow = i;
+    ASSERT_GE(hitRow, 0);
+    const RSubtitle hit = *panel->model()->rowAt(hitRow);
+    ASSERT_TRUE(hit.clipAudioPath());
+
+    const struct {
+        const char* what;
+        QString output;  // the clip player's sound output
+        QByteArray clip; // the clip file's bytes; empty: cut from the project's audio
+        QString told;
+    } cases[] = {
+        {"no sound output opens", QStringLiteral("nosuchoutput"), QByteArray(),
+         Texts::textTheSoundOfThisRowCouldNotBePlayedNoSoundOutp()},
+        {"the clip does not read", QStringLiteral("null"), QByteArray("RIFF, but no sound at all"),
+         Texts::textTheSoundOfThisRowCouldNotBePlayedItsAudioFil()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(*hit.clipAudioPath());
+        if (!c.clip.isEmpty()) {
+            QFile clip(*hit.clipAudioPath());
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(clip).absolutePath()) && clip.open(QIODevice::WriteOnly));
+            clip.write(c.clip);
+        }
+        session().shell().setClipAudioOutput(c.output);
+        ModalCloser closer(true);
+        QAccessibleInterface* cell = playCell(panel->table(), hitRow);
+        ASSERT_TRUE(cell && cell->actionInterface());
+        cell->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return closer.alertTexts().contains(c.told); }, 20000))
+            << "seen: " << closer.alertTexts().join(" | ").toStdString();
+        EXPECT_EQ(panel->actionCells()->state(hit.id), PlayClipState::error);
+    }
+    session().shell().setClipAudioOutput(QString());
+
+    // Escape in the table, then in the panel's own field.
+    panel->table()->setFocus();
+    QTest::keyClick(panel->table(), Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !panel->isVisible(); }, 5000));
+    ASSERT_TRUE(searchDooku());
+    panel->keywordField()->setFocus();
+    QTest::keyClick(panel->keywordField(), Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !panel->isVisible(); }, 5000));
+    search().model().setTextKeyword(QString());
+}
+
+// An accented word typed in the bar finds the rows that store it composed
+// ("é") and those that store it as a letter and its mark (an imported file's
+// form), both ways round.
+TEST_F(SearchLaunchTest, AnAccentedWordFindsItsComposedAndDecomposedForms) {
+    const QString id = addTranscribedProject(QStringLiteral("Zoë's café search"));
+    const QString composed = QStringLiteral("Un café crème, composé");
+    const QString decomposed = composed.normalized(QString::NormalizationForm_D);
+    ASSERT_NE(composed, decomposed);
+    addRowWithKeys(id, composed);
+    addRowWithKeys(id, decomposed);
+    for (const QString& typed :
+         {QStringLiteral("café crème"), QStringLiteral("café crème").normalized(QString::NormalizationForm_D)}) {
+        SCOPED_TRACE(typed.toStdString());
+        search().model().setTextKeyword(typed);
+        search().model().search(false);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                int found = 0;
+                for (int i = 0; i < search().model().hitCount(); ++i)
+                    found += search().model().subtitles().at(i).projectId == id ? 1 : 0;
+                return found == 2;
+            },
+            10000));
+    }
     search().model().setTextKeyword(QString());
 }
 

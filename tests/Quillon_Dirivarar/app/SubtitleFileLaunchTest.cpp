@@ -36,6 +36,7 @@
 #include "support/FileDialogAnswer.h"
 #include "texts/InterfaceLanguage.h"
 #include "texts/Texts.h"
+#include "tools/TemplateDBHelper.h"
 #include "velkkit/VelkAlert.h"
 
 #include <QApplication>
@@ -46,6 +47,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -532,6 +534,109 @@ TEST_F(SubtitleFileLaunchTest, TheWebVttExportKeepsTheStylesOfAssOverrides) {
     EXPECT_TRUE(text.contains(QStringLiteral("00:00:03.000 --> 00:00:04.000 line:0\n<b>loud</b> and <u>under</u>")))
         << text.toStdString();
     EXPECT_FALSE(text.contains(u'{')) << text.toStdString();
+    shownEditorWin()->close();
+}
+
+// The same rows through a template of the person's own whose Suffix makes a
+// Word or a PDF document: the tags and overrides style the words, none is
+// printed, and nothing else of the row is lost.
+TEST_F(SubtitleFileLaunchTest, DocumentTemplatesStyleTheWordsInsteadOfPrintingTheTags) {
+    const QString path =
+        write(QStringLiteral("Zoë's styled talk.srt"),
+              "1\n00:00:01,000 --> 00:00:02,000\n<i>whispered</i> aloud & <b>clear</b>\n\n"
+              "2\n00:00:03,000 --> 00:00:04,000\n{\\an8}{\\u1}under{\\u0} <font color=\"#ff0000\">red</font>\n");
+    Answers answers;
+    session().shell().addLocations({QUrl::fromLocalFile(path)});
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QList<RProject> live = liveProjects(QFileInfo(path).fileName());
+            return live.size() == 1 && live.first().state == ProjectState::finished && live.first().latestTask.key();
+        },
+        20000));
+    session().shell().doMainActionToProject(liveProjects(QFileInfo(path).fileName()).first());
+    ASSERT_TRUE(QTest::qWaitFor([] { return shownEditorWin() && shownEditorWin()->session().taskEditor(); }, 30000));
+    TaskEditorViewModel& editor = *shownEditorWin()->session().taskEditor();
+    const auto srtTemplate = ObjectStore::object<RTemplate>(QStringLiteral("sys-2"));
+    ASSERT_TRUE(srtTemplate);
+    for (const char* suffix : {"docx", "pdf"}) {
+        SCOPED_TRACE(suffix);
+        RTemplate document = *srtTemplate;
+        document.id = QStringLiteral("own-") + QLatin1String(suffix);
+        document.suffix = QLatin1String(suffix);
+        const QString exported = QFileInfo(path).dir().filePath(QStringLiteral("Zoë's styled talk.") + suffix);
+        answers.saveAs = exported;
+        editor.services().neighbours.exportWithTemplate(editor, document, std::nullopt);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(exported); }, 15000));
+        // The words as the document holds them: Word's body, or the PDF's text.
+        QProcess reader;
+        if (document.suffix == QLatin1String("docx"))
+            reader.start(QStringLiteral("unzip"),
+                         {QStringLiteral("-p"), exported, QStringLiteral("word/document.xml")});
+        else
+            reader.start(QStringLiteral("pdftotext"), {exported, QStringLiteral("-")});
+        ASSERT_TRUE(reader.waitForFinished(30000));
+        const QString words = QString::fromUtf8(reader.readAllStandardOutput());
+        for (const char* tag : {"<i>", "&lt;i", "</b>", "&lt;/b", "\\an8", "\\u1", "<font", "&lt;font"})
+            EXPECT_FALSE(words.contains(QLatin1String(tag))) << tag << "\n" << words.toStdString();
+        if (document.suffix == QLatin1String("docx")) {
+            EXPECT_TRUE(words.contains(QStringLiteral("<w:r><w:rPr><w:i/></w:rPr><w:t xml:space=\"preserve\">"
+                                                      "whispered</w:t></w:r>")))
+                << words.toStdString();
+            EXPECT_TRUE(words.contains(QStringLiteral("<w:rPr><w:b/></w:rPr><w:t xml:space=\"preserve\">clear<")));
+            EXPECT_TRUE(words.contains(QStringLiteral("<w:rPr><w:u w:val=\"single\"/></w:rPr>"
+                                                      "<w:t xml:space=\"preserve\">under<")));
+            EXPECT_TRUE(words.contains(QStringLiteral(" aloud &amp; ")));
+        } else {
+            EXPECT_TRUE(words.contains(QStringLiteral("whispered aloud & clear"))) << words.toStdString();
+            EXPECT_TRUE(words.contains(QStringLiteral("under red"))) << words.toStdString();
+            // The styled words are set in other faces of the font.
+            QProcess fonts;
+            fonts.start(QStringLiteral("pdffonts"), {exported});
+            ASSERT_TRUE(fonts.waitForFinished(30000));
+            EXPECT_GE(QString::fromUtf8(fonts.readAllStandardOutput()).count(u'\n'), 2 + 2);
+        }
+    }
+    shownEditorWin()->close();
+}
+
+// Every built-in template, and the editor's SRT save, of rows typed in the
+// program: each file ends its last line with one line feed, no blank line
+// after it and no line left open.
+TEST_F(SubtitleFileLaunchTest, EveryBuiltInTemplateAndTheSrtSaveEndWithOneLineFeed) {
+    Answers answers;
+    const QString id = addTranscribedProject(QStringLiteral("Zoë's endings"));
+    session().shell().doMainActionToProject(*ObjectStore::object<RProject>(id));
+    ASSERT_TRUE(QTest::qWaitFor([] { return shownEditorWin() && shownEditorWin()->session().taskEditor(); }, 30000));
+    TaskEditorViewModel& editor = *shownEditorWin()->session().taskEditor();
+    QTemporaryDir folder;
+    const auto endsWithOneLineFeed = [](const QByteArray& bytes) {
+        return bytes.endsWith('\n') && !bytes.endsWith("\n\n") && !bytes.endsWith("\r\n");
+    };
+    // The built-ins as the code ships them, each stored in the program.
+    int walked = 0;
+    for (const RTemplate& stored : ObjectStore::objects<RTemplate>()) {
+        if (!TemplateDBHelper::builtInTemplate(stored.id))
+            continue;
+        SCOPED_TRACE(stored.id.toStdString());
+        ++walked;
+        const QString exported = QDir(folder.path()).filePath(stored.id + u'.' + stored.suffix);
+        answers.saveAs = exported;
+        editor.services().neighbours.exportWithTemplate(editor, stored, std::nullopt);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(exported); }, 15000));
+        const QByteArray bytes = readBytes(exported);
+        EXPECT_TRUE(endsWithOneLineFeed(bytes)) << bytes.right(60).toStdString();
+        EXPECT_TRUE(bytes.contains("general kenobi")) << bytes.toStdString();
+    }
+    EXPECT_GT(walked, 0);
+    const QString saved = QDir(folder.path()).filePath(QStringLiteral("Zoë's endings.srt"));
+    answers.saveAs = saved;
+    editor.saveRowsAsSrtFile(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(saved); }, 15000));
+    const QByteArray srt = readBytes(saved);
+    EXPECT_TRUE(endsWithOneLineFeed(srt)) << srt.toStdString();
+    EXPECT_EQ(srt, QByteArray("1\n00:00:00,000 --> 00:00:00,900\nhello there\n\n"
+                              "2\n00:00:01,000 --> 00:00:01,900\ngeneral kenobi\n"));
+    EXPECT_TRUE(answers.alerts.isEmpty()) << answers.alerts.join(u'|').toStdString();
     shownEditorWin()->close();
 }
 

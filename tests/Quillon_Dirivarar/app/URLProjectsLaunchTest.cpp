@@ -2,16 +2,20 @@
 // URL projects as the launch wires them: a web address handed to the shell (a
 // drop, an open event, a second launch) becomes a URL project that reads its
 // information and waits paused; its main action downloads it into the dated
-// save folder and hands it on. A stand-in yt-dlp script answers.
+// save folder and hands it on, the State column marking it downloaded, and
+// with automatic start on the download is started. A stand-in yt-dlp script
+// answers.
 #include "Quillon_Dirivarar/app/AppSessionFixture.h"
 
 #include "data/RProject.h"
 #include "download/UniYT.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
+#include "settings/SettingsKeys_Automation.h"
 #include "settings/SettingsKeys_Download.h"
 #include "shell/ShellState.h"
 #include "support/LoopbackHttpServer.h"
+#include "texts/Texts.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -36,7 +40,7 @@ if [ "$info" = 1 ]; then
   exit 0
 fi
 dir="${out%/*}"
-printf 'media' > "$dir/My Clip.mp4"
+cp "@CLIP@" "$dir/My Clip.mp4"
 echo "$dir/My Clip.mp4"
 )SH";
 
@@ -54,7 +58,9 @@ TEST_F(URLProjectsLaunchTest, AHandedAddressBecomesAProjectThatDownloadsOnItsMai
     QTemporaryDir tools;
     QFile script(tools.filePath(QStringLiteral("yt-dlp")));
     ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-    script.write(fakeYtDlp);
+    // The download is a second of sound, which the program can read.
+    const QString clip = makeTone(QStringLiteral("my-clip.wav"), 1.0);
+    script.write(QByteArray(fakeYtDlp).replace("@CLIP@", QFile::encodeName(clip)));
     script.close();
     script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     SettingsStore::write(SettingsKey::plugin_downloader_mode, YTDLPMode::custom);
@@ -91,7 +97,51 @@ TEST_F(URLProjectsLaunchTest, AHandedAddressBecomesAProjectThatDownloadsOnItsMai
         << ObjectStore::object<RProject>(p.projectId)->errMsg.value_or(QString()).toStdString();
     p = *ObjectStore::object<RProject>(p.projectId);
     EXPECT_EQ(p.fileUrl, QUrl::fromLocalFile(dated + QStringLiteral("/My Clip.mp4")).toString(QUrl::FullyEncoded));
-    EXPECT_EQ(p.fileSize, 5);
+    EXPECT_EQ(p.fileSize, QFileInfo(clip).size());
+    // Downloaded, not transcribed: the list's State column says which.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return ObjectStore::object<RProject>(p.projectId)->state == ProjectState::waitExec &&
+                   shownState(p.projectId).contains(Texts::textDownloaded());
+        },
+        20000))
+        << shownState(p.projectId).toStdString() << "; state "
+        << int(ObjectStore::object<RProject>(p.projectId)->state);
+    EXPECT_FALSE(ObjectStore::object<RProject>(p.projectId)->latestTask.key());
+
+    // With automatic start on, a finished download is started by itself, as
+    // an added file is.
+    SettingsStore::write(SettingsKey::auto_start_transcribe, true);
+    const QUrl second(server.baseUrl().toString() + QStringLiteral("/Second%20Clip.mp4"));
+    session().shell().addLocations({second});
+    std::optional<RProject> next;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (const RProject& q : ObjectStore::objects<RProject>())
+                if (q.url == second.toString() && q.urlState == URLProjectState::pause)
+                    next = q;
+            return next.has_value();
+        },
+        20000));
+    // On the system recognizer, which needs no model to download.
+    ObjectStore::write([&](WriteTxn& t) {
+        t.modify<RProject>(next->projectId, [](RProject& stored) {
+            stored.engine = TranscribeEngine::apple;
+            stored.modelApple = QStringLiteral("en_US");
+        });
+    });
+    session().shell().doMainActionToProject(*next);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            // Started: its run's task is made.
+            const RProject now = *ObjectStore::object<RProject>(next->projectId);
+            return now.urlState == URLProjectState::downloaded && now.latestTask.key();
+        },
+        30000))
+        << "state " << int(ObjectStore::object<RProject>(next->projectId)->state) << ", download "
+        << int(ObjectStore::object<RProject>(next->projectId)->urlState) << ": "
+        << ObjectStore::object<RProject>(next->projectId)->errMsg.value_or(QString()).toStdString();
+    SettingsStore::write(SettingsKey::auto_start_transcribe, false);
 }
 
 } // namespace

@@ -41,7 +41,7 @@ TEST_F(ExportTest, SavingProposesTheMediaNameAndWritesEveryRowDespiteASearch) {
     vm->saveRowsAsSrtFile(1);
     EXPECT_EQ(port.savePanels, QStringList{"talk.final.srt"});
     EXPECT_EQ(readFile(*port.savePath), "1\n00:00:01,000 --> 00:00:02,500\nAnna: two\n\n"
-                                        "2\n00:00:02,500 --> 00:00:04,000\nthree");
+                                        "2\n00:00:02,500 --> 00:00:04,000\nthree\n");
     EXPECT_EQ(port.revealed, QStringList{*port.savePath});
 }
 
@@ -49,7 +49,7 @@ TEST_F(ExportTest, TheTranslationSrtNumbersTheKeptRowsAndHonoursTheSpeakerSettin
     port.savePath = m_dir.filePath("translation.srt");
     vm->saveRowsAsSrtFile(2);
     EXPECT_EQ(readFile(*port.savePath), "1\n00:00:01,000 --> 00:00:02,500\nAnna: Hello\n\n"
-                                        "2\n00:00:02,500 --> 00:00:04,000\nDrei");
+                                        "2\n00:00:02,500 --> 00:00:04,000\nDrei\n");
     SettingsStore::write(SettingsKey::subtitle_hide_speaker, true);
     vm->saveRowsAsSrtFile(2);
     EXPECT_TRUE(readFile(*port.savePath).startsWith("1\n00:00:01,000 --> 00:00:02,500\nHello\n\n"));
@@ -102,14 +102,16 @@ TEST_F(ExportTest, SavingRowsReadFromAFileKeepsItsEncodingMarkAndLineEndings) {
     QByteArray utf16;
     for (const char c : crlf + "caf\xE9")
         utf16 += QByteArray(1, c) + '\0';
+    // A form kept before the file's ending was (no "end"): the writer's own
+    // ending, one line break.
     const QList<Case> cases{
-        {"", "three", lf + "three", {}},
-        {"UTF-8;bom;crlf", "three", "\xEF\xBB\xBF" + crlf + "three", {}},
-        {"UTF-16LE;bom;crlf", "caf\u00e9", "\xFF\xFE" + utf16, {}},
-        {"WINDOWS-1252;crlf;guessed", "Caf\u00e9 \u20ac", crlf + "Caf\xE9 \x80", {}},
+        {"", "three", lf + "three\n", {}},
+        {"UTF-8;bom;crlf", "three", "\xEF\xBB\xBF" + crlf + "three\r\n", {}},
+        {"UTF-16LE;bom;crlf", "caf\u00e9", "\xFF\xFE" + utf16 + QByteArray("\r\0\n\0", 4), {}},
+        {"WINDOWS-1252;crlf;guessed", "Caf\u00e9 \u20ac", crlf + "Caf\xE9 \x80\r\n", {}},
         {"WINDOWS-1252;crlf;guessed", "\u0141\u00f3d\u017a",
          crlf + "\xC5\x81\xC3\xB3"
-                "d\xC5\xBA",
+                "d\xC5\xBA\r\n",
          "out.srt: Some characters have no place in Windows-1252, so the file was saved as UTF-8."},
         {"UTF-8;end1", "three", lf + "three\n", {}},
         {"ISO-8859-2;crlf;end2",
@@ -137,7 +139,7 @@ TEST_F(ExportTest, SavingRowsReadFromAFileKeepsItsEncodingMarkAndLineEndings) {
     // A translation is a file of its own: UTF-8 with line feeds.
     vm->saveRowsAsSrtFile(2);
     EXPECT_EQ(readFile(*port.savePath), "1\n00:00:01,000 --> 00:00:02,500\nAnna: Hello\n\n"
-                                        "2\n00:00:02,500 --> 00:00:04,000\nDrei");
+                                        "2\n00:00:02,500 --> 00:00:04,000\nDrei\n");
 }
 
 // The file is replaced only once the new text is written in full; a write
@@ -225,5 +227,6 @@ TEST_F(ImportedSrtSaveTest, SavingWithoutEditsGivesBackTheFilesTextLines) {
     ASSERT_EQ(vm->subtitles().size(), 3);
     port.savePath = m_dir.filePath("saved.srt");
     EXPECT_EQ(vm->handleKeyDown({Qt::Key_S, Qt::ControlModifier, false}), KeyResult::consumed);
-    EXPECT_EQ(readFile(*port.savePath), srt);
+    // Text given with no file's form ends as the SRT writer ends a file.
+    EXPECT_EQ(readFile(*port.savePath), srt + "\n");
 }

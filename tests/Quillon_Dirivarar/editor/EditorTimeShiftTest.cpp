@@ -42,9 +42,13 @@ TEST_F(TimeShiftTest, AShiftBelowZeroClampsAndResetBringsBackTheSavedTimes) {
     EXPECT_EQ(row.tlen, 4000);
     EXPECT_EQ(row.t0src, 3000);
     EXPECT_EQ(row.t1src, 9000);
+    // Cut off at 0:00: marked, as the question before the shift said.
+    EXPECT_TRUE(row.warn);
+    EXPECT_EQ(row.warnMsg, Texts::textThisRowWasMovedBefore000ByATimeShiftAndCutOf());
     vm->restoreSourceTimes();
     EXPECT_EQ(range(more[0].id), "00:00:03,000 - 00:00:09,000");
     EXPECT_EQ(stored(more[0].id).tlen, 6000);
+    EXPECT_FALSE(stored(more[0].id).warn) << "its times back, the mark goes";
 }
 
 TEST_F(TimeShiftTest, ZeroOffsetsStillSaveTheSourceTimes) {
@@ -65,6 +69,10 @@ TEST_F(TimeShiftTest, StartsAndEndsClampAtZero) {
     EXPECT_EQ(range(rows[0].id), "00:00:00,000 - 00:00:00,000");
     EXPECT_EQ(stored(rows[0].id).tlen, 0);
     EXPECT_EQ(range(rows[1].id), "00:00:00,000 - 00:00:02,000");
+    // The row left with no length says so; the one moved exactly to 0:00
+    // lost nothing and is not marked.
+    EXPECT_EQ(stored(rows[0].id).warnMsg, Texts::textRowStarttimeAndEndtimeLengh());
+    EXPECT_FALSE(stored(rows[1].id).warn);
 }
 
 // Moving ends back past their starts would leave rows that end before they

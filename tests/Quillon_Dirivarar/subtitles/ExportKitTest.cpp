@@ -148,7 +148,7 @@ TEST_F(ExportKitTest, GivenRowsAndTheDefaultDestination) {
     const QString path = ExportKit::exportSrtFile(m_project, true, ExportContent::source, std::nullopt, {erased, only},
                                                   false, SubtitleExportTarget::preview);
     EXPECT_TRUE(path.endsWith(QLatin1String("/p1/default_export.srt")));
-    EXPECT_EQ(readText(path), QStringLiteral("1\n00:00:01,001 --> 00:00:02,002\ngiven"));
+    EXPECT_EQ(readText(path), QStringLiteral("1\n00:00:01,001 --> 00:00:02,002\ngiven\n"));
     ExportKit::exportSrtFile(m_project, true, ExportContent::source, path, {}, false, SubtitleExportTarget::file);
     EXPECT_EQ(QFileInfo(path).size(), 0);
 }

@@ -89,11 +89,11 @@ TEST_F(EditorSrtTexts, AssPreviewAndGivenDestination) {
 TEST_F(EditorSrtTexts, SaveAndMailTexts) {
     RTask bilingual = m_task;
     bilingual.showText1 = true;
-    EXPECT_EQ(ExportKit::saveSrtText(bilingual, m_rows, SubtitleExportTarget::file, false).count(u'\n'), 7);
+    EXPECT_EQ(ExportKit::saveSrtText(bilingual, m_rows, SubtitleExportTarget::file, false).count(u'\n'), 8);
     EXPECT_EQ(ExportKit::saveSrtText(m_task, m_rows, SubtitleExportTarget::file, false),
-              "1\n00:00:01,000 --> 00:00:02,000\nAnn: Hello\n\n2\n00:00:02,000 --> 00:00:03,500\nWorld");
+              "1\n00:00:01,000 --> 00:00:02,000\nAnn: Hello\n\n2\n00:00:02,000 --> 00:00:03,500\nWorld\n");
     EXPECT_EQ(ExportKit::saveSrtText(m_task, m_rows.mid(0, 1), SubtitleExportTarget::file, true),
-              "1\n00:00:01,000 --> 00:00:02,000\nAnn: Hallo");
+              "1\n00:00:01,000 --> 00:00:02,000\nAnn: Hallo\n");
 
     EXPECT_EQ(ExportKit::projectSrtText(m_project, SubtitleExportTarget::file), ExportKit::kPlaceholderCue);
     RProject withTask = m_project;

@@ -35,7 +35,8 @@ protected:
         const RTask t = addTask("talk", TaskState::finished);
         ObjectStore::write([&](WriteTxn& txn) {
             txn.modify<RTask>(t.taskId, [](RTask& task) { task.langTranslate = QStringLiteral("fr"); });
-            txn.modify<RProject>("talk", [](RProject& p) { p.fileUrl = QStringLiteral("/home/someone/talks/talk.mp4"); });
+            txn.modify<RProject>("talk",
+                                 [](RProject& p) { p.fileUrl = QStringLiteral("/home/someone/talks/talk.mp4"); });
             qint64 id = 1;
             for (const auto& [t0, t1, text, translation, erased] :
                  {std::tuple{0, 1500, "Good morning.", "Bonjour.", false}, std::tuple{1500, 2500, "Gone.", "", true},
@@ -93,9 +94,9 @@ TEST_F(TaskExportControlTest, TheSrtEntriesWriteTheTasksRows) {
         QString expected;
     } cases[] = {
         {"srtFile",
-         "1\n00:00:00,000 --> 00:00:01,500\nGood morning.\n\n2\n00:00:02,500 --> 00:00:04,000\nLet's begin."},
+         "1\n00:00:00,000 --> 00:00:01,500\nGood morning.\n\n2\n00:00:02,500 --> 00:00:04,000\nLet's begin.\n"},
         {"srtTranslationFile",
-         "1\n00:00:00,000 --> 00:00:01,500\nBonjour.\n\n2\n00:00:02,500 --> 00:00:04,000\nCommençons."},
+         "1\n00:00:00,000 --> 00:00:01,500\nBonjour.\n\n2\n00:00:02,500 --> 00:00:04,000\nCommençons.\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -145,7 +146,7 @@ TEST_F(TaskExportControlTest, TheSrtSaveWritesTheFormOfTheFileTheRowsWereReadFro
     savePath = QDir(out.path()).filePath("polish.fr.srt");
     entry("srtTranslationFile")->trigger();
     EXPECT_EQ(fileText(*savePath),
-              "1\n00:00:00,000 --> 00:00:01,500\nBonjour.\n\n2\n00:00:02,500 --> 00:00:04,000\nCommençons.");
+              "1\n00:00:00,000 --> 00:00:01,500\nBonjour.\n\n2\n00:00:02,500 --> 00:00:04,000\nCommençons.\n");
     EXPECT_TRUE(shellPort.alerts.isEmpty());
 }
 

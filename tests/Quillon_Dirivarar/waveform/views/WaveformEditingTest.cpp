@@ -83,7 +83,7 @@ TEST_F(WaveformEditingTest, DraggingAnEndMarkerWritesTheNewEndAndSeeksThere) {
     EXPECT_FALSE(view->dragState().isDragging); // the drag state is fresh again
 }
 
-TEST_F(WaveformEditingTest, DropsPastTheOtherEdgeOutOfRangeWithoutMovementOrOnErasedRows) {
+TEST_F(WaveformEditingTest, DropsPastTheOtherEdgeOrTheMediasEndWithoutMovementOrOnErasedRows) {
     make({{1, 1000, 2000, "one"}, {2, 3000, 4000, "gone"}});
     writeRow(rows[1].id, [](RSubtitle& r) { r.erased = true; });
     settle();
@@ -91,10 +91,19 @@ TEST_F(WaveformEditingTest, DropsPastTheOtherEdgeOutOfRangeWithoutMovementOrOnEr
     drag({155, 45}, {500, 45}); // a start dragged past the end keeps 100 ms
     EXPECT_EQ(stored(rows[0].id).t0, 1900);
 
+    // Past the end of the media (10 s of levels): the end goes to the
+    // media's end, as the person sees it go, and the player follows.
+    drag({295, 45}, {2000, 45});
+    EXPECT_EQ(stored(rows[0].id).t1, 10000);
+    ASSERT_FALSE(player.seeks.isEmpty());
+    EXPECT_DOUBLE_EQ(player.seeks.last(), 10.0);
+    writeRow(rows[0].id, [](RSubtitle& r) {
+        r.t1 = 2000;
+        r.tlen = r.t1 - r.t0;
+        r.tft = r.timeRangeText();
+    });
+    settle();
     const qsizetype seeks = player.seeks.size();
-    drag({295, 45}, {2000, 45}); // past the data: nothing written, no seek
-    EXPECT_EQ(stored(rows[0].id).t1, 2000);
-    EXPECT_EQ(player.seeks.size(), seeks);
 
     drag({295, 45}, {295, 45}); // pressed and released in place: nothing written, no seek
     EXPECT_EQ(stored(rows[0].id).t1, 2000);
