@@ -5,6 +5,7 @@
 #include "platform/dynlib/LazyLibrary.h"
 #include "texts/Texts.h"
 #include "velkkit/DomainError.h"
+#include "velkkit/FileWrite.h"
 
 #include <QFile>
 
@@ -88,10 +89,84 @@ bool isRegularFile(const QString& path) {
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-QString libavErrorText(int code) {
+namespace {
+
+// libav's own error kinds, each with the program's words for it.
+struct LibavKind {
+    int code;
+    const QString& (*words)();
+};
+constexpr LibavKind kLibavKinds[] = {
+    {AVERROR_INVALIDDATA, &Texts::textMediaReasonInvalidData},
+    {AVERROR_EOF, &Texts::textMediaReasonEndedEarly},
+    {AVERROR_STREAM_NOT_FOUND, &Texts::textMediaReasonNoSuchTrack},
+    {AVERROR_BSF_NOT_FOUND, &Texts::textMediaReasonCannotHandle},
+    {AVERROR_DECODER_NOT_FOUND, &Texts::textMediaReasonCannotHandle},
+    {AVERROR_DEMUXER_NOT_FOUND, &Texts::textMediaReasonCannotHandle},
+    {AVERROR_ENCODER_NOT_FOUND, &Texts::textMediaReasonCannotHandle},
+    {AVERROR_FILTER_NOT_FOUND, &Texts::textMediaReasonCannotHandle},
+    {AVERROR_MUXER_NOT_FOUND, &Texts::textMediaReasonCannotHandle},
+    {AVERROR_OPTION_NOT_FOUND, &Texts::textMediaReasonCannotHandle},
+    {AVERROR_PROTOCOL_NOT_FOUND, &Texts::textMediaReasonCannotHandle},
+    {AVERROR_PATCHWELCOME, &Texts::textMediaReasonCannotHandle},
+    {AVERROR_EXPERIMENTAL, &Texts::textMediaReasonCannotHandle},
+    {AVERROR_HTTP_BAD_REQUEST, &Texts::textMediaReasonServerRefused},
+    {AVERROR_HTTP_UNAUTHORIZED, &Texts::textMediaReasonServerRefused},
+    {AVERROR_HTTP_FORBIDDEN, &Texts::textMediaReasonServerRefused},
+    {AVERROR_HTTP_NOT_FOUND, &Texts::textMediaReasonServerRefused},
+    {AVERROR_HTTP_OTHER_4XX, &Texts::textMediaReasonServerRefused},
+    {AVERROR_HTTP_SERVER_ERROR, &Texts::textMediaReasonServerRefused},
+    {AVERROR_BUFFER_TOO_SMALL, &Texts::textMediaReasonFFmpegFailed},
+    {AVERROR_BUG, &Texts::textMediaReasonFFmpegFailed},
+    {AVERROR_BUG2, &Texts::textMediaReasonFFmpegFailed},
+    {AVERROR_EXIT, &Texts::textMediaReasonFFmpegFailed},
+    {AVERROR_EXTERNAL, &Texts::textMediaReasonFFmpegFailed},
+    {AVERROR_UNKNOWN, &Texts::textMediaReasonFFmpegFailed},
+    {AVERROR_INPUT_CHANGED, &Texts::textMediaReasonFFmpegFailed},
+    {AVERROR_OUTPUT_CHANGED, &Texts::textMediaReasonFFmpegFailed},
+};
+
+} // namespace
+
+QList<int> libavErrorKinds() {
+    QList<int> codes;
+    for (const LibavKind& kind : kLibavKinds)
+        codes << kind.code;
+    return codes;
+}
+
+QString libavEnglishErrorText(int code) {
     char buffer[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, buffer, sizeof buffer);
+    if (!libavLibraries().load() || av_strerror(code, buffer, sizeof buffer) != 0)
+        return {};
     return QString::fromUtf8(buffer);
+}
+
+QString libavErrorText(int code) {
+    // AVERROR(e) is -e for a system error.
+    if (code < 0 && -code <= 4096 && FileWrite::knownErrnos().contains(-code))
+        return FileWrite::errnoInWords(-code);
+    for (const LibavKind& kind : kLibavKinds)
+        if (kind.code == code)
+            return kind.words();
+    return Texts::textMediaReasonFFmpegFailed();
+}
+
+QString mediaReasonInWords(const QString& line) {
+    FileWrite::logSystemReason(line);
+    if (const std::optional<int> error = FileWrite::errnoOf(line))
+        return FileWrite::errnoInWords(*error);
+    // ffmpeg writes libav's kinds in libav's own words.
+    const LibavKind* found = nullptr;
+    qsizetype foundLength = 0;
+    for (const LibavKind& kind : kLibavKinds) {
+        const QString english = libavEnglishErrorText(kind.code);
+        if (english.size() > foundLength && line.contains(english, Qt::CaseInsensitive)) {
+            found = &kind;
+            foundLength = english.size();
+        }
+    }
+    return found ? found->words() : Texts::textMediaReasonFFmpegFailed();
 }
 
 OpenedMedia tryOpenMediaInput(const QString& path, const CancelToken& cancel) {

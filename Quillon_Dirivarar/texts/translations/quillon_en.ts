@@ -9815,5 +9815,29 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</t
         <source>Nothing was dropped: the line would have %1 characters, and this box takes lines of up to %2.</source>
         <translation>Nothing was dropped: the line would have %1 characters, and this box takes lines of up to %2.</translation>
     </message>
+    <message id="textMediaReasonInvalidData">
+        <source>The media&apos;s data is damaged or in a form that cannot be read</source>
+        <translation>The media&apos;s data is damaged or in a form that cannot be read</translation>
+    </message>
+    <message id="textMediaReasonEndedEarly">
+        <source>The media ends sooner than expected</source>
+        <translation>The media ends sooner than expected</translation>
+    </message>
+    <message id="textMediaReasonCannotHandle">
+        <source>The installed FFmpeg cannot handle this format or codec</source>
+        <translation>The installed FFmpeg cannot handle this format or codec</translation>
+    </message>
+    <message id="textMediaReasonNoSuchTrack">
+        <source>The media has no such track</source>
+        <translation>The media has no such track</translation>
+    </message>
+    <message id="textMediaReasonServerRefused">
+        <source>The server refused the media or could not send it</source>
+        <translation>The server refused the media or could not send it</translation>
+    </message>
+    <message id="textMediaReasonFFmpegFailed">
+        <source>FFmpeg stopped with an error; the program&apos;s log holds its own words</source>
+        <translation>FFmpeg stopped with an error; the program&apos;s log holds its own words</translation>
+    </message>
 </context>
 </TS>

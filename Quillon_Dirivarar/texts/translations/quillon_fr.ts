@@ -9837,5 +9837,29 @@ souligné et le barré de la ligne sont des spans (le filtre ttml). Réglez xml:
         <source>Nothing was dropped: the line would have %1 characters, and this box takes lines of up to %2.</source>
         <translation>Rien n’a été déposé : la ligne aurait %1 caractères, et ce champ accepte des lignes de %2 au plus.</translation>
     </message>
+    <message id="textMediaReasonInvalidData">
+        <source>The media&apos;s data is damaged or in a form that cannot be read</source>
+        <translation>Les données du média sont endommagées ou dans une forme illisible</translation>
+    </message>
+    <message id="textMediaReasonEndedEarly">
+        <source>The media ends sooner than expected</source>
+        <translation>Le média se termine plus tôt que prévu</translation>
+    </message>
+    <message id="textMediaReasonCannotHandle">
+        <source>The installed FFmpeg cannot handle this format or codec</source>
+        <translation>Le FFmpeg installé ne prend pas en charge ce format ou ce codec</translation>
+    </message>
+    <message id="textMediaReasonNoSuchTrack">
+        <source>The media has no such track</source>
+        <translation>Le média ne contient pas cette piste</translation>
+    </message>
+    <message id="textMediaReasonServerRefused">
+        <source>The server refused the media or could not send it</source>
+        <translation>Le serveur a refusé le média ou n’a pas pu l’envoyer</translation>
+    </message>
+    <message id="textMediaReasonFFmpegFailed">
+        <source>FFmpeg stopped with an error; the program&apos;s log holds its own words</source>
+        <translation>FFmpeg s’est arrêté sur une erreur ; le journal du programme contient son message d’origine</translation>
+    </message>
 </context>
 </TS>

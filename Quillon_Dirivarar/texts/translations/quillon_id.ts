@@ -9821,5 +9821,29 @@ coretan baris berupa span (filter ttml). Atur xml:lang ke bahasanya.</translatio
         <source>Nothing was dropped: the line would have %1 characters, and this box takes lines of up to %2.</source>
         <translation>Tidak ada yang dijatuhkan: barisnya akan berisi %1 karakter, dan kotak ini menerima baris hingga %2.</translation>
     </message>
+    <message id="textMediaReasonInvalidData">
+        <source>The media&apos;s data is damaged or in a form that cannot be read</source>
+        <translation>Data media rusak atau dalam bentuk yang tidak dapat dibaca</translation>
+    </message>
+    <message id="textMediaReasonEndedEarly">
+        <source>The media ends sooner than expected</source>
+        <translation>Media berakhir lebih awal dari yang diharapkan</translation>
+    </message>
+    <message id="textMediaReasonCannotHandle">
+        <source>The installed FFmpeg cannot handle this format or codec</source>
+        <translation>FFmpeg yang terpasang tidak dapat menangani format atau codec ini</translation>
+    </message>
+    <message id="textMediaReasonNoSuchTrack">
+        <source>The media has no such track</source>
+        <translation>Media tidak memiliki trek tersebut</translation>
+    </message>
+    <message id="textMediaReasonServerRefused">
+        <source>The server refused the media or could not send it</source>
+        <translation>Server menolak media atau tidak dapat mengirimnya</translation>
+    </message>
+    <message id="textMediaReasonFFmpegFailed">
+        <source>FFmpeg stopped with an error; the program&apos;s log holds its own words</source>
+        <translation>FFmpeg berhenti karena kesalahan; log program memuat pesan aslinya</translation>
+    </message>
 </context>
 </TS>

@@ -9814,5 +9814,29 @@ gjennomstreking er spans (filteret ttml). Sett xml:lang til språket.</translati
         <source>Nothing was dropped: the line would have %1 characters, and this box takes lines of up to %2.</source>
         <translation>Ingenting ble sluppet: linjen ville fått %1 tegn, og denne boksen tar linjer på opptil %2.</translation>
     </message>
+    <message id="textMediaReasonInvalidData">
+        <source>The media&apos;s data is damaged or in a form that cannot be read</source>
+        <translation>Mediets data er skadet eller i en form som ikke kan leses</translation>
+    </message>
+    <message id="textMediaReasonEndedEarly">
+        <source>The media ends sooner than expected</source>
+        <translation>Mediet slutter tidligere enn ventet</translation>
+    </message>
+    <message id="textMediaReasonCannotHandle">
+        <source>The installed FFmpeg cannot handle this format or codec</source>
+        <translation>Den installerte FFmpeg kan ikke håndtere dette formatet eller denne kodeken</translation>
+    </message>
+    <message id="textMediaReasonNoSuchTrack">
+        <source>The media has no such track</source>
+        <translation>Mediet har ikke et slikt spor</translation>
+    </message>
+    <message id="textMediaReasonServerRefused">
+        <source>The server refused the media or could not send it</source>
+        <translation>Serveren avviste mediet eller kunne ikke sende det</translation>
+    </message>
+    <message id="textMediaReasonFFmpegFailed">
+        <source>FFmpeg stopped with an error; the program&apos;s log holds its own words</source>
+        <translation>FFmpeg stoppet med en feil; programmets logg inneholder den opprinnelige meldingen</translation>
+    </message>
 </context>
 </TS>

@@ -9831,5 +9831,29 @@ doorgehaald van de rij zijn spans (het filter ttml). Zet xml:lang op de taal.</t
         <source>Nothing was dropped: the line would have %1 characters, and this box takes lines of up to %2.</source>
         <translation>Er is niets neergezet: de regel zou %1 tekens hebben en dit vak neemt regels van hoogstens %2.</translation>
     </message>
+    <message id="textMediaReasonInvalidData">
+        <source>The media&apos;s data is damaged or in a form that cannot be read</source>
+        <translation>De gegevens van het medium zijn beschadigd of in een vorm die niet te lezen is</translation>
+    </message>
+    <message id="textMediaReasonEndedEarly">
+        <source>The media ends sooner than expected</source>
+        <translation>Het medium eindigt eerder dan verwacht</translation>
+    </message>
+    <message id="textMediaReasonCannotHandle">
+        <source>The installed FFmpeg cannot handle this format or codec</source>
+        <translation>De geïnstalleerde FFmpeg kan dit formaat of deze codec niet verwerken</translation>
+    </message>
+    <message id="textMediaReasonNoSuchTrack">
+        <source>The media has no such track</source>
+        <translation>Het medium heeft zo’n spoor niet</translation>
+    </message>
+    <message id="textMediaReasonServerRefused">
+        <source>The server refused the media or could not send it</source>
+        <translation>De server weigerde het medium of kon het niet sturen</translation>
+    </message>
+    <message id="textMediaReasonFFmpegFailed">
+        <source>FFmpeg stopped with an error; the program&apos;s log holds its own words</source>
+        <translation>FFmpeg stopte met een fout; het logboek van het programma bevat de eigen melding</translation>
+    </message>
 </context>
 </TS>

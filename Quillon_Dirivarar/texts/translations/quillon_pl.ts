@@ -9821,5 +9821,29 @@ i przekreślenie wiersza to spany (filtr ttml). Ustaw xml:lang na język.</trans
         <source>Nothing was dropped: the line would have %1 characters, and this box takes lines of up to %2.</source>
         <translation>Nic nie upuszczono: wiersz miałby %1 znaków, a to pole przyjmuje wiersze o długości do %2.</translation>
     </message>
+    <message id="textMediaReasonInvalidData">
+        <source>The media&apos;s data is damaged or in a form that cannot be read</source>
+        <translation>Dane multimediów są uszkodzone lub zapisane w formie, której nie da się odczytać</translation>
+    </message>
+    <message id="textMediaReasonEndedEarly">
+        <source>The media ends sooner than expected</source>
+        <translation>Multimedia kończą się wcześniej, niż oczekiwano</translation>
+    </message>
+    <message id="textMediaReasonCannotHandle">
+        <source>The installed FFmpeg cannot handle this format or codec</source>
+        <translation>Zainstalowany FFmpeg nie obsługuje tego formatu ani kodeka</translation>
+    </message>
+    <message id="textMediaReasonNoSuchTrack">
+        <source>The media has no such track</source>
+        <translation>Multimedia nie mają takiej ścieżki</translation>
+    </message>
+    <message id="textMediaReasonServerRefused">
+        <source>The server refused the media or could not send it</source>
+        <translation>Serwer odrzucił multimedia lub nie mógł ich wysłać</translation>
+    </message>
+    <message id="textMediaReasonFFmpegFailed">
+        <source>FFmpeg stopped with an error; the program&apos;s log holds its own words</source>
+        <translation>FFmpeg zatrzymał się z błędem; dziennik programu zawiera jego oryginalny komunikat</translation>
+    </message>
 </context>
 </TS>

@@ -9814,5 +9814,29 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
         <source>Nothing was dropped: the line would have %1 characters, and this box takes lines of up to %2.</source>
         <translation>ไม่ได้วางสิ่งใดที่ลากมา: บรรทัดจะมี %1 อักขระ และช่องนี้รับบรรทัดได้ไม่เกิน %2</translation>
     </message>
+    <message id="textMediaReasonInvalidData">
+        <source>The media&apos;s data is damaged or in a form that cannot be read</source>
+        <translation>ข้อมูลของสื่อเสียหายหรืออยู่ในรูปแบบที่อ่านไม่ได้</translation>
+    </message>
+    <message id="textMediaReasonEndedEarly">
+        <source>The media ends sooner than expected</source>
+        <translation>สื่อจบเร็วกว่าที่คาดไว้</translation>
+    </message>
+    <message id="textMediaReasonCannotHandle">
+        <source>The installed FFmpeg cannot handle this format or codec</source>
+        <translation>FFmpeg ที่ติดตั้งไว้จัดการรูปแบบหรือโคเดกนี้ไม่ได้</translation>
+    </message>
+    <message id="textMediaReasonNoSuchTrack">
+        <source>The media has no such track</source>
+        <translation>สื่อไม่มีแทร็กนี้</translation>
+    </message>
+    <message id="textMediaReasonServerRefused">
+        <source>The server refused the media or could not send it</source>
+        <translation>เซิร์ฟเวอร์ปฏิเสธสื่อหรือส่งไม่ได้</translation>
+    </message>
+    <message id="textMediaReasonFFmpegFailed">
+        <source>FFmpeg stopped with an error; the program&apos;s log holds its own words</source>
+        <translation>FFmpeg หยุดทำงานเพราะเกิดข้อผิดพลาด ข้อความต้นฉบับอยู่ในบันทึกของโปรแกรม</translation>
+    </message>
 </context>
 </TS>

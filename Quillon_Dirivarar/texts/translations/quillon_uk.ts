@@ -9817,5 +9817,29 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
         <source>Nothing was dropped: the line would have %1 characters, and this box takes lines of up to %2.</source>
         <translation>Нічого не перетягнуто: рядок мав би %1 символів, а це поле приймає рядки щонайбільше з %2.</translation>
     </message>
+    <message id="textMediaReasonInvalidData">
+        <source>The media&apos;s data is damaged or in a form that cannot be read</source>
+        <translation>Дані медіафайлу пошкоджені або мають форму, яку неможливо прочитати</translation>
+    </message>
+    <message id="textMediaReasonEndedEarly">
+        <source>The media ends sooner than expected</source>
+        <translation>Медіафайл закінчується раніше, ніж очікувалося</translation>
+    </message>
+    <message id="textMediaReasonCannotHandle">
+        <source>The installed FFmpeg cannot handle this format or codec</source>
+        <translation>Встановлений FFmpeg не підтримує цей формат або кодек</translation>
+    </message>
+    <message id="textMediaReasonNoSuchTrack">
+        <source>The media has no such track</source>
+        <translation>У медіафайлі немає такої доріжки</translation>
+    </message>
+    <message id="textMediaReasonServerRefused">
+        <source>The server refused the media or could not send it</source>
+        <translation>Сервер відхилив медіафайл або не зміг його надіслати</translation>
+    </message>
+    <message id="textMediaReasonFFmpegFailed">
+        <source>FFmpeg stopped with an error; the program&apos;s log holds its own words</source>
+        <translation>FFmpeg зупинився з помилкою; журнал програми містить його власне повідомлення</translation>
+    </message>
 </context>
 </TS>
