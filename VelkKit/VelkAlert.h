@@ -11,7 +11,9 @@ class QPushButton;
 class QVBoxLayout;
 class QHBoxLayout;
 
-enum class AlertStyle { warning, informational, critical };
+// What an alert is: a warning, a notice, a failure, or a question (one that
+// offers a choice of buttons).
+enum class AlertStyle { warning, informational, critical, question };
 
 // Answers of a modal run or sheet: the n-th button added answers 1000 + n.
 namespace ModalResponse {
@@ -40,7 +42,10 @@ public:
     void setInformativeText(const QString& text);
     QString informativeText() const;
     void setAlertStyle(AlertStyle style);
-    AlertStyle alertStyle() const { return m_style; }
+    // The kind the alert shows itself as, by its icon, in one rule for every
+    // alert: a failure (critical) always as one, else an alert that offers a
+    // choice of buttons as a question, else as the style set.
+    AlertStyle alertStyle() const;
     QPushButton* addButton(const QString& title);
     // Return presses this button in place of the first one.
     void setDefaultButton(QPushButton* button);
@@ -69,6 +74,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void showIcon();
+
     QLabel* m_icon;
     QLabel* m_message;
     QLabel* m_informative;

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableView>
+#include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QTreeView>
@@ -121,7 +122,7 @@ private:
             return QString();
         words = words.simplified();
         if (!ButtonNames::isWorded(words))
-            words = QTextDocumentFragment::fromHtml(field->toolTip()).toPlainText().simplified();
+            words = ButtonNames::tipWords(field->toolTip());
         if (!ButtonNames::isWorded(words))
             words = cellWords(field);
         return ButtonNames::isWorded(words) ? words : QString();
@@ -162,7 +163,7 @@ private:
             return;
         // A tooltip may be rich text; the name is its plain words. A toolbar's
         // button for the items it has no room for has none: it offers more.
-        QString tip = QTextDocumentFragment::fromHtml(button->toolTip()).toPlainText().simplified();
+        QString tip = ButtonNames::tipWords(button->toolTip());
         if (tip.isEmpty() && button->objectName() == QLatin1String("qt_toolbar_ext_button"))
             tip = MText::sysMore();
         if (tip.isEmpty() && !ours)
@@ -187,6 +188,13 @@ void follow() {
 bool fromToolTip(const QAbstractButton* button) {
     const QString given = button->property(givenProperty).toString();
     return !given.isEmpty() && button->accessibleName() == given;
+}
+
+QString tipWords(const QString& tip) {
+    // Qt shows a tooltip as rich text only when it looks like it; a plain
+    // one keeps its "<" ("Shift+<"), which markup would cut the name at.
+    const QString text = Qt::mightBeRichText(tip) ? QTextDocumentFragment::fromHtml(tip).toPlainText() : tip;
+    return text.simplified();
 }
 
 bool isWorded(const QString& text) {
