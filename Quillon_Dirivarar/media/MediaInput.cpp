@@ -97,33 +97,33 @@ struct LibavKind {
     const QString& (*words)();
 };
 constexpr LibavKind kLibavKinds[] = {
-    {AVERROR_INVALIDDATA, &Texts::textMediaReasonInvalidData},
-    {AVERROR_EOF, &Texts::textMediaReasonEndedEarly},
-    {AVERROR_STREAM_NOT_FOUND, &Texts::textMediaReasonNoSuchTrack},
-    {AVERROR_BSF_NOT_FOUND, &Texts::textMediaReasonCannotHandle},
-    {AVERROR_DECODER_NOT_FOUND, &Texts::textMediaReasonCannotHandle},
-    {AVERROR_DEMUXER_NOT_FOUND, &Texts::textMediaReasonCannotHandle},
-    {AVERROR_ENCODER_NOT_FOUND, &Texts::textMediaReasonCannotHandle},
-    {AVERROR_FILTER_NOT_FOUND, &Texts::textMediaReasonCannotHandle},
-    {AVERROR_MUXER_NOT_FOUND, &Texts::textMediaReasonCannotHandle},
-    {AVERROR_OPTION_NOT_FOUND, &Texts::textMediaReasonCannotHandle},
-    {AVERROR_PROTOCOL_NOT_FOUND, &Texts::textMediaReasonCannotHandle},
-    {AVERROR_PATCHWELCOME, &Texts::textMediaReasonCannotHandle},
-    {AVERROR_EXPERIMENTAL, &Texts::textMediaReasonCannotHandle},
-    {AVERROR_HTTP_BAD_REQUEST, &Texts::textMediaReasonServerRefused},
-    {AVERROR_HTTP_UNAUTHORIZED, &Texts::textMediaReasonServerRefused},
-    {AVERROR_HTTP_FORBIDDEN, &Texts::textMediaReasonServerRefused},
-    {AVERROR_HTTP_NOT_FOUND, &Texts::textMediaReasonServerRefused},
-    {AVERROR_HTTP_OTHER_4XX, &Texts::textMediaReasonServerRefused},
-    {AVERROR_HTTP_SERVER_ERROR, &Texts::textMediaReasonServerRefused},
-    {AVERROR_BUFFER_TOO_SMALL, &Texts::textMediaReasonFFmpegFailed},
-    {AVERROR_BUG, &Texts::textMediaReasonFFmpegFailed},
-    {AVERROR_BUG2, &Texts::textMediaReasonFFmpegFailed},
-    {AVERROR_EXIT, &Texts::textMediaReasonFFmpegFailed},
-    {AVERROR_EXTERNAL, &Texts::textMediaReasonFFmpegFailed},
-    {AVERROR_UNKNOWN, &Texts::textMediaReasonFFmpegFailed},
-    {AVERROR_INPUT_CHANGED, &Texts::textMediaReasonFFmpegFailed},
-    {AVERROR_OUTPUT_CHANGED, &Texts::textMediaReasonFFmpegFailed},
+    {AVERROR_INVALIDDATA, &Texts::textTheMediaSDataIsDamagedOrInAFormThatCannotBeR},
+    {AVERROR_EOF, &Texts::textTheMediaEndsSoonerThanExpected},
+    {AVERROR_STREAM_NOT_FOUND, &Texts::textTheMediaHasNoSuchTrack},
+    {AVERROR_BSF_NOT_FOUND, &Texts::textTheInstalledFFmpegCannotHandleThisFormatOrCo},
+    {AVERROR_DECODER_NOT_FOUND, &Texts::textTheInstalledFFmpegCannotHandleThisFormatOrCo},
+    {AVERROR_DEMUXER_NOT_FOUND, &Texts::textTheInstalledFFmpegCannotHandleThisFormatOrCo},
+    {AVERROR_ENCODER_NOT_FOUND, &Texts::textTheInstalledFFmpegCannotHandleThisFormatOrCo},
+    {AVERROR_FILTER_NOT_FOUND, &Texts::textTheInstalledFFmpegCannotHandleThisFormatOrCo},
+    {AVERROR_MUXER_NOT_FOUND, &Texts::textTheInstalledFFmpegCannotHandleThisFormatOrCo},
+    {AVERROR_OPTION_NOT_FOUND, &Texts::textTheInstalledFFmpegCannotHandleThisFormatOrCo},
+    {AVERROR_PROTOCOL_NOT_FOUND, &Texts::textTheInstalledFFmpegCannotHandleThisFormatOrCo},
+    {AVERROR_PATCHWELCOME, &Texts::textTheInstalledFFmpegCannotHandleThisFormatOrCo},
+    {AVERROR_EXPERIMENTAL, &Texts::textTheInstalledFFmpegCannotHandleThisFormatOrCo},
+    {AVERROR_HTTP_BAD_REQUEST, &Texts::textTheServerRefusedTheMediaOrCouldNotSendIt},
+    {AVERROR_HTTP_UNAUTHORIZED, &Texts::textTheServerRefusedTheMediaOrCouldNotSendIt},
+    {AVERROR_HTTP_FORBIDDEN, &Texts::textTheServerRefusedTheMediaOrCouldNotSendIt},
+    {AVERROR_HTTP_NOT_FOUND, &Texts::textTheServerRefusedTheMediaOrCouldNotSendIt},
+    {AVERROR_HTTP_OTHER_4XX, &Texts::textTheServerRefusedTheMediaOrCouldNotSendIt},
+    {AVERROR_HTTP_SERVER_ERROR, &Texts::textTheServerRefusedTheMediaOrCouldNotSendIt},
+    {AVERROR_BUFFER_TOO_SMALL, &Texts::textFFmpegStoppedWithAnErrorTheProgramSLogHoldsI},
+    {AVERROR_BUG, &Texts::textFFmpegStoppedWithAnErrorTheProgramSLogHoldsI},
+    {AVERROR_BUG2, &Texts::textFFmpegStoppedWithAnErrorTheProgramSLogHoldsI},
+    {AVERROR_EXIT, &Texts::textFFmpegStoppedWithAnErrorTheProgramSLogHoldsI},
+    {AVERROR_EXTERNAL, &Texts::textFFmpegStoppedWithAnErrorTheProgramSLogHoldsI},
+    {AVERROR_UNKNOWN, &Texts::textFFmpegStoppedWithAnErrorTheProgramSLogHoldsI},
+    {AVERROR_INPUT_CHANGED, &Texts::textFFmpegStoppedWithAnErrorTheProgramSLogHoldsI},
+    {AVERROR_OUTPUT_CHANGED, &Texts::textFFmpegStoppedWithAnErrorTheProgramSLogHoldsI},
 };
 
 } // namespace
@@ -149,7 +149,7 @@ QString libavErrorText(int code) {
     for (const LibavKind& kind : kLibavKinds)
         if (kind.code == code)
             return kind.words();
-    return Texts::textMediaReasonFFmpegFailed();
+    return Texts::textFFmpegStoppedWithAnErrorTheProgramSLogHoldsI();
 }
 
 QString mediaReasonInWords(const QString& line) {
@@ -166,7 +166,7 @@ QString mediaReasonInWords(const QString& line) {
             foundLength = english.size();
         }
     }
-    return found ? found->words() : Texts::textMediaReasonFFmpegFailed();
+    return found ? found->words() : Texts::textFFmpegStoppedWithAnErrorTheProgramSLogHoldsI();
 }
 
 OpenedMedia tryOpenMediaInput(const QString& path, const CancelToken& cancel) {

@@ -9814,29 +9814,37 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
         <source>Nothing was dropped: the line would have %1 characters, and this box takes lines of up to %2.</source>
         <translation>何もドロップされませんでした：行が %1 文字になりますが、このボックスが受け付ける行は最大 %2 文字です。</translation>
     </message>
-    <message id="textMediaReasonInvalidData">
+    <message id="textTheMediaSDataIsDamagedOrInAFormThatCannotBeR">
         <source>The media&apos;s data is damaged or in a form that cannot be read</source>
         <translation>メディアのデータが壊れているか、読み取れない形式です</translation>
     </message>
-    <message id="textMediaReasonEndedEarly">
+    <message id="textTheMediaEndsSoonerThanExpected">
         <source>The media ends sooner than expected</source>
         <translation>メディアが予想より早く終わっています</translation>
     </message>
-    <message id="textMediaReasonCannotHandle">
+    <message id="textTheInstalledFFmpegCannotHandleThisFormatOrCo">
         <source>The installed FFmpeg cannot handle this format or codec</source>
         <translation>インストールされている FFmpeg はこの形式またはコーデックを扱えません</translation>
     </message>
-    <message id="textMediaReasonNoSuchTrack">
+    <message id="textTheMediaHasNoSuchTrack">
         <source>The media has no such track</source>
         <translation>メディアにそのトラックがありません</translation>
     </message>
-    <message id="textMediaReasonServerRefused">
+    <message id="textTheServerRefusedTheMediaOrCouldNotSendIt">
         <source>The server refused the media or could not send it</source>
         <translation>サーバーがメディアを拒否したか、送信できませんでした</translation>
     </message>
-    <message id="textMediaReasonFFmpegFailed">
+    <message id="textFFmpegStoppedWithAnErrorTheProgramSLogHoldsI">
         <source>FFmpeg stopped with an error; the program&apos;s log holds its own words</source>
         <translation>FFmpeg がエラーで停止しました。元のメッセージはプログラムのログにあります</translation>
+    </message>
+    <message id="textLanguagesShown">
+        <source>Languages shown</source>
+        <translation>表示する言語</translation>
+    </message>
+    <message id="textNoSoundServerToRecordFrom">
+        <source>No sound server to record from</source>
+        <translation>録音できるサウンドサーバーがありません</translation>
     </message>
 </context>
 </TS>

@@ -9807,29 +9807,37 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
         <source>Nothing was dropped: the line would have %1 characters, and this box takes lines of up to %2.</source>
         <translation>아무것도 놓지 않았습니다: 줄이 %1자가 되지만 이 상자는 최대 %2자의 줄만 받습니다.</translation>
     </message>
-    <message id="textMediaReasonInvalidData">
+    <message id="textTheMediaSDataIsDamagedOrInAFormThatCannotBeR">
         <source>The media&apos;s data is damaged or in a form that cannot be read</source>
         <translation>미디어의 데이터가 손상되었거나 읽을 수 없는 형식입니다</translation>
     </message>
-    <message id="textMediaReasonEndedEarly">
+    <message id="textTheMediaEndsSoonerThanExpected">
         <source>The media ends sooner than expected</source>
         <translation>미디어가 예상보다 일찍 끝납니다</translation>
     </message>
-    <message id="textMediaReasonCannotHandle">
+    <message id="textTheInstalledFFmpegCannotHandleThisFormatOrCo">
         <source>The installed FFmpeg cannot handle this format or codec</source>
         <translation>설치된 FFmpeg가 이 형식이나 코덱을 처리할 수 없습니다</translation>
     </message>
-    <message id="textMediaReasonNoSuchTrack">
+    <message id="textTheMediaHasNoSuchTrack">
         <source>The media has no such track</source>
         <translation>미디어에 해당 트랙이 없습니다</translation>
     </message>
-    <message id="textMediaReasonServerRefused">
+    <message id="textTheServerRefusedTheMediaOrCouldNotSendIt">
         <source>The server refused the media or could not send it</source>
         <translation>서버가 미디어를 거부했거나 보낼 수 없었습니다</translation>
     </message>
-    <message id="textMediaReasonFFmpegFailed">
+    <message id="textFFmpegStoppedWithAnErrorTheProgramSLogHoldsI">
         <source>FFmpeg stopped with an error; the program&apos;s log holds its own words</source>
         <translation>FFmpeg가 오류로 중단되었습니다. 원래 메시지는 프로그램 로그에 있습니다</translation>
+    </message>
+    <message id="textLanguagesShown">
+        <source>Languages shown</source>
+        <translation>표시할 언어</translation>
+    </message>
+    <message id="textNoSoundServerToRecordFrom">
+        <source>No sound server to record from</source>
+        <translation>녹음할 사운드 서버가 없습니다</translation>
     </message>
 </context>
 </TS>

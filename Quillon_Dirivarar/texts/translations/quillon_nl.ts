@@ -9831,29 +9831,37 @@ doorgehaald van de rij zijn spans (het filter ttml). Zet xml:lang op de taal.</t
         <source>Nothing was dropped: the line would have %1 characters, and this box takes lines of up to %2.</source>
         <translation>Er is niets neergezet: de regel zou %1 tekens hebben en dit vak neemt regels van hoogstens %2.</translation>
     </message>
-    <message id="textMediaReasonInvalidData">
+    <message id="textTheMediaSDataIsDamagedOrInAFormThatCannotBeR">
         <source>The media&apos;s data is damaged or in a form that cannot be read</source>
         <translation>De gegevens van het medium zijn beschadigd of in een vorm die niet te lezen is</translation>
     </message>
-    <message id="textMediaReasonEndedEarly">
+    <message id="textTheMediaEndsSoonerThanExpected">
         <source>The media ends sooner than expected</source>
         <translation>Het medium eindigt eerder dan verwacht</translation>
     </message>
-    <message id="textMediaReasonCannotHandle">
+    <message id="textTheInstalledFFmpegCannotHandleThisFormatOrCo">
         <source>The installed FFmpeg cannot handle this format or codec</source>
         <translation>De geïnstalleerde FFmpeg kan dit formaat of deze codec niet verwerken</translation>
     </message>
-    <message id="textMediaReasonNoSuchTrack">
+    <message id="textTheMediaHasNoSuchTrack">
         <source>The media has no such track</source>
         <translation>Het medium heeft zo’n spoor niet</translation>
     </message>
-    <message id="textMediaReasonServerRefused">
+    <message id="textTheServerRefusedTheMediaOrCouldNotSendIt">
         <source>The server refused the media or could not send it</source>
         <translation>De server weigerde het medium of kon het niet sturen</translation>
     </message>
-    <message id="textMediaReasonFFmpegFailed">
+    <message id="textFFmpegStoppedWithAnErrorTheProgramSLogHoldsI">
         <source>FFmpeg stopped with an error; the program&apos;s log holds its own words</source>
         <translation>FFmpeg stopte met een fout; het logboek van het programma bevat de eigen melding</translation>
+    </message>
+    <message id="textLanguagesShown">
+        <source>Languages shown</source>
+        <translation>Getoonde talen</translation>
+    </message>
+    <message id="textNoSoundServerToRecordFrom">
+        <source>No sound server to record from</source>
+        <translation>Geen geluidsserver om van op te nemen</translation>
     </message>
 </context>
 </TS>

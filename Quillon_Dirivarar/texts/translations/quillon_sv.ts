@@ -9815,29 +9815,37 @@ och genomstrykning är spans (filtret ttml). Sätt xml:lang till språket.</tran
         <source>Nothing was dropped: the line would have %1 characters, and this box takes lines of up to %2.</source>
         <translation>Inget släpptes: raden skulle få %1 tecken, och den här rutan tar rader på högst %2.</translation>
     </message>
-    <message id="textMediaReasonInvalidData">
+    <message id="textTheMediaSDataIsDamagedOrInAFormThatCannotBeR">
         <source>The media&apos;s data is damaged or in a form that cannot be read</source>
         <translation>Mediets data är skadade eller i en form som inte går att läsa</translation>
     </message>
-    <message id="textMediaReasonEndedEarly">
+    <message id="textTheMediaEndsSoonerThanExpected">
         <source>The media ends sooner than expected</source>
         <translation>Mediet tar slut tidigare än väntat</translation>
     </message>
-    <message id="textMediaReasonCannotHandle">
+    <message id="textTheInstalledFFmpegCannotHandleThisFormatOrCo">
         <source>The installed FFmpeg cannot handle this format or codec</source>
         <translation>Den installerade FFmpeg kan inte hantera det här formatet eller den här kodeken</translation>
     </message>
-    <message id="textMediaReasonNoSuchTrack">
+    <message id="textTheMediaHasNoSuchTrack">
         <source>The media has no such track</source>
         <translation>Mediet har inget sådant spår</translation>
     </message>
-    <message id="textMediaReasonServerRefused">
+    <message id="textTheServerRefusedTheMediaOrCouldNotSendIt">
         <source>The server refused the media or could not send it</source>
         <translation>Servern nekade mediet eller kunde inte skicka det</translation>
     </message>
-    <message id="textMediaReasonFFmpegFailed">
+    <message id="textFFmpegStoppedWithAnErrorTheProgramSLogHoldsI">
         <source>FFmpeg stopped with an error; the program&apos;s log holds its own words</source>
         <translation>FFmpeg stoppade med ett fel; programmets logg innehåller dess egna ord</translation>
+    </message>
+    <message id="textLanguagesShown">
+        <source>Languages shown</source>
+        <translation>Visade språk</translation>
+    </message>
+    <message id="textNoSoundServerToRecordFrom">
+        <source>No sound server to record from</source>
+        <translation>Ingen ljudserver att spela in från</translation>
     </message>
 </context>
 </TS>

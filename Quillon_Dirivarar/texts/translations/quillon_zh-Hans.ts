@@ -9791,29 +9791,37 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
         <source>Nothing was dropped: the line would have %1 characters, and this box takes lines of up to %2.</source>
         <translation>未放入任何内容：该行将有 %1 个字符，而此框接受的行最多 %2 个字符。</translation>
     </message>
-    <message id="textMediaReasonInvalidData">
+    <message id="textTheMediaSDataIsDamagedOrInAFormThatCannotBeR">
         <source>The media&apos;s data is damaged or in a form that cannot be read</source>
         <translation>媒体数据已损坏或格式无法读取</translation>
     </message>
-    <message id="textMediaReasonEndedEarly">
+    <message id="textTheMediaEndsSoonerThanExpected">
         <source>The media ends sooner than expected</source>
         <translation>媒体比预期提前结束</translation>
     </message>
-    <message id="textMediaReasonCannotHandle">
+    <message id="textTheInstalledFFmpegCannotHandleThisFormatOrCo">
         <source>The installed FFmpeg cannot handle this format or codec</source>
         <translation>已安装的 FFmpeg 无法处理此格式或编解码器</translation>
     </message>
-    <message id="textMediaReasonNoSuchTrack">
+    <message id="textTheMediaHasNoSuchTrack">
         <source>The media has no such track</source>
         <translation>媒体中没有这样的轨道</translation>
     </message>
-    <message id="textMediaReasonServerRefused">
+    <message id="textTheServerRefusedTheMediaOrCouldNotSendIt">
         <source>The server refused the media or could not send it</source>
         <translation>服务器拒绝了该媒体或无法发送</translation>
     </message>
-    <message id="textMediaReasonFFmpegFailed">
+    <message id="textFFmpegStoppedWithAnErrorTheProgramSLogHoldsI">
         <source>FFmpeg stopped with an error; the program&apos;s log holds its own words</source>
         <translation>FFmpeg 因错误而停止；原始信息见程序日志</translation>
+    </message>
+    <message id="textLanguagesShown">
+        <source>Languages shown</source>
+        <translation>显示的语言</translation>
+    </message>
+    <message id="textNoSoundServerToRecordFrom">
+        <source>No sound server to record from</source>
+        <translation>没有可录音的声音服务器</translation>
     </message>
 </context>
 </TS>

@@ -234,7 +234,8 @@ TEST(FFmpegRunnerTest, WhyFFmpegFailedIsSaidInTheProgramsWords) {
     EXPECT_EQ(mediaReasonInWords(QStringLiteral("[out#0/ipod @ 0x5581] Error opening output /m/a.m4a: "
                                                 "Read-only file system")),
               MText::sysReasonReadOnly());
-    EXPECT_EQ(mediaReasonInWords(QStringLiteral("Unknown encoder 'libfoo'")), Texts::textMediaReasonFFmpegFailed());
+    EXPECT_EQ(mediaReasonInWords(QStringLiteral("Unknown encoder 'libfoo'")),
+              Texts::textFFmpegStoppedWithAnErrorTheProgramSLogHoldsI());
     FileWrite::setReasonLog({});
 }
 
@@ -257,8 +258,8 @@ TEST(FFmpegRunnerTest, AFailedAudioExportSaysWhyInTheProgramsWords) {
         QString why;
         bool runs;
     } cases[] = {
-        {"a damaged source", damaged, media.path(QStringLiteral("Zoë's talk.m4a")), Texts::textMediaReasonInvalidData(),
-         true},
+        {"a damaged source", damaged, media.path(QStringLiteral("Zoë's talk.m4a")),
+         Texts::textTheMediaSDataIsDamagedOrInAFormThatCannotBeR(), true},
         {"a read-only folder", tone, readOnly.path(QStringLiteral("Zoë's talk.m4a")), MText::sysReasonReadOnly(),
          readOnly.mounted()},
     };
