@@ -176,7 +176,7 @@ void StreamStartStopButtonView::build() {
 
     QHBoxLayout* b = nullptr;
     m_groupB = group(this, QStringLiteral("streamStartGroup"), &b);
-    m_micPrompt = new QPushButton(Texts::textNeedMicrophonePermissio(), m_groupB);
+    m_micPrompt = new QPushButton(Texts::textNoSoundServerToRecordFrom(), m_groupB);
     m_micPrompt->setObjectName(QStringLiteral("streamMicPermission"));
     UiColors::setThemedTextColor(m_micPrompt, [] { return UiColors::systemRed(); });
     MenuBarButton2DModifier{false, 24, 20}.apply(m_micPrompt);
