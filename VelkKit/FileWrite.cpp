@@ -9,12 +9,20 @@
 #include <cerrno>
 #include <cstring>
 
+#include <locale.h>
 #include <unistd.h>
 
 namespace FileWrite {
 
 QString reasonOfErrno(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
+}
+
+QString reasonOfErrnoUntranslated(int error) {
+    // The C library's own wording, as a program that never chose a locale
+    // (ffmpeg, a helper) writes it whatever the system's language.
+    static const locale_t plain = ::newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    return QString::fromUtf8(plain ? ::strerror_l(error, plain) : std::strerror(error));
 }
 
 namespace {
@@ -24,35 +32,97 @@ std::function<void(const QString&)>& reasonLog() {
     return log;
 }
 
+// The errno values this system names; past the last one the C library says
+// "Unknown error <n>".
+constexpr int kLastErrno = 200;
+
+bool isKnownErrno(int error) {
+    return !reasonOfErrnoUntranslated(error).startsWith(QLatin1String("Unknown error"));
+}
+
 } // namespace
 
 void setReasonLog(std::function<void(const QString&)> log) {
     reasonLog() = std::move(log);
 }
 
-QString reasonInWords(const QString& systemReason) {
+QList<int> knownErrnos() {
+    QList<int> known;
+    for (int error = 1; error <= kLastErrno; ++error)
+        if (isKnownErrno(error))
+            known << error;
+    return known;
+}
+
+QString errnoInWords(int error) {
     struct Common {
         int error;
         const QString& (*words)();
     };
     static const Common common[] = {
-        {ENOSPC, &MText::sysReasonDiskFull},          {EDQUOT, &MText::sysReasonDiskFull},
-        {EROFS, &MText::sysReasonReadOnly},           {EACCES, &MText::sysReasonNoPermission},
-        {EPERM, &MText::sysReasonNoPermission},       {ENOENT, &MText::sysReasonNotFound},
-        {ENOTDIR, &MText::sysReasonNotFound},         {EISDIR, &MText::sysReasonIsFolder},
+        {ENOSPC, &MText::sysReasonDiskFull},
+        {EDQUOT, &MText::sysReasonDiskFull},
+        {EROFS, &MText::sysReasonReadOnly},
+        {EACCES, &MText::sysReasonNoPermission},
+        {EPERM, &MText::sysReasonNoPermission},
+        {ENOENT, &MText::sysReasonNotFound},
+        {ENOTDIR, &MText::sysReasonNotFound},
+        {EISDIR, &MText::sysReasonIsFolder},
         {ENAMETOOLONG, &MText::sysReasonNameTooLong},
+        {EEXIST, &MText::sysReasonExists},
+        {ENOTEMPTY, &MText::sysReasonExists},
+        {EBUSY, &MText::sysReasonBusy},
+        {ETXTBSY, &MText::sysReasonBusy},
+        {EIO, &MText::sysReasonIO},
+        {EFBIG, &MText::sysReasonTooLarge},
+        {ENOMEM, &MText::sysReasonNoMemory},
     };
-    for (const Common& one : common) {
-        const QString system = reasonOfErrno(one.error);
-        if (!systemReason.contains(system))
+    for (const Common& one : common)
+        if (one.error == error)
+            return one.words();
+    // Any other kind by its code's name ("EXDEV"), which reads alike in every language.
+    const char* name = ::strerrorname_np(error);
+    return MText::sysReasonSystem1().arg(name ? QString::fromLatin1(name) : QString::number(error));
+}
+
+std::optional<int> errnoOf(const QString& text) {
+    // The longest of the system's texts the reason holds, in the C library's
+    // wording or the system locale's ("Read-only file system", "Das
+    // Dateisystem ist nur lesbar"), so that a shorter text inside a longer
+    // one never takes its place.
+    std::optional<int> found;
+    qsizetype foundLength = 0;
+    for (int error = 1; error <= kLastErrno; ++error) {
+        if (!isKnownErrno(error))
             continue;
-        QString words = systemReason;
-        words.replace(system, one.words());
-        if (const auto& log = reasonLog())
-            log(QStringLiteral("the system's reason: ") + systemReason);
-        return words;
+        for (const QString& system : {reasonOfErrnoUntranslated(error), reasonOfErrno(error)})
+            if (system.size() > foundLength && text.contains(system, Qt::CaseInsensitive)) {
+                found = error;
+                foundLength = system.size();
+            }
     }
-    return systemReason;
+    return found;
+}
+
+QString systemReasonInWords(int error) {
+    logSystemReason(reasonOfErrnoUntranslated(error));
+    return errnoInWords(error);
+}
+
+void logSystemReason(const QString& systemReason) {
+    if (const auto& log = reasonLog())
+        log(QStringLiteral("the system's reason: ") + systemReason);
+}
+
+QString reasonInWords(const QString& systemReason) {
+    const std::optional<int> error = errnoOf(systemReason);
+    if (!error)
+        return systemReason;
+    QString words = systemReason;
+    for (const QString& system : {reasonOfErrnoUntranslated(*error), reasonOfErrno(*error)})
+        words.replace(system, errnoInWords(*error), Qt::CaseInsensitive);
+    logSystemReason(systemReason);
+    return words;
 }
 
 QString failureText(const QString& path, const QString& reason) {

@@ -4,6 +4,7 @@
 #include "velkkit/DomainError.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QSaveFile>
 #include <QString>
 
@@ -98,14 +99,33 @@ QString failureText(const QString& path, const QString& reason);
 // The text with each failureText of the path said as its reason alone, for a
 // sentence that names the file already: a failure names its file once.
 QString leavingOutThePath(const QString& text, const QString& path);
-// The system's words for an errno value ("No space left on device").
+// The system's words for an errno value ("No space left on device"), in the
+// system locale's language.
 QString reasonOfErrno(int error);
+// The same in the C library's own wording, which programs that never choose
+// a locale (ffmpeg) write whatever the system's language.
+QString reasonOfErrnoUntranslated(int error);
+// Every errno value the system has a text for.
+QList<int> knownErrnos();
+// An errno value in the interface language: the common ones (no space,
+// read-only, no permission, not found, a folder, a name too long, already
+// there, in use, an input/output error, too large, no memory) in words of
+// their own, any other as the system reporting its code's name ("EXDEV").
+QString errnoInWords(int error);
+// The errno value of a failure in the interface language, its system text
+// written to the reason log.
+QString systemReasonInWords(int error);
+// The errno value whose system text (in either wording) the text holds; the
+// longest when it holds several.
+std::optional<int> errnoOf(const QString& text);
 // A reason the system gave ("Read-only file system", the C library's text,
-// which Qt's and libav's error texts repeat) in the interface language when
-// it is a common one (no space, read-only, no permission, not found, a
-// folder, a name too long); any other reason as the system gave it. The
+// which Qt's and libav's error texts repeat) with the system's text put in
+// the interface language (`errnoInWords`), whichever language the system
+// wrote it in; a reason holding no system text comes back as it is. The
 // system's text of a reworded one goes to the reason log.
 QString reasonInWords(const QString& systemReason);
+// Writes a system's own text of a failure to the reason log.
+void logSystemReason(const QString& systemReason);
 // Where the system's texts of reworded reasons are written (the program's
 // log); none by default.
 void setReasonLog(std::function<void(const QString&)> log);

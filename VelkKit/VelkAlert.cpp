@@ -105,11 +105,30 @@ QString VelkAlert::informativeText() const {
 
 void VelkAlert::setAlertStyle(AlertStyle style) {
     m_style = style;
+    showIcon();
+}
+
+AlertStyle VelkAlert::alertStyle() const {
+    if (m_style == AlertStyle::critical)
+        return m_style;
+    return m_buttons.size() > 1 ? AlertStyle::question : m_style;
+}
+
+void VelkAlert::showIcon() {
     QStyle::StandardPixmap pixmap = QStyle::SP_MessageBoxWarning;
-    if (style == AlertStyle::informational)
+    switch (alertStyle()) {
+    case AlertStyle::informational:
         pixmap = QStyle::SP_MessageBoxInformation;
-    else if (style == AlertStyle::critical)
+        break;
+    case AlertStyle::critical:
         pixmap = QStyle::SP_MessageBoxCritical;
+        break;
+    case AlertStyle::question:
+        pixmap = QStyle::SP_MessageBoxQuestion;
+        break;
+    case AlertStyle::warning:
+        break;
+    }
     m_icon->setPixmap(QApplication::style()->standardIcon(pixmap).pixmap(48, 48));
 }
 
@@ -124,6 +143,7 @@ QPushButton* VelkAlert::addButton(const QString& title) {
         button->setAutoDefault(false);
     connect(button, &QPushButton::clicked, this, [this, response] { done(response); });
     m_buttons.append(button);
+    showIcon();
     return button;
 }
 

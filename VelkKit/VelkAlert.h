@@ -12,7 +12,9 @@ class QPushButton;
 class QVBoxLayout;
 class QHBoxLayout;
 
-enum class AlertStyle { warning, informational, critical };
+// What an alert is: a warning, a notice, a failure, or a question (one that
+// offers a choice of buttons).
+enum class AlertStyle { warning, informational, critical, question };
 
 // Answers of a modal run or sheet: the n-th button added answers 1000 + n.
 namespace ModalResponse {
@@ -42,7 +44,10 @@ public:
     void setInformativeText(const QString& text);
     QString informativeText() const;
     void setAlertStyle(AlertStyle style);
-    AlertStyle alertStyle() const { return m_style; }
+    // The kind the alert shows itself as, by its icon, in one rule for every
+    // alert: a failure (critical) always as one, else an alert that offers a
+    // choice of buttons as a question, else as the style set.
+    AlertStyle alertStyle() const;
     QPushButton* addButton(const QString& title);
     // Return presses this button in place of the first one.
     void setDefaultButton(QPushButton* button);
@@ -72,6 +77,7 @@ protected:
 
 private:
     void fitInformative();
+    void showIcon();
 
     QLabel* m_icon;
     QLabel* m_message;

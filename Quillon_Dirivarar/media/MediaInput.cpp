@@ -5,6 +5,7 @@
 #include "platform/dynlib/LazyLibrary.h"
 #include "texts/Texts.h"
 #include "velkkit/DomainError.h"
+#include "velkkit/FileWrite.h"
 
 #include <QFile>
 
@@ -88,10 +89,84 @@ bool isRegularFile(const QString& path) {
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-QString libavErrorText(int code) {
+namespace {
+
+// libav's own error kinds, each with the program's words for it.
+struct LibavKind {
+    int code;
+    const QString& (*words)();
+};
+constexpr LibavKind kLibavKinds[] = {
+    {AVERROR_INVALIDDATA, &Texts::textTheMediaSDataIsDamagedOrInAFormThatCannotBeR},
+    {AVERROR_EOF, &Texts::textTheMediaEndsSoonerThanExpected},
+    {AVERROR_STREAM_NOT_FOUND, &Texts::textTheMediaHasNoSuchTrack},
+    {AVERROR_BSF_NOT_FOUND, &Texts::textTheInstalledFFmpegCannotHandleThisFormatOrCo},
+    {AVERROR_DECODER_NOT_FOUND, &Texts::textTheInstalledFFmpegCannotHandleThisFormatOrCo},
+    {AVERROR_DEMUXER_NOT_FOUND, &Texts::textTheInstalledFFmpegCannotHandleThisFormatOrCo},
+    {AVERROR_ENCODER_NOT_FOUND, &Texts::textTheInstalledFFmpegCannotHandleThisFormatOrCo},
+    {AVERROR_FILTER_NOT_FOUND, &Texts::textTheInstalledFFmpegCannotHandleThisFormatOrCo},
+    {AVERROR_MUXER_NOT_FOUND, &Texts::textTheInstalledFFmpegCannotHandleThisFormatOrCo},
+    {AVERROR_OPTION_NOT_FOUND, &Texts::textTheInstalledFFmpegCannotHandleThisFormatOrCo},
+    {AVERROR_PROTOCOL_NOT_FOUND, &Texts::textTheInstalledFFmpegCannotHandleThisFormatOrCo},
+    {AVERROR_PATCHWELCOME, &Texts::textTheInstalledFFmpegCannotHandleThisFormatOrCo},
+    {AVERROR_EXPERIMENTAL, &Texts::textTheInstalledFFmpegCannotHandleThisFormatOrCo},
+    {AVERROR_HTTP_BAD_REQUEST, &Texts::textTheServerRefusedTheMediaOrCouldNotSendIt},
+    {AVERROR_HTTP_UNAUTHORIZED, &Texts::textTheServerRefusedTheMediaOrCouldNotSendIt},
+    {AVERROR_HTTP_FORBIDDEN, &Texts::textTheServerRefusedTheMediaOrCouldNotSendIt},
+    {AVERROR_HTTP_NOT_FOUND, &Texts::textTheServerRefusedTheMediaOrCouldNotSendIt},
+    {AVERROR_HTTP_OTHER_4XX, &Texts::textTheServerRefusedTheMediaOrCouldNotSendIt},
+    {AVERROR_HTTP_SERVER_ERROR, &Texts::textTheServerRefusedTheMediaOrCouldNotSendIt},
+    {AVERROR_BUFFER_TOO_SMALL, &Texts::textFFmpegStoppedWithAnErrorTheProgramSLogHoldsI},
+    {AVERROR_BUG, &Texts::textFFmpegStoppedWithAnErrorTheProgramSLogHoldsI},
+    {AVERROR_BUG2, &Texts::textFFmpegStoppedWithAnErrorTheProgramSLogHoldsI},
+    {AVERROR_EXIT, &Texts::textFFmpegStoppedWithAnErrorTheProgramSLogHoldsI},
+    {AVERROR_EXTERNAL, &Texts::textFFmpegStoppedWithAnErrorTheProgramSLogHoldsI},
+    {AVERROR_UNKNOWN, &Texts::textFFmpegStoppedWithAnErrorTheProgramSLogHoldsI},
+    {AVERROR_INPUT_CHANGED, &Texts::textFFmpegStoppedWithAnErrorTheProgramSLogHoldsI},
+    {AVERROR_OUTPUT_CHANGED, &Texts::textFFmpegStoppedWithAnErrorTheProgramSLogHoldsI},
+};
+
+} // namespace
+
+QList<int> libavErrorKinds() {
+    QList<int> codes;
+    for (const LibavKind& kind : kLibavKinds)
+        codes << kind.code;
+    return codes;
+}
+
+QString libavEnglishErrorText(int code) {
     char buffer[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, buffer, sizeof buffer);
+    if (!libavLibraries().load() || av_strerror(code, buffer, sizeof buffer) != 0)
+        return {};
     return QString::fromUtf8(buffer);
+}
+
+QString libavErrorText(int code) {
+    // AVERROR(e) is -e for a system error.
+    if (code < 0 && -code <= 4096 && FileWrite::knownErrnos().contains(-code))
+        return FileWrite::errnoInWords(-code);
+    for (const LibavKind& kind : kLibavKinds)
+        if (kind.code == code)
+            return kind.words();
+    return Texts::textFFmpegStoppedWithAnErrorTheProgramSLogHoldsI();
+}
+
+QString mediaReasonInWords(const QString& line) {
+    FileWrite::logSystemReason(line);
+    if (const std::optional<int> error = FileWrite::errnoOf(line))
+        return FileWrite::errnoInWords(*error);
+    // ffmpeg writes libav's kinds in libav's own words.
+    const LibavKind* found = nullptr;
+    qsizetype foundLength = 0;
+    for (const LibavKind& kind : kLibavKinds) {
+        const QString english = libavEnglishErrorText(kind.code);
+        if (english.size() > foundLength && line.contains(english, Qt::CaseInsensitive)) {
+            found = &kind;
+            foundLength = english.size();
+        }
+    }
+    return found ? found->words() : Texts::textFFmpegStoppedWithAnErrorTheProgramSLogHoldsI();
 }
 
 OpenedMedia tryOpenMediaInput(const QString& path, const CancelToken& cancel) {

@@ -3,6 +3,7 @@
 
 #include "velkkit/CancelToken.h"
 
+#include <QList>
 #include <QString>
 
 #include <chrono>
@@ -84,8 +85,23 @@ struct OpenedMedia {
 // ffmpeg opens it: opening a pipe or reading a device may never end.
 bool isRegularFile(const QString& path);
 
-// libav's wording of one of its error codes.
+// One of libav's error codes in the interface language: a system error as
+// the system's kinds are worded (`FileWrite::errnoInWords`), libav's own
+// kinds (damaged data, a codec or format this FFmpeg lacks, a missing track,
+// a server's refusal) in the program's words, any other as FFmpeg having
+// stopped with an error. libav's English wording never reaches a window.
 QString libavErrorText(int code);
+
+// A failure ffmpeg or libav wrote in English (a line of ffmpeg's log, "Error
+// opening output /x.m4a: Read-only file system") as the kind of error it
+// names, in the interface language: the system's or libav's kind it holds,
+// else FFmpeg having stopped with an error. The line itself goes to the
+// program's log.
+QString mediaReasonInWords(const QString& line);
+// libav's own error kinds (`libavErrorText` words each), and the English
+// wording libav gives one (none when the libraries cannot be loaded).
+QList<int> libavErrorKinds();
+QString libavEnglishErrorText(int code);
 
 // As tryOpenMediaInput; throws DomainError (domain "libav") when the file cannot be opened.
 MediaInput openMediaInput(const QString& path, const CancelToken& cancel = {});

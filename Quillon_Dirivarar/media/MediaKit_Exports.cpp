@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "media/MediaExports.h"
+#include "media/MediaInput.h"
 #include "media/MediaKit.h"
 #include "media/MediaKit_p.h"
 #include "texts/Texts.h"
@@ -39,6 +40,10 @@ void convert(const QString& wavPath, const QString& output, const ExportKind& ki
         [&](const std::shared_ptr<FFmpegSession>& session) {
             const auto result = resumeWithFFmpegResult(session);
             writeFailure = session->writeFailure();
+            // An output ffmpeg could not open says so in its last line.
+            if (!writeFailure && session && !FFmpegSession::isSuccess(session->returnCode()))
+                if (QString line = lastLogLine(session->allLogsAsString().value_or(QString())); !line.isEmpty())
+                    writeFailure = line;
             if (extraState)
                 extraState(std::nullopt);
             return result;
@@ -49,8 +54,8 @@ void convert(const QString& wavPath, const QString& output, const ExportKind& ki
         // Nor may a file left at the target by an older run pass for this export.
         QFile::remove(partial);
         QFile::remove(output);
-        if (writeFailure)
-            failure = outputFailedText(output, *writeFailure);
+        if (writeFailure && !cancel.isCancelled())
+            failure = outputFailedText(output, mediaReasonInWords(*writeFailure));
         throw error(cutFailed,
                     failure.isEmpty() ? Texts::textCutAudioFail() : Texts::textCutAudioFail() + u'\n' + failure);
     }

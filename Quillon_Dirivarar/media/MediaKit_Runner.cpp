@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "media/LibavProbe.h"
+#include "media/MediaInput.h"
 #include "media/MediaKit.h"
 #include "media/MediaKit_p.h"
 #include "shared/OutputTarget.h"
@@ -155,13 +156,13 @@ QString lastLogLine(const QString& logs) {
 QString runFailureText(const FFmpegSession& session, const QString& target) {
     // A failed write says most; ffmpeg goes on to log the closing of the file.
     if (const auto failedWrite = session.writeFailure())
-        return outputFailedText(target, *failedWrite);
+        return outputFailedText(target, mediaReasonInWords(*failedWrite));
     QString line = lastLogLine(session.allLogsAsString().value_or(QString()));
     if (line.isEmpty())
         line = session.failStackTrace().value_or(QString());
-    if (line.isEmpty())
-        line = MText::sysFailed();
-    return outputFailedText(target, line);
+    // ffmpeg's lines are English whatever the language: the kind of error
+    // they name is said, they go to the log.
+    return outputFailedText(target, line.isEmpty() ? MText::sysFailed() : mediaReasonInWords(line));
 }
 
 QString namingTarget(QString text, const QString& target) {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quickcut/QCChunkExport.h"
+#include "media/MediaInput.h"
 
 #include "media/FFmpegSession.h"
 #include "media/MediaAnalysis.h"
@@ -140,10 +141,14 @@ CutOutcome cutRange(const QString& source, const QString& t0, const QString& t1,
     QFile::remove(partial);
     if (outcome.succeeded())
         outcome.code = 1; // cancelled at the end, or the file did not pass or could not be renamed
+    // ffmpeg's lines are English whatever the language: the kind of error
+    // they name is said, they go to the log.
+    const QString lastLine = MediaKit::lastLogLine(session.allLogsAsString().value_or(QString()));
     outcome.error = !failure.isEmpty() ? failure
                     : session.writeFailure()
-                        ? MediaKit::outputFailedText(output, *session.writeFailure())
-                        : MediaKit::namingTarget(session.allLogsAsString().value_or(QString()).trimmed(), output);
+                        ? MediaKit::outputFailedText(output, mediaReasonInWords(*session.writeFailure()))
+                    : !lastLine.isEmpty() && !cancel.isCancelled() ? mediaReasonInWords(lastLine)
+                                                                   : QString();
     if (outcome.error.isEmpty())
         outcome.error = cancel.isCancelled() ? Texts::textCancelled() : Texts::textCutAudioFail();
     LogMan::app().error(MediaKit::commandText(*args) + u'\n' + outcome.error);

@@ -352,7 +352,7 @@ void QuickCutViewModel::changePlayPosition(const QString& text) {
     try {
         at = MediaKit::parseTimecode(text.trimmed());
     } catch (const DomainError&) {
-        emit alertRequested(Texts::textSubtitleTimeFormatError());
+        emit warningRequested(Texts::textSubtitleTimeFormatError());
         return;
     }
     if (m_player && !m_player->isFileLoading())

@@ -85,7 +85,7 @@ bool QuickCutViewModel::approveOutputs(const QStringList& outputs) {
     for (const std::optional<QString>& path : {m_mediaPath, m_mediaWavPath})
         if (path)
             media << *path;
-    const OutputTarget::Asking asking{[this](const QString& refusal) { emit alertRequested(refusal); },
+    const OutputTarget::Asking asking{[this](const QString& refusal) { emit warningRequested(refusal); },
                                       [this](const QString& question) {
                                           return m_exportPort.confirmReplace && m_exportPort.confirmReplace(question);
                                       },
@@ -145,10 +145,10 @@ void QuickCutViewModel::openResultFolder() {
     if (m_resultFolder.isEmpty())
         return;
     if (!QFileInfo(m_resultFolder).isDir()) {
-        emit alertRequested(MText::sysCantAccessFile() + u' ' + QDir::toNativeSeparators(m_resultFolder));
+        emit warningRequested(MText::sysCantAccessFile() + u' ' + QDir::toNativeSeparators(m_resultFolder));
         return;
     }
-    const auto tell = [this, folder = m_resultFolder] { emit alertRequested(URL::folderNotOpenedText(folder)); };
+    const auto tell = [this, folder = m_resultFolder] { emit warningRequested(URL::folderNotOpenedText(folder)); };
     if (!DesktopGate::open(QUrl::fromLocalFile(m_resultFolder), this, tell))
         tell();
 }
@@ -536,5 +536,5 @@ void QuickCutViewModel::revealSessionFolder() {
         return;
     const QString wav = QDir(*folder).filePath(QStringLiteral("audio.wav"));
     const QString shown = QFileInfo(wav).isFile() ? wav : *folder;
-    reveal({shown}, [this](const QString& unopened) { emit alertRequested(URL::folderNotOpenedText(unopened)); });
+    reveal({shown}, [this](const QString& unopened) { emit warningRequested(URL::folderNotOpenedText(unopened)); });
 }

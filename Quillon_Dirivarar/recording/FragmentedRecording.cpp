@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "recording/FragmentedRecording.h"
+#include "velkkit/FileWrite.h"
 
 #include "media/MediaInput.h"
 #include "shared/LogMan.h"
@@ -178,7 +179,7 @@ std::optional<QString> makeWhole(const QString& path) {
             error = libavErrorText(status);
     }
     if (!error && std::rename(partialName.constData(), QFile::encodeName(path).constData()) != 0)
-        error = QString::fromLocal8Bit(std::strerror(errno));
+        error = FileWrite::systemReasonInWords(errno);
     if (error) {
         QFile::remove(partial);
         LogMan::app().warning(QStringLiteral("the recording stays fragmented, it could not be rewritten: ") + *error);

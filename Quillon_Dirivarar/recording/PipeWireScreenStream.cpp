@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "recording/PipeWireScreenStream.h"
+#include "velkkit/FileWrite.h"
 
 #include "recording/SessionClock.h"
 #include "shared/LogMan.h"
@@ -208,7 +209,7 @@ std::optional<QString> PipeWireScreenStream::Stream::open() {
     core = fd >= 0 ? pw_context_connect_fd(context, fd, nullptr, 0) : pw_context_connect(context, nullptr, 0);
     fd = -1; // the core owns it now, or closed it
     if (!core) {
-        const QString reason = QString::fromUtf8(spa_strerror(-errno));
+        const QString reason = FileWrite::systemReasonInWords(errno);
         pw_thread_loop_unlock(loop);
         return Texts::textTheScreenCannotBeRecorded1().arg(reason);
     }
@@ -242,7 +243,7 @@ std::optional<QString> PipeWireScreenStream::Stream::open() {
         params, 1);
     if (status < 0) {
         pw_thread_loop_unlock(loop);
-        return Texts::textTheScreenCannotBeRecorded1().arg(QString::fromUtf8(spa_strerror(status)));
+        return Texts::textTheScreenCannotBeRecorded1().arg(FileWrite::systemReasonInWords(-status));
     }
     firstFrameTimer = pw_loop_add_timer(pw_thread_loop_get_loop(loop), onFirstFrameTimer, this);
     timespec value{firstFrameLimitMs / 1000, long(firstFrameLimitMs % 1000) * 1000000L};

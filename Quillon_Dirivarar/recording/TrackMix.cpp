@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "recording/TrackMix.h"
+#include "velkkit/FileWrite.h"
 
 #include "media/FFmpegSession.h"
 #include "media/LibavProbe.h"
@@ -219,7 +220,7 @@ Outcome mixAfterRecording(const QString& recording, bool video, float systemVolu
             Texts::textTheMixedFileLasts1SInsteadOf2S().arg(after.duration, 0, 'f', 1).arg(before.duration, 0, 'f', 1));
     // One rename over the recording: it is there under its name throughout.
     if (std::rename(QFile::encodeName(output).constData(), QFile::encodeName(recording).constData()) != 0) {
-        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+        const QString reason = FileWrite::systemReasonInWords(errno);
         LogMan::app().error(tag + QStringLiteral("Replace original file failed: ") + reason);
         return keepOriginal(reason);
     }

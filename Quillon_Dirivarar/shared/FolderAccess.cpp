@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shared/FolderAccess.h"
+#include "velkkit/FileWrite.h"
 
 #include "texts/Texts.h"
 
@@ -39,7 +40,7 @@ std::optional<QString> whyNotWritable(const QString& folder) {
     case EPERM:
         return Texts::textQuillonHasNoRightToWriteInTheFolder1().arg(shown);
     default:
-        return Texts::textTheFolder1CannotBeWritten2().arg(shown, QString::fromLocal8Bit(std::strerror(error)));
+        return Texts::textTheFolder1CannotBeWritten2().arg(shown, FileWrite::systemReasonInWords(error));
     }
 }
 

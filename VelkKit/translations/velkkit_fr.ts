@@ -2247,5 +2247,29 @@
         <source>Cannot set the file&apos;s date: %1</source>
         <translation>Impossible de définir la date du fichier : %1</translation>
     </message>
+    <message id="sysReasonExists">
+        <source>A file or folder of that name is already there</source>
+        <translation>Un fichier ou un dossier de ce nom existe déjà</translation>
+    </message>
+    <message id="sysReasonBusy">
+        <source>The file or device is in use</source>
+        <translation>Le fichier ou le périphérique est en cours d’utilisation</translation>
+    </message>
+    <message id="sysReasonIO">
+        <source>The disk could not be read or written</source>
+        <translation>Le disque n’a pas pu être lu ou écrit</translation>
+    </message>
+    <message id="sysReasonTooLarge">
+        <source>The file is too large for the disk</source>
+        <translation>Le fichier est trop volumineux pour le disque</translation>
+    </message>
+    <message id="sysReasonNoMemory">
+        <source>There is not enough memory</source>
+        <translation>La mémoire est insuffisante</translation>
+    </message>
+    <message id="sysReasonSystem1">
+        <source>The system reported an error (%1)</source>
+        <translation>Le système a signalé une erreur (%1)</translation>
+    </message>
 </context>
 </TS>

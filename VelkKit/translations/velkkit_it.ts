@@ -2247,5 +2247,29 @@
         <source>Cannot set the file&apos;s date: %1</source>
         <translation>Impossibile impostare la data del file: %1</translation>
     </message>
+    <message id="sysReasonExists">
+        <source>A file or folder of that name is already there</source>
+        <translation>Esiste già un file o una cartella con quel nome</translation>
+    </message>
+    <message id="sysReasonBusy">
+        <source>The file or device is in use</source>
+        <translation>Il file o il dispositivo è in uso</translation>
+    </message>
+    <message id="sysReasonIO">
+        <source>The disk could not be read or written</source>
+        <translation>Non è stato possibile leggere o scrivere sul disco</translation>
+    </message>
+    <message id="sysReasonTooLarge">
+        <source>The file is too large for the disk</source>
+        <translation>Il file è troppo grande per il disco</translation>
+    </message>
+    <message id="sysReasonNoMemory">
+        <source>There is not enough memory</source>
+        <translation>La memoria non è sufficiente</translation>
+    </message>
+    <message id="sysReasonSystem1">
+        <source>The system reported an error (%1)</source>
+        <translation>Il sistema ha segnalato un errore (%1)</translation>
+    </message>
 </context>
 </TS>

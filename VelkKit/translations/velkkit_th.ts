@@ -2247,5 +2247,29 @@
         <source>Cannot set the file&apos;s date: %1</source>
         <translation>ตั้งวันที่ของไฟล์ไม่ได้: %1</translation>
     </message>
+    <message id="sysReasonExists">
+        <source>A file or folder of that name is already there</source>
+        <translation>มีไฟล์หรือโฟลเดอร์ชื่อนี้อยู่แล้ว</translation>
+    </message>
+    <message id="sysReasonBusy">
+        <source>The file or device is in use</source>
+        <translation>ไฟล์หรืออุปกรณ์กำลังถูกใช้งาน</translation>
+    </message>
+    <message id="sysReasonIO">
+        <source>The disk could not be read or written</source>
+        <translation>อ่านหรือเขียนดิสก์ไม่ได้</translation>
+    </message>
+    <message id="sysReasonTooLarge">
+        <source>The file is too large for the disk</source>
+        <translation>ไฟล์ใหญ่เกินกว่าที่ดิสก์จะรับได้</translation>
+    </message>
+    <message id="sysReasonNoMemory">
+        <source>There is not enough memory</source>
+        <translation>หน่วยความจำไม่พอ</translation>
+    </message>
+    <message id="sysReasonSystem1">
+        <source>The system reported an error (%1)</source>
+        <translation>ระบบแจ้งข้อผิดพลาด (%1)</translation>
+    </message>
 </context>
 </TS>

@@ -2247,5 +2247,29 @@
         <source>Cannot set the file&apos;s date: %1</source>
         <translation>Dosyanın tarihi ayarlanamıyor: %1</translation>
     </message>
+    <message id="sysReasonExists">
+        <source>A file or folder of that name is already there</source>
+        <translation>Bu adda bir dosya veya klasör zaten var</translation>
+    </message>
+    <message id="sysReasonBusy">
+        <source>The file or device is in use</source>
+        <translation>Dosya veya aygıt kullanımda</translation>
+    </message>
+    <message id="sysReasonIO">
+        <source>The disk could not be read or written</source>
+        <translation>Diske okunamadı veya yazılamadı</translation>
+    </message>
+    <message id="sysReasonTooLarge">
+        <source>The file is too large for the disk</source>
+        <translation>Dosya bu disk için çok büyük</translation>
+    </message>
+    <message id="sysReasonNoMemory">
+        <source>There is not enough memory</source>
+        <translation>Yeterli bellek yok</translation>
+    </message>
+    <message id="sysReasonSystem1">
+        <source>The system reported an error (%1)</source>
+        <translation>Sistem bir hata bildirdi (%1)</translation>
+    </message>
 </context>
 </TS>

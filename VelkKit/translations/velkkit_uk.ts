@@ -2247,5 +2247,29 @@
         <source>Cannot set the file&apos;s date: %1</source>
         <translation>Не вдається встановити дату файлу: %1</translation>
     </message>
+    <message id="sysReasonExists">
+        <source>A file or folder of that name is already there</source>
+        <translation>Файл або папка з такою назвою вже є</translation>
+    </message>
+    <message id="sysReasonBusy">
+        <source>The file or device is in use</source>
+        <translation>Файл або пристрій зайнятий</translation>
+    </message>
+    <message id="sysReasonIO">
+        <source>The disk could not be read or written</source>
+        <translation>Не вдалося прочитати диск або записати на нього</translation>
+    </message>
+    <message id="sysReasonTooLarge">
+        <source>The file is too large for the disk</source>
+        <translation>Файл завеликий для цього диска</translation>
+    </message>
+    <message id="sysReasonNoMemory">
+        <source>There is not enough memory</source>
+        <translation>Недостатньо пам’яті</translation>
+    </message>
+    <message id="sysReasonSystem1">
+        <source>The system reported an error (%1)</source>
+        <translation>Система повідомила про помилку (%1)</translation>
+    </message>
 </context>
 </TS>

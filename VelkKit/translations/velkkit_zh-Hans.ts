@@ -2247,5 +2247,29 @@
         <source>Cannot set the file&apos;s date: %1</source>
         <translation>无法设置文件日期：%1</translation>
     </message>
+    <message id="sysReasonExists">
+        <source>A file or folder of that name is already there</source>
+        <translation>已有同名的文件或文件夹</translation>
+    </message>
+    <message id="sysReasonBusy">
+        <source>The file or device is in use</source>
+        <translation>文件或设备正在使用中</translation>
+    </message>
+    <message id="sysReasonIO">
+        <source>The disk could not be read or written</source>
+        <translation>无法读写磁盘</translation>
+    </message>
+    <message id="sysReasonTooLarge">
+        <source>The file is too large for the disk</source>
+        <translation>文件对该磁盘来说太大</translation>
+    </message>
+    <message id="sysReasonNoMemory">
+        <source>There is not enough memory</source>
+        <translation>内存不足</translation>
+    </message>
+    <message id="sysReasonSystem1">
+        <source>The system reported an error (%1)</source>
+        <translation>系统报告了一个错误（%1）</translation>
+    </message>
 </context>
 </TS>

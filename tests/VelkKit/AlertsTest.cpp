@@ -8,12 +8,14 @@
 #include "velkkit/VelkAlert.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 #include <QThread>
 
@@ -99,7 +101,7 @@ TEST(Alerts, ConfirmationsCountOnlyTheConfirmingButtonAsYes) {
         EXPECT_EQ(seen.buttons, (QStringList{MText::sysDelete(), MText::sysCancel()}));
         // Return keeps what would be deleted.
         EXPECT_EQ(seen.defaultButton, MText::sysCancel());
-        EXPECT_EQ(seen.style, AlertStyle::warning);
+        EXPECT_EQ(seen.style, AlertStyle::question);
     }
     // Escape on an alert whose second button is not titled Cancel is still a no.
     Seen seen;
@@ -211,6 +213,70 @@ TEST_F(KeyWindowTest, AlertIsASheetOnlyWithAnEmptyTitle) {
         EXPECT_EQ(modal.owner, &window);
         EXPECT_EQ(modal.style, kind.style);
     }
+}
+
+// The icon an alert shows, as an image.
+QImage shownIcon(VelkAlert* alert) {
+    for (QLabel* label : alert->findChildren<QLabel*>())
+        if (!label->pixmap().isNull())
+            return label->pixmap().toImage();
+    return {};
+}
+
+QImage styleIcon(QStyle::StandardPixmap pixmap) {
+    return QApplication::style()->standardIcon(pixmap).pixmap(48, 48).toImage();
+}
+
+// Every question the kit asks (each confirmation and prompt it offers) shows
+// the question icon, whatever its style was made with; a failure shows the
+// error icon even when it offers a choice, and a notice of one button its own.
+TEST_F(KeyWindowTest, QuestionsShowTheQuestionIconAndFailuresTheErrorIcon) {
+    const struct {
+        const char* name;
+        std::function<void()> ask;
+    } questions[] = {
+        {"confirm", [] { MacOSKit::confirm(QStringLiteral("Load the example?")); }},
+        {"confirm with buttons",
+         [] {
+             MacOSKit::confirm(QStringLiteral("T"), QStringLiteral("M"), QStringLiteral("Go"), QStringLiteral("Stay"));
+         }},
+        {"confirmWarning", [] { MacOSKit::confirmWarning(QStringLiteral("Restart now?"), QStringLiteral("Restart")); }},
+        {"confirmAreYouSure", [] { MacOSKit::confirmAreYouSure(QStringLiteral("Sure?"), QStringLiteral("Go")); }},
+        {"confirmDelete", [] { MacOSKit::confirmDelete(QStringLiteral("Delete the project “Zoë's l'été”?")); }},
+        {"confirmReplace", [] { MacOSKit::confirmReplace(QStringLiteral("Replace?"), QStringLiteral("Replace")); }},
+        {"confirmDeleteQuestion", [] { MacOSKit::confirmDeleteQuestion(); }},
+        {"promptText", [] { MacOSKit::promptText(QStringLiteral("Name"), QStringLiteral("A name"), QString()); }},
+        {"promptTextLarge", [] { MacOSKit::promptTextLarge(QStringLiteral("Name"), QStringLiteral("A name"), {}); }},
+    };
+    const QImage question = styleIcon(QStyle::SP_MessageBoxQuestion);
+    ASSERT_NE(question, styleIcon(QStyle::SP_MessageBoxWarning));
+    for (const auto& asked : questions) {
+        SCOPED_TRACE(asked.name);
+        activate();
+        AlertStyle style = AlertStyle::warning;
+        QImage icon;
+        whenShown<VelkAlert>([&](VelkAlert* alert) {
+            style = alert->alertStyle();
+            icon = shownIcon(alert);
+            alert->reject();
+        });
+        asked.ask();
+        EXPECT_EQ(style, AlertStyle::question);
+        EXPECT_EQ(icon, question);
+    }
+    // A failure offering a choice stays a failure; a notice of one button
+    // shows its own icon.
+    VelkAlert failure;
+    failure.setAlertStyle(AlertStyle::critical);
+    failure.addButton(QStringLiteral("Retry"));
+    failure.addButton(MText::sysCancel());
+    EXPECT_EQ(failure.alertStyle(), AlertStyle::critical);
+    EXPECT_EQ(shownIcon(&failure), styleIcon(QStyle::SP_MessageBoxCritical));
+    VelkAlert notice;
+    notice.setAlertStyle(AlertStyle::informational);
+    notice.addButton(MText::sysOK());
+    EXPECT_EQ(notice.alertStyle(), AlertStyle::informational);
+    EXPECT_EQ(shownIcon(&notice), styleIcon(QStyle::SP_MessageBoxInformation));
 }
 
 // Long work started while an alert is open belongs to the window the alert

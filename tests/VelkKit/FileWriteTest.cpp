@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -205,14 +206,43 @@ TEST(FileWriteTest, TheCommonReasonsAreSaidInTheProgramsWordsAndTheSystemsGoToTh
     EXPECT_EQ(FileWrite::reasonInWords(FileWrite::reasonOfErrno(EISDIR)), MText::sysReasonIsFolder());
     EXPECT_EQ(FileWrite::reasonInWords(FileWrite::reasonOfErrno(ENOSPC)), MText::sysReasonDiskFull());
     EXPECT_EQ(FileWrite::reasonInWords(FileWrite::reasonOfErrno(EDQUOT)), MText::sysReasonDiskFull());
-    // Another reason is said as the system says it, and not logged twice.
+    // A text that holds no system reason stays as it is, and is not logged.
     logged.clear();
-    EXPECT_EQ(FileWrite::reasonInWords(FileWrite::reasonOfErrno(EIO)), FileWrite::reasonOfErrno(EIO));
+    EXPECT_EQ(FileWrite::reasonInWords(QStringLiteral("Zoë's rows")), QStringLiteral("Zoë's rows"));
     EXPECT_TRUE(logged.isEmpty());
     // A reason that names more than the system's words keeps the rest.
     EXPECT_EQ(FileWrite::reasonInWords(QStringLiteral("/a/b.wav: ") + FileWrite::reasonOfErrno(EROFS)),
               QStringLiteral("/a/b.wav: ") + MText::sysReasonReadOnly());
     FileWrite::setReasonLog({});
+}
+
+// Every errno value the system names is said in the program's words, in
+// the C library's wording (a program without a locale, ffmpeg) and in the
+// system locale's alike: neither wording is left in the reason.
+TEST(FileWriteTest, EveryErrnoIsSaidInTheProgramsWordsWhicheverLanguageTheSystemWroteItIn) {
+    const QList<int> errnos = FileWrite::knownErrnos();
+    ASSERT_GT(errnos.size(), 100);
+    ASSERT_TRUE(errnos.contains(EROFS));
+    const QSet<int> own{ENOSPC,       EDQUOT, EROFS,     EACCES, EPERM,   ENOENT, ENOTDIR, EISDIR,
+                        ENAMETOOLONG, EEXIST, ENOTEMPTY, EBUSY,  ETXTBSY, EIO,    EFBIG,   ENOMEM};
+    for (int error : errnos) {
+        SCOPED_TRACE(error);
+        const QString words = FileWrite::errnoInWords(error);
+        ASSERT_FALSE(words.isEmpty());
+        if (!own.contains(error)) {
+            EXPECT_EQ(words, MText::sysReasonSystem1().arg(QString::fromLatin1(::strerrorname_np(error))));
+        }
+        for (const QString& system : {FileWrite::reasonOfErrnoUntranslated(error), FileWrite::reasonOfErrno(error)}) {
+            const QString told = QStringLiteral("Error opening output /tmp/Zoë's l'été.m4a: ") + system;
+            EXPECT_EQ(FileWrite::errnoOf(told), error) << system.toStdString();
+            const QString said = FileWrite::reasonInWords(told);
+            EXPECT_FALSE(said.contains(system)) << said.toStdString();
+            EXPECT_TRUE(said.contains(words)) << said.toStdString();
+        }
+    }
+    // The longer text wins where one holds another.
+    EXPECT_EQ(FileWrite::errnoOf(FileWrite::reasonOfErrnoUntranslated(ENOTDIR)), ENOTDIR);
+    EXPECT_EQ(FileWrite::errnoOf(QStringLiteral("a title with no reason")), std::nullopt);
 }
 
 // A sentence that names the file already keeps the reasons of its failures

@@ -12,6 +12,7 @@
 DictToolbarDictPickerView::DictToolbarDictPickerView(DictConfViewModel& vm, QWidget* parent)
     : QComboBox(parent), m_vm(vm) {
     setObjectName(QStringLiteral("dictGroupPicker"));
+    setAccessibleName(MText::sysGroup());
     setSizeAdjustPolicy(QComboBox::AdjustToContents);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     addItem(MText::sysDefault(), qint64(0));

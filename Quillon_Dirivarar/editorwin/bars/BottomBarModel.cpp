@@ -134,7 +134,7 @@ QList<Line> lines(const QString& firstTemplate) {
     const QString opt = modifierText(option) + u'+';
     const QString sft = modifierText(shift) + u'+';
     return {
-        {opt + QStringLiteral("Enter"), Texts::textEnterLineBreakInEditSubtitl()},
+        {opt + MText::sysEnter(), Texts::textEnterLineBreakInEditSubtitl()},
         {cmd + QStringLiteral("e"), Texts::textEditMode()},
         {cmd + QStringLiteral("(+/-)"), Texts::textSubtitlesFontSize()},
         {cmd + sft + QStringLiteral("(+/-)"), Texts::textPreviewerSubtitleFontSize()},
@@ -146,7 +146,7 @@ QList<Line> lines(const QString& firstTemplate) {
         {cmd + QStringLiteral("g"), Texts::textMergeSelectedRows()}, // no single-key form, unlike P and T
         {cmd + QStringLiteral("p/p"), Texts::textSplitSelectedRowAlsoSupport()},
         {cmd + QStringLiteral("t/t"), Texts::textTuneSelectedMultiRowsAlsoSu()},
-        {cmd + QStringLiteral("Enter"), Texts::textQuickSubmitSaveInSplitOrTun()},
+        {cmd + MText::sysEnter(), Texts::textQuickSubmitSaveInSplitOrTun()},
         {cmd + QStringLiteral("l"), Texts::textShowTranslateControl()},
         {cmd + QStringLiteral("k"), Texts::textShowSpeaker()},
         {cmd + QStringLiteral("s"), Texts::textExportSrt()},

@@ -262,7 +262,8 @@ void EditorBottomBarView::reload() {
                                                              : QStringLiteral("filemenu.and.selection"),
                                                scrolling ? QColor(0, 122, 255) : BarStyle::secondary()));
     m_autoScroll->setToolTip(streamProject ? Texts::textAutoScroll() + QStringLiteral(" → ") + MText::sysShortCut() +
-                                                 QStringLiteral(" → Space")
+                                                 QStringLiteral(" → ") +
+                                                 QKeySequence(Qt::Key_Space).toString(QKeySequence::NativeText)
                                            : Texts::textSyncSelectPreviewerPlayingSubtitle());
     update();
 }

@@ -148,6 +148,7 @@ PrefLangView::PrefLangView(QWidget* parent, const QString& usingLang) : QWidget(
     header->addStretch();
     m_picker = new QComboBox(this);
     m_picker->setObjectName(QStringLiteral("langCategory"));
+    m_picker->setAccessibleName(Texts::textLanguagesShown());
     m_picker->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     for (LanguageListCategory category : LanguageList::categories()) {
         m_picker->addItem(categoryLabel(category), QVariant::fromValue(qint64(category)));

@@ -67,6 +67,8 @@ QuickCutControlBox::QuickCutControlBox(QuickCutViewModel& session, MPlayerViewMo
     m_cut->setText(QStringLiteral("- C"));
     m_cut->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_cut->setToolTip(Texts::textInsertDivideCutPointOnCurre());
+    // Named by what it does; the "C" beside the scissors is its key.
+    m_cut->setAccessibleName(Texts::textInsertDivideCutPointOnCurre());
     MenuBarButtonModifier{.isPlain = true}.apply(m_cut);
     connect(m_cut, &QToolButton::clicked, this, [this] { m_session.editor().cutAtPlayhead(); });
     centre->addWidget(m_cut);
@@ -77,6 +79,7 @@ QuickCutControlBox::QuickCutControlBox(QuickCutViewModel& session, MPlayerViewMo
     m_field->setFont(mono12);
     m_field->setFixedWidth(110);
     m_field->installEventFilter(this);
+    m_field->setAccessibleName(MText::sysPosition());
     connect(m_field, &QLineEdit::returnPressed, this, [this] { m_session.changePlayPosition(m_field->text()); });
     position->addWidget(m_field);
     m_position = new QLabel(m_positionBox);
@@ -150,6 +153,7 @@ QuickCutControlBox::QuickCutControlBox(QuickCutViewModel& session, MPlayerViewMo
     m_speed->setFont(menuFont);
     m_speed->setFocusPolicy(Qt::NoFocus);
     m_speed->setToolTip(MText::sysShortCut() + keyNamesInLanguage(QStringLiteral(": Shift+< & Shift+>")));
+    m_speed->setAccessibleName(MText::sysSpeed());
     MenuBarButtonModifier{.isMenu = true, .isMenuBorderless = true}.apply(m_speed);
     auto* speedMenu = new QMenu(m_speed);
     for (const QCStrip::MenuItem& item : QCStrip::speedMenuPlan(m_session.speeds())) {
@@ -166,18 +170,21 @@ QuickCutControlBox::QuickCutControlBox(QuickCutViewModel& session, MPlayerViewMo
     m_tips = symbolButton(m_leading, QStringLiteral("quickCutTipsButton"), QStringLiteral("keyboard"), 12);
     connect(m_tips, &QToolButton::clicked, this,
             [this] { m_session.editor().setShowPopKBHelp(!m_session.editor().isShowPopKBHelp()); });
+    m_tips->setToolTip(Texts::textShortcuts());
     leading->addWidget(m_tips);
     leading->addSpacing(16);
     m_previousEdge =
         symbolButton(m_leading, QStringLiteral("quickCutPreviousEdge"), QStringLiteral("chevron.left"), 12);
-    m_previousEdge->setToolTip(Texts::textSwitchBetweenSegmentEdge() + QStringLiteral(" - (option+<-)"));
+    m_previousEdge->setToolTip(Texts::textSwitchBetweenSegmentEdge() + QStringLiteral(" (") +
+                               desktopKeyNames(QStringLiteral("⌥←")) + u')');
     MenuBarButtonModifier{.isPlain = true}.apply(m_previousEdge);
     connect(m_previousEdge, &QToolButton::clicked, this,
             [this] { m_session.editor().stepPlayhead(PositionStep::backwardShort, false, true); });
     leading->addWidget(m_previousEdge);
     leading->addSpacing(16 + 10);
     m_nextEdge = symbolButton(m_leading, QStringLiteral("quickCutNextEdge"), QStringLiteral("chevron.right"), 12);
-    m_nextEdge->setToolTip(Texts::textSwitchBetweenSegmentEdge() + QStringLiteral(" - (option+->)"));
+    m_nextEdge->setToolTip(Texts::textSwitchBetweenSegmentEdge() + QStringLiteral(" (") +
+                           desktopKeyNames(QStringLiteral("⌥→")) + u')');
     MenuBarButtonModifier{.isPlain = true}.apply(m_nextEdge);
     connect(m_nextEdge, &QToolButton::clicked, this,
             [this] { m_session.editor().stepPlayhead(PositionStep::forwardShort, false, true); });

@@ -92,9 +92,12 @@ void showAlert(QWidget* window, const QString& text, AlertStyle style, std::func
 void takeCacheFolder(QPointer<QuickCutViewModel> session, const QString& folder, const QuickCutWin::Dialogs& dialogs,
                      QPointer<QWidget> parent) {
     if (const auto why = FolderAccess::whyNotWritable(folder)) {
-        if (dialogs.alert)
-            dialogs.alert(parent ? parent->window() : nullptr,
-                          *why + u'\n' + Texts::textChooseAFolderQuickCutCanWriteIn(), {});
+        // A refusal is a failure, under the error icon.
+        const QString refusal = *why + u'\n' + Texts::textChooseAFolderQuickCutCanWriteIn();
+        if (dialogs.warn)
+            dialogs.warn(parent ? parent->window() : nullptr, refusal);
+        else if (dialogs.alert)
+            dialogs.alert(parent ? parent->window() : nullptr, refusal, {});
         return;
     }
     if (session)

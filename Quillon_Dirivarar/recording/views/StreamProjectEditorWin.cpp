@@ -31,6 +31,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -259,7 +260,8 @@ void StreamProjectEditorWin::buildToolbar() {
     add(QStringLiteral("streamWinTinyWin"), Texts::textFloatWindow(), Texts::textSwitchToTinyWindow(),
         QStringLiteral("captions.bubble"), &StreamProjectEditorWin::streamTinyWin);
     add(QStringLiteral("streamWinToggleSlideBar"), MText::sysOptions(),
-        Texts::textShowHideStreamOptionSidebar() + QLatin1Char(' ') + MText::sysShortCut() + QStringLiteral(" 'ESC'"),
+        Texts::textShowHideStreamOptionSidebar() + QLatin1Char(' ') + MText::sysShortCut() + QStringLiteral(" '") +
+            QKeySequence(Qt::Key_Escape).toString(QKeySequence::NativeText) + u'\'',
         QStringLiteral("sidebar.right"), &StreamProjectEditorWin::streamSideBar);
 }
 

@@ -176,7 +176,7 @@ void StreamStartStopButtonView::build() {
 
     QHBoxLayout* b = nullptr;
     m_groupB = group(this, QStringLiteral("streamStartGroup"), &b);
-    m_micPrompt = new QPushButton(Texts::textNeedMicrophonePermissio(), m_groupB);
+    m_micPrompt = new QPushButton(Texts::textNoSoundServerToRecordFrom(), m_groupB);
     m_micPrompt->setObjectName(QStringLiteral("streamMicPermission"));
     UiColors::setThemedTextColor(m_micPrompt, [] { return UiColors::systemRed(); });
     MenuBarButton2DModifier{false, 24, 20}.apply(m_micPrompt);
@@ -249,6 +249,7 @@ void StreamStartStopButtonView::build() {
     m_sidebar->setObjectName(QStringLiteral("streamSidebarButton"));
     m_sidebar->setIcon(MIcons::symbolIcon(QStringLiteral("sidebar.right")));
     m_sidebar->setFlat(true);
+    m_sidebar->setToolTip(Texts::textShowHideStreamOptionSidebar());
     MenuBarButtonModifier{false, false, false, true, false, false}.apply(m_sidebar);
     connect(m_sidebar, &QPushButton::clicked, this, [] {
         SettingsStore::write(SettingsKey::stream_project_hidesidebar,
@@ -341,6 +342,11 @@ void StreamStartStopButtonView::refresh() {
     m_groupE->setVisible(m_isInMainSidebar);
     if (m_tiny)
         m_tiny->setVisible(idle && m_project.recordTranscribe);
+    // A row button is read by the words it shows ("Stop"), never by its
+    // symbol or the running time beside them.
+    for (StreamRowButton* button : findChildren<StreamRowButton*>())
+        if (auto* words = button->findChild<QLabel*>(QStringLiteral("text")); words && !words->text().isEmpty())
+            button->setAccessibleName(words->text());
 }
 
 void StreamStartStopButtonView::refreshStartButton(bool idleForm) {

@@ -8,15 +8,18 @@
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableView>
+#include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QTreeView>
@@ -59,20 +62,84 @@ private:
 
     // The label a row shows before the field ("Start:"), as a form shows it.
     static QLabel* labelBefore(QWidget* field) {
-        QWidget* parent = field->parentWidget();
-        QLayout* layout = parent ? holding(parent->layout(), field) : nullptr;
+        // The field first in a strip of its own (a row's content: "Länge:"
+        // beside a strip of choices) takes the label before the strip.
+        for (QWidget* widget = field; widget; widget = widget->parentWidget()) {
+            bool first = false;
+            if (QLabel* label = labelNextTo(widget, first))
+                return label;
+            if (!first || widget->isWindow())
+                return nullptr;
+        }
+        return nullptr;
+    }
+
+    // The layout that holds the given layout as an item, searched from the top one down.
+    static QLayout* holdingLayout(QLayout* layout, QLayout* inner) {
         if (!layout)
             return nullptr;
-        if (auto* form = qobject_cast<QFormLayout*>(layout))
-            return qobject_cast<QLabel*>(form->labelForField(field));
-        for (int i = layout->indexOf(field) - 1; i >= 0; --i) {
+        for (int i = 0; i < layout->count(); ++i) {
+            QLayout* item = layout->itemAt(i)->layout();
+            if (item == inner)
+                return layout;
+            if (QLayout* found = holdingLayout(item, inner))
+                return found;
+        }
+        return nullptr;
+    }
+
+    // The label just before the item at `index` of the layout: in a form its
+    // row's label, in a grid the cell to its left, in a row the widget before
+    // it; `first` tells that nothing stands before it there.
+    static QLabel* labelBeforeItem(QLayout* layout, int index, bool& first) {
+        first = false;
+        if (auto* form = qobject_cast<QFormLayout*>(layout)) {
+            int row = 0;
+            QFormLayout::ItemRole role = QFormLayout::FieldRole;
+            form->getItemPosition(index, &row, &role);
+            QLayoutItem* label = role == QFormLayout::FieldRole ? form->itemAt(row, QFormLayout::LabelRole) : nullptr;
+            return label ? qobject_cast<QLabel*>(label->widget()) : nullptr;
+        }
+        if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
+            int row = 0, column = 0, rows = 0, columns = 0;
+            grid->getItemPosition(index, &row, &column, &rows, &columns);
+            QLayoutItem* left = column > 0 ? grid->itemAtPosition(row, column - 1) : nullptr;
+            auto* label = left ? qobject_cast<QLabel*>(left->widget()) : nullptr;
+            first = column == 0;
+            return label && (!label->buddy() || label->buddy() == layout->itemAt(index)->widget()) ? label : nullptr;
+        }
+        for (int i = index - 1; i >= 0; --i) {
             QLayoutItem* item = layout->itemAt(i);
-            if (item->spacerItem())
+            if (item->spacerItem() || (item->widget() && item->widget()->isHidden()))
                 continue;
             auto* label = qobject_cast<QLabel*>(item->widget());
             return label && !label->buddy() ? label : nullptr;
         }
+        first = true;
         return nullptr;
+    }
+
+    // The label just before the widget in its layout (or, the widget first
+    // in a row of a grid's cell, before that row); `first` tells that nothing
+    // stands before it in its widget.
+    static QLabel* labelNextTo(QWidget* field, bool& first) {
+        first = false;
+        QWidget* parent = field->parentWidget();
+        QLayout* top = parent ? parent->layout() : nullptr;
+        QLayout* layout = parent ? holding(top, field) : nullptr;
+        if (!layout)
+            return nullptr;
+        int index = layout->indexOf(field);
+        while (true) {
+            QLabel* label = labelBeforeItem(layout, index, first);
+            if (label || !first || layout == top)
+                return label;
+            QLayout* outer = holdingLayout(top, layout);
+            if (!outer)
+                return nullptr;
+            index = outer->indexOf(layout);
+            layout = outer;
+        }
     }
 
     // A field open in a table's cell (an editor, or a control set in the
@@ -100,7 +167,14 @@ private:
 
     // The words a field shows while empty, or says in its tooltip.
     static QString fieldWords(QWidget* field) {
-        if (QLabel* label = labelBefore(field)) {
+        QLabel* label = labelBefore(field);
+        // A choice is read by its item alone on this system, even where a
+        // label names it as its buddy ("Look in:"): it takes the label's words.
+        if (!label && qobject_cast<QComboBox*>(field) && field->parentWidget())
+            for (QLabel* named : field->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+                if (named->buddy() == field)
+                    label = named;
+        if (label) {
             QString words = QTextDocumentFragment::fromHtml(label->text()).toPlainText().simplified();
             words.remove(u'&');
             while (words.endsWith(u':') || words.endsWith(u'：'))
@@ -121,7 +195,7 @@ private:
             return QString();
         words = words.simplified();
         if (!ButtonNames::isWorded(words))
-            words = QTextDocumentFragment::fromHtml(field->toolTip()).toPlainText().simplified();
+            words = ButtonNames::tipWords(field->toolTip());
         if (!ButtonNames::isWorded(words))
             words = cellWords(field);
         return ButtonNames::isWorded(words) ? words : QString();
@@ -144,8 +218,16 @@ private:
         if (!ours) {
             if (!field->accessibleName().isEmpty())
                 return;
+            // A choice or a number left unnamed is read by the value it shows
+            // ("Hardsub", "0,7"): that is no name of what it sets.
+            QString value;
+            if (auto* choice = qobject_cast<QComboBox*>(field))
+                value = choice->currentText();
+            else if (auto* number = qobject_cast<QAbstractSpinBox*>(field))
+                value = number->text();
             QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(field);
-            if (spoken && ButtonNames::isWorded(spoken->text(QAccessible::Name)))
+            const QString said = spoken ? spoken->text(QAccessible::Name) : QString();
+            if (ButtonNames::isWorded(said) && said.trimmed() != value.trimmed())
                 return;
         }
         const QString words = fieldWords(field);
@@ -162,7 +244,7 @@ private:
             return;
         // A tooltip may be rich text; the name is its plain words. A toolbar's
         // button for the items it has no room for has none: it offers more.
-        QString tip = QTextDocumentFragment::fromHtml(button->toolTip()).toPlainText().simplified();
+        QString tip = ButtonNames::tipWords(button->toolTip());
         if (tip.isEmpty() && button->objectName() == QLatin1String("qt_toolbar_ext_button"))
             tip = MText::sysMore();
         if (tip.isEmpty() && !ours)
@@ -172,11 +254,55 @@ private:
     }
 };
 
+// A choice as a screen reader reads it: named by its name (the accessible
+// name set on it, by the watcher or on purpose, else a label naming it as its
+// buddy), its value the item shown. Qt's own reads a choice by its item
+// alone on this system, whatever its name.
+class NamedChoice : public QAccessibleWidget {
+public:
+    explicit NamedChoice(QComboBox* choice) : QAccessibleWidget(choice, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value)
+            return box()->currentText();
+        const QString own = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && own.trimmed().isEmpty())
+            return box()->currentText();
+        return own;
+    }
+    QStringList actionNames() const override {
+        return QStringList{showMenuAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action == showMenuAction() || action == pressAction())
+            box()->showPopup();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    QComboBox* box() const { return static_cast<QComboBox*>(widget()); }
+};
+
+QAccessibleInterface* namedChoiceFactory(const QString& className, QObject* object) {
+    Q_UNUSED(className);
+    // A choice one types into keeps Qt's reading: its line is its field.
+    auto* choice = qobject_cast<QComboBox*>(object);
+    if (!choice || choice->isEditable())
+        return nullptr;
+    return new NamedChoice(choice);
+}
+
 } // namespace
 
 namespace ButtonNames {
 
 void follow() {
+    static bool choices = false;
+    if (!choices) {
+        QAccessible::installFactory(namedChoiceFactory);
+        choices = true;
+    }
     static ButtonNameWatcher* watcher = nullptr;
     if (watcher || !QCoreApplication::instance())
         return;
@@ -187,6 +313,13 @@ void follow() {
 bool fromToolTip(const QAbstractButton* button) {
     const QString given = button->property(givenProperty).toString();
     return !given.isEmpty() && button->accessibleName() == given;
+}
+
+QString tipWords(const QString& tip) {
+    // Qt shows a tooltip as rich text only when it looks like it; a plain
+    // one keeps its "<" ("Shift+<"), which markup would cut the name at.
+    const QString text = Qt::mightBeRichText(tip) ? QTextDocumentFragment::fromHtml(tip).toPlainText() : tip;
+    return text.simplified();
 }
 
 bool isWorded(const QString& text) {

@@ -20,6 +20,9 @@ void follow();
 // Whether the button's accessible name is its tooltip's, given by `follow`.
 bool fromToolTip(const QAbstractButton* button);
 
+// A tooltip's words as a screen reader says them: a rich one's plain text,
+// a plain one as it is.
+QString tipWords(const QString& tip);
 // Whether the text has a word in it: a letter or a digit, not symbols alone.
 bool isWorded(const QString& text);
 

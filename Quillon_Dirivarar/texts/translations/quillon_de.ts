@@ -9973,5 +9973,37 @@ und Durchgestrichen der Zeile sind Spans (der Filter ttml). Setzen Sie xml:lang 
         <source>Replace the settings of the other selected projects with those of “%1”?</source>
         <translation>Die Einstellungen der übrigen ausgewählten Projekte durch die von „%1“ ersetzen?</translation>
     </message>
+    <message id="textTheMediaSDataIsDamagedOrInAFormThatCannotBeR">
+        <source>The media&apos;s data is damaged or in a form that cannot be read</source>
+        <translation>Die Daten des Mediums sind beschädigt oder in einer Form, die nicht gelesen werden kann</translation>
+    </message>
+    <message id="textTheMediaEndsSoonerThanExpected">
+        <source>The media ends sooner than expected</source>
+        <translation>Das Medium endet früher als erwartet</translation>
+    </message>
+    <message id="textTheInstalledFFmpegCannotHandleThisFormatOrCo">
+        <source>The installed FFmpeg cannot handle this format or codec</source>
+        <translation>Das installierte FFmpeg kann dieses Format oder diesen Codec nicht verarbeiten</translation>
+    </message>
+    <message id="textTheMediaHasNoSuchTrack">
+        <source>The media has no such track</source>
+        <translation>Das Medium hat keine solche Spur</translation>
+    </message>
+    <message id="textTheServerRefusedTheMediaOrCouldNotSendIt">
+        <source>The server refused the media or could not send it</source>
+        <translation>Der Server hat das Medium verweigert oder konnte es nicht senden</translation>
+    </message>
+    <message id="textFFmpegStoppedWithAnErrorTheProgramSLogHoldsI">
+        <source>FFmpeg stopped with an error; the program&apos;s log holds its own words</source>
+        <translation>FFmpeg wurde mit einem Fehler beendet; das Protokoll des Programms enthält seine eigenen Worte</translation>
+    </message>
+    <message id="textLanguagesShown">
+        <source>Languages shown</source>
+        <translation>Angezeigte Sprachen</translation>
+    </message>
+    <message id="textNoSoundServerToRecordFrom">
+        <source>No sound server to record from</source>
+        <translation>Kein Soundserver zum Aufnehmen</translation>
+    </message>
 </context>
 </TS>

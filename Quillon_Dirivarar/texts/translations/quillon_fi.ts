@@ -9956,5 +9956,37 @@ ja yliviivaus ovat spaneja (ttml-suodin). Aseta xml:lang kieleksi.</translation>
         <source>Replace the settings of the other selected projects with those of “%1”?</source>
         <translation>Korvataanko muiden valittujen projektien asetukset projektin ”%1” asetuksilla?</translation>
     </message>
+    <message id="textTheMediaSDataIsDamagedOrInAFormThatCannotBeR">
+        <source>The media&apos;s data is damaged or in a form that cannot be read</source>
+        <translation>Median tiedot ovat vioittuneet tai muodossa, jota ei voi lukea</translation>
+    </message>
+    <message id="textTheMediaEndsSoonerThanExpected">
+        <source>The media ends sooner than expected</source>
+        <translation>Media päättyy odotettua aiemmin</translation>
+    </message>
+    <message id="textTheInstalledFFmpegCannotHandleThisFormatOrCo">
+        <source>The installed FFmpeg cannot handle this format or codec</source>
+        <translation>Asennettu FFmpeg ei osaa käsitellä tätä muotoa tai koodekkia</translation>
+    </message>
+    <message id="textTheMediaHasNoSuchTrack">
+        <source>The media has no such track</source>
+        <translation>Mediassa ei ole tällaista raitaa</translation>
+    </message>
+    <message id="textTheServerRefusedTheMediaOrCouldNotSendIt">
+        <source>The server refused the media or could not send it</source>
+        <translation>Palvelin kieltäytyi mediasta tai ei voinut lähettää sitä</translation>
+    </message>
+    <message id="textFFmpegStoppedWithAnErrorTheProgramSLogHoldsI">
+        <source>FFmpeg stopped with an error; the program&apos;s log holds its own words</source>
+        <translation>FFmpeg pysähtyi virheeseen; ohjelman loki sisältää sen alkuperäisen viestin</translation>
+    </message>
+    <message id="textLanguagesShown">
+        <source>Languages shown</source>
+        <translation>Näytettävät kielet</translation>
+    </message>
+    <message id="textNoSoundServerToRecordFrom">
+        <source>No sound server to record from</source>
+        <translation>Ei äänipalvelinta, josta nauhoittaa</translation>
+    </message>
 </context>
 </TS>

@@ -9969,5 +9969,37 @@ souligné et le barré de la ligne sont des spans (le filtre ttml). Réglez xml:
         <source>Replace the settings of the other selected projects with those of “%1”?</source>
         <translation>Remplacer les réglages des autres projets sélectionnés par ceux de « %1 » ?</translation>
     </message>
+    <message id="textTheMediaSDataIsDamagedOrInAFormThatCannotBeR">
+        <source>The media&apos;s data is damaged or in a form that cannot be read</source>
+        <translation>Les données du média sont endommagées ou dans une forme illisible</translation>
+    </message>
+    <message id="textTheMediaEndsSoonerThanExpected">
+        <source>The media ends sooner than expected</source>
+        <translation>Le média se termine plus tôt que prévu</translation>
+    </message>
+    <message id="textTheInstalledFFmpegCannotHandleThisFormatOrCo">
+        <source>The installed FFmpeg cannot handle this format or codec</source>
+        <translation>Le FFmpeg installé ne prend pas en charge ce format ou ce codec</translation>
+    </message>
+    <message id="textTheMediaHasNoSuchTrack">
+        <source>The media has no such track</source>
+        <translation>Le média ne contient pas cette piste</translation>
+    </message>
+    <message id="textTheServerRefusedTheMediaOrCouldNotSendIt">
+        <source>The server refused the media or could not send it</source>
+        <translation>Le serveur a refusé le média ou n’a pas pu l’envoyer</translation>
+    </message>
+    <message id="textFFmpegStoppedWithAnErrorTheProgramSLogHoldsI">
+        <source>FFmpeg stopped with an error; the program&apos;s log holds its own words</source>
+        <translation>FFmpeg s’est arrêté sur une erreur ; le journal du programme contient son message d’origine</translation>
+    </message>
+    <message id="textLanguagesShown">
+        <source>Languages shown</source>
+        <translation>Langues affichées</translation>
+    </message>
+    <message id="textNoSoundServerToRecordFrom">
+        <source>No sound server to record from</source>
+        <translation>Aucun serveur de son pour enregistrer</translation>
+    </message>
 </context>
 </TS>

@@ -9953,5 +9953,37 @@ coretan baris berupa span (filter ttml). Atur xml:lang ke bahasanya.</translatio
         <source>Replace the settings of the other selected projects with those of “%1”?</source>
         <translation>Ganti pengaturan proyek terpilih lainnya dengan pengaturan “%1”?</translation>
     </message>
+    <message id="textTheMediaSDataIsDamagedOrInAFormThatCannotBeR">
+        <source>The media&apos;s data is damaged or in a form that cannot be read</source>
+        <translation>Data media rusak atau dalam bentuk yang tidak dapat dibaca</translation>
+    </message>
+    <message id="textTheMediaEndsSoonerThanExpected">
+        <source>The media ends sooner than expected</source>
+        <translation>Media berakhir lebih awal dari yang diharapkan</translation>
+    </message>
+    <message id="textTheInstalledFFmpegCannotHandleThisFormatOrCo">
+        <source>The installed FFmpeg cannot handle this format or codec</source>
+        <translation>FFmpeg yang terpasang tidak dapat menangani format atau codec ini</translation>
+    </message>
+    <message id="textTheMediaHasNoSuchTrack">
+        <source>The media has no such track</source>
+        <translation>Media tidak memiliki trek tersebut</translation>
+    </message>
+    <message id="textTheServerRefusedTheMediaOrCouldNotSendIt">
+        <source>The server refused the media or could not send it</source>
+        <translation>Server menolak media atau tidak dapat mengirimnya</translation>
+    </message>
+    <message id="textFFmpegStoppedWithAnErrorTheProgramSLogHoldsI">
+        <source>FFmpeg stopped with an error; the program&apos;s log holds its own words</source>
+        <translation>FFmpeg berhenti karena kesalahan; log program memuat pesan aslinya</translation>
+    </message>
+    <message id="textLanguagesShown">
+        <source>Languages shown</source>
+        <translation>Bahasa yang ditampilkan</translation>
+    </message>
+    <message id="textNoSoundServerToRecordFrom">
+        <source>No sound server to record from</source>
+        <translation>Tidak ada server suara untuk merekam</translation>
+    </message>
 </context>
 </TS>

@@ -9946,5 +9946,37 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
         <source>Replace the settings of the other selected projects with those of “%1”?</source>
         <translation>選択したほかのプロジェクトの設定を「%1」の設定で置き換えますか？</translation>
     </message>
+    <message id="textTheMediaSDataIsDamagedOrInAFormThatCannotBeR">
+        <source>The media&apos;s data is damaged or in a form that cannot be read</source>
+        <translation>メディアのデータが壊れているか、読み取れない形式です</translation>
+    </message>
+    <message id="textTheMediaEndsSoonerThanExpected">
+        <source>The media ends sooner than expected</source>
+        <translation>メディアが予想より早く終わっています</translation>
+    </message>
+    <message id="textTheInstalledFFmpegCannotHandleThisFormatOrCo">
+        <source>The installed FFmpeg cannot handle this format or codec</source>
+        <translation>インストールされている FFmpeg はこの形式またはコーデックを扱えません</translation>
+    </message>
+    <message id="textTheMediaHasNoSuchTrack">
+        <source>The media has no such track</source>
+        <translation>メディアにそのトラックがありません</translation>
+    </message>
+    <message id="textTheServerRefusedTheMediaOrCouldNotSendIt">
+        <source>The server refused the media or could not send it</source>
+        <translation>サーバーがメディアを拒否したか、送信できませんでした</translation>
+    </message>
+    <message id="textFFmpegStoppedWithAnErrorTheProgramSLogHoldsI">
+        <source>FFmpeg stopped with an error; the program&apos;s log holds its own words</source>
+        <translation>FFmpeg がエラーで停止しました。元のメッセージはプログラムのログにあります</translation>
+    </message>
+    <message id="textLanguagesShown">
+        <source>Languages shown</source>
+        <translation>表示する言語</translation>
+    </message>
+    <message id="textNoSoundServerToRecordFrom">
+        <source>No sound server to record from</source>
+        <translation>録音できるサウンドサーバーがありません</translation>
+    </message>
 </context>
 </TS>

@@ -9939,5 +9939,37 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
         <source>Replace the settings of the other selected projects with those of “%1”?</source>
         <translation>선택한 다른 프로젝트의 설정을 “%1”의 설정으로 바꿀까요?</translation>
     </message>
+    <message id="textTheMediaSDataIsDamagedOrInAFormThatCannotBeR">
+        <source>The media&apos;s data is damaged or in a form that cannot be read</source>
+        <translation>미디어의 데이터가 손상되었거나 읽을 수 없는 형식입니다</translation>
+    </message>
+    <message id="textTheMediaEndsSoonerThanExpected">
+        <source>The media ends sooner than expected</source>
+        <translation>미디어가 예상보다 일찍 끝납니다</translation>
+    </message>
+    <message id="textTheInstalledFFmpegCannotHandleThisFormatOrCo">
+        <source>The installed FFmpeg cannot handle this format or codec</source>
+        <translation>설치된 FFmpeg가 이 형식이나 코덱을 처리할 수 없습니다</translation>
+    </message>
+    <message id="textTheMediaHasNoSuchTrack">
+        <source>The media has no such track</source>
+        <translation>미디어에 해당 트랙이 없습니다</translation>
+    </message>
+    <message id="textTheServerRefusedTheMediaOrCouldNotSendIt">
+        <source>The server refused the media or could not send it</source>
+        <translation>서버가 미디어를 거부했거나 보낼 수 없었습니다</translation>
+    </message>
+    <message id="textFFmpegStoppedWithAnErrorTheProgramSLogHoldsI">
+        <source>FFmpeg stopped with an error; the program&apos;s log holds its own words</source>
+        <translation>FFmpeg가 오류로 중단되었습니다. 원래 메시지는 프로그램 로그에 있습니다</translation>
+    </message>
+    <message id="textLanguagesShown">
+        <source>Languages shown</source>
+        <translation>표시할 언어</translation>
+    </message>
+    <message id="textNoSoundServerToRecordFrom">
+        <source>No sound server to record from</source>
+        <translation>녹음할 사운드 서버가 없습니다</translation>
+    </message>
 </context>
 </TS>

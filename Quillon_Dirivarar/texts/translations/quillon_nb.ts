@@ -9946,5 +9946,37 @@ gjennomstreking er spans (filteret ttml). Sett xml:lang til språket.</translati
         <source>Replace the settings of the other selected projects with those of “%1”?</source>
         <translation>Erstatte innstillingene til de andre valgte prosjektene med innstillingene til «%1»?</translation>
     </message>
+    <message id="textTheMediaSDataIsDamagedOrInAFormThatCannotBeR">
+        <source>The media&apos;s data is damaged or in a form that cannot be read</source>
+        <translation>Mediets data er skadet eller i en form som ikke kan leses</translation>
+    </message>
+    <message id="textTheMediaEndsSoonerThanExpected">
+        <source>The media ends sooner than expected</source>
+        <translation>Mediet slutter tidligere enn ventet</translation>
+    </message>
+    <message id="textTheInstalledFFmpegCannotHandleThisFormatOrCo">
+        <source>The installed FFmpeg cannot handle this format or codec</source>
+        <translation>Den installerte FFmpeg kan ikke håndtere dette formatet eller denne kodeken</translation>
+    </message>
+    <message id="textTheMediaHasNoSuchTrack">
+        <source>The media has no such track</source>
+        <translation>Mediet har ikke et slikt spor</translation>
+    </message>
+    <message id="textTheServerRefusedTheMediaOrCouldNotSendIt">
+        <source>The server refused the media or could not send it</source>
+        <translation>Serveren avviste mediet eller kunne ikke sende det</translation>
+    </message>
+    <message id="textFFmpegStoppedWithAnErrorTheProgramSLogHoldsI">
+        <source>FFmpeg stopped with an error; the program&apos;s log holds its own words</source>
+        <translation>FFmpeg stoppet med en feil; programmets logg inneholder den opprinnelige meldingen</translation>
+    </message>
+    <message id="textLanguagesShown">
+        <source>Languages shown</source>
+        <translation>Viste språk</translation>
+    </message>
+    <message id="textNoSoundServerToRecordFrom">
+        <source>No sound server to record from</source>
+        <translation>Ingen lydserver å ta opp fra</translation>
+    </message>
 </context>
 </TS>

@@ -9953,5 +9953,37 @@ i przekreślenie wiersza to spany (filtr ttml). Ustaw xml:lang na język.</trans
         <source>Replace the settings of the other selected projects with those of “%1”?</source>
         <translation>Zastąpić ustawienia pozostałych zaznaczonych projektów ustawieniami „%1”?</translation>
     </message>
+    <message id="textTheMediaSDataIsDamagedOrInAFormThatCannotBeR">
+        <source>The media&apos;s data is damaged or in a form that cannot be read</source>
+        <translation>Dane multimediów są uszkodzone lub zapisane w formie, której nie da się odczytać</translation>
+    </message>
+    <message id="textTheMediaEndsSoonerThanExpected">
+        <source>The media ends sooner than expected</source>
+        <translation>Multimedia kończą się wcześniej, niż oczekiwano</translation>
+    </message>
+    <message id="textTheInstalledFFmpegCannotHandleThisFormatOrCo">
+        <source>The installed FFmpeg cannot handle this format or codec</source>
+        <translation>Zainstalowany FFmpeg nie obsługuje tego formatu ani kodeka</translation>
+    </message>
+    <message id="textTheMediaHasNoSuchTrack">
+        <source>The media has no such track</source>
+        <translation>Multimedia nie mają takiej ścieżki</translation>
+    </message>
+    <message id="textTheServerRefusedTheMediaOrCouldNotSendIt">
+        <source>The server refused the media or could not send it</source>
+        <translation>Serwer odrzucił multimedia lub nie mógł ich wysłać</translation>
+    </message>
+    <message id="textFFmpegStoppedWithAnErrorTheProgramSLogHoldsI">
+        <source>FFmpeg stopped with an error; the program&apos;s log holds its own words</source>
+        <translation>FFmpeg zatrzymał się z błędem; dziennik programu zawiera jego oryginalny komunikat</translation>
+    </message>
+    <message id="textLanguagesShown">
+        <source>Languages shown</source>
+        <translation>Wyświetlane języki</translation>
+    </message>
+    <message id="textNoSoundServerToRecordFrom">
+        <source>No sound server to record from</source>
+        <translation>Brak serwera dźwięku do nagrywania</translation>
+    </message>
 </context>
 </TS>

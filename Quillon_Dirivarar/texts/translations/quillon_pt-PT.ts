@@ -9967,5 +9967,37 @@ sublinhado e o rasurado da linha são spans (o filtro ttml). Defina xml:lang com
         <source>Replace the settings of the other selected projects with those of “%1”?</source>
         <translation>Substituir as definições dos outros projetos selecionados pelas de «%1»?</translation>
     </message>
+    <message id="textTheMediaSDataIsDamagedOrInAFormThatCannotBeR">
+        <source>The media&apos;s data is damaged or in a form that cannot be read</source>
+        <translation>Os dados do ficheiro multimédia estão danificados ou numa forma que não pode ser lida</translation>
+    </message>
+    <message id="textTheMediaEndsSoonerThanExpected">
+        <source>The media ends sooner than expected</source>
+        <translation>O ficheiro multimédia termina mais cedo do que o esperado</translation>
+    </message>
+    <message id="textTheInstalledFFmpegCannotHandleThisFormatOrCo">
+        <source>The installed FFmpeg cannot handle this format or codec</source>
+        <translation>O FFmpeg instalado não consegue processar este formato ou codec</translation>
+    </message>
+    <message id="textTheMediaHasNoSuchTrack">
+        <source>The media has no such track</source>
+        <translation>O ficheiro multimédia não tem essa faixa</translation>
+    </message>
+    <message id="textTheServerRefusedTheMediaOrCouldNotSendIt">
+        <source>The server refused the media or could not send it</source>
+        <translation>O servidor recusou o ficheiro multimédia ou não o conseguiu enviar</translation>
+    </message>
+    <message id="textFFmpegStoppedWithAnErrorTheProgramSLogHoldsI">
+        <source>FFmpeg stopped with an error; the program&apos;s log holds its own words</source>
+        <translation>O FFmpeg parou com um erro; o registo do programa guarda a mensagem original</translation>
+    </message>
+    <message id="textLanguagesShown">
+        <source>Languages shown</source>
+        <translation>Idiomas apresentados</translation>
+    </message>
+    <message id="textNoSoundServerToRecordFrom">
+        <source>No sound server to record from</source>
+        <translation>Não há servidor de som para gravar</translation>
+    </message>
 </context>
 </TS>

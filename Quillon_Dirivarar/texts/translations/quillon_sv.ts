@@ -9947,5 +9947,37 @@ och genomstrykning är spans (filtret ttml). Sätt xml:lang till språket.</tran
         <source>Replace the settings of the other selected projects with those of “%1”?</source>
         <translation>Ersätta inställningarna för de andra markerade projekten med inställningarna för ”%1”?</translation>
     </message>
+    <message id="textTheMediaSDataIsDamagedOrInAFormThatCannotBeR">
+        <source>The media&apos;s data is damaged or in a form that cannot be read</source>
+        <translation>Mediets data är skadade eller i en form som inte går att läsa</translation>
+    </message>
+    <message id="textTheMediaEndsSoonerThanExpected">
+        <source>The media ends sooner than expected</source>
+        <translation>Mediet tar slut tidigare än väntat</translation>
+    </message>
+    <message id="textTheInstalledFFmpegCannotHandleThisFormatOrCo">
+        <source>The installed FFmpeg cannot handle this format or codec</source>
+        <translation>Den installerade FFmpeg kan inte hantera det här formatet eller den här kodeken</translation>
+    </message>
+    <message id="textTheMediaHasNoSuchTrack">
+        <source>The media has no such track</source>
+        <translation>Mediet har inget sådant spår</translation>
+    </message>
+    <message id="textTheServerRefusedTheMediaOrCouldNotSendIt">
+        <source>The server refused the media or could not send it</source>
+        <translation>Servern nekade mediet eller kunde inte skicka det</translation>
+    </message>
+    <message id="textFFmpegStoppedWithAnErrorTheProgramSLogHoldsI">
+        <source>FFmpeg stopped with an error; the program&apos;s log holds its own words</source>
+        <translation>FFmpeg stoppade med ett fel; programmets logg innehåller dess egna ord</translation>
+    </message>
+    <message id="textLanguagesShown">
+        <source>Languages shown</source>
+        <translation>Visade språk</translation>
+    </message>
+    <message id="textNoSoundServerToRecordFrom">
+        <source>No sound server to record from</source>
+        <translation>Ingen ljudserver att spela in från</translation>
+    </message>
 </context>
 </TS>

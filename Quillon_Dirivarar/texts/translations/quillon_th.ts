@@ -9946,5 +9946,37 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
         <source>Replace the settings of the other selected projects with those of “%1”?</source>
         <translation>แทนที่การตั้งค่าของโปรเจกต์อื่นที่เลือกไว้ด้วยการตั้งค่าของ “%1” หรือไม่</translation>
     </message>
+    <message id="textTheMediaSDataIsDamagedOrInAFormThatCannotBeR">
+        <source>The media&apos;s data is damaged or in a form that cannot be read</source>
+        <translation>ข้อมูลของสื่อเสียหายหรืออยู่ในรูปแบบที่อ่านไม่ได้</translation>
+    </message>
+    <message id="textTheMediaEndsSoonerThanExpected">
+        <source>The media ends sooner than expected</source>
+        <translation>สื่อจบเร็วกว่าที่คาดไว้</translation>
+    </message>
+    <message id="textTheInstalledFFmpegCannotHandleThisFormatOrCo">
+        <source>The installed FFmpeg cannot handle this format or codec</source>
+        <translation>FFmpeg ที่ติดตั้งไว้จัดการรูปแบบหรือโคเดกนี้ไม่ได้</translation>
+    </message>
+    <message id="textTheMediaHasNoSuchTrack">
+        <source>The media has no such track</source>
+        <translation>สื่อไม่มีแทร็กนี้</translation>
+    </message>
+    <message id="textTheServerRefusedTheMediaOrCouldNotSendIt">
+        <source>The server refused the media or could not send it</source>
+        <translation>เซิร์ฟเวอร์ปฏิเสธสื่อหรือส่งไม่ได้</translation>
+    </message>
+    <message id="textFFmpegStoppedWithAnErrorTheProgramSLogHoldsI">
+        <source>FFmpeg stopped with an error; the program&apos;s log holds its own words</source>
+        <translation>FFmpeg หยุดทำงานเพราะเกิดข้อผิดพลาด ข้อความต้นฉบับอยู่ในบันทึกของโปรแกรม</translation>
+    </message>
+    <message id="textLanguagesShown">
+        <source>Languages shown</source>
+        <translation>ภาษาที่แสดง</translation>
+    </message>
+    <message id="textNoSoundServerToRecordFrom">
+        <source>No sound server to record from</source>
+        <translation>ไม่มีเซิร์ฟเวอร์เสียงให้บันทึก</translation>
+    </message>
 </context>
 </TS>

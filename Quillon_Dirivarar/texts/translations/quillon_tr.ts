@@ -9952,5 +9952,37 @@ Satırın çevirisi varsa ikinci bir satırdır; satırın italik, kalın, altı
         <source>Replace the settings of the other selected projects with those of “%1”?</source>
         <translation>Seçili diğer projelerin ayarları “%1” projesinin ayarlarıyla değiştirilsin mi?</translation>
     </message>
+    <message id="textTheMediaSDataIsDamagedOrInAFormThatCannotBeR">
+        <source>The media&apos;s data is damaged or in a form that cannot be read</source>
+        <translation>Medyanın verileri bozuk ya da okunamayan bir biçimde</translation>
+    </message>
+    <message id="textTheMediaEndsSoonerThanExpected">
+        <source>The media ends sooner than expected</source>
+        <translation>Medya beklenenden erken bitiyor</translation>
+    </message>
+    <message id="textTheInstalledFFmpegCannotHandleThisFormatOrCo">
+        <source>The installed FFmpeg cannot handle this format or codec</source>
+        <translation>Yüklü FFmpeg bu biçimi veya kodeki işleyemiyor</translation>
+    </message>
+    <message id="textTheMediaHasNoSuchTrack">
+        <source>The media has no such track</source>
+        <translation>Medyada böyle bir parça yok</translation>
+    </message>
+    <message id="textTheServerRefusedTheMediaOrCouldNotSendIt">
+        <source>The server refused the media or could not send it</source>
+        <translation>Sunucu medyayı reddetti veya gönderemedi</translation>
+    </message>
+    <message id="textFFmpegStoppedWithAnErrorTheProgramSLogHoldsI">
+        <source>FFmpeg stopped with an error; the program&apos;s log holds its own words</source>
+        <translation>FFmpeg bir hatayla durdu; özgün ileti programın günlüğünde</translation>
+    </message>
+    <message id="textLanguagesShown">
+        <source>Languages shown</source>
+        <translation>Gösterilen diller</translation>
+    </message>
+    <message id="textNoSoundServerToRecordFrom">
+        <source>No sound server to record from</source>
+        <translation>Kayıt için ses sunucusu yok</translation>
+    </message>
 </context>
 </TS>

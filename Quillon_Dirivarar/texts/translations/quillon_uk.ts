@@ -9949,5 +9949,37 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
         <source>Replace the settings of the other selected projects with those of “%1”?</source>
         <translation>Замінити налаштування інших вибраних проєктів налаштуваннями «%1»?</translation>
     </message>
+    <message id="textTheMediaSDataIsDamagedOrInAFormThatCannotBeR">
+        <source>The media&apos;s data is damaged or in a form that cannot be read</source>
+        <translation>Дані медіафайлу пошкоджені або мають форму, яку неможливо прочитати</translation>
+    </message>
+    <message id="textTheMediaEndsSoonerThanExpected">
+        <source>The media ends sooner than expected</source>
+        <translation>Медіафайл закінчується раніше, ніж очікувалося</translation>
+    </message>
+    <message id="textTheInstalledFFmpegCannotHandleThisFormatOrCo">
+        <source>The installed FFmpeg cannot handle this format or codec</source>
+        <translation>Встановлений FFmpeg не підтримує цей формат або кодек</translation>
+    </message>
+    <message id="textTheMediaHasNoSuchTrack">
+        <source>The media has no such track</source>
+        <translation>У медіафайлі немає такої доріжки</translation>
+    </message>
+    <message id="textTheServerRefusedTheMediaOrCouldNotSendIt">
+        <source>The server refused the media or could not send it</source>
+        <translation>Сервер відхилив медіафайл або не зміг його надіслати</translation>
+    </message>
+    <message id="textFFmpegStoppedWithAnErrorTheProgramSLogHoldsI">
+        <source>FFmpeg stopped with an error; the program&apos;s log holds its own words</source>
+        <translation>FFmpeg зупинився з помилкою; журнал програми містить його власне повідомлення</translation>
+    </message>
+    <message id="textLanguagesShown">
+        <source>Languages shown</source>
+        <translation>Показані мови</translation>
+    </message>
+    <message id="textNoSoundServerToRecordFrom">
+        <source>No sound server to record from</source>
+        <translation>Немає звукового сервера для запису</translation>
+    </message>
 </context>
 </TS>

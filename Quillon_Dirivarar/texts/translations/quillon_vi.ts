@@ -9949,5 +9949,37 @@ là span (bộ lọc ttml). Đặt xml:lang thành ngôn ngữ.</translation>
         <source>Replace the settings of the other selected projects with those of “%1”?</source>
         <translation>Thay cài đặt của các dự án đã chọn khác bằng cài đặt của “%1”?</translation>
     </message>
+    <message id="textTheMediaSDataIsDamagedOrInAFormThatCannotBeR">
+        <source>The media&apos;s data is damaged or in a form that cannot be read</source>
+        <translation>Dữ liệu của tệp phương tiện bị hỏng hoặc ở dạng không đọc được</translation>
+    </message>
+    <message id="textTheMediaEndsSoonerThanExpected">
+        <source>The media ends sooner than expected</source>
+        <translation>Tệp phương tiện kết thúc sớm hơn dự kiến</translation>
+    </message>
+    <message id="textTheInstalledFFmpegCannotHandleThisFormatOrCo">
+        <source>The installed FFmpeg cannot handle this format or codec</source>
+        <translation>FFmpeg đã cài đặt không xử lý được định dạng hoặc codec này</translation>
+    </message>
+    <message id="textTheMediaHasNoSuchTrack">
+        <source>The media has no such track</source>
+        <translation>Tệp phương tiện không có rãnh đó</translation>
+    </message>
+    <message id="textTheServerRefusedTheMediaOrCouldNotSendIt">
+        <source>The server refused the media or could not send it</source>
+        <translation>Máy chủ đã từ chối tệp phương tiện hoặc không gửi được</translation>
+    </message>
+    <message id="textFFmpegStoppedWithAnErrorTheProgramSLogHoldsI">
+        <source>FFmpeg stopped with an error; the program&apos;s log holds its own words</source>
+        <translation>FFmpeg đã dừng do lỗi; nhật ký của chương trình chứa thông báo gốc</translation>
+    </message>
+    <message id="textLanguagesShown">
+        <source>Languages shown</source>
+        <translation>Ngôn ngữ hiển thị</translation>
+    </message>
+    <message id="textNoSoundServerToRecordFrom">
+        <source>No sound server to record from</source>
+        <translation>Không có máy chủ âm thanh để ghi</translation>
+    </message>
 </context>
 </TS>

@@ -9923,5 +9923,37 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
         <source>Replace the settings of the other selected projects with those of “%1”?</source>
         <translation>用“%1”的设置替换其他所选项目的设置吗？</translation>
     </message>
+    <message id="textTheMediaSDataIsDamagedOrInAFormThatCannotBeR">
+        <source>The media&apos;s data is damaged or in a form that cannot be read</source>
+        <translation>媒体数据已损坏或格式无法读取</translation>
+    </message>
+    <message id="textTheMediaEndsSoonerThanExpected">
+        <source>The media ends sooner than expected</source>
+        <translation>媒体比预期提前结束</translation>
+    </message>
+    <message id="textTheInstalledFFmpegCannotHandleThisFormatOrCo">
+        <source>The installed FFmpeg cannot handle this format or codec</source>
+        <translation>已安装的 FFmpeg 无法处理此格式或编解码器</translation>
+    </message>
+    <message id="textTheMediaHasNoSuchTrack">
+        <source>The media has no such track</source>
+        <translation>媒体中没有这样的轨道</translation>
+    </message>
+    <message id="textTheServerRefusedTheMediaOrCouldNotSendIt">
+        <source>The server refused the media or could not send it</source>
+        <translation>服务器拒绝了该媒体或无法发送</translation>
+    </message>
+    <message id="textFFmpegStoppedWithAnErrorTheProgramSLogHoldsI">
+        <source>FFmpeg stopped with an error; the program&apos;s log holds its own words</source>
+        <translation>FFmpeg 因错误而停止；原始信息见程序日志</translation>
+    </message>
+    <message id="textLanguagesShown">
+        <source>Languages shown</source>
+        <translation>显示的语言</translation>
+    </message>
+    <message id="textNoSoundServerToRecordFrom">
+        <source>No sound server to record from</source>
+        <translation>没有可录音的声音服务器</translation>
+    </message>
 </context>
 </TS>

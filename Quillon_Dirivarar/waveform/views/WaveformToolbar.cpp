@@ -179,6 +179,8 @@ void WaveformToolbar::build() {
     playback->addWidget(m_timeText);
     m_timeEdit = new QLineEdit(m_playback);
     m_timeEdit->setObjectName(QStringLiteral("waveformCurrentTimeEdit"));
+    // Named by what it sets, not by the time the label beside it shows.
+    m_timeEdit->setAccessibleName(MText::sysPosition());
     m_timeEdit->setFont(monospaced(14));
     m_timeEdit->setStyleSheet(QStringLiteral("color: #757575;"));
     m_timeEdit->setFixedWidth(int(WaveformEnergyView::currentTimeTextWidth));

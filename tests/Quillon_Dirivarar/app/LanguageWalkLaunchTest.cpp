@@ -62,6 +62,8 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -342,6 +344,7 @@ protected:
                 if (spoken && spoken->text(QAccessible::Name).trimmed().isEmpty())
                     m_nameless << name;
             }
+            spokenName(name, widget);
             if (auto* label = qobject_cast<QLabel*>(widget))
                 texts << label->text();
             // A field shows a built-in name in the language ("name in
@@ -375,6 +378,34 @@ protected:
             check(name, texts);
             commands(name, widget->actions());
         }
+    }
+
+    // What a screen reader says for a control a person works (a field, a
+    // choice, a number, a slider): a name in words, never only the value it
+    // shows ("Hardsub", "0,7", "14").
+    void spokenName(const QString& where, QWidget* widget) {
+        QString value;
+        if (auto* choice = qobject_cast<QComboBox*>(widget))
+            value = choice->currentText();
+        else if (auto* number = qobject_cast<QAbstractSpinBox*>(widget))
+            value = number->text();
+        else if (auto* field = qobject_cast<QLineEdit*>(widget)) {
+            // A choice's or a number's own line: the outer control is named.
+            if (qobject_cast<QComboBox*>(widget->parentWidget()) ||
+                qobject_cast<QAbstractSpinBox*>(widget->parentWidget()))
+                return;
+            value = field->text();
+        } else if (!qobject_cast<QAbstractSlider*>(widget) || qobject_cast<QScrollBar*>(widget))
+            return;
+        if (!widget->isVisible() || !widget->isEnabled())
+            return;
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(widget);
+        const QString said = spoken ? spoken->text(QAccessible::Name).trimmed() : QString();
+        bool worded = false;
+        for (const QChar c : said)
+            worded = worded || c.isLetter();
+        if (!worded || (!value.trimmed().isEmpty() && said == value.trimmed()))
+            m_nameless << where + QStringLiteral(" (says \"") + said + QStringLiteral("\")");
     }
 
     // The entries of one menu or toolbar: each read, and two entries of
@@ -839,7 +870,7 @@ TEST_F(LanguageWalkLaunchTest, EveryWindowSpeaksTheLanguageWholeAndEachCommandRe
                                   << m_keys.join(QStringLiteral("\n  ")).toStdString();
     EXPECT_TRUE(m_cut.isEmpty()) << language.toStdString() << ": texts cut short:\n  "
                                  << m_cut.join(QStringLiteral("\n  ")).toStdString();
-    EXPECT_TRUE(m_nameless.isEmpty()) << language.toStdString() << ": buttons a screen reader cannot name:\n  "
+    EXPECT_TRUE(m_nameless.isEmpty()) << language.toStdString() << ": controls a screen reader cannot name:\n  "
                                       << m_nameless.join(QStringLiteral("\n  ")).toStdString();
     EXPECT_TRUE(m_same.isEmpty()) << language.toStdString() << ": different commands that read the same:\n  "
                                   << m_same.join(QStringLiteral("\n  ")).toStdString();

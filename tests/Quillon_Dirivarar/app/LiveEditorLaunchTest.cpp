@@ -40,6 +40,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
@@ -151,7 +152,8 @@ TEST_F(LiveEditorTest, TheLiveButtonOpensTheLiveEditorWithItsSidebar) {
     EXPECT_EQ(ids,
               QStringList({"streamWinStayOnTop", "streamExitGroupWin", "streamWinTinyWin", "streamWinToggleSlideBar"}));
     EXPECT_EQ(item(win, "streamWinToggleSlideBar")->toolTip(),
-              Texts::textShowHideStreamOptionSidebar() + " " + MText::sysShortCut() + " 'ESC'");
+              Texts::textShowHideStreamOptionSidebar() + " " + MText::sysShortCut() + " '" +
+                  QKeySequence(Qt::Key_Escape).toString(QKeySequence::NativeText) + "'");
 
     // The same project again: the open tab comes forward, no second window.
     session().liveEditor().open(project);

@@ -184,8 +184,11 @@ TEST_F(BurnExportRunTest, BrokenSourcesEndInErrorAndLeaveNothing) {
             const QString output = m_media.path(hard ? "bad/b.mp4" : "bad/b.mkv");
             EXPECT_FALSE(run(hard, output));
             EXPECT_EQ(m_vm.stateThread(), HardExportState::error) << broken.toStdString() << hard;
-            EXPECT_TRUE(m_vm.failureText().value_or("").contains("Invalid data found when processing input"))
+            // Said in the program's words; ffmpeg's English goes to the log.
+            EXPECT_TRUE(
+                m_vm.failureText().value_or("").contains(Texts::textTheMediaSDataIsDamagedOrInAFormThatCannotBeR()))
                 << m_vm.failureText().value_or("").toStdString();
+            EXPECT_FALSE(m_vm.failureText().value_or("").contains("Invalid data found"));
             EXPECT_TRUE(folderEntries(m_media.path("bad")).isEmpty())
                 << folderEntries(m_media.path("bad")).join(' ').toStdString();
         }
@@ -313,7 +316,8 @@ TEST_F(BurnExportRunTest, JobsRunOnTheRunnerAndRevealTheFile) {
     // The earlier export at the name was replaced only after the question.
     EXPECT_EQ(questions, QStringList{OutputTarget::replaceQuestion({m_media.path("talk_export.mkv")})});
     ASSERT_EQ(alerts.size(), 1);
-    EXPECT_TRUE(alerts.first().contains("Invalid data found")) << alerts.first().toStdString();
+    EXPECT_TRUE(alerts.first().contains(Texts::textTheMediaSDataIsDamagedOrInAFormThatCannotBeR()))
+        << alerts.first().toStdString();
     EXPECT_EQ(vm->errorMessage, alerts.first());
     EXPECT_EQ(revealed.size(), 1);
 

@@ -2,9 +2,13 @@
 #include "MediaFixtures.h"
 
 #include "media/FFmpegSession.h"
+#include "media/MediaExports.h"
+#include "media/MediaInput.h"
 #include "media/MediaKit.h"
 
 #include "texts/Texts.h"
+#include "velkkit/DomainError.h"
+#include "velkkit/FileWrite.h"
 #include "velkkit/MText.h"
 
 #include <QFile>
@@ -15,6 +19,10 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+
+extern "C" {
+#include <libavutil/error.h>
+}
 
 #include <atomic>
 #include <future>
@@ -198,6 +206,76 @@ TEST(FFmpegRunnerTest, AFailedOutputNamesItsFileOnce) {
         const QString text = MediaKit::outputFailedText(target, c.reason);
         EXPECT_EQ(text, QStringLiteral("Could not write \"%1\": %2").arg(target, c.why));
         EXPECT_EQ(text.count(target), 1) << text.toStdString();
+    }
+}
+
+// libav's and the system's English never reach a failure's words: each of
+// libav's kinds is said in the program's words, as a code and as ffmpeg
+// writes it in a line, and a line of no known kind as FFmpeg having failed.
+TEST(FFmpegRunnerTest, WhyFFmpegFailedIsSaidInTheProgramsWords) {
+    QStringList logged;
+    FileWrite::setReasonLog([&](const QString& line) { logged << line; });
+    const QList<int> kinds = libavErrorKinds();
+    ASSERT_TRUE(kinds.contains(AVERROR_INVALIDDATA));
+    for (int code : kinds) {
+        const QString english = libavEnglishErrorText(code);
+        SCOPED_TRACE(english.toStdString());
+        ASSERT_FALSE(english.isEmpty());
+        const QString words = libavErrorText(code);
+        EXPECT_NE(words, english);
+        const QString line = QStringLiteral("Error opening input file /tmp/Zoë's l'été.wav: ") + english;
+        logged.clear();
+        EXPECT_EQ(mediaReasonInWords(line), words);
+        EXPECT_EQ(logged.size(), 1);
+        EXPECT_TRUE(logged.value(0).contains(line));
+    }
+    // A system error libav hands on, as a code and in ffmpeg's line.
+    EXPECT_EQ(libavErrorText(-EROFS), MText::sysReasonReadOnly());
+    EXPECT_EQ(mediaReasonInWords(QStringLiteral("[out#0/ipod @ 0x5581] Error opening output /m/a.m4a: "
+                                                "Read-only file system")),
+              MText::sysReasonReadOnly());
+    EXPECT_EQ(mediaReasonInWords(QStringLiteral("Unknown encoder 'libfoo'")),
+              Texts::textFFmpegStoppedWithAnErrorTheProgramSLogHoldsI());
+    FileWrite::setReasonLog({});
+}
+
+// An audio export that ffmpeg cannot make says why in the program's words:
+// a damaged source, a read-only folder.
+TEST(FFmpegRunnerTest, AFailedAudioExportSaysWhyInTheProgramsWords) {
+    MediaFixtures media;
+    const QString damaged = media.path(QStringLiteral("Übung l'été.wav"));
+    {
+        QFile file(damaged);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(512, char(7)));
+    }
+    const QString tone = media.tone(QStringLiteral("Ton l'été.wav"), 1);
+    SmallDisk readOnly(QStringLiteral("1m"), media.path(QStringLiteral("Nur lesbar")), SmallDisk::Access::readOnly);
+    const struct {
+        const char* what;
+        QString source;
+        QString target;
+        QString why;
+        bool runs;
+    } cases[] = {
+        {"a damaged source", damaged, media.path(QStringLiteral("Zoë's talk.m4a")),
+         Texts::textTheMediaSDataIsDamagedOrInAFormThatCannotBeR(), true},
+        {"a read-only folder", tone, readOnly.path(QStringLiteral("Zoë's talk.m4a")), MText::sysReasonReadOnly(),
+         readOnly.mounted()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.runs)
+            continue;
+        QString told;
+        try {
+            MediaKit::wav2m4a(c.source, c.target);
+        } catch (const DomainError& error) {
+            told = error.localizedDescription();
+        }
+        EXPECT_TRUE(told.contains(c.why)) << told.toStdString();
+        EXPECT_FALSE(told.contains(QLatin1String("Invalid data")) || told.contains(QLatin1String("Read-only")))
+            << told.toStdString();
     }
 }
 

@@ -5,6 +5,7 @@
 #include "FakePlayer.h"
 #include "Quillon_Dirivarar/media/MediaFixtures.h"
 #include "support/TestWork.h"
+#include "velkkit/MText.h"
 
 #include "media/FFmpegSession.h"
 #include "media/MediaCutting.h"
@@ -818,7 +819,7 @@ TEST_F(ChunkSessionTest, FailedCutShowsFfmpegsTextAndEndsTheAction) {
         << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("talk-merge-"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("\nChunk 1, 00:00:00.000 to 00:00:02.000:\n"))) << text.toStdString();
-    EXPECT_TRUE(text.contains("No space left on device")) << text.toStdString();
+    EXPECT_TRUE(text.contains(MText::sysReasonDiskFull())) << text.toStdString();
     EXPECT_TRUE(revealed.isEmpty());
     for (const QString& name : exportFolderEntries(folder()))
         EXPECT_TRUE(name == "audio.wav" || name == "README.md" || name == "chunks.txt") << name.toStdString();

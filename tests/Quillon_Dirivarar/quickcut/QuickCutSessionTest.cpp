@@ -275,7 +275,8 @@ TEST_F(QuickCutSessionTest, SpeedZoomAndTypedSeeks) {
     session->stepWaveformZoom(true);
     EXPECT_DOUBLE_EQ(session->waveformZoomLevel(), 1);
 
-    QSignalSpy alerts(session.get(), &QuickCutViewModel::alertRequested);
+    // A typed time that cannot be read is refused as a failure, under the error icon.
+    QSignalSpy alerts(session.get(), &QuickCutViewModel::warningRequested);
     session->changePlayPosition(QStringLiteral("  00:01:02,500 \n"));
     EXPECT_EQ(player.seeks, QList<double>{62.5});
     session->changePlayPosition(QStringLiteral("one minute"));

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RecordSessionFixture.h"
+#include "velkkit/MText.h"
 
 #include "../media/MediaFixtures.h"
 #include "platform/settings/SettingsStore.h"
@@ -307,7 +308,7 @@ TEST(CafPcmWriter, AFullDiskIsTheFilesFailure) {
     writer.finishWriting([&](bool whole) { ok = whole; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return ok.load() >= 0; }, 30000));
     EXPECT_EQ(ok.load(), 0);
-    EXPECT_EQ(writer.failure(), QString("No space left on device"));
+    EXPECT_EQ(writer.failure(), MText::sysReasonDiskFull());
 }
 
 // ---- Against a sound server of the test's own -------------------------------------------------------------

@@ -15,6 +15,7 @@
 #include "settings/SettingsKeys_Live.h"
 #include "support/HeldToProcessors.h"
 #include "texts/Texts.h"
+#include "velkkit/MText.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -289,9 +290,9 @@ TEST_F(ScreenWriterTest, SetUpFailuresCarryTheirCodesAndLeaveNoFile) {
         EXPECT_TRUE(writer.setupError()->is("RecordViewModel", c.code)) << c.what;
         EXPECT_FALSE(QFileInfo::exists(media.path(c.name))) << c.what;
     }
-    // A folder that cannot be written gives the system's own reason.
+    // A folder that cannot be written gives the system's reason in the program's words.
     ScreenRecordWriter writer(ScreenWriterSettings::forRequest(screenRequest(true, false)));
-    EXPECT_EQ(writer.startWriting(media.path("gone/e.mp4")), "No such file or directory");
+    EXPECT_EQ(writer.startWriting(media.path("gone/e.mp4")), MText::sysReasonNotFound());
 }
 
 TEST_F(ScreenWriterTest, AFullDiskFailsTheFileButWhatReachedTheDiskStaysAndPlays) {
@@ -304,10 +305,10 @@ TEST_F(ScreenWriterTest, AFullDiskFailsTheFileButWhatReachedTheDiskStaysAndPlays
     feed(writer, 10.0, 0, true);
     EXPECT_FALSE(finish(writer));
     ASSERT_TRUE(writer.failure());
-    EXPECT_EQ(*writer.failure(), "No space left on device");
+    EXPECT_EQ(*writer.failure(), MText::sysReasonDiskFull());
     EXPECT_TRUE(isDiskFullFailure(*writer.failure()));
     // Told once, while writing, not only at the end.
-    EXPECT_EQ(told, QStringList{"No space left on device"});
+    EXPECT_EQ(told, QStringList{MText::sysReasonDiskFull()});
     EXPECT_EQ(writer.status(), ScreenRecordWriter::failed);
     // The fragments written before the disk filled stay, and play.
     ASSERT_EQ(disk.entries(), QStringList{"stream_4.mp4"});
