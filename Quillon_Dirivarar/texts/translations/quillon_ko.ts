@@ -9807,5 +9807,25 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
         <source>Nothing was dropped: the line would have %1 characters, and this box takes lines of up to %2.</source>
         <translation>아무것도 놓지 않았습니다: 줄이 %1자가 되지만 이 상자는 최대 %2자의 줄만 받습니다.</translation>
     </message>
+    <message id="textWaitingNotPreparedYet12TheyArePreparedAsSoon">
+        <source>Waiting, not prepared yet (%1): %2. They are prepared as soon as there is room.</source>
+        <translation>대기 중이며 아직 준비되지 않았습니다(%1): %2. 공간이 생기면 바로 준비됩니다.</translation>
+    </message>
+    <message id="textThisFolderIsWatchedAlready1">
+        <source>This folder is watched already: %1</source>
+        <translation>이 폴더는 이미 감시 중입니다: %1</translation>
+    </message>
+    <message id="textAlreadyAProjectNotAddedAgain1">
+        <source>Already a project, not added again: %1</source>
+        <translation>이미 프로젝트가 있어 다시 추가하지 않았습니다: %1</translation>
+    </message>
+    <message id="textRenamedInAWatchedFolderItsProjectFollowsIt1">
+        <source>Renamed in a watched folder, its project follows it: %1</source>
+        <translation>감시 폴더에서 이름이 바뀌었으며 프로젝트가 따라갑니다: %1</translation>
+    </message>
+    <message id="textNotStartedNotWaitingToRun12">
+        <source>Not started, not waiting to run (%1): %2</source>
+        <translation>실행 대기 중이 아니어서 시작하지 않았습니다(%1): %2</translation>
+    </message>
 </context>
 </TS>

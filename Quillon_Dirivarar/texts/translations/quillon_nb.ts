@@ -9814,5 +9814,25 @@ gjennomstreking er spans (filteret ttml). Sett xml:lang til språket.</translati
         <source>Nothing was dropped: the line would have %1 characters, and this box takes lines of up to %2.</source>
         <translation>Ingenting ble sluppet: linjen ville fått %1 tegn, og denne boksen tar linjer på opptil %2.</translation>
     </message>
+    <message id="textWaitingNotPreparedYet12TheyArePreparedAsSoon">
+        <source>Waiting, not prepared yet (%1): %2. They are prepared as soon as there is room.</source>
+        <translation>Venter, ikke klargjort ennå (%1): %2. De klargjøres så snart det er plass.</translation>
+    </message>
+    <message id="textThisFolderIsWatchedAlready1">
+        <source>This folder is watched already: %1</source>
+        <translation>Denne mappen overvåkes allerede: %1</translation>
+    </message>
+    <message id="textAlreadyAProjectNotAddedAgain1">
+        <source>Already a project, not added again: %1</source>
+        <translation>Allerede et prosjekt, ikke lagt til på nytt: %1</translation>
+    </message>
+    <message id="textRenamedInAWatchedFolderItsProjectFollowsIt1">
+        <source>Renamed in a watched folder, its project follows it: %1</source>
+        <translation>Omdøpt i en overvåket mappe, prosjektet følger den: %1</translation>
+    </message>
+    <message id="textNotStartedNotWaitingToRun12">
+        <source>Not started, not waiting to run (%1): %2</source>
+        <translation>Ikke startet, venter ikke på å kjøre (%1): %2</translation>
+    </message>
 </context>
 </TS>

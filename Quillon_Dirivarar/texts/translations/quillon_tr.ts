@@ -9820,5 +9820,25 @@ Satırın çevirisi varsa ikinci bir satırdır; satırın italik, kalın, altı
         <source>Nothing was dropped: the line would have %1 characters, and this box takes lines of up to %2.</source>
         <translation>Hiçbir şey bırakılmadı: satır %1 karakter olurdu ve bu kutu en fazla %2 karakterlik satırları alır.</translation>
     </message>
+    <message id="textWaitingNotPreparedYet12TheyArePreparedAsSoon">
+        <source>Waiting, not prepared yet (%1): %2. They are prepared as soon as there is room.</source>
+        <translation>Bekliyor, henüz hazırlanmadı (%1): %2. Yer açıldığı anda hazırlanacaklar.</translation>
+    </message>
+    <message id="textThisFolderIsWatchedAlready1">
+        <source>This folder is watched already: %1</source>
+        <translation>Bu klasör zaten izleniyor: %1</translation>
+    </message>
+    <message id="textAlreadyAProjectNotAddedAgain1">
+        <source>Already a project, not added again: %1</source>
+        <translation>Zaten bir proje, yeniden eklenmedi: %1</translation>
+    </message>
+    <message id="textRenamedInAWatchedFolderItsProjectFollowsIt1">
+        <source>Renamed in a watched folder, its project follows it: %1</source>
+        <translation>İzlenen bir klasörde yeniden adlandırıldı, projesi onu izliyor: %1</translation>
+    </message>
+    <message id="textNotStartedNotWaitingToRun12">
+        <source>Not started, not waiting to run (%1): %2</source>
+        <translation>Başlatılmadı, çalışmayı beklemiyor (%1): %2</translation>
+    </message>
 </context>
 </TS>
