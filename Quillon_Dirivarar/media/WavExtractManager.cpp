@@ -28,10 +28,22 @@ void WavExtractManager::extractAll(const QList<std::shared_ptr<WavExtractItem>>&
                                    std::function<void()> completion, const CancelToken& cancel) {
     // With one preparation at a time the next project starts only when the
     // previous one, its language-detection wait included, has finished.
-    for (const auto& item : items) {
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const auto& item = items.at(i);
         ++m_count;
-        if (item && !cancel.isCancelled())
-            extractProject(*item, cancel);
+        bool told = false;
+        while (item && !cancel.isCancelled() && !extractProject(*item, cancel)) {
+            if (!told) {
+                QStringList names;
+                for (qsizetype j = i; j < items.size(); ++j)
+                    if (items.at(j))
+                        names.append(items.at(j)->shownName());
+                item->tellWaitingForRoom(names);
+                told = true;
+            }
+            if (!waitForRoom(*item, cancel))
+                break;
+        }
         --m_count;
     }
     if (!completion)
@@ -42,7 +54,24 @@ void WavExtractManager::extractAll(const QList<std::shared_ptr<WavExtractItem>>&
         completion();
 }
 
-void WavExtractManager::extractProject(WavExtractItem& item, const CancelToken& cancel) {
+bool WavExtractManager::waitForRoom(WavExtractItem& item, const CancelToken& cancel) {
+    LogMan::app().warn(QStringLiteral("media preparation waits for room on the disk: ") + item.shownName());
+    std::mutex mutex;
+    std::condition_variable woken;
+    const CancelCallback wake = cancel.onCancel([&] {
+        std::lock_guard lock(mutex);
+        woken.notify_all();
+    });
+    while (!cancel.isCancelled()) {
+        if (item.hasRoom())
+            return true;
+        std::unique_lock lock(mutex);
+        woken.wait_for(lock, std::chrono::milliseconds(m_roomPollMs.load()), [&] { return cancel.isCancelled(); });
+    }
+    return false;
+}
+
+bool WavExtractManager::extractProject(WavExtractItem& item, const CancelToken& cancel) {
     QString failure;
     try {
         item.importSubtitleFile(cancel);
@@ -53,15 +82,24 @@ void WavExtractManager::extractProject(WavExtractItem& item, const CancelToken& 
     }
     if (!failure.isNull() && cancel.isCancelled()) {
         LogMan::app().info(QStringLiteral("media preparation cancelled"));
-        return;
+        return true;
     }
     if (!failure.isNull()) {
         LogMan::app().error(failure);
-        item.markAudioExtractFailed(failure);
+        if (item.failedForRoom())
+            return false;
+        try {
+            item.markAudioExtractFailed(failure);
+        } catch (const std::exception& e) {
+            // Its record keeps the state it had; the failure is still told.
+            LogMan::app().error(QStringLiteral("the failed preparation could not be marked: ") +
+                                QString::fromUtf8(e.what()));
+        }
         item.tellPreparationFailure(failure);
-        return;
+        return true;
     }
     waitForLanguageDetection(item, cancel);
+    return true;
 }
 
 void WavExtractManager::waitForLanguageDetection(WavExtractItem& item, const CancelToken& cancel) {
