@@ -6,12 +6,19 @@
 #include "Quillon_Dirivarar/app/AppSessionFixture.h"
 #include "Quillon_Dirivarar/media/MediaFixtures.h"
 
+#include "app/AppDesktop.h"
+#include "app/AppLLM.h"
 #include "app/AppPipeline.h"
+#include "app/AppPrefs.h"
 #include "app/AppWatch.h"
+#include "data/LLMRTables.h"
 #include "data/RMonitorFolder.h"
 #include "data/RProject.h"
+#include "llm/core/LLMConfViewModel.h"
 #include "pipeline/GlobalViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
+#include "prefs/PrefPanes.h"
+#include "shell/views/MWinKit.h"
 #include "shell/views/MainBottomStateView.h"
 #include "shell/views/MainWin.h"
 #include "texts/Texts.h"
@@ -22,13 +29,18 @@
 #include "watch/MonitorFolderViewModel.h"
 #include "watch/views/PopupMonitorConfView.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -225,6 +237,163 @@ TEST_F(WatchFullDataDiskLaunchTest, TheEnableBoxShowsWhatIsStoredWhenTheStoreRef
     });
     control().reloadMonitorFolders();
     popup->closeButton()->click();
+}
+
+// A check box an item view shows, found by walking the open windows: a cell
+// widget's box or a checkable cell, its row named by its first column's text
+// where it has one (a table that sorts itself moves its rows).
+struct ItemViewBox {
+    QPointer<QAbstractItemView> view;
+    QString rowText;
+    int row = -1;
+    int column = -1;
+    QString label() const {
+        return (view ? view->objectName() + u'/' + view->metaObject()->className() : QStringLiteral("gone")) + u' ' +
+               rowText + QStringLiteral(" %1:%2").arg(row).arg(column);
+    }
+    QModelIndex index() const {
+        if (!view || !view->model())
+            return {};
+        QAbstractItemModel* model = view->model();
+        for (int r = 0; !rowText.isEmpty() && r < model->rowCount(); ++r)
+            if (model->index(r, 0).data().toString() == rowText)
+                return model->index(r, column);
+        return model->index(row, column);
+    }
+    QCheckBox* cellBox() const {
+        const QModelIndex at = index();
+        QWidget* cell = at.isValid() ? view->indexWidget(at) : nullptr;
+        if (auto* box = qobject_cast<QCheckBox*>(cell))
+            return box;
+        return cell ? cell->findChild<QCheckBox*>() : nullptr;
+    }
+    std::optional<bool> checked() const {
+        if (QCheckBox* box = cellBox())
+            return box->isChecked();
+        const QModelIndex at = index();
+        if (!at.isValid() || !(at.flags() & Qt::ItemIsUserCheckable))
+            return std::nullopt;
+        return at.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+    }
+    void click() const {
+        if (QCheckBox* box = cellBox()) {
+            // On the box as drawn: a box that fills its cell draws it at one side.
+            QStyleOptionButton option;
+            option.initFrom(box);
+            const QRect drawn = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+            QTest::mouseClick(box, Qt::LeftButton, {}, drawn.center());
+            return;
+        }
+        const QModelIndex at = index();
+        view->scrollTo(at);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(at).center());
+    }
+};
+
+// Every item-view check box of the visible windows, the first rows of each view.
+QList<ItemViewBox> itemViewBoxes() {
+    constexpr int kRows = 2;
+    QList<ItemViewBox> boxes;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible())
+            continue;
+        for (QAbstractItemView* view : window->findChildren<QAbstractItemView*>()) {
+            // A header shares its table's model: the table is the one walked.
+            QAbstractItemModel* model =
+                view->isVisible() && !qobject_cast<QHeaderView*>(view) ? view->model() : nullptr;
+            for (int row = 0; model && row < std::min(kRows, model->rowCount()); ++row)
+                for (int column = 0; column < model->columnCount(); ++column) {
+                    const QModelIndex at = model->index(row, column);
+                    QWidget* cell = view->indexWidget(at);
+                    const bool box = qobject_cast<QCheckBox*>(cell) || (cell && cell->findChild<QCheckBox*>());
+                    // A table item may be checkable without showing a box: it shows one with a state.
+                    if (box || ((at.flags() & Qt::ItemIsUserCheckable) && at.data(Qt::CheckStateRole).isValid()))
+                        boxes << ItemViewBox{view, model->index(row, 0).data().toString(), row, column};
+                }
+        }
+    }
+    return boxes;
+}
+
+// The check boxes of the item views (the watched folders' Enable, a
+// connection's option, a language's offers; found in the open windows) show
+// what is stored when the store refuses a click, and say why; with room
+// again each click turns them.
+TEST_F(WatchFullDataDiskLaunchTest, EveryItemViewCheckBoxShowsWhatIsStoredAndFollowsEveryClick) {
+    const QString in = QDir(m_dir.path()).filePath(QStringLiteral("l'été walk"));
+    ASSERT_TRUE(QDir().mkpath(in));
+    RMonitorFolder folder;
+    folder.folderId = UIDKit::dateId() + QStringLiteral("-walk");
+    folder.folderUrl = QUrl::fromLocalFile(in).toString();
+    RLLMConnect connection;
+    connection.connectKey = QStringLiteral("walk-connection");
+    connection.name = QStringLiteral("Connexion d'été");
+    connection.proto = RLLMAPIProtocol::ollama;
+    ObjectStore::write([&](WriteTxn& t) {
+        t.add(folder);
+        t.add(connection);
+    });
+    control().reloadMonitorFolders();
+    session().llm().conf().loadConnections();
+    // What the walk found, for a failed wait's message.
+    const auto labels = [](const QList<ItemViewBox>& boxes) {
+        QStringList shown;
+        for (const ItemViewBox& box : boxes)
+            shown << box.label();
+        return shown.join(" | ").toStdString();
+    };
+    const auto boxesOf = [&](const QStringList& viewNames) {
+        QList<ItemViewBox> boxes;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                boxes = itemViewBoxes();
+                QSet<QString> views;
+                for (const ItemViewBox& box : std::as_const(boxes))
+                    views.insert(box.view->objectName());
+                return std::all_of(viewNames.cbegin(), viewNames.cend(),
+                                   [&](const QString& name) { return views.contains(name); });
+            },
+            15000))
+            << labels(boxes);
+        return boxes;
+    };
+    const auto walk = [&](const QList<ItemViewBox>& boxes) {
+        for (const ItemViewBox& box : boxes) {
+            const auto before = box.checked();
+            ASSERT_TRUE(before) << box.label().toStdString();
+            fill(0);
+            const qsizetype told = alerts.size();
+            box.click();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return alerts.size() > told; }, 10000))
+                << box.label().toStdString() << ": a refused click was not told";
+            EXPECT_TRUE(QTest::qWaitFor([&] { return box.checked() == before; }, 10000))
+                << box.label().toStdString() << ": shows what the store refused";
+            makeRoom();
+            for (const bool on : {!*before, *before}) {
+                box.click();
+                EXPECT_TRUE(QTest::qWaitFor([&] { return box.checked() == on; }, 10000))
+                    << box.label().toStdString() << " did not follow a click to " << on;
+            }
+        }
+    };
+
+    // The panel below the project list, by its button as a person opens it.
+    bringTheMainWindowForward();
+    if (!control().isShowFolderMonitorPopupConf())
+        session().mainWindow().bottomBar()->folderButton()->click();
+    walk(boxesOf({QStringLiteral("monitorFolderTable")}));
+    control().setShowFolderMonitorPopupConf(false);
+
+    QWidget* llm = session().desktop().windows().showLLMConfWin();
+    ASSERT_NE(llm, nullptr);
+    session().desktop().prefs().open(PrefPaneId::languages);
+    walk(boxesOf({QStringLiteral("connectionTable"), QStringLiteral("langTable")}));
+    llm->close();
+    ObjectStore::write([&](WriteTxn& t) {
+        t.modify<RMonitorFolder>(folder.folderId, [](RMonitorFolder& f) { f.state = MonitorFolderState::deleted; });
+    });
+    control().stopMonitor(folder.folderId, true);
+    control().reloadMonitorFolders();
 }
 
 } // namespace
