@@ -14,10 +14,13 @@
 #include "data/LLMRTables.h"
 #include "data/RMonitorFolder.h"
 #include "data/RProject.h"
+#include "data/RProjectPreset.h"
+#include "data/RTask.h"
 #include "llm/core/LLMConfViewModel.h"
 #include "pipeline/GlobalViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "prefs/PrefPanes.h"
+#include "presets/PresetStore.h"
 #include "shell/views/MWinKit.h"
 #include "shell/views/MainBottomStateView.h"
 #include "shell/views/MainWin.h"
@@ -237,6 +240,51 @@ TEST_F(WatchFullDataDiskLaunchTest, TheEnableBoxShowsWhatIsStoredWhenTheStoreRef
     });
     control().reloadMonitorFolders();
     popup->closeButton()->click();
+}
+
+// Recordings whose folder's preset starts them on the system recognizer,
+// copied in while the disk is full: each is prepared and transcribed once
+// there is room, none left waiting half-way (the first had stood at its
+// pre-processing for good, the others without audio).
+TEST_F(WatchFullDataDiskLaunchTest, FilesThatArriveOnAFullDiskRunOnceThereIsRoom) {
+    const QString source = addSpokenProject(
+        QStringLiteral("parlé source"),
+        QStringLiteral("The disk is full while files arrive. Every file waits and runs once there is room."));
+    const auto preset = session().pipeline().presets().createPreset(source, QStringLiteral("Parlé"), false);
+    ASSERT_TRUE(preset);
+    const QString in = startFolder();
+    ObjectStore::write([&](WriteTxn& t) {
+        t.modify<RMonitorFolder>(m_folderId, [&](RMonitorFolder& f) { f.preset = Link<RProjectPreset>::to(*preset); });
+    });
+    const QString wav = QUrl(ObjectStore::object<RProject>(source)->fileUrl).toLocalFile();
+    const QStringList names{QStringLiteral("parlé 0.wav"), QStringLiteral("parlé 1.wav"),
+                            QStringLiteral("parlé 2.wav")};
+    fill(600 * 1024);
+    for (const QString& name : names)
+        ASSERT_TRUE(QFile::copy(wav, QDir(in).filePath(name)));
+    const QString waiting = Texts::textWaitingNotPreparedYet12TheyArePreparedAsSoon()
+                                .arg(Texts::textTheDiskHoldingQuillonsDataIsFull(), QString())
+                                .section(u':', 0, 0);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return std::any_of(alerts.cbegin(), alerts.cend(), [&](const QString& a) { return a.startsWith(waiting); });
+        },
+        30000))
+        << alerts.join(" | ").toStdString();
+    makeRoom();
+    const auto unfinished = [&] {
+        QStringList left;
+        for (const QString& name : names) {
+            const auto p = ObjectStore::first<RProject>(Query().where(QStringLiteral("fileName"), name));
+            const auto task = p ? ObjectStore::resolve(p->latestTask) : std::nullopt;
+            if (!p || p->state != ProjectState::finished || !task || task->state != TaskState::finished)
+                left << name + u' ' + (p ? QLatin1String(caseName(p->state)) : QLatin1String("none")) + u' ' +
+                            (task ? QLatin1String(caseName(task->state)) : QLatin1String("no task"));
+        }
+        return left;
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return unfinished().isEmpty(); }, 60000))
+        << unfinished().join(", ").toStdString();
 }
 
 // A check box an item view shows, found by walking the open windows: a cell
