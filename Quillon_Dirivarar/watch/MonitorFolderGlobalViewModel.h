@@ -58,7 +58,10 @@ struct MonitorFolderPort {
 // any edits; it is not made again behind the user's back. A file that changed
 // while its folder was not watched (the program was closed during the copy)
 // is found when the folder's monitor starts: of another size than its
-// project last knew, it marks the project the same way.
+// project last knew, it marks the project the same way. A file renamed
+// inside a running folder keeps its project, pointed at the new name, and is
+// logged and notified; a folder another row watches already (its path
+// written differently too) is neither added again nor started twice.
 class ObjectStoreError;
 
 class MonitorFolderGlobalViewModel : public QObject {
