@@ -62,11 +62,15 @@ bool WavExtractManager::waitForRoom(WavExtractItem& item, const CancelToken& can
         std::lock_guard lock(mutex);
         woken.notify_all();
     });
+    // One poll at least before each try: a store that refuses for its own
+    // limit on a disk with room is not asked again at once, over and over.
     while (!cancel.isCancelled()) {
-        if (item.hasRoom())
+        {
+            std::unique_lock lock(mutex);
+            woken.wait_for(lock, std::chrono::milliseconds(m_roomPollMs.load()), [&] { return cancel.isCancelled(); });
+        }
+        if (!cancel.isCancelled() && item.hasRoom())
             return true;
-        std::unique_lock lock(mutex);
-        woken.wait_for(lock, std::chrono::milliseconds(m_roomPollMs.load()), [&] { return cancel.isCancelled(); });
     }
     return false;
 }
