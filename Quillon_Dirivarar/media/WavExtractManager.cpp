@@ -7,6 +7,11 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 
+namespace {
+// Tries, one poll apart, before a refusal on a disk with room is told.
+constexpr int kQuietTries = 10;
+} // namespace
+
 void WavExtractItem::notifyStateChanged() {
     {
         std::lock_guard lock(m_stateMutex);
@@ -32,12 +37,17 @@ void WavExtractManager::extractAll(const QList<std::shared_ptr<WavExtractItem>>&
         const auto& item = items.at(i);
         ++m_count;
         bool told = false;
+        int tries = 0;
         while (item && !cancel.isCancelled() && !extractProject(*item, cancel)) {
-            if (!told) {
+            // A store that refused while its disk has room (a moment's
+            // refusal) is tried again quietly for a few seconds first.
+            if (!told && (!item->hasRoom() || ++tries > kQuietTries)) {
                 QStringList names;
                 for (qsizetype j = i; j < items.size(); ++j)
                     if (items.at(j))
                         names.append(items.at(j)->shownName());
+                LogMan::app().warn(QStringLiteral("media preparation waits for room on the disk: ") +
+                                   names.join(QStringLiteral(", ")));
                 item->tellWaitingForRoom(names);
                 told = true;
             }
@@ -55,7 +65,6 @@ void WavExtractManager::extractAll(const QList<std::shared_ptr<WavExtractItem>>&
 }
 
 bool WavExtractManager::waitForRoom(WavExtractItem& item, const CancelToken& cancel) {
-    LogMan::app().warn(QStringLiteral("media preparation waits for room on the disk: ") + item.shownName());
     std::mutex mutex;
     std::condition_variable woken;
     const CancelCallback wake = cancel.onCancel([&] {
