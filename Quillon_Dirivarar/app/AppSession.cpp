@@ -121,6 +121,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QTimer>
@@ -873,9 +874,39 @@ void AppSession::open(const QList<QUrl>& locations) {
         if (m_window)
             m_window->showProjectList();
         const GlobalViewModel::KeepSelection keep(m_shell->global());
-        m_shell->addLocations(locations);
+        // A file handed over again (a second "open with", a script run twice)
+        // is not made a second project behind the person's back.
+        QList<QUrl> fresh;
+        QStringList already;
+        const QSet<QString> projectFiles = liveProjectFiles();
+        for (const QUrl& url : locations) {
+            if (url.isLocalFile() && projectFiles.contains(MonitorFolderGlobalViewModel::samePath(url.toLocalFile())))
+                already.append(QFileInfo(url.toLocalFile()).fileName());
+            else
+                fresh.append(url);
+        }
+        if (!already.isEmpty()) {
+            LogMan::app().info(QStringLiteral("handed over again, already projects: ") + already.join(u", "));
+            MacOSKit::showAlert(QString(), Texts::textAlreadyAProjectNotAddedAgain1().arg(already.join(u", ")));
+        }
+        if (!fresh.isEmpty())
+            m_shell->addLocations(fresh);
     } else
         m_waitingLocations.append(locations);
+}
+
+QSet<QString> AppSession::liveProjectFiles() {
+    QSet<QString> files;
+    for (const RProject& p : ObjectStore::objectsWithFields<RProject>(
+             {QStringLiteral("fileUrl"), QStringLiteral("state"), QStringLiteral("fileKind")},
+             Query().where(QStringLiteral("state"), Query::Op::ne, ProjectState::deleted))) {
+        if (p.fileKind == ProjectFileKind::stream || p.fileKind == ProjectFileKind::url || p.fileUrl.isEmpty())
+            continue;
+        const QUrl url = p.fileUrl.startsWith(u'/') ? QUrl::fromLocalFile(p.fileUrl) : QUrl(p.fileUrl);
+        if (url.isLocalFile())
+            files.insert(MonitorFolderGlobalViewModel::samePath(url.toLocalFile()));
+    }
+    return files;
 }
 
 void AppSession::raiseMainWindow() {

@@ -4,6 +4,7 @@
 #include "app/CrashRecovery.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -68,7 +69,8 @@ public:
     void build(bool showWindow = true);
 
     // Files and web addresses to add as projects; those that arrive before
-    // `build()` wait and are added once the project list exists.
+    // `build()` wait and are added once the project list exists. A file that
+    // is a project already is not made again: the person is told its name.
     void open(const QList<QUrl>& locations);
     // A later launch of the program: the window comes to the front, out of
     // the tray or the dock.
@@ -114,6 +116,8 @@ public:
     AppLiveEditor& liveEditor() { return *m_liveEditor; }
 
 private:
+    // The media files of the live projects, as samePath() writes a path.
+    static QSet<QString> liveProjectFiles();
     struct Parts;
 
     void finishLaunch();

@@ -7,6 +7,11 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 
+namespace {
+// Tries, one poll apart, before a refusal on a disk with room is told.
+constexpr int kQuietTries = 10;
+} // namespace
+
 void WavExtractItem::notifyStateChanged() {
     {
         std::lock_guard lock(m_stateMutex);
@@ -28,10 +33,27 @@ void WavExtractManager::extractAll(const QList<std::shared_ptr<WavExtractItem>>&
                                    std::function<void()> completion, const CancelToken& cancel) {
     // With one preparation at a time the next project starts only when the
     // previous one, its language-detection wait included, has finished.
-    for (const auto& item : items) {
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const auto& item = items.at(i);
         ++m_count;
-        if (item && !cancel.isCancelled())
-            extractProject(*item, cancel);
+        bool told = false;
+        int tries = 0;
+        while (item && !cancel.isCancelled() && !extractProject(*item, cancel)) {
+            // A store that refused while its disk has room (a moment's
+            // refusal) is tried again quietly for a few seconds first.
+            if (!told && (!item->hasRoom() || ++tries > kQuietTries)) {
+                QStringList names;
+                for (qsizetype j = i; j < items.size(); ++j)
+                    if (items.at(j))
+                        names.append(items.at(j)->shownName());
+                LogMan::app().warn(QStringLiteral("media preparation waits for room on the disk: ") +
+                                   names.join(QStringLiteral(", ")));
+                item->tellWaitingForRoom(names);
+                told = true;
+            }
+            if (!waitForRoom(*item, cancel))
+                break;
+        }
         --m_count;
     }
     if (!completion)
@@ -42,7 +64,27 @@ void WavExtractManager::extractAll(const QList<std::shared_ptr<WavExtractItem>>&
         completion();
 }
 
-void WavExtractManager::extractProject(WavExtractItem& item, const CancelToken& cancel) {
+bool WavExtractManager::waitForRoom(WavExtractItem& item, const CancelToken& cancel) {
+    std::mutex mutex;
+    std::condition_variable woken;
+    const CancelCallback wake = cancel.onCancel([&] {
+        std::lock_guard lock(mutex);
+        woken.notify_all();
+    });
+    // One poll at least before each try: a store that refuses for its own
+    // limit on a disk with room is not asked again at once, over and over.
+    while (!cancel.isCancelled()) {
+        {
+            std::unique_lock lock(mutex);
+            woken.wait_for(lock, std::chrono::milliseconds(m_roomPollMs.load()), [&] { return cancel.isCancelled(); });
+        }
+        if (!cancel.isCancelled() && item.hasRoom())
+            return true;
+    }
+    return false;
+}
+
+bool WavExtractManager::extractProject(WavExtractItem& item, const CancelToken& cancel) {
     QString failure;
     try {
         item.importSubtitleFile(cancel);
@@ -53,15 +95,24 @@ void WavExtractManager::extractProject(WavExtractItem& item, const CancelToken& 
     }
     if (!failure.isNull() && cancel.isCancelled()) {
         LogMan::app().info(QStringLiteral("media preparation cancelled"));
-        return;
+        return true;
     }
     if (!failure.isNull()) {
         LogMan::app().error(failure);
-        item.markAudioExtractFailed(failure);
+        if (item.failedForRoom())
+            return false;
+        try {
+            item.markAudioExtractFailed(failure);
+        } catch (const std::exception& e) {
+            // Its record keeps the state it had; the failure is still told.
+            LogMan::app().error(QStringLiteral("the failed preparation could not be marked: ") +
+                                QString::fromUtf8(e.what()));
+        }
         item.tellPreparationFailure(failure);
-        return;
+        return true;
     }
     waitForLanguageDetection(item, cancel);
+    return true;
 }
 
 void WavExtractManager::waitForLanguageDetection(WavExtractItem& item, const CancelToken& cancel) {

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 #include <chrono>
@@ -30,6 +31,18 @@ public:
     // application shows it to the person. Nothing by default.
     virtual void tellPreparationFailure(const QString& /*failure*/) {}
     virtual ProjectState projectState() const = 0;
+    // Whether the preparation that just failed failed for want of room on the
+    // disk it writes to (the extraction's file, the store): the manager then
+    // waits for room and prepares it again instead of marking it failed.
+    // Never by default.
+    virtual bool failedForRoom() const { return false; }
+    // Whether its disk has room for the preparation again. Polled while it waits.
+    virtual bool hasRoom() const { return true; }
+    // Its name, as the person knows the project.
+    virtual QString shownName() const { return QString(); }
+    // Once per wait: the preparations that wait for room, this one and those
+    // after it in its list (their names). Nothing by default.
+    virtual void tellWaitingForRoom(const QStringList& /*names*/) {}
 
     // Implementations call this, on any thread, after every change of
     // projectState(): it wakes the manager's wait for the language detection.
@@ -51,7 +64,10 @@ public:
     static constexpr int maxConcurrency = 1;
 
     // Blocks the calling (background) thread until every project is prepared;
-    // no error reaches the caller. The completion then runs on the main thread.
+    // no error reaches the caller. A preparation that fails for want of room
+    // is told with those after it, waited on until there is room and made
+    // again (the others wait behind it: they need the same disk). The
+    // completion then runs on the main thread.
     // Once the token is cancelled the running preparation ends, the wait for a
     // language detection stops and the projects not yet begun are skipped; the
     // completion still runs.
@@ -65,9 +81,13 @@ public:
     void setLanguageDetectionTimeout(std::chrono::milliseconds timeout);
 
 private:
-    void extractProject(WavExtractItem& item, const CancelToken& cancel);
+    // False when it failed for want of room (left unmarked, to be made again).
+    bool extractProject(WavExtractItem& item, const CancelToken& cancel);
     void waitForLanguageDetection(WavExtractItem& item, const CancelToken& cancel);
+    // Until the item has room again or the token is cancelled; false when cancelled.
+    bool waitForRoom(WavExtractItem& item, const CancelToken& cancel);
 
     std::atomic<int> m_count{0};
     std::atomic<qint64> m_timeoutMs{300000};
+    std::atomic<qint64> m_roomPollMs{500};
 };

@@ -7,15 +7,19 @@
 #include "pipeline/ProjectViewModel.h"
 #include "pipeline/SnapshotTask.h"
 #include "platform/objectstore/ObjectStore.h"
+#include "platform/objectstore/ObjectStoreError.h"
 #include "shared/LogMan.h"
 #include "shared/MFileBook.h"
+#include "texts/Texts.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QStorageInfo>
 #include <QThread>
 
 #include <atomic>
 #include <condition_variable>
+#include <exception>
 #include <mutex>
 
 namespace {
@@ -62,13 +66,22 @@ void ProjectMediaPreparation::onMain(std::function<void()> fn) const {
         std::mutex mutex;
         std::condition_variable changed;
         bool done = false;
+        std::exception_ptr error;
     };
     const auto done = std::make_shared<Done>();
     QMetaObject::invokeMethod(
         m_vm.get(),
         [fn = std::move(fn), done, vm = m_vm] {
-            fn();
+            // A throw ends the wait too: the worker would otherwise wait for
+            // good, and every preparation queued after this one with it.
+            std::exception_ptr error;
+            try {
+                fn();
+            } catch (...) {
+                error = std::current_exception();
+            }
             std::lock_guard lock(done->mutex);
+            done->error = error;
             done->done = true;
             done->changed.notify_all();
         },
@@ -79,6 +92,15 @@ void ProjectMediaPreparation::onMain(std::function<void()> fn) const {
     });
     std::unique_lock lock(done->mutex);
     done->changed.wait(lock, [&] { return done->done || m_cancel.isCancelled(); });
+    if (!done->error)
+        return;
+    try {
+        std::rethrow_exception(done->error);
+    } catch (const ObjectStoreError& error) {
+        if (error.cause() == ObjectStoreError::Cause::diskFull)
+            m_storeFull = true;
+        throw;
+    }
 }
 
 void ProjectMediaPreparation::changeProject(std::function<void(RProject&)> change) const {
@@ -91,6 +113,7 @@ void ProjectMediaPreparation::changeProject(std::function<void(RProject&)> chang
 
 void ProjectMediaPreparation::importSubtitleFile(const CancelToken& cancel) {
     m_cancel = cancel;
+    m_storeFull = false;
     // Read again: what the last launch said about its cut-off reading goes.
     // While the file is read the project says so, also to the next launch
     // should the program end before the reading does.
@@ -111,6 +134,41 @@ void ProjectMediaPreparation::importSubtitleFile(const CancelToken& cancel) {
             p.state = ProjectState::audioExtracting;
     });
     MediaKit::extractWav(*this, cancel);
+}
+
+namespace {
+
+// Room the preparation keeps free beyond its audio, for the store's writes.
+constexpr qint64 kRoomMargin = 4 * 1024 * 1024;
+
+} // namespace
+
+bool ProjectMediaPreparation::failedForRoom() const {
+    return m_storeFull || !hasRoom();
+}
+
+bool ProjectMediaPreparation::hasRoom() const {
+    QStorageInfo disk(QFileInfo(::projectFolderPath(m_frozen.projectId)).absolutePath());
+    if (!disk.isValid())
+        return true;
+    disk.refresh();
+    // The audio is 16 kHz mono PCM: about twice the size of the file for the
+    // usual compressed media, the file's own size for a WAV of that kind.
+    const auto media = localPath(m_frozen.fileUrl);
+    const qint64 mediaSize = media ? QFileInfo(*media).size() : 0;
+    return disk.bytesAvailable() >= kRoomMargin + 2 * mediaSize;
+}
+
+void ProjectMediaPreparation::tellWaitingForRoom(const QStringList& names) {
+    QMetaObject::invokeMethod(
+        m_vm.get(),
+        [vm = m_vm, names] {
+            vm->services().port.sheetFailure(
+                Texts::textWaitingNotPreparedYet12TheyArePreparedAsSoon().arg(
+                    Texts::textTheDiskHoldingQuillonsDataIsFull(), names.join(QStringLiteral(", "))),
+                {});
+        },
+        Qt::QueuedConnection);
 }
 
 ProjectState ProjectMediaPreparation::projectState() const {

@@ -7,6 +7,8 @@
 
 #include <QMetaObject>
 
+#include <atomic>
+
 #include <functional>
 #include <memory>
 
@@ -32,6 +34,14 @@ public:
     // WavExtractItem
     void importSubtitleFile(const CancelToken& cancel) override;
     ProjectState projectState() const override;
+    // The store refused a write for a full disk, or the project's disk has
+    // less room than the extraction needs.
+    bool failedForRoom() const override;
+    bool hasRoom() const override;
+    QString shownName() const override { return m_frozen.fileName; }
+    // Said at once (the adding's gathered alerts wait for the end of the
+    // preparation), not waited for.
+    void tellWaitingForRoom(const QStringList& names) override;
 
     // WavExtractTarget
     std::optional<QString> mediaFilePath() const override;
@@ -56,7 +66,8 @@ public:
 
 private:
     // Runs fn on the main thread and waits for it, unless the preparation is
-    // cancelled first; fn must own what it uses.
+    // cancelled first; fn must own what it uses. What fn throws is thrown
+    // here, on the worker (a store refusing a write for a full disk noted).
     void onMain(std::function<void()> fn) const;
     void changeProject(std::function<void(RProject&)> change) const;
 
@@ -64,6 +75,8 @@ private:
     RProject m_frozen;
     CancelToken m_cancel;
     QMetaObject::Connection m_stateWatch;
+    // Set by a write the store refused for a full disk, cleared as a preparation begins.
+    mutable std::atomic<bool> m_storeFull{false};
 };
 
 // Prepares the audio of newly added projects in the background, one at a

@@ -2,9 +2,11 @@
 #include "prefpanes/PrefLangTableModel.h"
 
 #include "platform/objectstore/ObjectStore.h"
+#include "platform/objectstore/ObjectStoreError.h"
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_LanguageList.h"
 #include "shared/LogMan.h"
+#include "shared/StoreFailure.h"
 #include "shared/ui/UiColors.h"
 #include "texts/LanguageNames.h"
 #include "texts/Texts.h"
@@ -120,6 +122,10 @@ bool PrefLangTableModel::setOffered(int row, Column column, bool on) {
                     lang.translate = on;
             });
         });
+    } catch (const ObjectStoreError& error) {
+        // The box stays as stored; the person is told why it did not change.
+        StoreFailure::tell(error);
+        return false;
     } catch (const std::exception& error) {
         LogMan::app().error(QStringLiteral("language flag not written: ") + QString::fromUtf8(error.what()));
         return false;

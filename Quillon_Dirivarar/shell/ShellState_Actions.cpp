@@ -199,13 +199,26 @@ void ShellState::batchStart() {
         return;
     }
     QList<RProject> eligible;
-    for (const RProject& p : selected)
+    QStringList left;
+    for (const RProject& p : selected) {
         if (p.state == ProjectState::queued || p.state == ProjectState::waitExec ||
             p.fileKind == ProjectFileKind::srt || p.fileKind == ProjectFileKind::fcpxml)
             eligible.append(p);
+        else
+            left.append(p.fileName);
+    }
     if (eligible.isEmpty()) {
         m_port.showAlert(QString(), Texts::textSelectedRowsNotContainA());
         return;
+    }
+    // The others are named, never passed over in silence (a project whose
+    // audio is still being prepared, one that failed, one that has run).
+    if (!left.isEmpty()) {
+        constexpr qsizetype kNamed = 10;
+        QString names = left.mid(0, kNamed).join(QStringLiteral(", "));
+        if (left.size() > kNamed)
+            names += QStringLiteral(", …");
+        m_port.showAlert(QString(), Texts::textNotStartedNotWaitingToRun12().arg(left.size()).arg(names));
     }
     std::stable_sort(eligible.begin(), eligible.end(),
                      [](const RProject& a, const RProject& b) { return a.priority > b.priority; });

@@ -11,16 +11,20 @@
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 #include "velkkit/NumberText.h"
+#include "velkkit/StringExt.h"
 #include "velkkit/UIDKit.h"
 #include "watch/MonitorFolderViewModel.h"
 #include "watch/WatchPaths.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
+
+#include <sys/stat.h>
 
 #include <utility>
 
@@ -80,11 +84,39 @@ std::optional<RMonitorFolder> MonitorFolderGlobalViewModel::folder(const QString
 
 // ---- Adding, re-pointing, deleting ---------------------------------------------------
 
-std::optional<QString> MonitorFolderGlobalViewModel::chooseBookmarkedFolder() {
+QString MonitorFolderGlobalViewModel::samePath(const QString& path) {
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+}
+
+std::optional<RMonitorFolder> MonitorFolderGlobalViewModel::folderWatching(const QString& path,
+                                                                           const QString& except) const {
+    const QString wanted = samePath(path);
+    for (const RMonitorFolder& f : fetchActiveMonitorFolders()) {
+        if (f.folderId == except)
+            continue;
+        const QString local = WatchPaths::localPath(f.folderUrl);
+        if (!local.isEmpty() && samePath(local) == wanted)
+            return f;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> MonitorFolderGlobalViewModel::chooseBookmarkedFolder(const QString& except) {
     const auto chosen = m_port.chooseFolder ? m_port.chooseFolder() : std::nullopt;
     if (!chosen || chosen->isEmpty())
         return std::nullopt;
-    const QUrl url = QUrl::fromLocalFile(QFileInfo(*chosen).absoluteFilePath());
+    // One folder is one watch, however its path is written (a trailing
+    // slash, "..", a link to it): a second would make every file twice.
+    if (const auto watching = folderWatching(*chosen, except)) {
+        setSelectionMonitorFolder(watching->folderId);
+        if (m_port.showAlert)
+            m_port.showAlert(
+                Texts::textThisFolderIsWatchedAlready1().arg(WatchPaths::displayPath(watching->folderUrl)));
+        return std::nullopt;
+    }
+    const QUrl url = QUrl::fromLocalFile(samePath(*chosen));
     if (!m_fileBook.saveURL(url, QStringLiteral("selectMonitorFolder"))) {
         if (m_port.showFailure)
             m_port.showFailure(Texts::textCantGetFileAccessPermission());
@@ -111,7 +143,7 @@ void MonitorFolderGlobalViewModel::selectMonitorFolder() {
 }
 
 void MonitorFolderGlobalViewModel::changeMonitorFolder(const QString& folderId) {
-    const auto address = chooseBookmarkedFolder();
+    const auto address = chooseBookmarkedFolder(folderId);
     if (!address)
         return;
     bool enabled = false;
@@ -152,10 +184,18 @@ void MonitorFolderGlobalViewModel::setFolderEnabled(const QString& folderId, boo
     const auto stored = folder(folderId);
     if (!stored)
         return;
-    if (stored->enable != enable)
-        ObjectStore::write([&](WriteTxn& t) {
-            t.modify<RMonitorFolder>(folderId, [enable](RMonitorFolder& f) { f.enable = enable; });
-        });
+    if (stored->enable != enable) {
+        try {
+            ObjectStore::write([&](WriteTxn& t) {
+                t.modify<RMonitorFolder>(folderId, [enable](RMonitorFolder& f) { f.enable = enable; });
+            });
+        } catch (const ObjectStoreError& error) {
+            // The switch shows what is stored again, and the folder stays as it was.
+            StoreFailure::tell(error);
+            reloadMonitorFolders();
+            return;
+        }
+    }
     reloadMonitorFolders();
     setMonitor(folderId, enable);
 }
@@ -176,8 +216,28 @@ void MonitorFolderGlobalViewModel::setMonitor(const QString& folderId, bool enab
         stopMonitor(folderId, false);
         return;
     }
-    const bool access = SecurityScopedAccess::start(*resolved);
     const QString shown = WatchPaths::displayPath(stored->folderUrl);
+    // A second row of a folder already watched (added twice by an earlier
+    // version) is switched off: each of its files would become two projects.
+    for (auto it = m_handlers.cbegin(); it != m_handlers.cend(); ++it) {
+        if (it.key() == folderId || samePath(it->path) != samePath(path))
+            continue;
+        const auto running = folder(it.key());
+        const QString told =
+            Texts::textThisFolderIsWatchedAlready1().arg(running ? WatchPaths::displayPath(running->folderUrl) : shown);
+        m_log.addLog(QStringLiteral("⚠️ ") + told);
+        try {
+            ObjectStore::write(
+                [&](WriteTxn& t) { t.modify<RMonitorFolder>(folderId, [](RMonitorFolder& f) { f.enable = false; }); });
+        } catch (const ObjectStoreError& error) {
+            StoreFailure::tell(error);
+        }
+        reloadMonitorFolders();
+        if (m_port.showAlert)
+            m_port.showAlert(told);
+        return;
+    }
+    const bool access = SecurityScopedAccess::start(*resolved);
     m_log.addLog(QStringLiteral("🚀 ") + shown + QStringLiteral(" monitor started"));
     LogMan::app().info(QStringLiteral("access scope: ") + (access ? QStringLiteral("true") : QStringLiteral("false")) +
                        QStringLiteral(" -> ") + resolved->toString());
@@ -224,6 +284,7 @@ void MonitorFolderGlobalViewModel::stopMonitor(const QString& folderId, bool qui
         path = WatchPaths::localPath(stored->folderUrl);
     cancelWaitingFiles(folderId, path);
     m_projectsOfFile.remove(folderId);
+    m_identityOfFile.remove(folderId);
     emit changed();
 }
 
@@ -353,14 +414,19 @@ void MonitorFolderGlobalViewModel::handOverSlice_() {
     batch.files.remove(0, slice.size());
 
     QList<QUrl> usable;
+    QStringList renamed;
     for (const QString& path : slice) {
         const QFileInfo info(path);
         if (!info.isFile() || !info.isReadable()) {
             m_log.addLog(QStringLiteral("❌ gone or unreadable, not added: ") + WatchPaths::fileName(path));
             continue;
         }
+        if (followRename(batch.folderId, path, renamed))
+            continue;
         usable.append(QUrl::fromLocalFile(path));
     }
+    if (!renamed.isEmpty() && m_port.postNotification)
+        m_port.postNotification(Texts::textRenamedInAWatchedFolderItsProjectFollowsIt1().arg(renamed.join(u", ")));
     RProjectApppendParam param;
     param.isFromMonitor = true;
     if (const auto stored = folder(batch.folderId))
@@ -375,6 +441,8 @@ void MonitorFolderGlobalViewModel::handOverSlice_() {
         QHash<QString, QStringList>& projectsOfFile = m_projectsOfFile[batch.folderId];
         for (qsizetype i = 0; i < made.size() && i < files.size(); ++i) {
             projectsOfFile[files.at(i).toLocalFile()].append(made.at(i).projectId);
+            if (const auto identity = identityOf(files.at(i).toLocalFile()))
+                m_identityOfFile[batch.folderId].insert(files.at(i).toLocalFile(), *identity);
             batch.made.append(made.at(i));
             batch.madeNames.append(WatchPaths::fileName(files.at(i).toLocalFile()));
         }
@@ -413,6 +481,59 @@ void MonitorFolderGlobalViewModel::handOverSlice_() {
         finishBatch(done);
     }
     scheduleHandOver();
+}
+
+std::optional<MonitorFolderGlobalViewModel::FileIdentity>
+MonitorFolderGlobalViewModel::identityOf(const QString& path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return std::nullopt;
+    return FileIdentity{quint64(st.st_dev), quint64(st.st_ino), qint64(st.st_size),
+                        qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
+bool MonitorFolderGlobalViewModel::followRename(const QString& folderId, const QString& path, QStringList& told) {
+    QHash<QString, FileIdentity>& identities = m_identityOfFile[folderId];
+    const auto identity = identityOf(path);
+    if (!identity)
+        return false;
+    QString before;
+    for (auto it = identities.cbegin(); it != identities.cend(); ++it)
+        if (it.key() != path && it.value() == *identity && !QFileInfo::exists(it.key())) {
+            before = it.key();
+            break;
+        }
+    if (before.isEmpty())
+        return false;
+    QHash<QString, QStringList>& projectsOfFile = m_projectsOfFile[folderId];
+    const QStringList ids = projectsOfFile.value(before);
+    const QString address = String::storedAddress(QUrl::fromLocalFile(path));
+    QStringList moved;
+    try {
+        ObjectStore::write([&](WriteTxn& t) {
+            for (const QString& id : ids) {
+                const auto project = ObjectStore::object<RProject>(id);
+                if (!project || project->state == ProjectState::deleted)
+                    continue;
+                t.modify<RProject>(id, [&](RProject& p) { p.fileUrl = address; });
+                moved.append(id);
+            }
+        });
+    } catch (const ObjectStoreError& error) {
+        StoreFailure::tell(error);
+        return false;
+    }
+    // Its projects were all deleted: the file is new to the person.
+    if (moved.isEmpty())
+        return false;
+    identities.remove(before);
+    identities.insert(path, *identity);
+    projectsOfFile.remove(before);
+    projectsOfFile.insert(path, moved);
+    const QString change = WatchPaths::fileName(before) + QStringLiteral(" → ") + WatchPaths::fileName(path);
+    m_log.addLog(QStringLiteral("🔀 ") + Texts::textRenamedInAWatchedFolderItsProjectFollowsIt1().arg(change));
+    told.append(change);
+    return true;
 }
 
 void MonitorFolderGlobalViewModel::keepWaitingForStore(Batch& batch, const QList<QUrl>& files,

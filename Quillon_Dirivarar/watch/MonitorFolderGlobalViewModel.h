@@ -58,7 +58,10 @@ struct MonitorFolderPort {
 // any edits; it is not made again behind the user's back. A file that changed
 // while its folder was not watched (the program was closed during the copy)
 // is found when the folder's monitor starts: of another size than its
-// project last knew, it marks the project the same way.
+// project last knew, it marks the project the same way. A file renamed
+// inside a running folder keeps its project, pointed at the new name, and is
+// logged and notified; a folder another row watches already (its path
+// written differently too) is neither added again nor started twice.
 class ObjectStoreError;
 
 class MonitorFolderGlobalViewModel : public QObject {
@@ -98,6 +101,10 @@ public:
     void toggleFolderMonitorPopupConf() { setShowFolderMonitorPopupConf(!m_isShowPopup); }
 
     static QList<RMonitorFolder> fetchActiveMonitorFolders();
+    // A path as the disk knows it: links followed, "." and ".." and a
+    // trailing slash gone (only cleaned when it does not exist). Two paths of
+    // one folder or file are the same text.
+    static QString samePath(const QString& path);
     void reloadMonitorFolders();
 
     // --- Operations -------------------------------------------------------------
@@ -168,7 +175,11 @@ private:
     void handOverSlice_();
     void finishBatch(Batch& batch);
     void keepWaitingForStore(Batch& batch, const QList<QUrl>& files, const ObjectStoreError& error);
-    std::optional<QString> chooseBookmarkedFolder();
+    // The folder dialog; none when cancelled, refused, or when another row
+    // than `except` watches the chosen folder already (said, and that row chosen).
+    std::optional<QString> chooseBookmarkedFolder(const QString& except = QString());
+    // The active row other than `except` whose folder is the one of path.
+    std::optional<RMonitorFolder> folderWatching(const QString& path, const QString& except) const;
 
     const MFileBook& m_fileBook;
     MonitorFolderViewModel& m_log;
@@ -180,6 +191,22 @@ private:
     QList<Batch> m_batches;
     // Per running folder: the projects made of each file handed over, by path.
     QHash<QString, QHash<QString, QStringList>> m_projectsOfFile;
+    // What a file is on its disk (its inode, size and modification time): a
+    // rename keeps all of it, a new copy does not.
+    struct FileIdentity {
+        quint64 device = 0;
+        quint64 inode = 0;
+        qint64 size = -1;
+        qint64 modifiedNs = 0;
+        bool operator==(const FileIdentity&) const = default;
+    };
+    static std::optional<FileIdentity> identityOf(const QString& path);
+    // Per running folder: what each file handed over was when its project was made, by path.
+    QHash<QString, QHash<QString, FileIdentity>> m_identityOfFile;
+    // A new file that is one handed over before under another name, now
+    // gone: its projects are pointed at the new name, logged and told;
+    // true when it was one.
+    bool followRename(const QString& folderId, const QString& path, QStringList& told);
     bool m_handOverQueued = false;
     // The store refused the files' projects: the files wait and are handed
     // over again on a timer until it takes writes; the waiting ones were told.

@@ -137,6 +137,9 @@ void LLMConfViewModel::setProto(const QString& key, RLLMAPIProtocol proto) {
 }
 void LLMConfViewModel::setNoV1(const QString& key, bool noV1) {
     editConnection(key, true, [&](RLLMConnect& c) { c.noV1 = noV1; });
+    // A refused write: the table shows the box as stored again, not as clicked.
+    if (const auto stored = ObjectStore::object<RLLMConnect>(key); stored && stored->noV1 != noV1)
+        loadConnections();
 }
 
 bool LLMConfViewModel::setApiKey(const QString& key, const QString& apiKey) {

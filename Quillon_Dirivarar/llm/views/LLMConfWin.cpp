@@ -31,6 +31,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -161,6 +162,14 @@ void LLMConfView::reloadConnections() {
     const QList<RLLMConnect> connects = m_conf.connects();
     const QStringList shape = tableShape(connects);
     if (m_table->property("shape").toStringList() == shape && !shape.isEmpty()) {
+        // The fields keep what is being typed; a box shows what is stored
+        // (a click the store refused is undone).
+        for (const RLLMConnect& c : connects)
+            if (auto* toggle = m_table->findChild<QCheckBox*>(QStringLiteral("noV1:") + c.connectKey);
+                toggle && toggle->isChecked() != c.noV1) {
+                const QSignalBlocker quiet(toggle);
+                toggle->setChecked(c.noV1);
+            }
         refreshTestButtons();
         return;
     }

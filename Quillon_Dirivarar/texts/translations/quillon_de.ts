@@ -10005,5 +10005,25 @@ und Durchgestrichen der Zeile sind Spans (der Filter ttml). Setzen Sie xml:lang 
         <source>No sound server to record from</source>
         <translation>Kein Soundserver zum Aufnehmen</translation>
     </message>
+    <message id="textWaitingNotPreparedYet12TheyArePreparedAsSoon">
+        <source>Waiting, not prepared yet (%1): %2. They are prepared as soon as there is room.</source>
+        <translation>Wartet, noch nicht vorbereitet (%1): %2. Sie werden vorbereitet, sobald wieder Platz ist.</translation>
+    </message>
+    <message id="textThisFolderIsWatchedAlready1">
+        <source>This folder is watched already: %1</source>
+        <translation>Dieser Ordner wird bereits überwacht: %1</translation>
+    </message>
+    <message id="textAlreadyAProjectNotAddedAgain1">
+        <source>Already a project, not added again: %1</source>
+        <translation>Bereits ein Projekt, nicht erneut hinzugefügt: %1</translation>
+    </message>
+    <message id="textRenamedInAWatchedFolderItsProjectFollowsIt1">
+        <source>Renamed in a watched folder, its project follows it: %1</source>
+        <translation>In einem überwachten Ordner umbenannt, das Projekt folgt ihr: %1</translation>
+    </message>
+    <message id="textNotStartedNotWaitingToRun12">
+        <source>Not started, not waiting to run (%1): %2</source>
+        <translation>Nicht gestartet, wartet nicht auf die Ausführung (%1): %2</translation>
+    </message>
 </context>
 </TS>

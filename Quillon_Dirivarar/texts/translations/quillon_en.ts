@@ -9979,5 +9979,25 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</t
         <source>No sound server to record from</source>
         <translation>No sound server to record from</translation>
     </message>
+    <message id="textWaitingNotPreparedYet12TheyArePreparedAsSoon">
+        <source>Waiting, not prepared yet (%1): %2. They are prepared as soon as there is room.</source>
+        <translation>Waiting, not prepared yet (%1): %2. They are prepared as soon as there is room.</translation>
+    </message>
+    <message id="textThisFolderIsWatchedAlready1">
+        <source>This folder is watched already: %1</source>
+        <translation>This folder is watched already: %1</translation>
+    </message>
+    <message id="textAlreadyAProjectNotAddedAgain1">
+        <source>Already a project, not added again: %1</source>
+        <translation>Already a project, not added again: %1</translation>
+    </message>
+    <message id="textRenamedInAWatchedFolderItsProjectFollowsIt1">
+        <source>Renamed in a watched folder, its project follows it: %1</source>
+        <translation>Renamed in a watched folder, its project follows it: %1</translation>
+    </message>
+    <message id="textNotStartedNotWaitingToRun12">
+        <source>Not started, not waiting to run (%1): %2</source>
+        <translation>Not started, not waiting to run (%1): %2</translation>
+    </message>
 </context>
 </TS>

@@ -9996,5 +9996,25 @@ subrayado y el tachado de la fila son spans (el filtro ttml). Pon xml:lang al id
         <source>No sound server to record from</source>
         <translation>No hay servidor de sonido para grabar</translation>
     </message>
+    <message id="textWaitingNotPreparedYet12TheyArePreparedAsSoon">
+        <source>Waiting, not prepared yet (%1): %2. They are prepared as soon as there is room.</source>
+        <translation>En espera, aún no preparados (%1): %2. Se prepararán en cuanto haya espacio.</translation>
+    </message>
+    <message id="textThisFolderIsWatchedAlready1">
+        <source>This folder is watched already: %1</source>
+        <translation>Esta carpeta ya se vigila: %1</translation>
+    </message>
+    <message id="textAlreadyAProjectNotAddedAgain1">
+        <source>Already a project, not added again: %1</source>
+        <translation>Ya es un proyecto, no se añade de nuevo: %1</translation>
+    </message>
+    <message id="textRenamedInAWatchedFolderItsProjectFollowsIt1">
+        <source>Renamed in a watched folder, its project follows it: %1</source>
+        <translation>Renombrado en una carpeta vigilada, su proyecto lo sigue: %1</translation>
+    </message>
+    <message id="textNotStartedNotWaitingToRun12">
+        <source>Not started, not waiting to run (%1): %2</source>
+        <translation>No iniciados, no esperan para ejecutarse (%1): %2</translation>
+    </message>
 </context>
 </TS>

@@ -9988,5 +9988,25 @@ ja yliviivaus ovat spaneja (ttml-suodin). Aseta xml:lang kieleksi.</translation>
         <source>No sound server to record from</source>
         <translation>Ei äänipalvelinta, josta nauhoittaa</translation>
     </message>
+    <message id="textWaitingNotPreparedYet12TheyArePreparedAsSoon">
+        <source>Waiting, not prepared yet (%1): %2. They are prepared as soon as there is room.</source>
+        <translation>Odottaa, ei vielä valmisteltu (%1): %2. Ne valmistellaan heti, kun tilaa on taas.</translation>
+    </message>
+    <message id="textThisFolderIsWatchedAlready1">
+        <source>This folder is watched already: %1</source>
+        <translation>Tätä kansiota valvotaan jo: %1</translation>
+    </message>
+    <message id="textAlreadyAProjectNotAddedAgain1">
+        <source>Already a project, not added again: %1</source>
+        <translation>On jo projekti, ei lisätty uudelleen: %1</translation>
+    </message>
+    <message id="textRenamedInAWatchedFolderItsProjectFollowsIt1">
+        <source>Renamed in a watched folder, its project follows it: %1</source>
+        <translation>Nimetty uudelleen valvotussa kansiossa, sen projekti seuraa: %1</translation>
+    </message>
+    <message id="textNotStartedNotWaitingToRun12">
+        <source>Not started, not waiting to run (%1): %2</source>
+        <translation>Ei käynnistetty, ei odota suoritusta (%1): %2</translation>
+    </message>
 </context>
 </TS>

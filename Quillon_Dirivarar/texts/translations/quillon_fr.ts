@@ -10001,5 +10001,25 @@ souligné et le barré de la ligne sont des spans (le filtre ttml). Réglez xml:
         <source>No sound server to record from</source>
         <translation>Aucun serveur de son pour enregistrer</translation>
     </message>
+    <message id="textWaitingNotPreparedYet12TheyArePreparedAsSoon">
+        <source>Waiting, not prepared yet (%1): %2. They are prepared as soon as there is room.</source>
+        <translation>En attente, pas encore préparés (%1) : %2. Ils seront préparés dès qu’il y aura de la place.</translation>
+    </message>
+    <message id="textThisFolderIsWatchedAlready1">
+        <source>This folder is watched already: %1</source>
+        <translation>Ce dossier est déjà surveillé : %1</translation>
+    </message>
+    <message id="textAlreadyAProjectNotAddedAgain1">
+        <source>Already a project, not added again: %1</source>
+        <translation>Déjà un projet, pas ajouté à nouveau : %1</translation>
+    </message>
+    <message id="textRenamedInAWatchedFolderItsProjectFollowsIt1">
+        <source>Renamed in a watched folder, its project follows it: %1</source>
+        <translation>Renommé dans un dossier surveillé, son projet le suit : %1</translation>
+    </message>
+    <message id="textNotStartedNotWaitingToRun12">
+        <source>Not started, not waiting to run (%1): %2</source>
+        <translation>Non démarrés, n’attendent pas d’être lancés (%1) : %2</translation>
+    </message>
 </context>
 </TS>

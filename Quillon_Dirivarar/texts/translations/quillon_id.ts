@@ -9985,5 +9985,25 @@ coretan baris berupa span (filter ttml). Atur xml:lang ke bahasanya.</translatio
         <source>No sound server to record from</source>
         <translation>Tidak ada server suara untuk merekam</translation>
     </message>
+    <message id="textWaitingNotPreparedYet12TheyArePreparedAsSoon">
+        <source>Waiting, not prepared yet (%1): %2. They are prepared as soon as there is room.</source>
+        <translation>Menunggu, belum disiapkan (%1): %2. File ini disiapkan begitu ada ruang lagi.</translation>
+    </message>
+    <message id="textThisFolderIsWatchedAlready1">
+        <source>This folder is watched already: %1</source>
+        <translation>Folder ini sudah dipantau: %1</translation>
+    </message>
+    <message id="textAlreadyAProjectNotAddedAgain1">
+        <source>Already a project, not added again: %1</source>
+        <translation>Sudah menjadi proyek, tidak ditambahkan lagi: %1</translation>
+    </message>
+    <message id="textRenamedInAWatchedFolderItsProjectFollowsIt1">
+        <source>Renamed in a watched folder, its project follows it: %1</source>
+        <translation>Diganti namanya di folder yang dipantau, proyeknya mengikutinya: %1</translation>
+    </message>
+    <message id="textNotStartedNotWaitingToRun12">
+        <source>Not started, not waiting to run (%1): %2</source>
+        <translation>Tidak dimulai, tidak menunggu dijalankan (%1): %2</translation>
+    </message>
 </context>
 </TS>

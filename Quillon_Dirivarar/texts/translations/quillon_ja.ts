@@ -9978,5 +9978,25 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
         <source>No sound server to record from</source>
         <translation>録音できるサウンドサーバーがありません</translation>
     </message>
+    <message id="textWaitingNotPreparedYet12TheyArePreparedAsSoon">
+        <source>Waiting, not prepared yet (%1): %2. They are prepared as soon as there is room.</source>
+        <translation>待機中のため、まだ準備されていません（%1）: %2。空き容量ができ次第、準備されます。</translation>
+    </message>
+    <message id="textThisFolderIsWatchedAlready1">
+        <source>This folder is watched already: %1</source>
+        <translation>このフォルダーはすでに監視されています: %1</translation>
+    </message>
+    <message id="textAlreadyAProjectNotAddedAgain1">
+        <source>Already a project, not added again: %1</source>
+        <translation>すでにプロジェクトがあるため、再度追加されませんでした: %1</translation>
+    </message>
+    <message id="textRenamedInAWatchedFolderItsProjectFollowsIt1">
+        <source>Renamed in a watched folder, its project follows it: %1</source>
+        <translation>監視フォルダー内で名前が変更されました。プロジェクトはその後を追います: %1</translation>
+    </message>
+    <message id="textNotStartedNotWaitingToRun12">
+        <source>Not started, not waiting to run (%1): %2</source>
+        <translation>実行待ちではないため開始されませんでした（%1）: %2</translation>
+    </message>
 </context>
 </TS>

@@ -9971,5 +9971,25 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
         <source>No sound server to record from</source>
         <translation>녹음할 사운드 서버가 없습니다</translation>
     </message>
+    <message id="textWaitingNotPreparedYet12TheyArePreparedAsSoon">
+        <source>Waiting, not prepared yet (%1): %2. They are prepared as soon as there is room.</source>
+        <translation>대기 중이며 아직 준비되지 않았습니다(%1): %2. 공간이 생기면 바로 준비됩니다.</translation>
+    </message>
+    <message id="textThisFolderIsWatchedAlready1">
+        <source>This folder is watched already: %1</source>
+        <translation>이 폴더는 이미 감시 중입니다: %1</translation>
+    </message>
+    <message id="textAlreadyAProjectNotAddedAgain1">
+        <source>Already a project, not added again: %1</source>
+        <translation>이미 프로젝트가 있어 다시 추가하지 않았습니다: %1</translation>
+    </message>
+    <message id="textRenamedInAWatchedFolderItsProjectFollowsIt1">
+        <source>Renamed in a watched folder, its project follows it: %1</source>
+        <translation>감시 폴더에서 이름이 바뀌었으며 프로젝트가 따라갑니다: %1</translation>
+    </message>
+    <message id="textNotStartedNotWaitingToRun12">
+        <source>Not started, not waiting to run (%1): %2</source>
+        <translation>실행 대기 중이 아니어서 시작하지 않았습니다(%1): %2</translation>
+    </message>
 </context>
 </TS>

@@ -9978,5 +9978,25 @@ gjennomstreking er spans (filteret ttml). Sett xml:lang til språket.</translati
         <source>No sound server to record from</source>
         <translation>Ingen lydserver å ta opp fra</translation>
     </message>
+    <message id="textWaitingNotPreparedYet12TheyArePreparedAsSoon">
+        <source>Waiting, not prepared yet (%1): %2. They are prepared as soon as there is room.</source>
+        <translation>Venter, ikke klargjort ennå (%1): %2. De klargjøres så snart det er plass.</translation>
+    </message>
+    <message id="textThisFolderIsWatchedAlready1">
+        <source>This folder is watched already: %1</source>
+        <translation>Denne mappen overvåkes allerede: %1</translation>
+    </message>
+    <message id="textAlreadyAProjectNotAddedAgain1">
+        <source>Already a project, not added again: %1</source>
+        <translation>Allerede et prosjekt, ikke lagt til på nytt: %1</translation>
+    </message>
+    <message id="textRenamedInAWatchedFolderItsProjectFollowsIt1">
+        <source>Renamed in a watched folder, its project follows it: %1</source>
+        <translation>Omdøpt i en overvåket mappe, prosjektet følger den: %1</translation>
+    </message>
+    <message id="textNotStartedNotWaitingToRun12">
+        <source>Not started, not waiting to run (%1): %2</source>
+        <translation>Ikke startet, venter ikke på å kjøre (%1): %2</translation>
+    </message>
 </context>
 </TS>

@@ -9995,5 +9995,25 @@ doorgehaald van de rij zijn spans (het filter ttml). Zet xml:lang op de taal.</t
         <source>No sound server to record from</source>
         <translation>Geen geluidsserver om van op te nemen</translation>
     </message>
+    <message id="textWaitingNotPreparedYet12TheyArePreparedAsSoon">
+        <source>Waiting, not prepared yet (%1): %2. They are prepared as soon as there is room.</source>
+        <translation>Wachtend, nog niet voorbereid (%1): %2. Ze worden voorbereid zodra er weer ruimte is.</translation>
+    </message>
+    <message id="textThisFolderIsWatchedAlready1">
+        <source>This folder is watched already: %1</source>
+        <translation>Deze map wordt al bewaakt: %1</translation>
+    </message>
+    <message id="textAlreadyAProjectNotAddedAgain1">
+        <source>Already a project, not added again: %1</source>
+        <translation>Al een project, niet opnieuw toegevoegd: %1</translation>
+    </message>
+    <message id="textRenamedInAWatchedFolderItsProjectFollowsIt1">
+        <source>Renamed in a watched folder, its project follows it: %1</source>
+        <translation>Hernoemd in een bewaakte map, het project volgt mee: %1</translation>
+    </message>
+    <message id="textNotStartedNotWaitingToRun12">
+        <source>Not started, not waiting to run (%1): %2</source>
+        <translation>Niet gestart, wacht niet om te worden uitgevoerd (%1): %2</translation>
+    </message>
 </context>
 </TS>

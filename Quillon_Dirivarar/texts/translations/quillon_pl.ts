@@ -9985,5 +9985,25 @@ i przekreślenie wiersza to spany (filtr ttml). Ustaw xml:lang na język.</trans
         <source>No sound server to record from</source>
         <translation>Brak serwera dźwięku do nagrywania</translation>
     </message>
+    <message id="textWaitingNotPreparedYet12TheyArePreparedAsSoon">
+        <source>Waiting, not prepared yet (%1): %2. They are prepared as soon as there is room.</source>
+        <translation>Oczekują, jeszcze nie przygotowane (%1): %2. Zostaną przygotowane, gdy tylko będzie miejsce.</translation>
+    </message>
+    <message id="textThisFolderIsWatchedAlready1">
+        <source>This folder is watched already: %1</source>
+        <translation>Ten folder jest już obserwowany: %1</translation>
+    </message>
+    <message id="textAlreadyAProjectNotAddedAgain1">
+        <source>Already a project, not added again: %1</source>
+        <translation>To już jest projekt, nie dodano ponownie: %1</translation>
+    </message>
+    <message id="textRenamedInAWatchedFolderItsProjectFollowsIt1">
+        <source>Renamed in a watched folder, its project follows it: %1</source>
+        <translation>Zmieniono nazwę w obserwowanym folderze, projekt podąża za nim: %1</translation>
+    </message>
+    <message id="textNotStartedNotWaitingToRun12">
+        <source>Not started, not waiting to run (%1): %2</source>
+        <translation>Nie uruchomiono, nie czekają na uruchomienie (%1): %2</translation>
+    </message>
 </context>
 </TS>

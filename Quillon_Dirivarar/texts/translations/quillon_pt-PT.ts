@@ -9999,5 +9999,25 @@ sublinhado e o rasurado da linha são spans (o filtro ttml). Defina xml:lang com
         <source>No sound server to record from</source>
         <translation>Não há servidor de som para gravar</translation>
     </message>
+    <message id="textWaitingNotPreparedYet12TheyArePreparedAsSoon">
+        <source>Waiting, not prepared yet (%1): %2. They are prepared as soon as there is room.</source>
+        <translation>Em espera, ainda não preparados (%1): %2. Serão preparados assim que houver espaço.</translation>
+    </message>
+    <message id="textThisFolderIsWatchedAlready1">
+        <source>This folder is watched already: %1</source>
+        <translation>Esta pasta já está a ser vigiada: %1</translation>
+    </message>
+    <message id="textAlreadyAProjectNotAddedAgain1">
+        <source>Already a project, not added again: %1</source>
+        <translation>Já é um projeto, não foi adicionado de novo: %1</translation>
+    </message>
+    <message id="textRenamedInAWatchedFolderItsProjectFollowsIt1">
+        <source>Renamed in a watched folder, its project follows it: %1</source>
+        <translation>Renomeado numa pasta vigiada, o projeto acompanha-o: %1</translation>
+    </message>
+    <message id="textNotStartedNotWaitingToRun12">
+        <source>Not started, not waiting to run (%1): %2</source>
+        <translation>Não iniciados, não estão à espera de ser executados (%1): %2</translation>
+    </message>
 </context>
 </TS>

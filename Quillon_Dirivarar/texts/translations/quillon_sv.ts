@@ -9979,5 +9979,25 @@ och genomstrykning är spans (filtret ttml). Sätt xml:lang till språket.</tran
         <source>No sound server to record from</source>
         <translation>Ingen ljudserver att spela in från</translation>
     </message>
+    <message id="textWaitingNotPreparedYet12TheyArePreparedAsSoon">
+        <source>Waiting, not prepared yet (%1): %2. They are prepared as soon as there is room.</source>
+        <translation>Väntar, inte förberedda än (%1): %2. De förbereds så snart det finns plats.</translation>
+    </message>
+    <message id="textThisFolderIsWatchedAlready1">
+        <source>This folder is watched already: %1</source>
+        <translation>Den här mappen bevakas redan: %1</translation>
+    </message>
+    <message id="textAlreadyAProjectNotAddedAgain1">
+        <source>Already a project, not added again: %1</source>
+        <translation>Redan ett projekt, inte tillagt igen: %1</translation>
+    </message>
+    <message id="textRenamedInAWatchedFolderItsProjectFollowsIt1">
+        <source>Renamed in a watched folder, its project follows it: %1</source>
+        <translation>Omdöpt i en bevakad mapp, projektet följer med: %1</translation>
+    </message>
+    <message id="textNotStartedNotWaitingToRun12">
+        <source>Not started, not waiting to run (%1): %2</source>
+        <translation>Inte startade, väntar inte på att köras (%1): %2</translation>
+    </message>
 </context>
 </TS>

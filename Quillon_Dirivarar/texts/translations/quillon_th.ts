@@ -9978,5 +9978,25 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
         <source>No sound server to record from</source>
         <translation>ไม่มีเซิร์ฟเวอร์เสียงให้บันทึก</translation>
     </message>
+    <message id="textWaitingNotPreparedYet12TheyArePreparedAsSoon">
+        <source>Waiting, not prepared yet (%1): %2. They are prepared as soon as there is room.</source>
+        <translation>กำลังรอ ยังไม่ได้เตรียม (%1): %2 จะเตรียมทันทีเมื่อมีพื้นที่</translation>
+    </message>
+    <message id="textThisFolderIsWatchedAlready1">
+        <source>This folder is watched already: %1</source>
+        <translation>โฟลเดอร์นี้ถูกเฝ้าดูอยู่แล้ว: %1</translation>
+    </message>
+    <message id="textAlreadyAProjectNotAddedAgain1">
+        <source>Already a project, not added again: %1</source>
+        <translation>เป็นโปรเจกต์อยู่แล้ว ไม่ได้เพิ่มอีก: %1</translation>
+    </message>
+    <message id="textRenamedInAWatchedFolderItsProjectFollowsIt1">
+        <source>Renamed in a watched folder, its project follows it: %1</source>
+        <translation>เปลี่ยนชื่อในโฟลเดอร์ที่เฝ้าดู โปรเจกต์ตามไปด้วย: %1</translation>
+    </message>
+    <message id="textNotStartedNotWaitingToRun12">
+        <source>Not started, not waiting to run (%1): %2</source>
+        <translation>ไม่ได้เริ่ม ไม่ได้รอเพื่อทำงาน (%1): %2</translation>
+    </message>
 </context>
 </TS>

@@ -9984,5 +9984,25 @@ Satırın çevirisi varsa ikinci bir satırdır; satırın italik, kalın, altı
         <source>No sound server to record from</source>
         <translation>Kayıt için ses sunucusu yok</translation>
     </message>
+    <message id="textWaitingNotPreparedYet12TheyArePreparedAsSoon">
+        <source>Waiting, not prepared yet (%1): %2. They are prepared as soon as there is room.</source>
+        <translation>Bekliyor, henüz hazırlanmadı (%1): %2. Yer açıldığı anda hazırlanacaklar.</translation>
+    </message>
+    <message id="textThisFolderIsWatchedAlready1">
+        <source>This folder is watched already: %1</source>
+        <translation>Bu klasör zaten izleniyor: %1</translation>
+    </message>
+    <message id="textAlreadyAProjectNotAddedAgain1">
+        <source>Already a project, not added again: %1</source>
+        <translation>Zaten bir proje, yeniden eklenmedi: %1</translation>
+    </message>
+    <message id="textRenamedInAWatchedFolderItsProjectFollowsIt1">
+        <source>Renamed in a watched folder, its project follows it: %1</source>
+        <translation>İzlenen bir klasörde yeniden adlandırıldı, projesi onu izliyor: %1</translation>
+    </message>
+    <message id="textNotStartedNotWaitingToRun12">
+        <source>Not started, not waiting to run (%1): %2</source>
+        <translation>Başlatılmadı, çalışmayı beklemiyor (%1): %2</translation>
+    </message>
 </context>
 </TS>

@@ -9981,5 +9981,25 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
         <source>No sound server to record from</source>
         <translation>Немає звукового сервера для запису</translation>
     </message>
+    <message id="textWaitingNotPreparedYet12TheyArePreparedAsSoon">
+        <source>Waiting, not prepared yet (%1): %2. They are prepared as soon as there is room.</source>
+        <translation>Очікують, ще не підготовлені (%1): %2. Їх буде підготовлено, щойно з’явиться місце.</translation>
+    </message>
+    <message id="textThisFolderIsWatchedAlready1">
+        <source>This folder is watched already: %1</source>
+        <translation>Ця папка вже відстежується: %1</translation>
+    </message>
+    <message id="textAlreadyAProjectNotAddedAgain1">
+        <source>Already a project, not added again: %1</source>
+        <translation>Це вже проєкт, повторно не додано: %1</translation>
+    </message>
+    <message id="textRenamedInAWatchedFolderItsProjectFollowsIt1">
+        <source>Renamed in a watched folder, its project follows it: %1</source>
+        <translation>Перейменовано у відстежуваній папці, проєкт іде за ним: %1</translation>
+    </message>
+    <message id="textNotStartedNotWaitingToRun12">
+        <source>Not started, not waiting to run (%1): %2</source>
+        <translation>Не запущено, не очікують запуску (%1): %2</translation>
+    </message>
 </context>
 </TS>

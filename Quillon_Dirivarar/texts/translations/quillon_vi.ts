@@ -9981,5 +9981,25 @@ là span (bộ lọc ttml). Đặt xml:lang thành ngôn ngữ.</translation>
         <source>No sound server to record from</source>
         <translation>Không có máy chủ âm thanh để ghi</translation>
     </message>
+    <message id="textWaitingNotPreparedYet12TheyArePreparedAsSoon">
+        <source>Waiting, not prepared yet (%1): %2. They are prepared as soon as there is room.</source>
+        <translation>Đang chờ, chưa được chuẩn bị (%1): %2. Chúng sẽ được chuẩn bị ngay khi có chỗ trống.</translation>
+    </message>
+    <message id="textThisFolderIsWatchedAlready1">
+        <source>This folder is watched already: %1</source>
+        <translation>Thư mục này đã được theo dõi: %1</translation>
+    </message>
+    <message id="textAlreadyAProjectNotAddedAgain1">
+        <source>Already a project, not added again: %1</source>
+        <translation>Đã là một dự án, không thêm lại: %1</translation>
+    </message>
+    <message id="textRenamedInAWatchedFolderItsProjectFollowsIt1">
+        <source>Renamed in a watched folder, its project follows it: %1</source>
+        <translation>Đã đổi tên trong thư mục được theo dõi, dự án của nó đi theo: %1</translation>
+    </message>
+    <message id="textNotStartedNotWaitingToRun12">
+        <source>Not started, not waiting to run (%1): %2</source>
+        <translation>Không bắt đầu, không chờ để chạy (%1): %2</translation>
+    </message>
 </context>
 </TS>

@@ -9955,5 +9955,25 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
         <source>No sound server to record from</source>
         <translation>没有可录音的声音服务器</translation>
     </message>
+    <message id="textWaitingNotPreparedYet12TheyArePreparedAsSoon">
+        <source>Waiting, not prepared yet (%1): %2. They are prepared as soon as there is room.</source>
+        <translation>正在等待，尚未准备（%1）：%2。一旦有空间，就会准备它们。</translation>
+    </message>
+    <message id="textThisFolderIsWatchedAlready1">
+        <source>This folder is watched already: %1</source>
+        <translation>此文件夹已在监视中：%1</translation>
+    </message>
+    <message id="textAlreadyAProjectNotAddedAgain1">
+        <source>Already a project, not added again: %1</source>
+        <translation>已是项目，未再次添加：%1</translation>
+    </message>
+    <message id="textRenamedInAWatchedFolderItsProjectFollowsIt1">
+        <source>Renamed in a watched folder, its project follows it: %1</source>
+        <translation>在监视的文件夹中被重命名，其项目随之更新：%1</translation>
+    </message>
+    <message id="textNotStartedNotWaitingToRun12">
+        <source>Not started, not waiting to run (%1): %2</source>
+        <translation>未开始，并未等待运行（%1）：%2</translation>
+    </message>
 </context>
 </TS>

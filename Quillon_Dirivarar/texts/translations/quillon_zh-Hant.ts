@@ -9955,5 +9955,25 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
         <source>No sound server to record from</source>
         <translation>沒有可錄音的聲音伺服器</translation>
     </message>
+    <message id="textWaitingNotPreparedYet12TheyArePreparedAsSoon">
+        <source>Waiting, not prepared yet (%1): %2. They are prepared as soon as there is room.</source>
+        <translation>正在等待，尚未準備（%1）：%2。一旦有空間，就會準備它們。</translation>
+    </message>
+    <message id="textThisFolderIsWatchedAlready1">
+        <source>This folder is watched already: %1</source>
+        <translation>此資料夾已在監視中：%1</translation>
+    </message>
+    <message id="textAlreadyAProjectNotAddedAgain1">
+        <source>Already a project, not added again: %1</source>
+        <translation>已是專案，未再次加入：%1</translation>
+    </message>
+    <message id="textRenamedInAWatchedFolderItsProjectFollowsIt1">
+        <source>Renamed in a watched folder, its project follows it: %1</source>
+        <translation>在監視的資料夾中被重新命名，其專案隨之更新：%1</translation>
+    </message>
+    <message id="textNotStartedNotWaitingToRun12">
+        <source>Not started, not waiting to run (%1): %2</source>
+        <translation>未開始，並未等待執行（%1）：%2</translation>
+    </message>
 </context>
 </TS>

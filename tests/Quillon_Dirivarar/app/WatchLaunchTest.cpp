@@ -26,6 +26,7 @@
 #include "velkkit/MText.h"
 #include "velkkit/NumberText.h"
 #include "velkkit/UIDKit.h"
+#include "watch/WatchPaths.h"
 #include "watch/views/PopupMonitorConfView.h"
 
 #include <QAction>
@@ -43,6 +44,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
+#include <algorithm>
 
 namespace {
 
@@ -417,6 +419,175 @@ TEST_F(WatchLaunchTest, AFileReplacedByAShorterOneMarksItsProjectWithWhatItIsNow
         << projectNamed(QStringLiteral("meeting.wav"))->stateMsg.value_or(QString()).toStdString();
     EXPECT_EQ(projectNamed(QStringLiteral("meeting.wav"))->fileSize, shorter.size());
     EXPECT_EQ(projectsNamed(QStringLiteral("meeting.wav")), 1);
+}
+
+// One folder is one watch: the panel's add refuses a folder watched already,
+// however its path is written, says so and chooses its row; two rows of one
+// folder stored by an earlier version run as one, the second switched off
+// and told, and a file copied in becomes one project.
+TEST_F(WatchLaunchTest, AFolderIsWatchedOnceHoweverItsPathIsWritten) {
+    auto* popup = session().mainWindow().findChild<PopupMonitorConfView*>();
+    ASSERT_NE(popup, nullptr);
+    session().mainWindow().bottomBar()->folderButton()->click();
+    const QString chosen = QDir(m_dir.path()).filePath(QStringLiteral("Dossier d'été"));
+    ASSERT_TRUE(QDir().mkpath(chosen + QStringLiteral("/sous")));
+    const QString link = QDir(m_dir.path()).filePath(QStringLiteral("lien vers l'été"));
+    ASSERT_TRUE(QFile::link(chosen, link));
+    const auto rowsOfFolder = [&] {
+        qsizetype n = 0;
+        for (const RMonitorFolder& f : MonitorFolderGlobalViewModel::fetchActiveMonitorFolders())
+            if (QFileInfo(QUrl(f.folderUrl).toLocalFile()).canonicalFilePath() == QFileInfo(chosen).canonicalFilePath())
+                ++n;
+        return n;
+    };
+    const auto addInThePanel = [&](const QString& answer) {
+        QTimer answering;
+        QObject::connect(&answering, &QTimer::timeout, [&] {
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog && dialog->isVisible()) {
+                    dialog->setDirectory(answer);
+                    static_cast<QDialog*>(dialog)->accept();
+                }
+        });
+        answering.start(50);
+        popup->addButton()->click();
+    };
+    addInThePanel(chosen);
+    ASSERT_EQ(rowsOfFolder(), 1);
+    const auto first = std::find_if(control().monitorFolders().cbegin(), control().monitorFolders().cend(),
+                                    [&](const RMonitorFolder& f) {
+                                        return QUrl(f.folderUrl).toLocalFile() == QFileInfo(chosen).canonicalFilePath();
+                                    });
+    ASSERT_NE(first, control().monitorFolders().cend());
+    m_folderId = first->folderId;
+    const QString told = Texts::textThisFolderIsWatchedAlready1().arg(WatchPaths::displayPath(first->folderUrl));
+    for (const QString& written : {chosen + u'/', link, chosen + QStringLiteral("/sous/.."), chosen}) {
+        control().setSelectionMonitorFolder(std::nullopt);
+        ModalCloser closer(true);
+        addInThePanel(written);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return closer.alertTexts().contains(told); }, 5000))
+            << written.toStdString() << ": " << closer.alertTexts().join(" | ").toStdString();
+        EXPECT_EQ(rowsOfFolder(), 1) << written.toStdString();
+        EXPECT_EQ(control().selectionMonitorFolder(), m_folderId) << written.toStdString();
+    }
+
+    // A second row an earlier version stored, its path written with a link.
+    RMonitorFolder twice;
+    twice.folderId = UIDKit::dateId() + QStringLiteral("-twice");
+    twice.folderUrl = QUrl::fromLocalFile(link + u'/').toString();
+    twice.enable = true;
+    ObjectStore::write([&](WriteTxn& t) { t.add(twice); });
+    control().reloadMonitorFolders();
+    control().runnerOptions.settleInterval = std::chrono::milliseconds(300);
+    control().setFolderEnabled(m_folderId, true);
+    {
+        ModalCloser closer(true);
+        control().startMonitors(true);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return closer.alertTexts().contains(told); }, 5000))
+            << closer.alertTexts().join(" | ").toStdString();
+    }
+    EXPECT_TRUE(control().isRunning(m_folderId));
+    EXPECT_FALSE(control().isRunning(twice.folderId));
+    EXPECT_FALSE(ObjectStore::object<RMonitorFolder>(twice.folderId)->enable);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [] { return session().watch().log().logs().contains(QStringLiteral("init contain files 0")); }, 15000));
+    ASSERT_TRUE(QFile::copy(makeTone(QStringLiteral("once été.wav")), chosen + QStringLiteral("/sous/once été.wav")));
+    ASSERT_TRUE(QTest::qWaitFor([] { return projectsNamed(QStringLiteral("once été.wav")) >= 1; }, 30000));
+    QTest::qWait(1500);
+    EXPECT_EQ(projectsNamed(QStringLiteral("once été.wav")), 1);
+    EXPECT_TRUE(waitUntilTheRunQueueRests());
+    ObjectStore::write([&](WriteTxn& t) {
+        for (const QString& id : {m_folderId, twice.folderId})
+            t.modify<RMonitorFolder>(id, [](RMonitorFolder& f) { f.state = MonitorFolderState::deleted; });
+    });
+    control().stopMonitor(m_folderId, true);
+    control().reloadMonitorFolders();
+    m_folderId.clear();
+    popup->closeButton()->click();
+}
+
+// A file a later launch hands over again, also under another spelling of
+// its path, is not made a second project: the person is told its name.
+TEST_F(WatchLaunchTest, AFileHandedOverAgainIsNotMadeASecondProject) {
+    ModalCloser closer(true);
+    const QString handed = makeTone(QStringLiteral("deux fois l'été.wav"));
+    session().open({QUrl::fromLocalFile(handed)});
+    ASSERT_TRUE(QTest::qWaitFor([] { return projectsNamed(QStringLiteral("deux fois l'été.wav")) == 1; }, 30000));
+    const QString told = Texts::textAlreadyAProjectNotAddedAgain1().arg(QStringLiteral("deux fois l'été.wav"));
+    const QString dir = QFileInfo(handed).absolutePath();
+    for (const QString& again : {handed, dir + QStringLiteral("/./deux fois l'été.wav")}) {
+        closer.restart(true);
+        session().open({QUrl::fromLocalFile(again)});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return closer.alertTexts().contains(told); }, 5000))
+            << again.toStdString() << ": " << closer.alertTexts().join(" | ").toStdString();
+        EXPECT_EQ(projectsNamed(QStringLiteral("deux fois l'été.wav")), 1) << again.toStdString();
+    }
+    EXPECT_TRUE(waitUntilTheRunQueueRests());
+}
+
+// A file renamed inside a watched folder after its project was made keeps
+// that project, which now points at the new name; the log says so.
+TEST_F(WatchLaunchTest, AFileRenamedInAWatchedFolderKeepsItsProject) {
+    ModalCloser closer(true);
+    const QString in = startFolder();
+    const QString before = QDir(in).filePath(QStringLiteral("avant l'été.wav"));
+    const QString after = QDir(in).filePath(QStringLiteral("après l'été.wav"));
+    ASSERT_TRUE(QFile::copy(makeTone(QStringLiteral("avant l'été.wav")), before));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [] {
+            const auto made = projectNamed(QStringLiteral("avant l'été.wav"));
+            return made && made->audioUrl;
+        },
+        30000));
+    const QString id = projectNamed(QStringLiteral("avant l'été.wav"))->projectId;
+    ASSERT_TRUE(QFile::rename(before, after));
+    const QString line = QStringLiteral("🔀 ") + Texts::textRenamedInAWatchedFolderItsProjectFollowsIt1().arg(
+                                                    QStringLiteral("avant l'été.wav → après l'été.wav"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return session().watch().log().logs().contains(line); }, 30000))
+        << session().watch().log().logs().join(" | ").toStdString();
+    EXPECT_EQ(projectsNamed(QStringLiteral("après l'été.wav")), 0);
+    EXPECT_EQ(QUrl(ObjectStore::object<RProject>(id)->fileUrl).toLocalFile(), after);
+    EXPECT_TRUE(waitUntilTheRunQueueRests());
+}
+
+// Batch Start names every chosen project it does not start: one that has
+// run, one whose audio is not there yet.
+TEST_F(WatchLaunchTest, BatchStartNamesTheProjectsItLeavesOut) {
+    ModalCloser closer(true);
+    ASSERT_TRUE(waitUntilTheRunQueueRests());
+    const QString done = addTranscribedProject(QStringLiteral("batch fini été"));
+    const QString waiting = addTranscribedProject(QStringLiteral("batch attend été"));
+    const QString preparing = addTranscribedProject(QStringLiteral("batch prépare été"));
+    ObjectStore::write([&](WriteTxn& t) {
+        t.modify<RProject>(waiting, [](RProject& p) {
+            p.state = ProjectState::waitExec;
+            p.latestTask = {};
+        });
+        t.modify<RProject>(preparing, [](RProject& p) {
+            p.state = ProjectState::inited;
+            p.latestTask = {};
+            p.audioUrl.reset();
+        });
+    });
+    session().pipeline().global().reloadProjects();
+    session().shell().setSelection({done, waiting, preparing});
+    closer.restart(true);
+    session().shell().batchStart();
+    const QStringList names{ObjectStore::object<RProject>(done)->fileName,
+                            ObjectStore::object<RProject>(preparing)->fileName};
+    const auto told = [&] {
+        for (const QString& text : closer.alertTexts())
+            if (text.startsWith(Texts::textNotStartedNotWaitingToRun12().arg(2).arg(QString()).section(u':', 0, 0)))
+                return text;
+        return QString();
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !told().isEmpty(); }, 5000))
+        << closer.alertTexts().join(" | ").toStdString();
+    for (const QString& name : names)
+        EXPECT_TRUE(told().contains(name)) << told().toStdString();
+    EXPECT_FALSE(told().contains(ObjectStore::object<RProject>(waiting)->fileName)) << told().toStdString();
+    EXPECT_TRUE(waitUntilTheRunQueueRests());
+    session().shell().leaveRunQueue({*ObjectStore::object<RProject>(waiting)});
 }
 
 } // namespace
