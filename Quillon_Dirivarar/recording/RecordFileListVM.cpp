@@ -575,8 +575,12 @@ void RecordFileListVM::mergeFailed(qint64 rowId, const QString& detail) {
     if (auto project = ObjectStore::object<RProject>(m_session.project.projectId))
         m_session.project = *project;
     setMerging(false);
-    m_session.services().port.showError(detail.isEmpty() ? Texts::textMergeAudioFilesFail()
-                                                         : Texts::textMergeAudioFilesFail() + u' ' + detail);
+    // The merge's own failure already begins with the words of a failed
+    // merge; told once, with its reason.
+    const QString failed = Texts::textMergeAudioFilesFail();
+    m_session.services().port.showError(detail.isEmpty()            ? failed
+                                        : detail.startsWith(failed) ? detail
+                                                                    : failed + u' ' + detail);
 }
 
 void RecordFileListVM::mergeWritten(qint64 rowId, const QString& path) {

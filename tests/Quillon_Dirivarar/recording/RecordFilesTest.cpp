@@ -262,7 +262,12 @@ TEST_F(RecordFilesTest, AFailedMergeLeavesNoFinishedRow) {
     EXPECT_TRUE(stored(3).deleted);
     EXPECT_NE(stored(3).state, RFileState::inited);
     EXPECT_FALSE(streamIds().contains(3));
-    EXPECT_EQ(recordPort.errors, QStringList{Texts::textMergeAudioFilesFail()});
+    // Told once, with why.
+    ASSERT_EQ(recordPort.errors.size(), 1);
+    const QString told = recordPort.errors.constFirst();
+    EXPECT_TRUE(told.startsWith(Texts::textMergeAudioFilesFail())) << told.toStdString();
+    EXPECT_EQ(told.count(Texts::textMergeAudioFilesFail()), 1) << told.toStdString();
+    EXPECT_GT(told.size(), Texts::textMergeAudioFilesFail().size() + 10) << "no reason: " << told.toStdString();
 }
 
 TEST_F(RecordFilesTest, AddressesThatLeadNowhereAreSkippedWithAMessage) {
