@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMutex>
+#include <QSet>
 #include <QUuid>
 
 namespace {
@@ -19,6 +20,12 @@ struct State {
     QMutex mutex;
     QString folder;
     QHash<QString, BatchJournal::Entry> entries;
+    // Each entry's projects and those done, to look up (a batch over
+    // thousands of projects marks one done at a time), and the entries with
+    // marks their file does not hold yet.
+    QHash<QString, QSet<QString>> projects;
+    QHash<QString, QSet<QString>> done;
+    QSet<QString> unwritten;
 };
 
 State& state() {
@@ -85,9 +92,10 @@ std::optional<BatchKind> batchKindOfKey(const QString& key) {
 namespace BatchJournal {
 
 QStringList Entry::notDone() const {
+    const QSet<QString> finished(done.cbegin(), done.cend());
     QStringList rest;
     for (const QString& id : projects)
-        if (!done.contains(id))
+        if (!finished.contains(id))
             rest.append(id);
     return rest;
 }
@@ -118,19 +126,40 @@ QString begin(BatchKind kind, const QStringList& projectIds, const QString& deta
         LogMan::app().warning(QStringLiteral("batch journal: no folder ") + s.folder);
     store(s.folder, entry);
     s.entries.insert(entry.id, entry);
+    s.projects.insert(entry.id, QSet<QString>(projectIds.cbegin(), projectIds.cend()));
+    s.done.insert(entry.id, {});
     return entry.id;
 }
 
-void done(const QString& id, const QString& projectId) {
+void done(const QString& id, const QString& projectId, bool write) {
     if (id.isEmpty())
         return;
     State& s = state();
     QMutexLocker lock(&s.mutex);
     const auto it = s.entries.find(id);
-    if (it == s.entries.end() || it->done.contains(projectId) || !it->projects.contains(projectId))
+    if (it == s.entries.end() || !s.projects.value(id).contains(projectId))
         return;
+    QSet<QString>& finished = s.done[id];
+    if (finished.contains(projectId))
+        return;
+    finished.insert(projectId);
     it->done.append(projectId);
-    store(s.folder, *it);
+    if (write) {
+        store(s.folder, *it);
+        s.unwritten.remove(id);
+    } else {
+        s.unwritten.insert(id);
+    }
+}
+
+void flush(const QString& id) {
+    if (id.isEmpty())
+        return;
+    State& s = state();
+    QMutexLocker lock(&s.mutex);
+    const auto it = s.entries.constFind(id);
+    if (it != s.entries.cend() && s.unwritten.remove(id))
+        store(s.folder, *it);
 }
 
 void end(const QString& id) {
@@ -138,6 +167,9 @@ void end(const QString& id) {
         return;
     State& s = state();
     QMutexLocker lock(&s.mutex);
+    s.projects.remove(id);
+    s.done.remove(id);
+    s.unwritten.remove(id);
     if (s.entries.remove(id) > 0)
         QFile::remove(pathOf(s.folder, id));
 }

@@ -59,7 +59,11 @@ QString folder();
 // without it, only its crash would go untold.
 QString begin(BatchKind kind, const QStringList& projectIds, const QString& detail = {});
 // The project of the entry is done (a second call for it does nothing).
-void done(const QString& id, const QString& projectId);
+// Its file is written now, or, with `write` false, at the next flush: work
+// that marks many at a time flushes once a slice, so that its file holds
+// what the program had done whenever the main thread is not in a slice.
+void done(const QString& id, const QString& projectId, bool write = true);
+void flush(const QString& id);
 // The entry's work is over: its file goes.
 void end(const QString& id);
 // The entries under way now, by id (for the tests and the launch's checks).

@@ -283,7 +283,7 @@ void GlobalViewModel::runOverProjects(BulkWork work, const QList<RProject>& list
         [list, step, kept, journal](qsizetype i) {
             const bool stepped = kept([&] { step(list.at(i)); });
             if (stepped)
-                BatchJournal::done(journal, list.at(i).projectId);
+                BatchJournal::done(journal, list.at(i).projectId, false);
             return stepped;
         },
         nullptr,
@@ -295,11 +295,17 @@ void GlobalViewModel::runOverProjects(BulkWork work, const QList<RProject>& list
             if (finished)
                 kept([&] { finished(done); });
         },
-        writes == Writes::oneWritePerSlice
-            ? std::function<bool(const std::function<void()>&)>([kept](const std::function<void()>& steps) {
-                  return kept([&] { ObjectStore::write([&](WriteTxn&) { steps(); }); });
-              })
-            : nullptr};
+        // Each slice's steps, in one write where asked; then the journal's
+        // file takes the slice's projects, before the main thread lets go.
+        [kept, journal, perSlice = writes == Writes::oneWritePerSlice](const std::function<void()>& steps) {
+            bool keptAll = true;
+            if (perSlice)
+                keptAll = kept([&] { ObjectStore::write([&](WriteTxn&) { steps(); }); });
+            else
+                steps();
+            BatchJournal::flush(journal);
+            return keptAll;
+        }};
     runSliced(title(work), std::move(plan));
 }
 

@@ -14,6 +14,7 @@
 #include "data/RProjectGroup.h"
 #include "data/RSubtitle.h"
 #include "data/RTask.h"
+#include "media/WavExtractManager.h"
 #include "pipeline/GlobalViewModel.h"
 #include "pipeline/ProjectGroupViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
@@ -109,6 +110,29 @@ QProgressDialog* shownWorkProgress() {
 
 class BulkProjectsLaunchTest : public WindowManagerSessionTest {
 protected:
+    // The preparations a case's thousands of files queued end in its own
+    // hands (its files are gone by now: each says so in an alert, closed
+    // here), not in the next case's.
+    void TearDown() override {
+        QElapsedTimer idle;
+        idle.start();
+        (void)QTest::qWaitFor(
+            [&] {
+                for (QWidget* modal = QApplication::activeModalWidget(); modal;
+                     modal = QApplication::activeModalWidget()) {
+                    modal->close();
+                    QApplication::processEvents();
+                    if (QApplication::activeModalWidget() == modal)
+                        break;
+                }
+                if (WavExtractManager::shared().count() > 0)
+                    idle.restart();
+                return idle.elapsed() >= 1000;
+            },
+            240000);
+        WindowManagerSessionTest::TearDown();
+    }
+
     // A group to move projects to, in the groups' list.
     static RProjectGroup addTargetGroup(const QString& id, const QString& name) {
         RProjectGroup target;

@@ -310,7 +310,7 @@ TEST_F(CrashChild, StartsItsWorkAndWaitsForTheKill) {
         break;
     case BatchKind::moving: {
         ProjectGroupViewModel& groups = session().pipeline().groups();
-        for (const RProject& p : bareProjects(QStringLiteral("crash move"), 800))
+        for (const RProject& p : bareProjects(QStringLiteral("crash move"), 5000))
             ids.insert(p.projectId);
         shell.setSelection(ids);
         const auto target =
