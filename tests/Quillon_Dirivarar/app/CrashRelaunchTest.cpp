@@ -487,7 +487,21 @@ TEST_P(CrashRelaunchOfBatch, IsNamedWithWhatItDidAndStartsAgain) {
     // Start Again is the notice's default button. Deleting and resetting ask
     // first: that question is answered with its default, and the progress
     // window of the work that follows is left alone (a key there would stop it).
-    const QString notice = xdotool({QStringLiteral("getactivewindow")});
+    // The key once the notice has the keyboard: the window manager focuses
+    // it a moment after it shows.
+    QString notice;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            notice = xdotool({QStringLiteral("getactivewindow")});
+            if (notice.isEmpty() ||
+                xdotool({QStringLiteral("getwindowpid"), notice}) != QString::number(m_program.processId()))
+                return false;
+            QProcess type;
+            type.start(QStringLiteral("xprop"), {QStringLiteral("-id"), notice, QStringLiteral("_NET_WM_WINDOW_TYPE")});
+            return type.waitForFinished(10000) && type.readAllStandardOutput().contains("_NET_WM_WINDOW_TYPE_DIALOG");
+        },
+        30000))
+        << "the notice did not take the keyboard";
     xdotool({QStringLiteral("key"), QStringLiteral("Return")});
     if (kind == BatchKind::deleting || kind == BatchKind::resetting) {
         const QString progress = GlobalViewModel::title(
