@@ -129,7 +129,7 @@ protected:
                     idle.restart();
                 return idle.elapsed() >= 1000;
             },
-            240000);
+            120000);
         WindowManagerSessionTest::TearDown();
     }
 
