@@ -112,6 +112,7 @@
 #include "velkkit/MacOSKit.h"
 #include "velkkit/NetworkAccess.h"
 #include "velkkit/ProgramQuit.h"
+#include "velkkit/StringExt.h"
 #include "velkkit/TextCatalogue.h"
 #include "velkkit/VelkAlert.h"
 #include "velkkit/VelkApp.h"
@@ -902,9 +903,8 @@ QSet<QString> AppSession::liveProjectFiles() {
              Query().where(QStringLiteral("state"), Query::Op::ne, ProjectState::deleted))) {
         if (p.fileKind == ProjectFileKind::stream || p.fileKind == ProjectFileKind::url || p.fileUrl.isEmpty())
             continue;
-        const QUrl url = p.fileUrl.startsWith(u'/') ? QUrl::fromLocalFile(p.fileUrl) : QUrl(p.fileUrl);
-        if (url.isLocalFile())
-            files.insert(MonitorFolderGlobalViewModel::samePath(url.toLocalFile()));
+        if (const auto url = String::storedUrl(p.fileUrl); url && url->isLocalFile())
+            files.insert(MonitorFolderGlobalViewModel::samePath(url->toLocalFile()));
     }
     return files;
 }

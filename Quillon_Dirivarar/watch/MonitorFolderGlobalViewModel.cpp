@@ -598,8 +598,11 @@ void MonitorFolderGlobalViewModel::finishBatch(Batch& batch) {
 
 namespace {
 
+// As kept in the record (an encoded address, a path, an earlier version's
+// decoded form); empty when it is no local file.
 QString mediaPathOf(const RProject& p) {
-    return QDir::cleanPath(p.fileUrl.startsWith(u'/') ? p.fileUrl : QUrl(p.fileUrl).toLocalFile());
+    const auto url = String::storedUrl(p.fileUrl);
+    return url && url->isLocalFile() ? QDir::cleanPath(url->toLocalFile()) : QString();
 }
 
 // The live projects the watched folders made from the file.
