@@ -244,9 +244,11 @@ void GlobalViewModel::followBatch(const QString& journalId, std::function<bool(c
         for (const RProject& p : ObjectStore::objectsWithKeys<RProject>(rest))
             if (p.state != ProjectState::deleted && (runningProjectMap.contains(p.projectId) || atWork(p)))
                 working.insert(p.projectId);
+        // One write of the file for all that left since the last look.
         for (const QString& id : rest)
             if (!working.contains(id))
-                BatchJournal::done(journalId, id);
+                BatchJournal::done(journalId, id, false);
+        BatchJournal::flush(journalId);
         if (working.isEmpty()) {
             BatchJournal::end(journalId);
             look->deleteLater();
