@@ -110,9 +110,9 @@ QProgressDialog* shownWorkProgress() {
 
 class BulkProjectsLaunchTest : public WindowManagerSessionTest {
 protected:
-    // The preparations a case's thousands of files queued end in its own
-    // hands (its files are gone by now: each says so in an alert, closed
-    // here), not in the next case's.
+    // The preparations a case's thousands of files queued are given half a
+    // minute to end in its own hands (its files are gone by now: each says so
+    // in an alert, closed here), rather than in the next case's.
     void TearDown() override {
         QElapsedTimer idle;
         idle.start();
@@ -129,7 +129,7 @@ protected:
                     idle.restart();
                 return idle.elapsed() >= 1000;
             },
-            120000);
+            30000);
         WindowManagerSessionTest::TearDown();
     }
 
