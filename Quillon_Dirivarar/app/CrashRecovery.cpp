@@ -21,6 +21,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QSet>
 #include <QTimer>
 
 namespace CrashRecovery {
@@ -51,6 +52,52 @@ QList<RProject> projectsLeft(const BatchJournal::Entry& entry) {
         if (p.state != ProjectState::deleted)
             left.append(p);
     return left;
+}
+
+namespace {
+
+// Whether the project's record says the kind's step over it is over. The
+// launch's repair has put back what was at work then: a run under way or
+// queued waits to run, a download under way is paused.
+bool doneByRecord(BatchKind kind, const RProject& p, const QString& detail) {
+    switch (kind) {
+    case BatchKind::transcription:
+        return p.state != ProjectState::waitExec && p.state != ProjectState::queued &&
+               p.state != ProjectState::running && p.state != ProjectState::audioLangDetecting;
+    case BatchKind::download:
+        return p.urlState != URLProjectState::queued && p.urlState != URLProjectState::pause &&
+               p.urlState != URLProjectState::downloading && p.urlState != URLProjectState::fetchingInfo;
+    case BatchKind::deleting:
+        return p.state == ProjectState::deleted;
+    case BatchKind::moving:
+        return !detail.isEmpty() && p.group.key() == detail;
+    // Their journals take each project in the turn its work ends.
+    case BatchKind::translation:
+    case BatchKind::export_:
+    case BatchKind::resetting:
+        return false;
+    }
+    return false;
+}
+
+} // namespace
+
+QList<BatchJournal::Entry> withRecordsDone(QList<BatchJournal::Entry> entries) {
+    for (BatchJournal::Entry& entry : entries) {
+        const QStringList notDone = entry.notDone();
+        QSet<QString> stored;
+        for (const RProject& p : ObjectStore::objectsWithKeys<RProject>(notDone)) {
+            stored.insert(p.projectId);
+            if (doneByRecord(entry.kind, p, entry.detail))
+                entry.done.append(p.projectId);
+        }
+        // A deleted project the launch has purged since is gone for good.
+        if (entry.kind == BatchKind::deleting)
+            for (const QString& id : notDone)
+                if (!stored.contains(id))
+                    entry.done.append(id);
+    }
+    return entries;
 }
 
 QString cutBatchText(const BatchJournal::Entry& entry) {

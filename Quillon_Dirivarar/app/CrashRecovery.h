@@ -25,6 +25,12 @@ QString batchName(BatchKind kind);
 QString cutBatchText(const BatchJournal::Entry& entry);
 // The projects of the entry not done that are still stored, in its order.
 QList<RProject> projectsLeft(const BatchJournal::Entry& entry);
+// The entries with every project whose own record shows its step over
+// counted as done. Batch Start and Download note what left their queue a
+// moment after the record says so, and a bulk slice after its write: a crash
+// in between leaves a journal behind the store, and a finished project named
+// as not done (and refused by Start Again).
+QList<BatchJournal::Entry> withRecordsDone(QList<BatchJournal::Entry> entries);
 
 // Starts the kind again over the projects left (the detail as the entry
 // keeps it: the group of a move).

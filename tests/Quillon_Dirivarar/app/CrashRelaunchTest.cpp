@@ -27,6 +27,7 @@
 #include "pipeline/GlobalViewModel.h"
 #include "pipeline/ProjectGroupViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
+#include "platform/objectstore/ObjectsWithKeys.h"
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_Download.h"
 #include "settings/SettingsKeys_Editor.h"
@@ -82,11 +83,27 @@ protected:
         ::pause();
 }
 
-// A batch of the kind under way with part of its projects done.
+// A batch of the kind under way with part of its projects done. Batch
+// Start's journal notes what left the queue a moment after the record says
+// so: its kill comes in that moment, with a project finished that the
+// journal does not have yet and one still to run.
 bool partlyDone(BatchKind kind) {
-    for (const BatchJournal::Entry& entry : BatchJournal::running())
-        if (entry.kind == kind && !entry.done.isEmpty() && !entry.notDone().isEmpty())
+    for (const BatchJournal::Entry& entry : BatchJournal::running()) {
+        const QStringList notDone = entry.notDone();
+        if (entry.kind != kind || notDone.isEmpty())
+            continue;
+        if (kind != BatchKind::transcription) {
+            if (!entry.done.isEmpty())
+                return true;
+            continue;
+        }
+        qsizetype finished = 0;
+        for (const RProject& p : ObjectStore::objectsWithKeys<RProject>(notDone))
+            if (p.state == ProjectState::finished)
+                ++finished;
+        if (finished > 0 && finished < notDone.size())
             return true;
+    }
     return false;
 }
 
@@ -465,8 +482,45 @@ TEST_P(CrashRelaunchOfBatch, IsNamedWithWhatItDidAndStartsAgain) {
     ASSERT_TRUE(cut) << "the kill left no journal of the batch";
     ASSERT_EQ(cut->kind, kind);
     const QStringList notDone = cut->notDone();
-    ASSERT_FALSE(cut->done.isEmpty());
     ASSERT_FALSE(notDone.isEmpty());
+
+    // Done are those the journal has and those whose record says so: a
+    // finished run (any state out of the run queue), a deleted project, one
+    // in the group of the move; a download neither queued nor under way (a
+    // cut one is paused at the launch).
+    QStringList done = cut->done;
+    const QString notDoneIds = quoted(notDone);
+    const auto byRecord = [&](const QString& condition) {
+        return column(m_database, QStringLiteral("SELECT projectId FROM RProject WHERE projectId IN (%1) AND (%2)")
+                                      .arg(notDoneIds, condition));
+    };
+    switch (kind) {
+    case BatchKind::transcription:
+        done += byRecord(QStringLiteral("state NOT IN (1, 2, 3, 13)"));
+        break;
+    case BatchKind::download:
+        done += byRecord(QStringLiteral("urlState NOT IN (1, 2, 5, 6)"));
+        break;
+    case BatchKind::deleting:
+        done += byRecord(QStringLiteral("state = 4"));
+        break;
+    case BatchKind::moving:
+        done += byRecord(QStringLiteral("\"group\" = '%1'").arg(cut->detail));
+        break;
+    case BatchKind::translation:
+    case BatchKind::export_:
+    case BatchKind::resetting:
+        break;
+    }
+    QStringList left;
+    for (const QString& id : notDone)
+        if (!done.contains(id))
+            left.append(id);
+    ASSERT_FALSE(done.isEmpty());
+    ASSERT_FALSE(left.isEmpty());
+    if (kind == BatchKind::transcription) {
+        EXPECT_GT(done.size(), cut->done.size()) << "the kill came with the journal up to date";
+    }
 
     relaunch();
     // The notice, over the main window: the kind, how many were done, the names of those not.
@@ -474,12 +528,12 @@ TEST_P(CrashRelaunchOfBatch, IsNamedWithWhatItDidAndStartsAgain) {
         << logs().right(3000).toStdString();
     const QString told = QStringLiteral("cut batch told: ") + Texts::text1WasCutOffWhenTheProgramEnded2Of3ProjectsWer()
                                                                   .arg(CrashRecovery::batchName(kind))
-                                                                  .arg(cut->done.size())
+                                                                  .arg(done.size())
                                                                   .arg(cut->projects.size());
     ASSERT_TRUE(QTest::qWaitFor([&] { return logs().contains(told); }, 10000)) << logs().right(3000).toStdString();
     const QString line = logs().section(told, 1).section(u'\n', 0, 0);
     const QString firstLeft =
-        column(m_database, QStringLiteral("SELECT fileName FROM RProject WHERE projectId = '%1'").arg(notDone.first()))
+        column(m_database, QStringLiteral("SELECT fileName FROM RProject WHERE projectId = '%1'").arg(left.first()))
             .value(0);
     EXPECT_TRUE(line.contains(Texts::textNotDone1().section(QStringLiteral("%1"), 0, 0))) << line.toStdString();
     EXPECT_TRUE(line.contains(firstLeft)) << line.toStdString();
@@ -517,45 +571,45 @@ TEST_P(CrashRelaunchOfBatch, IsNamedWithWhatItDidAndStartsAgain) {
             30000));
         xdotool({QStringLiteral("key"), QStringLiteral("Return")});
     }
-    const QString left = quoted(notDone);
+    const QString leftIds = quoted(left);
     const auto startedAgain = [&] {
         switch (kind) {
         case BatchKind::transcription:
             return column(
                        m_database,
                        QStringLiteral("SELECT projectId FROM RProject WHERE state IN (2, 3, 8) AND projectId IN (%1)")
-                           .arg(left))
-                       .size() == notDone.size();
+                           .arg(leftIds))
+                       .size() == left.size();
         case BatchKind::translation:
             return column(m_database, QStringLiteral("SELECT s.text1 FROM RSubtitle s JOIN RProject p ON s.taskId = "
                                                      "p.latestImportedSubTask WHERE p.projectId IN (%1) AND s.text1 "
                                                      "LIKE '[de]%'")
-                                          .arg(left))
-                       .size() == notDone.size();
+                                          .arg(leftIds))
+                       .size() == left.size();
         case BatchKind::export_:
             // The Batch Export window over the projects left, for the person's folder.
             return shown("_NET_WM_WINDOW_TYPE_NORMAL") >= 2;
         case BatchKind::deleting:
-            return column(
-                       m_database,
-                       QStringLiteral("SELECT projectId FROM RProject WHERE state = 4 AND projectId IN (%1)").arg(left))
-                       .size() == notDone.size();
+            return column(m_database,
+                          QStringLiteral("SELECT projectId FROM RProject WHERE state = 4 AND projectId IN (%1)")
+                              .arg(leftIds))
+                       .size() == left.size();
         case BatchKind::resetting:
             return column(m_database,
                           QStringLiteral("SELECT projectId FROM RProject WHERE state <> 8 AND projectId IN (%1)")
-                              .arg(left))
-                       .size() == notDone.size();
+                              .arg(leftIds))
+                       .size() == left.size();
         case BatchKind::moving:
             return column(m_database, QStringLiteral("SELECT projectId FROM RProject WHERE \"group\" = '%1' AND "
                                                      "projectId IN (%2)")
-                                          .arg(cut->detail, left))
-                       .size() == notDone.size();
+                                          .arg(cut->detail, leftIds))
+                       .size() == left.size();
         case BatchKind::download:
             // Started or queued again (the hanging one downloads for good).
             return column(m_database, QStringLiteral("SELECT projectId FROM RProject WHERE urlState IN (1, 2, 3, 6) "
                                                      "AND projectId IN (%1)")
-                                          .arg(left))
-                       .size() == notDone.size();
+                                          .arg(leftIds))
+                       .size() == left.size();
         }
         return false;
     };
