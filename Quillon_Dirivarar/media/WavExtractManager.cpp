@@ -35,6 +35,10 @@ void WavExtractManager::extractAll(const QList<std::shared_ptr<WavExtractItem>>&
     // previous one, its language-detection wait included, has finished.
     for (qsizetype i = 0; i < items.size(); ++i) {
         const auto& item = items.at(i);
+        if (item && !cancel.isCancelled() && item->isGone()) {
+            LogMan::app().info(QStringLiteral("media preparation dropped: its project is gone"));
+            continue;
+        }
         ++m_count;
         bool told = false;
         int tries = 0;
@@ -51,7 +55,7 @@ void WavExtractManager::extractAll(const QList<std::shared_ptr<WavExtractItem>>&
                 item->tellWaitingForRoom(names);
                 told = true;
             }
-            if (!waitForRoom(*item, cancel))
+            if (!waitForRoom(*item, cancel) || item->isGone())
                 break;
         }
         --m_count;
@@ -78,7 +82,7 @@ bool WavExtractManager::waitForRoom(WavExtractItem& item, const CancelToken& can
             std::unique_lock lock(mutex);
             woken.wait_for(lock, std::chrono::milliseconds(m_roomPollMs.load()), [&] { return cancel.isCancelled(); });
         }
-        if (!cancel.isCancelled() && item.hasRoom())
+        if (!cancel.isCancelled() && (item.isGone() || item.sourceGone() || item.hasRoom()))
             return true;
     }
     return false;
@@ -95,6 +99,10 @@ bool WavExtractManager::extractProject(WavExtractItem& item, const CancelToken& 
     }
     if (!failure.isNull() && cancel.isCancelled()) {
         LogMan::app().info(QStringLiteral("media preparation cancelled"));
+        return true;
+    }
+    if (!failure.isNull() && item.isGone()) {
+        LogMan::app().info(QStringLiteral("media preparation dropped: its project is gone"));
         return true;
     }
     if (!failure.isNull()) {

@@ -38,6 +38,15 @@ public:
     virtual bool failedForRoom() const { return false; }
     // Whether its disk has room for the preparation again. Polled while it waits.
     virtual bool hasRoom() const { return true; }
+    // Whether what it is prepared from is gone (its media file removed): its
+    // wait for room ends, and the next try tells that failure. Polled while it
+    // waits. Never by default.
+    virtual bool sourceGone() const { return false; }
+    // Whether its project went (deleted, removed, or prepared anew by a
+    // later request): nothing more is done for it and nothing is told.
+    // Asked before it begins, after a failure and while it waits for room.
+    // Never by default.
+    virtual bool isGone() const { return false; }
     // Its name, as the person knows the project.
     virtual QString shownName() const { return QString(); }
     // Once per wait: the preparations that wait for room, this one and those
@@ -66,8 +75,9 @@ public:
     // Blocks the calling (background) thread until every project is prepared;
     // no error reaches the caller. A preparation that fails for want of room
     // is told with those after it, waited on until there is room and made
-    // again (the others wait behind it: they need the same disk). The
-    // completion then runs on the main thread.
+    // again (the others wait behind it: they need the same disk). One whose
+    // project went is dropped where it stands, before it begins or while it
+    // runs or waits. The completion then runs on the main thread.
     // Once the token is cancelled the running preparation ends, the wait for a
     // language detection stops and the projects not yet begun are skipped; the
     // completion still runs.

@@ -154,9 +154,9 @@ void GlobalViewModel::addFiles(const QList<FilesToAdd>& lists, const std::option
             return false;
         const auto [l, i] = items.at(at);
         const FilesToAdd& list = lists.at(l);
-        RProject p = makeAddedProject(list.files.at(i),
-                                      i < list.sources.size() ? std::optional<RProject>(list.sources.at(i)) : std::nullopt,
-                                      appendParam);
+        RProject p = makeAddedProject(
+            list.files.at(i), i < list.sources.size() ? std::optional<RProject>(list.sources.at(i)) : std::nullopt,
+            appendParam);
         if (list.group) {
             p.group = Link<RProjectGroup>::to(*list.group);
             ObjectStore::write([&](WriteTxn& t) {
@@ -609,8 +609,11 @@ void GlobalViewModel::autoStartProjects(const QList<RProject>& list,
     if (!fromMonitor && !SettingsStore::read(SettingsKey::auto_start_transcribe))
         return;
     LogMan::app().info(QStringLiteral("auto start transcribe option is on"));
+    // One deleted while it was prepared is not started (nor is its engine's
+    // want of a model told).
     for (const RProject& p : list)
-        startProject(p, false);
+        if (p.state != ProjectState::deleted)
+            startProject(p, false);
     if (fromMonitor)
         m_services.port.trackEvent(QStringLiteral("Monitor Folder New Project"), {}, true);
 }

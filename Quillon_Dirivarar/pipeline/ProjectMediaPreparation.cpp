@@ -4,6 +4,7 @@
 #include "data/ProjectDBHelper.h"
 
 #include "media/MediaChapters.h"
+#include "media/MediaKit.h"
 #include "pipeline/ProjectViewModel.h"
 #include "pipeline/SnapshotTask.h"
 #include "platform/objectstore/ObjectStore.h"
@@ -11,9 +12,11 @@
 #include "shared/LogMan.h"
 #include "shared/MFileBook.h"
 #include "texts/Texts.h"
+#include "velkkit/DomainError.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QMultiHash>
 #include <QStorageInfo>
 #include <QThread>
 
@@ -31,6 +34,53 @@ std::optional<QString> localPath(const QString& address) {
     return url.isLocalFile() ? url.toLocalFile() : url.toString();
 }
 
+// The preparations alive, by project, with the token that drops each. One
+// watch of the store for all of them: a project deleted or removed by any
+// writer drops its preparations at once, however many wait.
+struct Alive {
+    std::mutex mutex;
+    QMultiHash<QString, std::pair<const void*, CancelToken>> byProject;
+    bool watching = false;
+};
+
+Alive& alive() {
+    static Alive table;
+    return table;
+}
+
+void dropPreparationsOf(const QString& projectId) {
+    Alive& a = alive();
+    std::lock_guard lock(a.mutex);
+    for (auto it = a.byProject.constFind(projectId); it != a.byProject.cend() && it.key() == projectId; ++it)
+        it->second.cancel();
+}
+
+void watchTheStore() {
+    Alive& a = alive();
+    {
+        std::lock_guard lock(a.mutex);
+        if (a.watching || !QCoreApplication::instance())
+            return;
+        a.watching = true;
+    }
+    ObjectStore::observe<RProject>(QCoreApplication::instance(), [](const RecordChange& change) {
+        QStringList watched;
+        {
+            Alive& table = alive();
+            std::lock_guard lock(table.mutex);
+            if (table.byProject.isEmpty())
+                return;
+            for (const QVariantList* keys : {&change.deletions, &change.modifications})
+                for (const QVariant& key : *keys)
+                    if (table.byProject.contains(key.toString()))
+                        watched.append(key.toString());
+        }
+        for (const QString& id : std::as_const(watched))
+            if (const auto p = ObjectStore::object<RProject>(id); !p || p->state == ProjectState::deleted)
+                dropPreparationsOf(id);
+    });
+}
+
 } // namespace
 
 ProjectMediaPreparation::ProjectMediaPreparation(std::shared_ptr<ProjectViewModel> vm)
@@ -39,10 +89,21 @@ ProjectMediaPreparation::ProjectMediaPreparation(std::shared_ptr<ProjectViewMode
     // change of the project wakes it.
     m_stateWatch = QObject::connect(
         m_vm.get(), &ProjectViewModel::changed, m_vm.get(), [this] { notifyStateChanged(); }, Qt::DirectConnection);
+    // A later preparation of the project (a reset, its audio chosen again)
+    // takes over from the earlier ones.
+    watchTheStore();
+    dropPreparationsOf(m_frozen.projectId);
+    Alive& a = alive();
+    std::lock_guard lock(a.mutex);
+    a.byProject.insert(m_frozen.projectId, {this, m_gone});
 }
 
 ProjectMediaPreparation::~ProjectMediaPreparation() {
     QObject::disconnect(m_stateWatch);
+    Alive& a = alive();
+    std::lock_guard lock(a.mutex);
+    for (auto it = a.byProject.find(m_frozen.projectId); it != a.byProject.end() && it.key() == m_frozen.projectId;)
+        it = it->first == this ? a.byProject.erase(it) : std::next(it);
 }
 
 std::optional<ProjectFileKind> ProjectMediaPreparation::subtitleFileKind(const QString& fileUrl) {
@@ -112,7 +173,11 @@ void ProjectMediaPreparation::changeProject(std::function<void(RProject&)> chang
 }
 
 void ProjectMediaPreparation::importSubtitleFile(const CancelToken& cancel) {
-    m_cancel = cancel;
+    // Ends with the manager's cancel or once the project is gone.
+    const CancelToken work;
+    const CancelCallback byManager = cancel.onCancel([work] { work.cancel(); });
+    const CancelCallback byGone = m_gone.onCancel([work] { work.cancel(); });
+    m_cancel = work;
     m_storeFull = false;
     // Read again: what the last launch said about its cut-off reading goes.
     // While the file is read the project says so, also to the next launch
@@ -128,12 +193,20 @@ void ProjectMediaPreparation::importSubtitleFile(const CancelToken& cancel) {
         onMain([vm = m_vm, url = QUrl(fileUrl), kind = *kind] { vm->importSubtitleContent(url, kind); });
         return;
     }
+    // Media gone since it was added fails before it is read (a subtitle
+    // file's reader says so in its own words): many such projects in a list
+    // end one write each.
+    if (sourceGone()) {
+        const QString reason = MediaKit::mediaObstacleText(MediaKit::MediaObstacle::missing,
+                                                           QFileInfo(QUrl(fileUrl).toLocalFile()).fileName());
+        throw DomainError::text(Texts::textCantAccessMediaFile() + QStringLiteral(" [") + reason + u']');
+    }
     changeProject([](RProject& p) {
         p.audioLen = 0;
         if (p.state != ProjectState::deleted)
             p.state = ProjectState::audioExtracting;
     });
-    MediaKit::extractWav(*this, cancel);
+    MediaKit::extractWav(*this, work);
 }
 
 namespace {
@@ -144,7 +217,27 @@ constexpr qint64 kRoomMargin = 4 * 1024 * 1024;
 } // namespace
 
 bool ProjectMediaPreparation::failedForRoom() const {
-    return m_storeFull || !hasRoom();
+    // A store that refused the write waits for room whatever the media:
+    // without the write the project could not show why it failed. A file that
+    // is gone is that file's failure, told now, however full the disk.
+    if (m_storeFull)
+        return true;
+    return !sourceGone() && !hasRoom();
+}
+
+bool ProjectMediaPreparation::sourceGone() const {
+    const QUrl url(m_frozen.fileUrl);
+    return url.isValid() && url.isLocalFile() && !QFileInfo::exists(url.toLocalFile());
+}
+
+bool ProjectMediaPreparation::isGone() const {
+    if (m_gone.isCancelled())
+        return true;
+    // Deleted before this preparation was made, or meanwhile (the store is
+    // read on any thread).
+    if (const auto p = ObjectStore::object<RProject>(m_frozen.projectId); !p || p->state == ProjectState::deleted)
+        m_gone.cancel();
+    return m_gone.isCancelled();
 }
 
 bool ProjectMediaPreparation::hasRoom() const {

@@ -19,7 +19,10 @@ struct PipelineServices;
 // worker thread: a subtitle file is imported as a finished project, media is
 // extracted to the project's WAV. Every write is made by the project view
 // model on the main thread; a call from the worker waits for it, or for the
-// cancel.
+// cancel. It is made on the main thread and goes there. Its project deleted
+// or removed from the store (on any road: the store is watched), or a later
+// preparation of the same project made, it is gone: what it runs stops and
+// nothing of it is told.
 class ProjectMediaPreparation : public WavExtractItem, public WavExtractTarget {
 public:
     explicit ProjectMediaPreparation(std::shared_ptr<ProjectViewModel> vm);
@@ -38,6 +41,9 @@ public:
     // less room than the extraction needs.
     bool failedForRoom() const override;
     bool hasRoom() const override;
+    bool isGone() const override;
+    // Its media is a local file no longer there.
+    bool sourceGone() const override;
     QString shownName() const override { return m_frozen.fileName; }
     // Said at once (the adding's gathered alerts wait for the end of the
     // preparation), not waited for.
@@ -74,6 +80,8 @@ private:
     std::shared_ptr<ProjectViewModel> m_vm;
     RProject m_frozen;
     CancelToken m_cancel;
+    // Cancelled once its project is gone; ends what the preparation runs.
+    CancelToken m_gone;
     QMetaObject::Connection m_stateWatch;
     // Set by a write the store refused for a full disk, cleared as a preparation begins.
     mutable std::atomic<bool> m_storeFull{false};

@@ -124,8 +124,10 @@ void ProjectViewModel::onAudioExtractFailed(const QString& message) {
 void ProjectViewModel::tellPreparationFailure(const QString& failure) {
     // The row's warning icon keeps the reason; the alert says it at once,
     // naming the file, as a refused subtitle file does.
+    // Told also when the store refused to mark it: the person reads why,
+    // if not in the row. Not for a project deleted meanwhile.
     const RProject p = freshProject();
-    if (p.state != ProjectState::audioExtractFail)
+    if (p.state == ProjectState::deleted)
         return;
     if (!m_services.addedFiles.gather(projectId, p.fileName, {failure}))
         m_services.port.sheetFailure(p.fileName + QStringLiteral(": ") + failure, {});

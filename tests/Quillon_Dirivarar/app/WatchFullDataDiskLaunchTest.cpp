@@ -14,13 +14,18 @@
 #include "data/LLMRTables.h"
 #include "data/RMonitorFolder.h"
 #include "data/RProject.h"
+#include "data/RProjectGroup.h"
 #include "data/RProjectPreset.h"
 #include "data/RTask.h"
 #include "llm/core/LLMConfViewModel.h"
+#include "media/WavExtractManager.h"
 #include "pipeline/GlobalViewModel.h"
+#include "pipeline/ProjectAudioReextraction.h"
+#include "pipeline/ProjectGroupViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "prefs/PrefPanes.h"
 #include "presets/PresetStore.h"
+#include "shell/ShellState.h"
 #include "shell/views/MWinKit.h"
 #include "shell/views/MainBottomStateView.h"
 #include "shell/views/MainWin.h"
@@ -443,5 +448,169 @@ TEST_F(WatchFullDataDiskLaunchTest, EveryItemViewCheckBoxShowsWhatIsStoredAndFol
     control().stopMonitor(folder.folderId, true);
     control().reloadMonitorFolders();
 }
+
+// What the person does to a project whose preparation waits for room on the
+// full disk.
+enum class Removal {
+    projectDeleted, // Delete in the project list
+    mediaRemoved,   // its file removed from outside (a watched file deleted too)
+};
+
+// Every road that queues a preparation, one project each, while the disk has
+// no room for their audio; then each project deleted, or its file removed.
+// A preparation whose project is deleted is dropped at once, nothing told of
+// it; one whose file is gone ends with its failure, shown in its row and told
+// once, not waiting for room it no longer needs. They had waited for room,
+// polling, for as long as the disk stayed full.
+class PreparationsThatLoseTheirProject : public WatchFullDataDiskLaunchTest,
+                                         public testing::WithParamInterface<Removal> {};
+
+TEST_P(PreparationsThatLoseTheirProject, EndAtOnceOnAFullDisk) {
+    const Removal removal = GetParam();
+    const QString stem = removal == Removal::projectDeleted ? QStringLiteral("gone") : QStringLiteral("fileless");
+    GlobalViewModel& global = session().pipeline().global();
+    ShellState& shell = session().shell();
+    const QString in = startFolder();
+    const auto group = session().pipeline().groups().selectedGroup;
+    const auto stored = [&](const QString& name, ProjectFileKind kind, ProjectState state, const QString& media) {
+        RProject p;
+        p.projectId = UIDKit::dateId();
+        p.fileName = name;
+        p.fileKind = kind;
+        p.state = state;
+        p.fileUrl = QUrl::fromLocalFile(media).toString();
+        p.createTime = QDateTime::currentDateTime();
+        if (kind == ProjectFileKind::url) {
+            p.url = QStringLiteral("https://example.com/") + stem;
+            p.urlState = URLProjectState::downloaded;
+        }
+        if (group)
+            p.group = Link<RProjectGroup>::to(*group);
+        ObjectStore::write([&](WriteTxn& t) { t.add(p); });
+        global.reloadProjects();
+        return p;
+    };
+    // The roads, each queuing the preparation of the project it makes or is
+    // given; what each returns is the project's file.
+    struct Road {
+        const char* name;
+        std::function<QString(const QString& media)> queue;
+    };
+    // A road that queues the preparation of a stored project of its own.
+    const auto onRecord = [&](ProjectFileKind kind, ProjectState state, std::function<void(const RProject&)> queue) {
+        return [&stored, kind, state, queue](const QString& media) {
+            const RProject p = stored(QFileInfo(media).fileName(), kind, state, media);
+            queue(p);
+            return p.fileName;
+        };
+    };
+    QMap<QString, QString> mediaOf; // file name -> media path
+    const QList<Road> roads{
+        {"added",
+         [&](const QString& media) {
+             shell.addLocations({QUrl::fromLocalFile(media)});
+             return QFileInfo(media).fileName();
+         }},
+        {"watched folder",
+         [&](const QString& media) {
+             const QString copy = QDir(in).filePath(QFileInfo(media).fileName());
+             EXPECT_TRUE(QFile::copy(media, copy));
+             QFile::remove(media);
+             return QFileInfo(copy).fileName();
+         }},
+        {"main action", onRecord(ProjectFileKind::file, ProjectState::inited,
+                                 [&](const RProject& p) { shell.doMainActionToProject(p); })},
+        {"reset", onRecord(ProjectFileKind::file, ProjectState::finished,
+                           [&](const RProject& p) {
+                               m_poll.stop();
+                               ModalCloser yes(true);
+                               shell.setSelection({p.projectId});
+                               shell.resetSelectedProjects();
+                               EXPECT_TRUE(QTest::qWaitFor([&] { return !global.isBulkWorkRunning(); }, 10000));
+                               m_poll.start(20);
+                           })},
+        {"download ended", onRecord(ProjectFileKind::url, ProjectState::inited,
+                                    [&](const RProject& p) { global.onURLProjectDownloaded(p); })},
+        {"audio chosen again",
+         onRecord(ProjectFileKind::file, ProjectState::waitExec,
+                  [&](const RProject& p) { ProjectAudioReextraction::start(global.services(), p.projectId); })},
+    };
+    // Room for the store's writes, not for the audio of any (about 2.9 MB each).
+    fill(1536 * 1024);
+    QStringList names;
+    for (const Road& road : roads) {
+        const QString media =
+            makeTone(QStringLiteral("%1 %2 l'été ü.wav").arg(stem, QString::fromLatin1(road.name)), 90.0);
+        const QString name = road.queue(media);
+        names << name;
+        const QString kept = road.name == std::string_view("watched folder") ? QDir(in).filePath(name) : media;
+        mediaOf.insert(name, kept);
+    }
+    const auto projectOf = [](const QString& name) {
+        return ObjectStore::first<RProject>(Query().where(QStringLiteral("fileName"), name));
+    };
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return std::all_of(names.cbegin(), names.cend(),
+                               [&](const QString& n) { return projectOf(n).has_value(); });
+        },
+        30000))
+        << [&] {
+               QStringList missing;
+               for (const QString& n : std::as_const(names))
+                   if (!projectOf(n))
+                       missing << n;
+               return (missing.join(", ") + " | " + alerts.join(" | ")).toStdString();
+           }();
+    // Each waits for room: none has its audio, some preparation is under way.
+    ASSERT_TRUE(QTest::qWaitFor([] { return WavExtractManager::shared().count() > 0; }, 30000));
+    QTest::qWait(1500);
+    for (const QString& name : std::as_const(names))
+        ASSERT_FALSE(projectOf(name)->audioUrl) << name.toStdString() << " was prepared on the full disk";
+    const qsizetype toldBefore = alerts.size();
+
+    if (removal == Removal::projectDeleted) {
+        QList<RProject> projects;
+        for (const QString& name : std::as_const(names))
+            projects << *projectOf(name);
+        m_poll.stop();
+        {
+            ModalCloser yes(true);
+            global.deleteProjects(projects);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !global.isBulkWorkRunning(); }, 15000));
+        }
+        m_poll.start(20);
+    } else {
+        for (const QString& path : std::as_const(mediaOf))
+            ASSERT_TRUE(QFile::remove(path)) << path.toStdString();
+    }
+    // Over within a few polls, the disk still full.
+    EXPECT_TRUE(QTest::qWaitFor([] { return WavExtractManager::shared().count() == 0; }, 10000))
+        << WavExtractManager::shared().count() << " preparations go on";
+    QTest::qWait(500);
+    const QStringList told = alerts.mid(toldBefore);
+    for (const QString& name : std::as_const(names)) {
+        const RProject p = *projectOf(name);
+        const qsizetype mentions =
+            std::count_if(told.cbegin(), told.cend(), [&](const QString& alert) { return alert.contains(name); });
+        if (removal == Removal::projectDeleted) {
+            EXPECT_EQ(p.state, ProjectState::deleted) << name.toStdString();
+            EXPECT_FALSE(p.audioUrl) << name.toStdString();
+            EXPECT_FALSE(QFileInfo::exists(*p.audioWavPath())) << name.toStdString();
+            EXPECT_EQ(mentions, 0) << name.toStdString()
+                                   << " told after its deletion: " << told.join(" | ").toStdString();
+        } else {
+            EXPECT_EQ(p.state, ProjectState::audioExtractFail) << name.toStdString() << " " << caseName(p.state);
+            EXPECT_FALSE(p.errMsg.value_or(QString()).isEmpty()) << name.toStdString() << " shows no reason";
+            EXPECT_EQ(mentions, 1) << name.toStdString() << ": " << told.join(" | ").toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRemoval, PreparationsThatLoseTheirProject,
+                         testing::Values(Removal::projectDeleted, Removal::mediaRemoved), [](const auto& info) {
+                             return std::string(info.param == Removal::projectDeleted ? "projectDeleted"
+                                                                                      : "mediaRemoved");
+                         });
 
 } // namespace
