@@ -12,6 +12,7 @@
 // other row and the row's other fields stay as they were).
 #include "Quillon_Dirivarar/app/AppSessionFixture.h"
 
+#include "app/AppDesktop.h"
 #include "app/AppDictionaryViews.h"
 #include "app/AppEditorWin.h"
 #include "data/RProject.h"
@@ -36,6 +37,7 @@
 #include "settings/SettingsKeys_Editor.h"
 #include "shared/ui/TypingTarget.h"
 #include "shell/views/EditorTabHost.h"
+#include "shell/views/MWinKit.h"
 #include "shell/views/MainWin.h"
 
 #include <QAbstractSpinBox>
@@ -602,6 +604,57 @@ TEST_F(TypingLaunchTest, KeysTypedWhileTheMemosSaveIsHeardStayInTheBox) {
     EXPECT_EQ(box->editor()->toPlainText(), QStringLiteral("Call Anna back"));
     box->viewModel().saveMemo();
     EXPECT_EQ(ObjectStore::object<RProject>(m_project)->memo, QStringLiteral("Call Anna back"));
+}
+
+// The crash report a launch after a crash shows by itself comes while the
+// person types into the editor's search field in the main window: openbox
+// focuses a new window of the program that has the keyboard, and the report
+// leaves the keyboard where it is. Every key lands in the field, in order;
+// the main window stays the active one, before the report lets the window
+// manager focus it again and after.
+TEST_F(TypingLaunchTest, KeysTypedWhileTheCrashReportComesStayInTheSearchField) {
+    ASSERT_NO_FATAL_FAILURE(openEditor(QStringLiteral("typing crash report l'été")));
+    auto* field = window()->findChild<QLineEdit*>(QStringLiteral("keywordField"));
+    ASSERT_TRUE(field && field->isVisible());
+    field->clear();
+    QWidget* main = &session().mainWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    ASSERT_NO_FATAL_FAILURE(reach(field->mapToGlobal(field->rect().center()), Gesture::click));
+    ASSERT_TRUE(keyboardInAField());
+    ASSERT_EQ(QApplication::focusWidget(), field);
+
+    const QString typed = QStringLiteral("general kenobi you are a bold one");
+    QProcess typing;
+    typing.start(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("200"),
+                                             QStringLiteral("--"), typed});
+    ASSERT_TRUE(typing.waitForStarted(5000));
+    // Some keys in, the report opens as the launch opens it once no alert is up.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return field->text().size() >= 12; }, 30000)) << field->text().toStdString();
+    QWidget* report = session().desktop().windows().openWithoutActivating(MWinKit::Window::feedback);
+    ASSERT_TRUE(report);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(report));
+    ASSERT_LT(field->text().size(), typed.size()) << "the typing ended before the report showed";
+    const QString activeMain = QString::number(main->winId());
+    QStringList activeSeen;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            if (QApplication::activeWindow() != main)
+                activeSeen << (QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle()
+                                                            : QStringLiteral("none"));
+            return typing.state() == QProcess::NotRunning;
+        },
+        60000));
+    // The report's own wait to take focus again ends a second after it shows.
+    QTest::qWait(1200);
+    EXPECT_EQ(field->text(), typed) << "the keys went elsewhere";
+    EXPECT_EQ(QApplication::focusWidget(), field);
+    EXPECT_EQ(QApplication::activeWindow(), main);
+    EXPECT_TRUE(activeSeen.isEmpty()) << "active meanwhile: " << activeSeen.join(u", ").toStdString();
+    QProcess active;
+    active.start(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")});
+    ASSERT_TRUE(active.waitForFinished(10000));
+    EXPECT_EQ(QString::fromUtf8(active.readAllStandardOutput()).trimmed(), activeMain) << windowManagerFocusLog();
+    report->close();
 }
 
 } // namespace
