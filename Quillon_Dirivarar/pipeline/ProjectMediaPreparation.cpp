@@ -179,6 +179,15 @@ void ProjectMediaPreparation::importSubtitleFile(const CancelToken& cancel) {
     const CancelCallback byGone = m_gone.onCancel([work] { work.cancel(); });
     m_cancel = work;
     m_storeFull = false;
+    const QString fileUrl = m_frozen.fileUrl;
+    // Media gone since it was added fails before anything is written or read
+    // (a subtitle file's reader says so in its own words, and a note of a cut
+    // reading goes first): many such projects in a list end one write each.
+    if (!subtitleFileKind(fileUrl) && m_frozen.stateMsg != ProjectDBHelper::interruptedReadingNote() && sourceGone()) {
+        const QString reason = MediaKit::mediaObstacleText(MediaKit::MediaObstacle::missing,
+                                                           QFileInfo(QUrl(fileUrl).toLocalFile()).fileName());
+        throw DomainError::text(Texts::textCantAccessMediaFile() + QStringLiteral(" [") + reason + u']');
+    }
     // Read again: what the last launch said about its cut-off reading goes.
     // While the file is read the project says so, also to the next launch
     // should the program end before the reading does.
@@ -188,18 +197,9 @@ void ProjectMediaPreparation::importSubtitleFile(const CancelToken& cancel) {
         if (p.state != ProjectState::deleted)
             p.state = ProjectState::audioExtracting;
     });
-    const QString fileUrl = m_frozen.fileUrl;
     if (const auto kind = subtitleFileKind(fileUrl)) {
         onMain([vm = m_vm, url = QUrl(fileUrl), kind = *kind] { vm->importSubtitleContent(url, kind); });
         return;
-    }
-    // Media gone since it was added fails before it is read (a subtitle
-    // file's reader says so in its own words): many such projects in a list
-    // end one write each.
-    if (sourceGone()) {
-        const QString reason = MediaKit::mediaObstacleText(MediaKit::MediaObstacle::missing,
-                                                           QFileInfo(QUrl(fileUrl).toLocalFile()).fileName());
-        throw DomainError::text(Texts::textCantAccessMediaFile() + QStringLiteral(" [") + reason + u']');
     }
     changeProject([](RProject& p) {
         p.audioLen = 0;
