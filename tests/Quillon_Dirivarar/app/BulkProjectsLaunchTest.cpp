@@ -34,6 +34,7 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QMetaEnum>
@@ -110,26 +111,34 @@ QProgressDialog* shownWorkProgress() {
 
 class BulkProjectsLaunchTest : public WindowManagerSessionTest {
 protected:
-    // The preparations a case's thousands of files queued are given half a
-    // minute to end in its own hands (its files are gone by now: each says so
-    // in an alert, closed here), rather than in the next case's.
+    // A case's thousands of files are gone by now (its folder with them):
+    // their preparations end at once, one write each marking the file gone,
+    // each named in the alert closed here (about ten seconds for three
+    // thousand on a loaded machine), rather than in the next case. The event
+    // loop turns freely meanwhile: a wait that sleeps between its turns would
+    // hold each of those writes back. The cap is for a slower machine only.
     void TearDown() override {
+        QEventLoop loop;
+        QTimer look;
+        // None under way for half a second: a list takes up its next one
+        // right after the last.
         QElapsedTimer idle;
         idle.start();
-        (void)QTest::qWaitFor(
-            [&] {
-                for (QWidget* modal = QApplication::activeModalWidget(); modal;
-                     modal = QApplication::activeModalWidget()) {
-                    modal->close();
-                    QApplication::processEvents();
-                    if (QApplication::activeModalWidget() == modal)
-                        break;
-                }
-                if (WavExtractManager::shared().count() > 0)
-                    idle.restart();
-                return idle.elapsed() >= 1000;
-            },
-            30000);
+        QObject::connect(&look, &QTimer::timeout, &loop, [&loop, &idle] {
+            for (QWidget* modal = QApplication::activeModalWidget(); modal; modal = QApplication::activeModalWidget()) {
+                modal->close();
+                QApplication::processEvents();
+                if (QApplication::activeModalWidget() == modal)
+                    break;
+            }
+            if (WavExtractManager::shared().count() > 0)
+                idle.restart();
+            else if (idle.elapsed() >= 500)
+                loop.quit();
+        });
+        look.start(20);
+        QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+        loop.exec();
         WindowManagerSessionTest::TearDown();
     }
 
