@@ -173,10 +173,11 @@ void ProjectMediaPreparation::changeProject(std::function<void(RProject&)> chang
 }
 
 void ProjectMediaPreparation::importSubtitleFile(const CancelToken& cancel) {
-    // Ends with the manager's cancel or once the project is gone.
+    // Ends with the manager's cancel or once the project is gone; so do the
+    // waits for the main thread after it (a quit wakes them).
     const CancelToken work;
-    const CancelCallback byManager = cancel.onCancel([work] { work.cancel(); });
-    const CancelCallback byGone = m_gone.onCancel([work] { work.cancel(); });
+    m_forwardQuit = cancel.onCancel([work] { work.cancel(); });
+    m_forwardGone = m_gone.onCancel([work] { work.cancel(); });
     m_cancel = work;
     m_storeFull = false;
     const QString fileUrl = m_frozen.fileUrl;

@@ -82,6 +82,9 @@ private:
     CancelToken m_cancel;
     // Cancelled once its project is gone; ends what the preparation runs.
     CancelToken m_gone;
+    // The manager's cancel and m_gone, passed on to the try under way.
+    CancelCallback m_forwardQuit;
+    CancelCallback m_forwardGone;
     QMetaObject::Connection m_stateWatch;
     // Set by a write the store refused for a full disk, cleared as a preparation begins.
     mutable std::atomic<bool> m_storeFull{false};
