@@ -264,7 +264,7 @@ TEST_F(AppSessionTest, ANewLiveProjectGetsItsSessionFromTheLaunch) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.alertTexts().isEmpty(); }, 30000));
         EXPECT_EQ(closer.alertTexts().first(),
                   Texts::textTheRecordingCouldNotStart1().arg(
-                      Texts::textNoSoundServerAnswered1().arg(QStringLiteral("Connection refused"))));
+                      Texts::textNoSoundServerAnswered1().arg(Texts::textTheConnectionWasRefused())));
         EXPECT_TRUE(closer.alertsNotTellingAFailure().isEmpty())
             << closer.alertsNotTellingAFailure().join(u'|').toStdString();
     }
@@ -600,7 +600,7 @@ TEST_F(AppSessionTest, ARealtimeStartConnectsFirstAndThenAsksForCapture) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.alertTexts().isEmpty(); }, 30000));
     EXPECT_EQ(closer.alertTexts().first(),
               Texts::textTheRecordingCouldNotStart1().arg(
-                  Texts::textNoSoundServerAnswered1().arg(QStringLiteral("Connection refused"))));
+                  Texts::textNoSoundServerAnswered1().arg(Texts::textTheConnectionWasRefused())));
     EXPECT_TRUE(closer.alertsNotTellingAFailure().isEmpty())
         << closer.alertsNotTellingAFailure().join(u'|').toStdString();
     EXPECT_EQ(vm->streamState(), StreamState::finished);
