@@ -195,8 +195,12 @@ void exportAudioMP4(const WorkRunner& runner, const RProject& project, const RTa
         },
         [projectId, folder, outputPath, finished](const WorkResult<std::optional<QString>>& result) {
             const bool made = result.succeeded() && !*result.value;
-            if (made)
+            // Only a folder an export was made into is offered again.
+            if (made) {
+                SettingsStore::write(SettingsKey::latest_export_audiomp4_folder,
+                                     MFileBook::addressText(QUrl::fromLocalFile(QDir(folder).absolutePath())));
                 URL::open(folder, {outputPath});
+            }
             writeExportState(projectId, std::nullopt);
             std::optional<QString> failure;
             if (result.error)
@@ -207,8 +211,6 @@ void exportAudioMP4(const WorkRunner& runner, const RProject& project, const RTa
                 finished(failure);
         },
         [projectId](double fraction) { writeExportState(projectId, percentText(fraction)); });
-    SettingsStore::write(SettingsKey::latest_export_audiomp4_folder,
-                         MFileBook::addressText(QUrl::fromLocalFile(QDir(folder).absolutePath())));
 }
 
 std::optional<QString> latestAudioMp4Folder(const MFileBook& book) {

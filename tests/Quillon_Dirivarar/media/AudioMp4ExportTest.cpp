@@ -211,12 +211,13 @@ TEST_F(AudioMp4ExportTest, ExportsReplacesRevealsAndRefusesASecondRun) {
     // The earlier file is replaced after the question was answered Replace.
     EXPECT_EQ(m_questions, QStringList{OutputTarget::replaceQuestion({target})});
     EXPECT_EQ(stored().exportState, Texts::textExporting());
-    EXPECT_EQ(SettingsStore::read(SettingsKey::latest_export_audiomp4_folder),
-              QUrl::fromLocalFile(out.path()).toString(QUrl::FullyEncoded));
     // A second start while the first runs is refused with the ongoing-export message.
     EXPECT_EQ(exportAndWait(out.path()), std::nullopt);
     spin([&] { return outcome.has_value(); });
     ASSERT_EQ(outcome, true);
+    // The folder is offered again once an export was made there.
+    EXPECT_EQ(SettingsStore::read(SettingsKey::latest_export_audiomp4_folder),
+              QUrl::fromLocalFile(out.path()).toString(QUrl::FullyEncoded));
     EXPECT_EQ(m_refusals, QStringList{Texts::textThereIsAnOngoingExportTaskThatHasNotBeenComp()});
     EXPECT_FALSE(stored().exportState.has_value());
     EXPECT_EQ(m_revealed, QStringList{QUrl::fromLocalFile(target).toString(QUrl::FullyEncoded)});
@@ -286,6 +287,9 @@ TEST_F(AudioMp4ExportTest, RefusalsAndFailures) {
     EXPECT_TRUE(QDir(out.path()).entryList({".partial-*"}, QDir::Files | QDir::Hidden).isEmpty());
     EXPECT_FALSE(stored().exportState.has_value());
     EXPECT_TRUE(m_revealed.isEmpty());
+    // A folder the export failed in is not offered as the latest one.
+    EXPECT_EQ(SettingsStore::read(SettingsKey::latest_export_audiomp4_folder),
+              QUrl::fromLocalFile(out.filePath("gone")).toString());
 }
 
 } // namespace
