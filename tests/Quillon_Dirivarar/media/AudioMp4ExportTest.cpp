@@ -193,6 +193,11 @@ TEST_F(AudioMp4ExportTest, OutputNameAndCommandLine) {
     EXPECT_TRUE(args.contains("mov_text"));
     EXPECT_EQ(args.mid(args.indexOf("-t"), 2), QStringList({"-t", "61.500"}));
     EXPECT_EQ(args.mid(args.size() - 3), QStringList({"-metadata:s:s:0", "language=deu", "/o/my talk.mp4"}));
+    // Without an SRT there is no subtitle input, codec or language.
+    const QStringList bare = MediaKit::audioMp4Arguments("/p/a.wav", QString(), "deu", "/o/my talk.mp4", 61.5);
+    EXPECT_EQ(bare.count("-i"), 2);
+    EXPECT_FALSE(bare.contains("mov_text") || bare.contains("-metadata:s:s:0") || bare.contains("language=deu"));
+    EXPECT_EQ(bare.last(), "/o/my talk.mp4");
 }
 
 TEST_F(AudioMp4ExportTest, ExportsReplacesRevealsAndRefusesASecondRun) {
@@ -238,6 +243,20 @@ TEST_F(AudioMp4ExportTest, ExportsReplacesRevealsAndRefusesASecondRun) {
     QFile::remove(target);
     EXPECT_EQ(exportToLatestAndWait(), true);
     EXPECT_TRUE(QFileInfo::exists(target));
+}
+
+// A task without rows (a recording of silence, a project whose rows were
+// all deleted) gives the picture and the sound without a subtitle track: its
+// empty SRT was refused by ffmpeg as damaged data, naming the program's
+// internal file.
+TEST_F(AudioMp4ExportTest, ATaskWithoutRowsGivesThePictureAndTheSoundAlone) {
+    ObjectStore::write([&](WriteTxn& txn) { txn.removeAll<RSubtitle>(Query().where("taskId", m_task.taskId)); });
+    QTemporaryDir out;
+    EXPECT_EQ(exportAndWait(out.path()), true) << m_failures.join(u'|').toStdString();
+    const QString target = out.filePath("talk.final.mp4");
+    const QString streams = MediaFixtures::ffprobe(target, {"-show_entries", "stream=codec_type", "-of", "csv=p=0"});
+    EXPECT_TRUE(streams.contains("video") && streams.contains("audio")) << streams.toStdString();
+    EXPECT_FALSE(streams.contains("subtitle")) << streams.toStdString();
 }
 
 TEST_F(AudioMp4ExportTest, RefusalsAndFailures) {
