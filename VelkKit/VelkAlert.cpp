@@ -262,9 +262,11 @@ void VelkAlert::beginSheet(QWidget* window, std::function<void(int)> completion)
 
 void VelkAlert::showEvent(QShowEvent* event) {
     if (windowTitle().isEmpty()) {
-        if (m_style == AlertStyle::critical)
+        // By the kind its icon shows: a question is no warning.
+        const AlertStyle shown = alertStyle();
+        if (shown == AlertStyle::critical)
             setWindowTitle(MText::sysError());
-        else if (m_style == AlertStyle::warning)
+        else if (shown == AlertStyle::warning)
             setWindowTitle(MText::sysWarnning());
         else
             setWindowTitle(QGuiApplication::applicationDisplayName());

@@ -76,9 +76,9 @@ public:
 
 protected:
     // An alert is named as it opens, for the window manager and a screen
-    // reader alike: by the title given, else by its kind ("Error",
-    // "Warning") or, for a notice, the program's name; its texts are its
-    // description.
+    // reader alike: by the title given, else by the kind its icon shows
+    // ("Error", "Warning") or, for a notice or a question, the program's
+    // name; its texts are its description.
     void showEvent(QShowEvent* event) override;
 
 private:
