@@ -8,6 +8,8 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -17,6 +19,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <optional>
 
 namespace {
 std::atomic<bool> g_quitting{false};
@@ -109,9 +112,73 @@ void VelkAlert::setAlertStyle(AlertStyle style) {
 }
 
 AlertStyle VelkAlert::alertStyle() const {
-    if (m_style == AlertStyle::critical)
-        return m_style;
-    return m_buttons.size() > 1 ? AlertStyle::question : m_style;
+    return styleOf(m_style, m_buttons.size());
+}
+
+AlertStyle VelkAlert::styleOf(AlertStyle set, qsizetype buttonCount) {
+    if (set == AlertStyle::critical)
+        return set;
+    return buttonCount > 1 ? AlertStyle::question : set;
+}
+
+namespace {
+
+std::optional<AlertStyle> styleOfIcon(QMessageBox::Icon icon) {
+    switch (icon) {
+    case QMessageBox::Information:
+        return AlertStyle::informational;
+    case QMessageBox::Warning:
+        return AlertStyle::warning;
+    case QMessageBox::Critical:
+        return AlertStyle::critical;
+    case QMessageBox::Question:
+        return AlertStyle::question;
+    case QMessageBox::NoIcon:
+        break;
+    }
+    return std::nullopt;
+}
+
+QMessageBox::Icon iconOf(AlertStyle style) {
+    switch (style) {
+    case AlertStyle::informational:
+        return QMessageBox::Information;
+    case AlertStyle::critical:
+        return QMessageBox::Critical;
+    case AlertStyle::question:
+        return QMessageBox::Question;
+    case AlertStyle::warning:
+        break;
+    }
+    return QMessageBox::Warning;
+}
+
+// Gives a message box the icon of the alerts' rule as it opens; a notice
+// without an icon keeps none unless it offers a choice.
+class MessageBoxIcons : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show)
+            if (auto* box = qobject_cast<QMessageBox*>(watched)) {
+                const std::optional<AlertStyle> set = styleOfIcon(box->icon());
+                const AlertStyle shown =
+                    VelkAlert::styleOf(set.value_or(AlertStyle::informational), box->buttons().size());
+                if (set ? shown != *set : shown == AlertStyle::question)
+                    box->setIcon(iconOf(shown));
+            }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+void VelkAlert::followMessageBoxes() {
+    static QPointer<MessageBoxIcons> follower;
+    if (follower || !QCoreApplication::instance())
+        return;
+    follower = new MessageBoxIcons(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(follower);
 }
 
 void VelkAlert::showIcon() {
@@ -195,9 +262,11 @@ void VelkAlert::beginSheet(QWidget* window, std::function<void(int)> completion)
 
 void VelkAlert::showEvent(QShowEvent* event) {
     if (windowTitle().isEmpty()) {
-        if (m_style == AlertStyle::critical)
+        // By the kind its icon shows: a question is no warning.
+        const AlertStyle shown = alertStyle();
+        if (shown == AlertStyle::critical)
             setWindowTitle(MText::sysError());
-        else if (m_style == AlertStyle::warning)
+        else if (shown == AlertStyle::warning)
             setWindowTitle(MText::sysWarnning());
         else
             setWindowTitle(QGuiApplication::applicationDisplayName());

@@ -48,6 +48,12 @@ public:
     // alert: a failure (critical) always as one, else an alert that offers a
     // choice of buttons as a question, else as the style set.
     AlertStyle alertStyle() const;
+    // That rule for any alert: its style as set and the number of buttons it offers.
+    static AlertStyle styleOf(AlertStyle set, qsizetype buttonCount);
+    // From the call on, every QMessageBox the program shows (the toolkit's
+    // own questions among them) takes its icon from the same rule as it
+    // opens: its icon read as the style set, its buttons counted.
+    static void followMessageBoxes();
     QPushButton* addButton(const QString& title);
     // Return presses this button in place of the first one.
     void setDefaultButton(QPushButton* button);
@@ -70,9 +76,9 @@ public:
 
 protected:
     // An alert is named as it opens, for the window manager and a screen
-    // reader alike: by the title given, else by its kind ("Error",
-    // "Warning") or, for a notice, the program's name; its texts are its
-    // description.
+    // reader alike: by the title given, else by the kind its icon shows
+    // ("Error", "Warning") or, for a notice or a question, the program's
+    // name; its texts are its description.
     void showEvent(QShowEvent* event) override;
 
 private:

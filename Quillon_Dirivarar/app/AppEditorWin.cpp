@@ -211,6 +211,8 @@ void AppEditorWin::presentBeside(TaskEditorViewModel& editor, const QString& kin
     if (EditorTabHost* host = m_services.tabHost) {
         const QString key =
             QStringLiteral("%1:%2:%3").arg(kind, editor.project().projectId).arg(editor.instanceNumber());
+        // Its help column and buttons paste files for the list, as a window of its own does.
+        EditorTabHost::markPastingForTheList(window);
         host->openPage(key, window->windowTitle(), window);
         return;
     }

@@ -231,6 +231,8 @@ bool AppSession::prepare() {
     // A button drawn as a symbol alone is named for a screen reader by its
     // tooltip; a menu button's arrow keeps clear of its text.
     ButtonNames::follow();
+    // Every message box shows the icon of what it is, as the kit's alerts do.
+    VelkAlert::followMessageBoxes();
     // The controls that tables show in their cells are in the tree too.
     CellWidgetAccess::follow();
     // A field shows a stored text from its start.

@@ -14,6 +14,7 @@
 #include "velkkit/DateKit.h"
 #include "velkkit/MacOSKit.h"
 #include "velkkit/ProgramQuit.h"
+#include "velkkit/VelkAlert.h"
 #include "velkkit/VelkApp.h"
 #include "vocab/BuildInfo.h"
 
@@ -194,6 +195,9 @@ int runApplication(int argc, char** argv) {
     QApplication::setDesktopFileName(QString::fromLatin1(BuildInfo::bundleId));
     QApplication::setWindowIcon(
         QIcon::fromTheme(QString::fromLatin1(BuildInfo::bundleId), QIcon(QStringLiteral(":/icons/quillon.svg"))));
+    // Every message box, those of a launch that ends early too, shows the
+    // icon of what it is.
+    VelkAlert::followMessageBoxes();
     const auto request = CommandLine::openRequest(QApplication::arguments());
     if (!request)
         return CommandLine::usageExitCode;

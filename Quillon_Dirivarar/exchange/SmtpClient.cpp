@@ -4,6 +4,8 @@
 #include "texts/Texts.h"
 #include "velkkit/CancelToken.h"
 #include "velkkit/DomainError.h"
+#include "velkkit/FileWrite.h"
+#include "velkkit/MText.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -35,10 +37,12 @@ void initialiseCurl() {
 }
 
 [[noreturn]] void fail(CURLcode code, const char* detail) {
-    QString description = QString::fromUtf8(curl_easy_strerror(code));
+    // The client's English text and the server's answer go to the log.
+    QString said = QString::fromUtf8(curl_easy_strerror(code));
     if (detail && *detail)
-        description += QStringLiteral(": ") + QString::fromUtf8(detail).trimmed();
-    throw DomainError(kSmtpDomain, qint64(code), description);
+        said += QStringLiteral(": ") + QString::fromUtf8(detail).trimmed();
+    FileWrite::logSystemReason(said);
+    throw DomainError(kSmtpDomain, qint64(code), curlErrorInWords(code));
 }
 
 struct EasyDeleter {
@@ -79,6 +83,42 @@ bool isPlainAscii(const QString& text) {
 }
 
 } // namespace
+
+QString curlErrorInWords(int code) {
+    switch (CURLcode(code)) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+        return Texts::textTheServerNameOfTheAddressIsNotKnownCheckTheA();
+    case CURLE_COULDNT_CONNECT:
+        return Texts::textTheServerAtTheAddressRefusedTheConnection();
+    case CURLE_OPERATION_TIMEDOUT:
+        return Texts::textTheServerDidNotAnswerInTime();
+    case CURLE_LOGIN_DENIED:
+    case CURLE_AUTH_ERROR:
+        return Texts::textTheMailServerRefusedTheUserNameOrThePassword();
+    case CURLE_USE_SSL_FAILED:
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CIPHER:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_ISSUER_ERROR:
+        return Texts::textNoSecureConnectionTLSCouldBeMadeWithTheMailS();
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+    case CURLE_GOT_NOTHING:
+    case CURLE_WEIRD_SERVER_REPLY:
+        return Texts::textTheMailServerRefusedTheMessageOrTheConnectio();
+    case CURLE_OUT_OF_MEMORY:
+        return MText::sysReasonNoMemory();
+    case CURLE_ABORTED_BY_CALLBACK:
+        return Texts::textTheMailWasCancelled();
+    default:
+        break;
+    }
+    // Any other kind by the client's code, which reads alike in every language.
+    return MText::sysReasonSystem1().arg(QStringLiteral("curl %1").arg(code));
+}
 
 Transport transport(const ServiceSettings::SmtpConnection& connection) {
     Transport t;

@@ -44,8 +44,15 @@ QByteArray headerText(const QString& text);
 // "Name <address>" (the name encoded or quoted as needed), or the bare address.
 QByteArray mailbox(const Address& address);
 
+// One of the mail client's error codes (CURLcode) in the interface language:
+// the common kinds (an unknown or refusing server, no answer, a refused
+// login, no TLS, a refused message or a broken connection) worded, any other
+// as the system reporting the code ("curl 56"). The client's English text
+// goes to the program's log.
+QString curlErrorInWords(int code);
+
 // Sends the message with the account's login (none when the account is
-// empty). Throws DomainError with the client's description on any failure:
+// empty). Throws DomainError with the failure's reason (curlErrorInWords) on any failure:
 // connection, TLS, login, a refused sender or recipient, an unreadable
 // attachment, or the token cancelled. Blocks: run it as long work.
 void send(const Transport& transport, const QString& account, const QString& password, const Message& message,

@@ -46,7 +46,8 @@ QString audioMp4LanguageCode(const RProject& project);
 // component so that no project name writes outside the folder.
 QString audioMp4OutputPath(const QString& folder, const QString& fileName);
 // The ffmpeg arguments; the output is as long as the audio (audioSeconds,
-// unknown when 0 or less).
+// unknown when 0 or less). Without an SRT (empty srtPath) the file has no
+// subtitle track.
 QStringList audioMp4Arguments(const QString& wavPath, const QString& srtPath, const QString& languageCode,
                               const QString& outputPath, double audioSeconds);
 
@@ -62,9 +63,10 @@ using AudioMp4Finished = std::function<void(const std::optional<QString>& failur
 // over the project's media, its audio.wav or the rows' SRT it is refused, a
 // file already there is replaced only after the person's Yes; without it
 // nothing is exported and nothing marked. Otherwise marks the project as
-// exporting, remembers the folder in latest_export_audiomp4_folder and runs
-// ffmpeg on the runner, with the progress as exportState. On success the
-// folder is opened with the file selected.
+// exporting and runs ffmpeg on the runner, with the progress as exportState;
+// a task without rows gives the picture and the sound alone (an empty SRT is
+// no track ffmpeg can read). On success the folder is remembered in
+// latest_export_audiomp4_folder and opened with the file selected.
 void exportAudioMP4(const WorkRunner& runner, const RProject& project, const RTask& task, const QString& folder,
                     const OutputTarget::Asking& asking, const AudioMp4Finished& finished = {});
 // The folder of the previous export, reached through the book; none while no

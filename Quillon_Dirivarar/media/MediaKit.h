@@ -56,8 +56,9 @@ QString timeText(qint64 ms);
 // Cancelling the token ends the session, which then fails.
 
 std::optional<int> runFFmpeg(const QStringList& arguments, const CancelToken& cancel = {});
-// Fills errorText with the session's logs on failure and lastTimeMs with the
-// last reported processed time.
+// Fills errorText with why the session failed, in the interface language
+// (runFailureReason; its logs go to the program's log), and lastTimeMs with
+// the last reported processed time.
 std::optional<int> runFFmpegKeepingError(const QStringList& arguments, QString& errorText, qint64& lastTimeMs,
                                          const CancelToken& cancel = {});
 // Publishes the percent text of the processed time over totalMs.
@@ -130,6 +131,10 @@ QString lastLogLine(const QString& logs);
 // No space left on device"), else its last log line, else why it could not
 // start. The whole log is in the program's log (resumeWithFFmpegResult).
 QString runFailureText(const FFmpegSession& session, const QString& target);
+// The reason alone, in the interface language: the kind of error the failed
+// write or the last log line names (mediaReasonInWords), else that the run
+// failed.
+QString runFailureReason(const FFmpegSession& session);
 
 // Both paths lead to one file (links resolved, the same file under two names
 // included); false when either does not exist.

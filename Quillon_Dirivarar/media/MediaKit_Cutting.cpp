@@ -112,7 +112,7 @@ std::pair<QString, qint64> cutProjectAudio(const std::optional<QString>& audioWa
     qint64 lastMs = 0;
     if (!FFmpegSession::isSuccess(runFFmpegKeepingError(arguments, errorText, lastMs, cancel))) {
         QFile::remove(output);
-        // The log keeps the run's account; the person is told the failure and ffmpeg's reason.
+        // The log keeps the run's account; the person is told the failure and its reason.
         LogMan::app().error(QStringLiteral("cutProjectAudio failed\ninput: ") + *audioWavPath +
                             QStringLiteral("\noutput: ") + output + QStringLiteral("\nrange: ") + startText +
                             QStringLiteral(" to ") + endText + QStringLiteral("\ncmd: ") + command +

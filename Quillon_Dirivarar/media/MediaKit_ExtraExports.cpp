@@ -31,6 +31,14 @@
 namespace MediaKit {
 namespace {
 
+// Whether the SRT written for the export times any row ("00:00:01,000 --> …").
+bool holdsCues(const QString& srtPath) {
+    QFile file(srtPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    return file.read(1 << 16).contains("-->");
+}
+
 // The export's state on its project row. A progress the store refuses (a
 // full disk) is left out; the clearing at the end is written in the room
 // kept for endings and, refused even so, told: the export's end still comes,
@@ -134,13 +142,16 @@ QStringList audioMp4Arguments(const QString& wavPath, const QString& srtPath, co
     const QStringList length = audioSeconds > 0
                                    ? QStringList{QStringLiteral("-t"), QString::number(audioSeconds, 'f', 3)}
                                    : QStringList{QStringLiteral("-shortest")};
+    const bool subtitles = !srtPath.isEmpty();
     return QStringList{QStringLiteral("-y")} + detail::blackPictureInput() +
-           QStringList{QStringLiteral("-i"), wavPath, QStringLiteral("-i"), srtPath} + detail::stillPictureEncoder() +
-           QStringList{QStringLiteral("-c:a"), QStringLiteral("aac"),  QStringLiteral("-b:a"),
-                       QStringLiteral("128k"), QStringLiteral("-c:s"), QStringLiteral("mov_text")} +
-           length +
-           QStringList{QStringLiteral("-threads"), QStringLiteral("0"), QStringLiteral("-metadata:s:s:0"),
-                       QStringLiteral("language=") + languageCode, outputPath};
+           QStringList{QStringLiteral("-i"), wavPath} +
+           (subtitles ? QStringList{QStringLiteral("-i"), srtPath} : QStringList()) + detail::stillPictureEncoder() +
+           QStringList{QStringLiteral("-c:a"), QStringLiteral("aac"), QStringLiteral("-b:a"), QStringLiteral("128k")} +
+           (subtitles ? QStringList{QStringLiteral("-c:s"), QStringLiteral("mov_text")} : QStringList()) + length +
+           QStringList{QStringLiteral("-threads"), QStringLiteral("0")} +
+           (subtitles ? QStringList{QStringLiteral("-metadata:s:s:0"), QStringLiteral("language=") + languageCode}
+                      : QStringList()) +
+           QStringList{outputPath};
 }
 
 void exportAudioMP4(const WorkRunner& runner, const RProject& project, const RTask& task, const QString& folder,
@@ -181,8 +192,10 @@ void exportAudioMP4(const WorkRunner& runner, const RProject& project, const RTa
     const double totalMs = double(frozen.audioLen);
     // The media may have been put at the name since the question.
     refuseOutputOverSource(outputPath, inputs + QStringList{*wavPath, srtPath}, cutFailed);
-    const QStringList arguments = audioMp4Arguments(*wavPath, srtPath, audioMp4LanguageCode(frozen),
-                                                    partialOutputPath(outputPath), mediaDuration(*wavPath));
+    // An SRT of no rows is no subtitle track: ffmpeg refuses it as damaged data.
+    const QStringList arguments =
+        audioMp4Arguments(*wavPath, holdsCues(srtPath) ? srtPath : QString(), audioMp4LanguageCode(frozen),
+                          partialOutputPath(outputPath), mediaDuration(*wavPath));
     LogMan::app().trace(commandText(arguments));
 
     writeExportState(projectId, Texts::textExporting());
@@ -195,8 +208,12 @@ void exportAudioMP4(const WorkRunner& runner, const RProject& project, const RTa
         },
         [projectId, folder, outputPath, finished](const WorkResult<std::optional<QString>>& result) {
             const bool made = result.succeeded() && !*result.value;
-            if (made)
+            // Only a folder an export was made into is offered again.
+            if (made) {
+                SettingsStore::write(SettingsKey::latest_export_audiomp4_folder,
+                                     MFileBook::addressText(QUrl::fromLocalFile(QDir(folder).absolutePath())));
                 URL::open(folder, {outputPath});
+            }
             writeExportState(projectId, std::nullopt);
             std::optional<QString> failure;
             if (result.error)
@@ -207,8 +224,6 @@ void exportAudioMP4(const WorkRunner& runner, const RProject& project, const RTa
                 finished(failure);
         },
         [projectId](double fraction) { writeExportState(projectId, percentText(fraction)); });
-    SettingsStore::write(SettingsKey::latest_export_audiomp4_folder,
-                         MFileBook::addressText(QUrl::fromLocalFile(QDir(folder).absolutePath())));
 }
 
 std::optional<QString> latestAudioMp4Folder(const MFileBook& book) {

@@ -153,16 +153,20 @@ QString lastLogLine(const QString& logs) {
     return {};
 }
 
-QString runFailureText(const FFmpegSession& session, const QString& target) {
+QString runFailureReason(const FFmpegSession& session) {
     // A failed write says most; ffmpeg goes on to log the closing of the file.
     if (const auto failedWrite = session.writeFailure())
-        return outputFailedText(target, mediaReasonInWords(*failedWrite));
+        return mediaReasonInWords(*failedWrite);
     QString line = lastLogLine(session.allLogsAsString().value_or(QString()));
     if (line.isEmpty())
         line = session.failStackTrace().value_or(QString());
     // ffmpeg's lines are English whatever the language: the kind of error
     // they name is said, they go to the log.
-    return outputFailedText(target, line.isEmpty() ? MText::sysFailed() : mediaReasonInWords(line));
+    return line.isEmpty() ? MText::sysFailed() : mediaReasonInWords(line);
+}
+
+QString runFailureText(const FFmpegSession& session, const QString& target) {
+    return outputFailedText(target, runFailureReason(session));
 }
 
 QString namingTarget(QString text, const QString& target) {
@@ -263,14 +267,20 @@ std::optional<int> resumeKeepingError(const std::shared_ptr<FFmpegSession>& sess
         errorText = Texts::textFfmpegWasNotStarted();
         return 1;
     }
+    // ffmpeg's own account goes to the log; the caller gets its reason in the
+    // person's words.
     const std::optional<int> code = session->returnCode();
+    const std::optional<QString> logs = session->allLogsAsString();
     if (!code) {
-        errorText = session->allLogsAsString().value_or(Texts::textUnknownErrorNoReturnCode());
+        if (logs)
+            LogMan::app().error(*logs);
+        errorText = logs ? runFailureReason(*session) : Texts::textUnknownErrorNoReturnCode();
         return 1;
     }
     if (!FFmpegSession::isSuccess(code)) {
-        errorText = session->allLogsAsString().value_or(Texts::textUnknownFfmpegError());
-        LogMan::app().error(errorText);
+        if (logs)
+            LogMan::app().error(*logs);
+        errorText = logs ? runFailureReason(*session) : Texts::textUnknownFfmpegError();
     }
     return code;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "media/AVFKit.h"
 #include "media/LibavProbe.h"
+#include "media/MediaInput.h"
 #include "media/MediaKit.h"
 #include "media/MediaKit_p.h"
 #include "media/WavExtraction.h"
@@ -95,6 +96,13 @@ AudioTrack chosenTrack(const QString& audioChannelsMeta, int audioSelected) {
         if (track.idx == audioSelected)
             return track;
     return AudioTrack{};
+}
+
+// Why ffmpeg could not convert the media, in the interface language: the
+// kind of error its last line names. Its log and the command are in the
+// program's log.
+QString conversionReason(const QString& logs) {
+    return logs.trimmed().isEmpty() ? Texts::textFfmpegFailed() : mediaReasonInWords(lastLogLine(logs));
 }
 
 struct Run {
@@ -353,10 +361,11 @@ void fallback(Run& run, const QString& partialPath, const QString& wavPath, cons
         const QString command = commandText(run.arguments);
         detail::crashMessage(QStringLiteral("FFmpeg returned error code: ") + logs + QStringLiteral("\nCommand: ") +
                              command);
-        const QString report = u' ' + command + QStringLiteral(" failStack: ") + logs;
+        const QString reason = conversionReason(logs);
         if (logs.contains(QStringLiteral("unknown codec")))
-            run.fail(unknownCodec, logs, Texts::textUnknownCodec() + report);
-        run.fail(wavConversionFailed, logs, Texts::textExtractMediaToWavFail() + report);
+            run.fail(unknownCodec, reason, Texts::textUnknownCodec() + u' ' + reason);
+        run.fail(wavConversionFailed, reason,
+                 Texts::textExtractMediaToWavFail() + QStringLiteral(" [") + reason + u']');
     }
     requireWholeLength(run, partialPath);
     installWav(run, partialPath, wavPath, cancel);
@@ -476,9 +485,11 @@ void extractWav(WavExtractTarget& target, const CancelToken& cancel) {
     }
     // A failed run leaves no partial file behind.
     QFile::remove(partialPath);
-    const QString report = u' ' + command + QStringLiteral(" failStack: ") + logs;
+    LogMan::app().error(QStringLiteral("the audio extraction failed: ") + command);
+    const QString reason = conversionReason(logs);
+    const QString report = QStringLiteral(" [") + reason + u']';
     if (logs.contains(QStringLiteral("moov atom not found")))
-        run.fail(brokenContainer, logs, Texts::textExtractMediaToWavFail() + report);
+        run.fail(brokenContainer, reason, Texts::textExtractMediaToWavFail() + report);
     // A cancelled run stops here: the fallback would decode the whole media again.
     if (!cancel.isCancelled() &&
         (run.avFoundationOnly || logs.contains(QStringLiteral("unknown codec")) ||
@@ -486,8 +497,7 @@ void extractWav(WavExtractTarget& target, const CancelToken& cancel) {
         fallback(run, partialPath, wavPath, logs, subtitles.streams, cancel);
         return;
     }
-    run.fail(wavConversionFailed, logs.isEmpty() ? Texts::textFfmpegFailed() : logs,
-             Texts::textExtractMediaToWavFail() + report);
+    run.fail(wavConversionFailed, reason, Texts::textExtractMediaToWavFail() + report);
 }
 
 QList<float> decodeWaveFile(const QString& path) {
@@ -498,7 +508,8 @@ QList<float> decodeWaveFile(const QString& path) {
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw error(cannotReachMedia, Texts::textCantAccessMediaFile() + u' ' + file.errorString());
+        throw error(cannotReachMedia,
+                    Texts::textCantAccessMediaFile() + u' ' + FileWrite::reasonInWords(file.errorString()));
     const auto wav = readWavLayout(file);
     // The samples start where the "data" chunk starts, whatever the header's
     // length; anything but 16-bit integer PCM would read as noise.
@@ -517,7 +528,8 @@ QList<float> decodeWaveFile(const QString& path) {
         const qint64 want = std::min<qint64>(qint64(block.size()) * 2, qint64(count - done) * 2);
         const qint64 got = file.read(reinterpret_cast<char*>(block.data()), want);
         if (got <= 0)
-            throw error(cannotReachMedia, Texts::textCantAccessMediaFile() + u' ' + file.errorString());
+            throw error(cannotReachMedia,
+                        Texts::textCantAccessMediaFile() + u' ' + FileWrite::reasonInWords(file.errorString()));
         const qsizetype pairs = qsizetype(got / 2);
         // Only -32768 falls below -1, and 32767 gives exactly 1. The inner
         // loop has a fixed count, so that the compiler makes it vector
@@ -535,7 +547,8 @@ QList<float> decodeWaveFile(const QString& path) {
         done += pairs;
         // An odd byte count read keeps its last byte for the next block.
         if (got % 2 != 0 && !file.seek(file.pos() - 1))
-            throw error(cannotReachMedia, Texts::textCantAccessMediaFile() + u' ' + file.errorString());
+            throw error(cannotReachMedia,
+                        Texts::textCantAccessMediaFile() + u' ' + FileWrite::reasonInWords(file.errorString()));
     }
     return samples;
 }

@@ -32,6 +32,11 @@ quint32 get32(const char* p) {
     return qFromLittleEndian<quint32>(p);
 }
 
+// "Could not write "<file>": <reason>", the reason in the person's words.
+QString failed(const QFile& file) {
+    return FileWrite::failureText(file.fileName(), file.errorString());
+}
+
 } // namespace
 
 WavWriter::WavWriter(const QString& path, int sampleRate, int channels)
@@ -56,7 +61,7 @@ void WavWriter::writeHeader(quint32 dataBytes) {
     h.append("data", 4);
     put32(h, dataBytes);
     if (m_file.write(h) != h.size())
-        throw MediaKit::error(MediaKit::wavConversionFailed, m_file.errorString());
+        throw MediaKit::error(MediaKit::wavConversionFailed, failed(m_file));
 }
 
 void WavWriter::append(const int16_t* samples, size_t count) {
@@ -64,13 +69,13 @@ void WavWriter::append(const int16_t* samples, size_t count) {
     for (size_t i = 0; i < count; ++i)
         qToLittleEndian(samples[i], bytes.data() + i * 2);
     if (m_file.write(bytes) != bytes.size())
-        throw MediaKit::error(MediaKit::wavConversionFailed, m_file.errorString());
+        throw MediaKit::error(MediaKit::wavConversionFailed, failed(m_file));
     m_dataBytes += bytes.size();
 }
 
 bool WavWriter::appendFrom(QFile& source, qint64 offset, qint64 bytes) {
     if (!m_file.flush())
-        throw MediaKit::error(MediaKit::wavConversionFailed, m_file.errorString());
+        throw MediaKit::error(MediaKit::wavConversionFailed, failed(m_file));
     const qint64 start = m_file.pos();
     qint64 done = 0;
 #ifdef Q_OS_LINUX
@@ -92,12 +97,12 @@ bool WavWriter::appendFrom(QFile& source, qint64 offset, qint64 bytes) {
             if (block.isEmpty())
                 return false;
             if (m_file.write(block) != block.size())
-                throw MediaKit::error(MediaKit::wavConversionFailed, m_file.errorString());
+                throw MediaKit::error(MediaKit::wavConversionFailed, failed(m_file));
             done += block.size();
         }
     }
     if (!m_file.seek(start + bytes))
-        throw MediaKit::error(MediaKit::wavConversionFailed, m_file.errorString());
+        throw MediaKit::error(MediaKit::wavConversionFailed, failed(m_file));
     m_dataBytes += quint64(bytes);
     return true;
 }
@@ -105,7 +110,7 @@ bool WavWriter::appendFrom(QFile& source, qint64 offset, qint64 bytes) {
 void WavWriter::finish() {
     const quint32 size = m_dataBytes > 0xFFFFFFFFull - 36 ? 0xFFFFFFFFu - 36 : quint32(m_dataBytes);
     if (!m_file.seek(0))
-        throw MediaKit::error(MediaKit::wavConversionFailed, m_file.errorString());
+        throw MediaKit::error(MediaKit::wavConversionFailed, failed(m_file));
     writeHeader(size);
     m_file.close();
 }

@@ -58,8 +58,10 @@ double prepare(const QString& mediaPath, const QString& wavPath, const std::func
     if (cancel.isCancelled())
         throw MediaKit::error(MediaKit::wavConversionFailed,
                               Texts::textExtractMediaToWavFail() + u' ' + Texts::textCancelled());
-    LogMan::app().error(logs);
-    const QString report = u' ' + MediaKit::commandText(args) + QStringLiteral(" failStack: ") + logs.trimmed();
+    // ffmpeg's account and the command go to the log; the person is told
+    // the kind of error it names, in the interface language.
+    LogMan::app().error(MediaKit::commandText(args) + u'\n' + logs);
+    const QString report = QStringLiteral(" [") + MediaKit::runFailureReason(*session) + u']';
     if (logs.contains(QStringLiteral("moov atom not found")))
         throw MediaKit::error(MediaKit::brokenContainer, Texts::textExtractMediaToWavFail() + report);
     throw MediaKit::error(MediaKit::wavConversionFailed, Texts::textExtractMediaToWavFail() + report);

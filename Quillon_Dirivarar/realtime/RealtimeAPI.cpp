@@ -49,6 +49,22 @@ QString RealtimeAPI::describeSocketFailure(QAbstractSocket::SocketError error, c
     // without a reason, most often of the key.
     if (!opened && error == QAbstractSocket::RemoteHostClosedError)
         return Texts::textTheRealtimeServiceClosedTheConnectionBeforeI();
+    // The common kinds in the program's words; the socket's own text (Qt's,
+    // untranslated where Qt ships no table for the language) for the rest.
+    switch (error) {
+    case QAbstractSocket::RemoteHostClosedError:
+        return Texts::textTheRealtimeServiceClosedTheConnection();
+    case QAbstractSocket::ConnectionRefusedError:
+        return Texts::textTheConnectionToTheRealtimeServiceFailed1().arg(
+            Texts::textTheServerAtTheAddressRefusedTheConnection());
+    case QAbstractSocket::HostNotFoundError:
+        return Texts::textTheConnectionToTheRealtimeServiceFailed1().arg(
+            Texts::textTheServerNameOfTheAddressIsNotKnownCheckTheA());
+    case QAbstractSocket::SocketTimeoutError:
+        return Texts::textTheConnectionToTheRealtimeServiceFailed1().arg(Texts::textTheServerDidNotAnswerInTime());
+    default:
+        break;
+    }
     return Texts::textTheConnectionToTheRealtimeServiceFailed1().arg(socketText);
 }
 

@@ -60,7 +60,9 @@ public:
     // What the person is told of a socket that failed: a refused upgrade
     // names the service's HTTP status (401 and 403 as a refused key) and,
     // for one sent on (3xx), the address it pointed to when it is known; a
-    // close before the upgrade says so.
+    // close before the upgrade says so; a refused connection, an unknown
+    // server, no answer and a close by the service are said in the
+    // program's words, any other failure in the socket's.
     static QString describeSocketFailure(QAbstractSocket::SocketError error, const QString& socketText, bool opened,
                                          const std::optional<QUrl>& sentTo = std::nullopt);
 

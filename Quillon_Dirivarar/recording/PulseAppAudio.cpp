@@ -281,8 +281,11 @@ std::optional<QString> PulseProcessTapCapture::start(CaptureSink& sink) {
                         },
                         &subscribed);
                 },
-                "pa_context_subscribe"))
-            throw DomainError(kDomain, 3, QStringLiteral("pa_context_subscribe failed: ") + c.lastError());
+                "pa_context_subscribe")) {
+            const QString reason = c.lastError();
+            LogMan::app().error(QStringLiteral("pa_context_subscribe failed: ") + reason);
+            throw DomainError(kDomain, 3, reason);
+        }
         inputs = wantedInputs(c, wantedInput);
         sinks = outputs(c);
     } catch (const DomainError& e) {

@@ -8,6 +8,8 @@
 #include "shared/LogMan.h"
 #include "texts/Texts.h"
 #include "velkkit/DomainError.h"
+#include "velkkit/FileWrite.h"
+#include "velkkit/MText.h"
 
 #include <pulse/pulseaudio.h>
 
@@ -31,6 +33,60 @@ PulseConnection::Source sourceOf(const pa_source_info& info) {
 }
 
 } // namespace
+
+namespace {
+
+struct PulseKind {
+    int code;
+    const char* name;
+    const QString& (*words)();
+};
+
+const PulseKind kPulseKinds[] = {
+    {PA_ERR_ACCESS, "PA_ERR_ACCESS", &Texts::textTheSoundServerRefusedAccess},
+    {PA_ERR_AUTHKEY, "PA_ERR_AUTHKEY", &Texts::textTheSoundServerRefusedAccess},
+    {PA_ERR_CONNECTIONREFUSED, "PA_ERR_CONNECTIONREFUSED", &Texts::textTheConnectionWasRefused},
+    {PA_ERR_INVALIDSERVER, "PA_ERR_INVALIDSERVER", &Texts::textTheConnectionWasRefused},
+    {PA_ERR_NOENTITY, "PA_ERR_NOENTITY", &Texts::textTheSoundDeviceIsNotThere},
+    {PA_ERR_TIMEOUT, "PA_ERR_TIMEOUT", &Texts::textNoAnswerInTime},
+    {PA_ERR_CONNECTIONTERMINATED, "PA_ERR_CONNECTIONTERMINATED", &Texts::textTheSoundServerStoppedAnswering},
+    {PA_ERR_KILLED, "PA_ERR_KILLED", &Texts::textTheSoundServerStoppedAnswering},
+    {PA_ERR_BUSY, "PA_ERR_BUSY", &MText::sysReasonBusy},
+    {PA_ERR_COMMAND, "PA_ERR_COMMAND", nullptr},
+    {PA_ERR_INVALID, "PA_ERR_INVALID", nullptr},
+    {PA_ERR_EXIST, "PA_ERR_EXIST", nullptr},
+    {PA_ERR_PROTOCOL, "PA_ERR_PROTOCOL", nullptr},
+    {PA_ERR_INTERNAL, "PA_ERR_INTERNAL", nullptr},
+    {PA_ERR_MODINITFAILED, "PA_ERR_MODINITFAILED", nullptr},
+    {PA_ERR_BADSTATE, "PA_ERR_BADSTATE", nullptr},
+    {PA_ERR_NODATA, "PA_ERR_NODATA", nullptr},
+    {PA_ERR_VERSION, "PA_ERR_VERSION", nullptr},
+    {PA_ERR_TOOLARGE, "PA_ERR_TOOLARGE", nullptr},
+    {PA_ERR_NOTSUPPORTED, "PA_ERR_NOTSUPPORTED", nullptr},
+    {PA_ERR_UNKNOWN, "PA_ERR_UNKNOWN", nullptr},
+    {PA_ERR_NOEXTENSION, "PA_ERR_NOEXTENSION", nullptr},
+    {PA_ERR_OBSOLETE, "PA_ERR_OBSOLETE", nullptr},
+    {PA_ERR_NOTIMPLEMENTED, "PA_ERR_NOTIMPLEMENTED", nullptr},
+    {PA_ERR_FORKED, "PA_ERR_FORKED", nullptr},
+    {PA_ERR_IO, "PA_ERR_IO", nullptr},
+};
+
+} // namespace
+
+QString pulseErrorInWords(int code) {
+    FileWrite::logSystemReason(QString::fromUtf8(pa_strerror(code)));
+    for (const PulseKind& kind : kPulseKinds)
+        if (kind.code == code)
+            return kind.words ? kind.words() : MText::sysReasonSystem1().arg(QLatin1String(kind.name));
+    return MText::sysReasonSystem1().arg(code);
+}
+
+QList<int> pulseErrorCodes() {
+    QList<int> codes;
+    for (int code = PA_ERR_ACCESS; code < PA_ERR_MAX; ++code)
+        codes << code;
+    return codes;
+}
 
 // ---- The connection ------------------------------------------------------------------------------
 
@@ -114,7 +170,7 @@ void PulseConnection::wake() {
 }
 
 QString PulseConnection::lastError() const {
-    return QString::fromUtf8(pa_strerror(pa_context_errno(m_context)));
+    return pulseErrorInWords(pa_context_errno(m_context));
 }
 
 QList<PulseConnection::Source> PulseConnection::sources() {

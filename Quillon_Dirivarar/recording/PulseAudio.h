@@ -24,6 +24,15 @@ struct pa_threaded_mainloop;
 // for their answers without it, each within the time limit, so a server that
 // hangs or dies never blocks the caller. Errors are DomainErrors whose
 // descriptions the user can read.
+// One of the sound server's error codes (pa_error_code) in the interface
+// language: the common kinds (refused, no access, no such device, no answer,
+// stopped answering, busy) worded, any other as the system reporting the
+// code's name ("PA_ERR_PROTOCOL"). The sound server's own English text goes
+// to the program's log.
+QString pulseErrorInWords(int code);
+// Every error code the sound server names.
+QList<int> pulseErrorCodes();
+
 class PulseConnection {
 public:
     struct Source {
@@ -61,7 +70,7 @@ public:
     // Wakes waitFor(); from the loop's callbacks.
     void wake();
     int timeoutMs() const { return m_timeoutMs; }
-    // The description of the context's last error.
+    // The context's last error in the interface language (pulseErrorInWords).
     QString lastError() const;
 
 private:

@@ -60,7 +60,7 @@ template <class T> struct Answer {
 
 // Runs one query and waits for its answer; the operation is cancelled when
 // none came, so no callback can run after the answer's storage is gone.
-// `call` names the query in the error when the server refuses it.
+// `call` names the query in the log when the server refuses it.
 template <class T, class Issue>
 T ask(PulseConnection& connection, Answer<T>& answer, Issue issue, const char* call = nullptr) {
     answer.connection = &connection;
@@ -71,9 +71,11 @@ T ask(PulseConnection& connection, Answer<T>& answer, Issue issue, const char* c
             throw notAnswering();
         operation = issue();
         if (!operation) {
+            // The query's name goes to the log; the person reads the reason.
             const QString reason = connection.lastError();
-            throw DomainError(kDomain, 3,
-                              call ? QString::fromLatin1(call) + QStringLiteral(" failed: ") + reason : reason);
+            if (call)
+                LogMan::app().error(QString::fromLatin1(call) + QStringLiteral(" failed: ") + reason);
+            throw DomainError(kDomain, 3, reason);
         }
     }
     const bool answered = connection.waitFor([&] { return answer.done.load(); });

@@ -31,6 +31,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
@@ -285,9 +286,17 @@ QString RecordFileListVM::textFileName(const RFile& file, const QString& dateTim
 QString RecordFileListVM::projectName(const RFile& file, const QStringList& takenNames) {
     const QString base =
         !file.taskSnapShotName.isEmpty() ? file.taskSnapShotName : QStringLiteral("Stream2P-%1").arg(file.id);
-    QString name = base;
-    for (int n = 2; takenNames.contains(name); ++n)
-        name = QStringLiteral("%1 (%2)").arg(base).arg(n);
+    if (!takenNames.contains(base))
+        return base;
+    // A name numbered already (a live project's "Meeting (2)") counts on from
+    // its number, never gaining a second one ("Meeting (2) (2)").
+    static const QRegularExpression numbered(QStringLiteral("^(.*) \\((\\d+)\\)$"));
+    const QRegularExpressionMatch match = numbered.match(base);
+    const QString stem = match.hasMatch() ? match.captured(1) : base;
+    int n = match.hasMatch() ? match.captured(2).toInt() + 1 : 2;
+    QString name = QStringLiteral("%1 (%2)").arg(stem).arg(n);
+    while (takenNames.contains(name))
+        name = QStringLiteral("%1 (%2)").arg(stem).arg(++n);
     return name;
 }
 
@@ -380,7 +389,7 @@ void RecordFileListVM::convertFileToProject(const RFile& file) {
     if (QFileInfo::exists(destination))
         failure = Texts::textTheFileExistsAlready1().arg(destination);
     else if (QFile in(*source); !in.copy(partial))
-        failure = in.errorString();
+        failure = FileWrite::failureText(destination, in.errorString());
     else if (!QFile::rename(partial, destination))
         failure = Texts::textTheCopyCouldNotBePutInPlace1().arg(destination);
     if (!failure.isEmpty()) {

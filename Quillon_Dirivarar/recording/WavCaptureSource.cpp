@@ -4,6 +4,7 @@
 #include "media/WavFile.h"
 #include "recording/SessionClock.h"
 #include "texts/Texts.h"
+#include "velkkit/FileWrite.h"
 
 #include <QFile>
 #include <QtEndian>
@@ -14,7 +15,7 @@
 std::optional<WavSamples> readWavSamples(const QString& path, QString* reason) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        *reason = file.errorString();
+        *reason = FileWrite::reasonInWords(file.errorString());
         return std::nullopt;
     }
     const auto layout = readWavLayout(file);

@@ -5,6 +5,8 @@
 #include "texts/Texts.h"
 
 #include "velkkit/DomainError.h"
+#include "velkkit/FileWrite.h"
+#include "velkkit/MText.h"
 
 #include <zip.h>
 
@@ -34,6 +36,19 @@ const char* const kPackageRelationships =
 
 DomainError zipError(const QString& what) {
     return DomainError(QStringLiteral("DocxWriter"), 1, Texts::textCouldNotBuildTheWordDocument1().arg(what));
+}
+
+// What libzip reported, in the interface language: no memory, a system
+// error as the system's kinds are worded, any other as the system reporting
+// libzip's code. libzip's English text goes to the log.
+QString zipReason(zip_error_t* error) {
+    FileWrite::logSystemReason(QString::fromUtf8(zip_error_strerror(error)));
+    const int code = zip_error_code_zip(error);
+    if (code == ZIP_ER_MEMORY)
+        return MText::sysReasonNoMemory();
+    if (zip_error_system_type(error) == ZIP_ET_SYS && zip_error_code_system(error) != 0)
+        return FileWrite::errnoInWords(zip_error_code_system(error));
+    return MText::sysReasonSystem1().arg(QStringLiteral("libzip %1").arg(code));
 }
 
 // XML 1.0 allows tab, line feed and carriage return among the control
@@ -125,11 +140,11 @@ QByteArray DocxWriter::document(const QString& text) {
     zip_error_init(&error);
     zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
     if (!buffer)
-        throw zipError(QString::fromUtf8(zip_error_strerror(&error)));
+        throw zipError(zipReason(&error));
     zip_t* archive = zip_open_from_source(buffer, ZIP_TRUNCATE, &error);
     if (!archive) {
         zip_source_free(buffer);
-        throw zipError(QString::fromUtf8(zip_error_strerror(&error)));
+        throw zipError(zipReason(&error));
     }
     zip_source_keep(buffer); // read back after the archive is closed
     const std::unique_ptr<zip_source_t, decltype(&zip_source_free)> keep(buffer, &zip_source_free);
@@ -139,13 +154,13 @@ QByteArray DocxWriter::document(const QString& text) {
         if (!source || zip_file_add(archive, name, source, ZIP_FL_ENC_UTF_8) < 0) {
             if (source)
                 zip_source_free(source);
-            const QString message = QString::fromUtf8(zip_strerror(archive));
+            const QString message = zipReason(zip_get_error(archive));
             zip_discard(archive);
             throw zipError(message);
         }
     }
     if (zip_close(archive) < 0) {
-        const QString message = QString::fromUtf8(zip_strerror(archive));
+        const QString message = zipReason(zip_get_error(archive));
         zip_discard(archive);
         throw zipError(message);
     }

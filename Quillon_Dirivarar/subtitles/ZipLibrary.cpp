@@ -27,9 +27,14 @@ LazyLibrary& zipLibrary() {
 extern "C" {
 ZIP_FORWARD(void, zip_error_init, (zip_error_t * error), (error))
 ZIP_FORWARD(const char*, zip_error_strerror, (zip_error_t * error), (error))
-ZIP_FORWARD(zip_source_t*, zip_source_buffer_create, (const void* data, zip_uint64_t size, int freep, zip_error_t* error),
-            (data, size, freep, error))
-ZIP_FORWARD(zip_t*, zip_open_from_source, (zip_source_t * source, int flags, zip_error_t* error), (source, flags, error))
+ZIP_FORWARD(int, zip_error_code_zip, (const zip_error_t* error), (error))
+ZIP_FORWARD(int, zip_error_code_system, (const zip_error_t* error), (error))
+ZIP_FORWARD(int, zip_error_system_type, (const zip_error_t* error), (error))
+ZIP_FORWARD(zip_error_t*, zip_get_error, (zip_t * archive), (archive))
+ZIP_FORWARD(zip_source_t*, zip_source_buffer_create,
+            (const void* data, zip_uint64_t size, int freep, zip_error_t* error), (data, size, freep, error))
+ZIP_FORWARD(zip_t*, zip_open_from_source, (zip_source_t * source, int flags, zip_error_t* error),
+            (source, flags, error))
 ZIP_FORWARD(zip_source_t*, zip_source_buffer, (zip_t * archive, const void* data, zip_uint64_t size, int freep),
             (archive, data, size, freep))
 ZIP_FORWARD(zip_int64_t, zip_file_add, (zip_t * archive, const char* name, zip_source_t* source, zip_flags_t flags),

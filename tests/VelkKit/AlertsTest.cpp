@@ -8,6 +8,7 @@
 #include "velkkit/VelkAlert.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -277,6 +278,19 @@ TEST_F(KeyWindowTest, QuestionsShowTheQuestionIconAndFailuresTheErrorIcon) {
     notice.addButton(MText::sysOK());
     EXPECT_EQ(notice.alertStyle(), AlertStyle::informational);
     EXPECT_EQ(shownIcon(&notice), styleIcon(QStyle::SP_MessageBoxInformation));
+    // Named by the kind it shows: a warning that asks is a question, not a
+    // "Warning"; a failure stays an "Error" whatever it offers.
+    VelkAlert asking;
+    asking.addButton(MText::sysOK());
+    asking.addButton(MText::sysCancel());
+    asking.show();
+    EXPECT_EQ(asking.windowTitle(), QGuiApplication::applicationDisplayName());
+    failure.show();
+    EXPECT_EQ(failure.windowTitle(), MText::sysError());
+    VelkAlert warning;
+    warning.addButton(MText::sysOK());
+    warning.show();
+    EXPECT_EQ(warning.windowTitle(), MText::sysWarnning());
 }
 
 // Long work started while an alert is open belongs to the window the alert

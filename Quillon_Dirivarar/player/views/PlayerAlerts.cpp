@@ -8,6 +8,7 @@
 
 #include "platform/settings/SettingsStore.h"
 #include "texts/Texts.h"
+#include "velkkit/MText.h"
 #include "velkkit/MacOSKit.h"
 
 #include <QCheckBox>
@@ -20,11 +21,8 @@ namespace {
 
 // Above the window that asks (a floating preview stays on top of the others);
 // that window may close while the box is up and take the box with it.
-QMessageBox* errorBox(const QString& informativeText) {
-    auto* box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Error"), QStringLiteral("Error"),
-                                QMessageBox::Ok, MacOSKit::askingWindow());
-    box->setInformativeText(informativeText);
-    return box;
+QMessageBox* errorBox(const QString& text) {
+    return new QMessageBox(QMessageBox::Critical, MText::sysError(), text, QMessageBox::Ok, MacOSKit::askingWindow());
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "settings/SettingsKeys_Live.h"
 #include "shared/ui/UiColors.h"
 #include "texts/Texts.h"
+#include "velkkit/FileWrite.h"
 #include "velkkit/MText.h"
 #include "velkkit/MacOSKit.h"
 #include "velkkit/TextHead.h"
@@ -398,7 +399,7 @@ void ORealTestContainerView::sendDemo(bool demoB) {
     QTimer::singleShot(1000, this, [conversation, path, reset, ended] {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) {
-            alert(file.errorString());
+            alert(FileWrite::reasonInWords(file.errorString()));
             reset();
             return;
         }

@@ -62,6 +62,42 @@ void setSymbol(QLabel* label, const QString& symbol, const QColor& tint, int hei
     label->setProperty("symbol", symbol);
 }
 
+// A prompt that keeps within the room its row has: where the column is
+// narrower than its words they are cut with "…", and its tooltip and a
+// screen reader say them whole.
+class PromptButton : public QPushButton {
+public:
+    PromptButton(const QString& words, QWidget* parent) : QPushButton(words, parent), m_words(words) {
+        setToolTip(words);
+        setAccessibleName(words);
+        setSizePolicy(QSizePolicy::Preferred, sizePolicy().verticalPolicy());
+    }
+    QSize sizeHint() const override {
+        QSize hint = QPushButton::sizeHint();
+        hint.setWidth(hint.width() - fontMetrics().horizontalAdvance(text()) +
+                      fontMetrics().horizontalAdvance(m_words));
+        return hint;
+    }
+    QSize minimumSizeHint() const override {
+        QSize hint = sizeHint();
+        hint.setWidth(hint.width() - fontMetrics().horizontalAdvance(m_words) +
+                      fontMetrics().horizontalAdvance(QStringLiteral("Abc…")));
+        return hint;
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QPushButton::resizeEvent(event);
+        const int room = width() - (sizeHint().width() - fontMetrics().horizontalAdvance(m_words));
+        const QString shown = fontMetrics().elidedText(m_words, Qt::ElideRight, room);
+        if (shown != text())
+            setText(shown);
+    }
+
+private:
+    QString m_words;
+};
+
 } // namespace
 
 // ---- Row buttons ---------------------------------------------------------------------------------
@@ -176,7 +212,7 @@ void StreamStartStopButtonView::build() {
 
     QHBoxLayout* b = nullptr;
     m_groupB = group(this, QStringLiteral("streamStartGroup"), &b);
-    m_micPrompt = new QPushButton(Texts::textNoSoundServerToRecordFrom(), m_groupB);
+    m_micPrompt = new PromptButton(Texts::textNoSoundServerToRecordFrom(), m_groupB);
     m_micPrompt->setObjectName(QStringLiteral("streamMicPermission"));
     UiColors::setThemedTextColor(m_micPrompt, [] { return UiColors::systemRed(); });
     MenuBarButton2DModifier{false, 24, 20}.apply(m_micPrompt);
@@ -184,7 +220,7 @@ void StreamStartStopButtonView::build() {
     m_micTip = MIcons::infoIcon(m_groupB);
     m_micTip->setObjectName(QStringLiteral("streamMicPermissionTip"));
     tooltipOnClick(m_micTip, Texts::textTheSoundServerPulseAudioOrPipeWireCannotBeRe(), 300);
-    m_screenPrompt = new QPushButton(Texts::textScreenRecordingPermissi(), m_groupB);
+    m_screenPrompt = new PromptButton(Texts::textScreenRecordingPermissi(), m_groupB);
     m_screenPrompt->setObjectName(QStringLiteral("streamScreenPermission"));
     UiColors::setThemedTextColor(m_screenPrompt, [] { return UiColors::systemRed(); });
     MenuBarButton2DModifier{false, 24, 20}.apply(m_screenPrompt);

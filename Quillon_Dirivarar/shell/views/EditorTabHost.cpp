@@ -238,3 +238,11 @@ PlaceholderPage::PlaceholderPage(const QString& title, QWidget* parent) : QWidge
     layout->addWidget(note);
     layout->addStretch();
 }
+
+void EditorTabHost::markPastingForTheList(QWidget* page) {
+    page->setProperty("quillonPastesForTheList", true);
+}
+
+bool EditorTabHost::pastesForTheList(const QWidget* page) {
+    return page && page->property("quillonPastesForTheList").toBool();
+}

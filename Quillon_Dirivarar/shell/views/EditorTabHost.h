@@ -40,6 +40,11 @@ public:
     QWidget* takePage(const QString& key);
     // The page of the current tab; none while the project list shows.
     QString currentKey() const;
+    // A page with no Ctrl+V of its own (the template and script editors):
+    // while it is the current tab, Ctrl+V outside its text fields pastes
+    // files and addresses for the list, as the list does.
+    static void markPastingForTheList(QWidget* page);
+    static bool pastesForTheList(const QWidget* page);
 
 signals:
     void pagesChanged();

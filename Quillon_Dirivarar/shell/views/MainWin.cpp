@@ -114,8 +114,8 @@ MainWin::MainWin(ShellState& shell, Hooks hooks, QWidget* parent)
         updateEditActions();
     });
 
-    // The list's paste of locations, also from the preferences (the list
-    // comes forward with the projects): a page with a Ctrl+V of its own (an
+    // The list's paste of locations, also from the preferences and the pages
+    // that ask for it (the list comes forward with the projects): a page with a Ctrl+V of its own (an
     // editor, which makes projects of pasted locations too; QuickCut, whose
     // shortcut comes here) keeps it.
     auto* paste = new QShortcut(QKeySequence::Paste, this);
@@ -124,7 +124,8 @@ MainWin::MainWin(ShellState& shell, Hooks hooks, QWidget* parent)
     connect(paste, &QShortcut::activated, this, &MainWin::pasteLocations);
     const auto followFront = [this, paste] {
         const bool list = projectListInFront();
-        paste->setEnabled(list || m_tabs->currentKey() == QLatin1String("preferences"));
+        paste->setEnabled(list || m_tabs->currentKey() == QLatin1String("preferences") ||
+                          EditorTabHost::pastesForTheList(m_tabs->currentWidget()));
         if (m_search)
             m_search->setEnabled(list);
     };

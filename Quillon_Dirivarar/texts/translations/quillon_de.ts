@@ -8698,6 +8698,30 @@ Möchten Sie sie ersetzen?</translation>
         <source>no answer in time</source>
         <translation>keine Antwort in der vorgesehenen Zeit</translation>
     </message>
+    <message id="textTheConnectionWasRefused">
+        <source>the connection was refused</source>
+        <translation>die Verbindung wurde abgelehnt</translation>
+    </message>
+    <message id="textTheSoundServerRefusedAccess">
+        <source>the sound server refused access</source>
+        <translation>der Soundserver hat den Zugriff verweigert</translation>
+    </message>
+    <message id="textTheSoundDeviceIsNotThere">
+        <source>the sound device is not there</source>
+        <translation>das Audiogerät ist nicht vorhanden</translation>
+    </message>
+    <message id="textTheMailServerRefusedTheUserNameOrThePassword">
+        <source>The mail server refused the user name or the password</source>
+        <translation>Der Mailserver hat den Benutzernamen oder das Passwort abgelehnt</translation>
+    </message>
+    <message id="textNoSecureConnectionTLSCouldBeMadeWithTheMailS">
+        <source>No secure connection (TLS) could be made with the mail server</source>
+        <translation>Mit dem Mailserver konnte keine sichere Verbindung (TLS) hergestellt werden</translation>
+    </message>
+    <message id="textTheMailServerRefusedTheMessageOrTheConnectio">
+        <source>The mail server refused the message, or the connection to it broke off</source>
+        <translation>Der Mailserver hat die Nachricht abgelehnt, oder die Verbindung zu ihm ist abgebrochen</translation>
+    </message>
     <message id="textNoPrivateTemporaryFolder">
         <source>no private temporary folder</source>
         <translation>kein privater temporärer Ordner</translation>

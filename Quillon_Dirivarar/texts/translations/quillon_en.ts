@@ -8697,6 +8697,30 @@ Do you want to replace them?</translation>
         <source>no answer in time</source>
         <translation>no answer in time</translation>
     </message>
+    <message id="textTheConnectionWasRefused">
+        <source>the connection was refused</source>
+        <translation>the connection was refused</translation>
+    </message>
+    <message id="textTheSoundServerRefusedAccess">
+        <source>the sound server refused access</source>
+        <translation>the sound server refused access</translation>
+    </message>
+    <message id="textTheSoundDeviceIsNotThere">
+        <source>the sound device is not there</source>
+        <translation>the sound device is not there</translation>
+    </message>
+    <message id="textTheMailServerRefusedTheUserNameOrThePassword">
+        <source>The mail server refused the user name or the password</source>
+        <translation>The mail server refused the user name or the password</translation>
+    </message>
+    <message id="textNoSecureConnectionTLSCouldBeMadeWithTheMailS">
+        <source>No secure connection (TLS) could be made with the mail server</source>
+        <translation>No secure connection (TLS) could be made with the mail server</translation>
+    </message>
+    <message id="textTheMailServerRefusedTheMessageOrTheConnectio">
+        <source>The mail server refused the message, or the connection to it broke off</source>
+        <translation>The mail server refused the message, or the connection to it broke off</translation>
+    </message>
     <message id="textNoPrivateTemporaryFolder">
         <source>no private temporary folder</source>
         <translation>no private temporary folder</translation>

@@ -8698,6 +8698,30 @@ Haluatko korvata ne?</translation>
         <source>no answer in time</source>
         <translation>ei vastausta ajoissa</translation>
     </message>
+    <message id="textTheConnectionWasRefused">
+        <source>the connection was refused</source>
+        <translation>yhteys torjuttiin</translation>
+    </message>
+    <message id="textTheSoundServerRefusedAccess">
+        <source>the sound server refused access</source>
+        <translation>äänipalvelin esti pääsyn</translation>
+    </message>
+    <message id="textTheSoundDeviceIsNotThere">
+        <source>the sound device is not there</source>
+        <translation>äänilaitetta ei ole</translation>
+    </message>
+    <message id="textTheMailServerRefusedTheUserNameOrThePassword">
+        <source>The mail server refused the user name or the password</source>
+        <translation>Sähköpostipalvelin hylkäsi käyttäjätunnuksen tai salasanan</translation>
+    </message>
+    <message id="textNoSecureConnectionTLSCouldBeMadeWithTheMailS">
+        <source>No secure connection (TLS) could be made with the mail server</source>
+        <translation>Sähköpostipalvelimeen ei saatu suojattua yhteyttä (TLS)</translation>
+    </message>
+    <message id="textTheMailServerRefusedTheMessageOrTheConnectio">
+        <source>The mail server refused the message, or the connection to it broke off</source>
+        <translation>Sähköpostipalvelin hylkäsi viestin, tai yhteys siihen katkesi</translation>
+    </message>
     <message id="textNoPrivateTemporaryFolder">
         <source>no private temporary folder</source>
         <translation>ei yksityistä väliaikaiskansiota</translation>

@@ -8698,6 +8698,30 @@ Voulez-vous les remplacer ?</translation>
         <source>no answer in time</source>
         <translation>aucune réponse à temps</translation>
     </message>
+    <message id="textTheConnectionWasRefused">
+        <source>the connection was refused</source>
+        <translation>la connexion a été refusée</translation>
+    </message>
+    <message id="textTheSoundServerRefusedAccess">
+        <source>the sound server refused access</source>
+        <translation>le serveur de son a refusé l’accès</translation>
+    </message>
+    <message id="textTheSoundDeviceIsNotThere">
+        <source>the sound device is not there</source>
+        <translation>le périphérique audio est absent</translation>
+    </message>
+    <message id="textTheMailServerRefusedTheUserNameOrThePassword">
+        <source>The mail server refused the user name or the password</source>
+        <translation>Le serveur de courriel a refusé le nom d’utilisateur ou le mot de passe</translation>
+    </message>
+    <message id="textNoSecureConnectionTLSCouldBeMadeWithTheMailS">
+        <source>No secure connection (TLS) could be made with the mail server</source>
+        <translation>Aucune connexion sécurisée (TLS) n’a pu être établie avec le serveur de courriel</translation>
+    </message>
+    <message id="textTheMailServerRefusedTheMessageOrTheConnectio">
+        <source>The mail server refused the message, or the connection to it broke off</source>
+        <translation>Le serveur de courriel a refusé le message, ou la connexion avec lui a été coupée</translation>
+    </message>
     <message id="textNoPrivateTemporaryFolder">
         <source>no private temporary folder</source>
         <translation>aucun dossier temporaire privé</translation>

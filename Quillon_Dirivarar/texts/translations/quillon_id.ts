@@ -8698,6 +8698,30 @@ Apakah Anda ingin menggantinya?</translation>
         <source>no answer in time</source>
         <translation>tidak ada jawaban tepat waktu</translation>
     </message>
+    <message id="textTheConnectionWasRefused">
+        <source>the connection was refused</source>
+        <translation>sambungan ditolak</translation>
+    </message>
+    <message id="textTheSoundServerRefusedAccess">
+        <source>the sound server refused access</source>
+        <translation>server suara menolak akses</translation>
+    </message>
+    <message id="textTheSoundDeviceIsNotThere">
+        <source>the sound device is not there</source>
+        <translation>perangkat suara tidak ada</translation>
+    </message>
+    <message id="textTheMailServerRefusedTheUserNameOrThePassword">
+        <source>The mail server refused the user name or the password</source>
+        <translation>Server email menolak nama pengguna atau kata sandi</translation>
+    </message>
+    <message id="textNoSecureConnectionTLSCouldBeMadeWithTheMailS">
+        <source>No secure connection (TLS) could be made with the mail server</source>
+        <translation>Sambungan aman (TLS) dengan server email tidak dapat dibuat</translation>
+    </message>
+    <message id="textTheMailServerRefusedTheMessageOrTheConnectio">
+        <source>The mail server refused the message, or the connection to it broke off</source>
+        <translation>Server email menolak pesan, atau sambungan ke server terputus</translation>
+    </message>
     <message id="textNoPrivateTemporaryFolder">
         <source>no private temporary folder</source>
         <translation>tidak ada folder sementara pribadi</translation>

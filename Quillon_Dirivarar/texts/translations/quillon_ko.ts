@@ -8698,6 +8698,30 @@ Do you want to replace them?</source>
         <source>no answer in time</source>
         <translation>제시간에 응답이 없습니다</translation>
     </message>
+    <message id="textTheConnectionWasRefused">
+        <source>the connection was refused</source>
+        <translation>연결이 거부되었습니다</translation>
+    </message>
+    <message id="textTheSoundServerRefusedAccess">
+        <source>the sound server refused access</source>
+        <translation>사운드 서버가 접근을 거부했습니다</translation>
+    </message>
+    <message id="textTheSoundDeviceIsNotThere">
+        <source>the sound device is not there</source>
+        <translation>사운드 장치가 없습니다</translation>
+    </message>
+    <message id="textTheMailServerRefusedTheUserNameOrThePassword">
+        <source>The mail server refused the user name or the password</source>
+        <translation>메일 서버가 사용자 이름 또는 비밀번호를 거부했습니다</translation>
+    </message>
+    <message id="textNoSecureConnectionTLSCouldBeMadeWithTheMailS">
+        <source>No secure connection (TLS) could be made with the mail server</source>
+        <translation>메일 서버와 보안 연결(TLS)을 맺을 수 없었습니다</translation>
+    </message>
+    <message id="textTheMailServerRefusedTheMessageOrTheConnectio">
+        <source>The mail server refused the message, or the connection to it broke off</source>
+        <translation>메일 서버가 메시지를 거부했거나 서버와의 연결이 끊어졌습니다</translation>
+    </message>
     <message id="textNoPrivateTemporaryFolder">
         <source>no private temporary folder</source>
         <translation>전용 임시 폴더가 없습니다</translation>

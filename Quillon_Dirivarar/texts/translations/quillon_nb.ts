@@ -8698,6 +8698,30 @@ Vil du erstatte dem?</translation>
         <source>no answer in time</source>
         <translation>ikke svar i tide</translation>
     </message>
+    <message id="textTheConnectionWasRefused">
+        <source>the connection was refused</source>
+        <translation>tilkoblingen ble avvist</translation>
+    </message>
+    <message id="textTheSoundServerRefusedAccess">
+        <source>the sound server refused access</source>
+        <translation>lydserveren nektet tilgang</translation>
+    </message>
+    <message id="textTheSoundDeviceIsNotThere">
+        <source>the sound device is not there</source>
+        <translation>lydenheten finnes ikke</translation>
+    </message>
+    <message id="textTheMailServerRefusedTheUserNameOrThePassword">
+        <source>The mail server refused the user name or the password</source>
+        <translation>E-postserveren avviste brukernavnet eller passordet</translation>
+    </message>
+    <message id="textNoSecureConnectionTLSCouldBeMadeWithTheMailS">
+        <source>No secure connection (TLS) could be made with the mail server</source>
+        <translation>Ingen sikker tilkobling (TLS) kunne opprettes med e-postserveren</translation>
+    </message>
+    <message id="textTheMailServerRefusedTheMessageOrTheConnectio">
+        <source>The mail server refused the message, or the connection to it broke off</source>
+        <translation>E-postserveren avviste meldingen, eller tilkoblingen til den ble brutt</translation>
+    </message>
     <message id="textNoPrivateTemporaryFolder">
         <source>no private temporary folder</source>
         <translation>ingen privat midlertidig mappe</translation>

@@ -8698,6 +8698,30 @@ Wilt u ze vervangen?</translation>
         <source>no answer in time</source>
         <translation>geen antwoord op tijd</translation>
     </message>
+    <message id="textTheConnectionWasRefused">
+        <source>the connection was refused</source>
+        <translation>de verbinding werd geweigerd</translation>
+    </message>
+    <message id="textTheSoundServerRefusedAccess">
+        <source>the sound server refused access</source>
+        <translation>de geluidsserver weigerde de toegang</translation>
+    </message>
+    <message id="textTheSoundDeviceIsNotThere">
+        <source>the sound device is not there</source>
+        <translation>het geluidsapparaat is er niet</translation>
+    </message>
+    <message id="textTheMailServerRefusedTheUserNameOrThePassword">
+        <source>The mail server refused the user name or the password</source>
+        <translation>De mailserver weigerde de gebruikersnaam of het wachtwoord</translation>
+    </message>
+    <message id="textNoSecureConnectionTLSCouldBeMadeWithTheMailS">
+        <source>No secure connection (TLS) could be made with the mail server</source>
+        <translation>Er kon geen beveiligde verbinding (TLS) met de mailserver worden gemaakt</translation>
+    </message>
+    <message id="textTheMailServerRefusedTheMessageOrTheConnectio">
+        <source>The mail server refused the message, or the connection to it broke off</source>
+        <translation>De mailserver weigerde het bericht, of de verbinding ermee werd verbroken</translation>
+    </message>
     <message id="textNoPrivateTemporaryFolder">
         <source>no private temporary folder</source>
         <translation>geen eigen tijdelijke map</translation>

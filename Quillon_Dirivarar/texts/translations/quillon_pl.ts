@@ -8698,6 +8698,30 @@ Czy chcesz je zastąpić?</translation>
         <source>no answer in time</source>
         <translation>brak odpowiedzi na czas</translation>
     </message>
+    <message id="textTheConnectionWasRefused">
+        <source>the connection was refused</source>
+        <translation>połączenie zostało odrzucone</translation>
+    </message>
+    <message id="textTheSoundServerRefusedAccess">
+        <source>the sound server refused access</source>
+        <translation>serwer dźwięku odmówił dostępu</translation>
+    </message>
+    <message id="textTheSoundDeviceIsNotThere">
+        <source>the sound device is not there</source>
+        <translation>urządzenia dźwięku nie ma</translation>
+    </message>
+    <message id="textTheMailServerRefusedTheUserNameOrThePassword">
+        <source>The mail server refused the user name or the password</source>
+        <translation>Serwer poczty odrzucił nazwę użytkownika lub hasło</translation>
+    </message>
+    <message id="textNoSecureConnectionTLSCouldBeMadeWithTheMailS">
+        <source>No secure connection (TLS) could be made with the mail server</source>
+        <translation>Nie udało się nawiązać bezpiecznego połączenia (TLS) z serwerem poczty</translation>
+    </message>
+    <message id="textTheMailServerRefusedTheMessageOrTheConnectio">
+        <source>The mail server refused the message, or the connection to it broke off</source>
+        <translation>Serwer poczty odrzucił wiadomość albo połączenie z nim zostało zerwane</translation>
+    </message>
     <message id="textNoPrivateTemporaryFolder">
         <source>no private temporary folder</source>
         <translation>brak prywatnego folderu tymczasowego</translation>

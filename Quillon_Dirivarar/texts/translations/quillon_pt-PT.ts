@@ -8698,6 +8698,30 @@ Pretende substituí-los?</translation>
         <source>no answer in time</source>
         <translation>nenhuma resposta a tempo</translation>
     </message>
+    <message id="textTheConnectionWasRefused">
+        <source>the connection was refused</source>
+        <translation>a ligação foi recusada</translation>
+    </message>
+    <message id="textTheSoundServerRefusedAccess">
+        <source>the sound server refused access</source>
+        <translation>o servidor de som recusou o acesso</translation>
+    </message>
+    <message id="textTheSoundDeviceIsNotThere">
+        <source>the sound device is not there</source>
+        <translation>o dispositivo de som não existe</translation>
+    </message>
+    <message id="textTheMailServerRefusedTheUserNameOrThePassword">
+        <source>The mail server refused the user name or the password</source>
+        <translation>O servidor de correio recusou o nome de utilizador ou a palavra-passe</translation>
+    </message>
+    <message id="textNoSecureConnectionTLSCouldBeMadeWithTheMailS">
+        <source>No secure connection (TLS) could be made with the mail server</source>
+        <translation>Não foi possível estabelecer uma ligação segura (TLS) com o servidor de correio</translation>
+    </message>
+    <message id="textTheMailServerRefusedTheMessageOrTheConnectio">
+        <source>The mail server refused the message, or the connection to it broke off</source>
+        <translation>O servidor de correio recusou a mensagem, ou a ligação a ele foi interrompida</translation>
+    </message>
     <message id="textNoPrivateTemporaryFolder">
         <source>no private temporary folder</source>
         <translation>nenhuma pasta temporária privada</translation>

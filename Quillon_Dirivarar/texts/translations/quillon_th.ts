@@ -8698,6 +8698,30 @@ Do you want to replace them?</source>
         <source>no answer in time</source>
         <translation>ไม่มีการตอบกลับทันเวลา</translation>
     </message>
+    <message id="textTheConnectionWasRefused">
+        <source>the connection was refused</source>
+        <translation>การเชื่อมต่อถูกปฏิเสธ</translation>
+    </message>
+    <message id="textTheSoundServerRefusedAccess">
+        <source>the sound server refused access</source>
+        <translation>เซิร์ฟเวอร์เสียงปฏิเสธการเข้าถึง</translation>
+    </message>
+    <message id="textTheSoundDeviceIsNotThere">
+        <source>the sound device is not there</source>
+        <translation>ไม่มีอุปกรณ์เสียงนี้</translation>
+    </message>
+    <message id="textTheMailServerRefusedTheUserNameOrThePassword">
+        <source>The mail server refused the user name or the password</source>
+        <translation>เซิร์ฟเวอร์อีเมลปฏิเสธชื่อผู้ใช้หรือรหัสผ่าน</translation>
+    </message>
+    <message id="textNoSecureConnectionTLSCouldBeMadeWithTheMailS">
+        <source>No secure connection (TLS) could be made with the mail server</source>
+        <translation>ไม่สามารถสร้างการเชื่อมต่อที่ปลอดภัย (TLS) กับเซิร์ฟเวอร์อีเมลได้</translation>
+    </message>
+    <message id="textTheMailServerRefusedTheMessageOrTheConnectio">
+        <source>The mail server refused the message, or the connection to it broke off</source>
+        <translation>เซิร์ฟเวอร์อีเมลปฏิเสธข้อความ หรือการเชื่อมต่อกับเซิร์ฟเวอร์ขาดหาย</translation>
+    </message>
     <message id="textNoPrivateTemporaryFolder">
         <source>no private temporary folder</source>
         <translation>ไม่มีโฟลเดอร์ชั่วคราวส่วนตัว</translation>

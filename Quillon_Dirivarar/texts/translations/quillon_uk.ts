@@ -8698,6 +8698,30 @@ Do you want to replace them?</source>
         <source>no answer in time</source>
         <translation>немає відповіді вчасно</translation>
     </message>
+    <message id="textTheConnectionWasRefused">
+        <source>the connection was refused</source>
+        <translation>з’єднання відхилено</translation>
+    </message>
+    <message id="textTheSoundServerRefusedAccess">
+        <source>the sound server refused access</source>
+        <translation>звуковий сервер відмовив у доступі</translation>
+    </message>
+    <message id="textTheSoundDeviceIsNotThere">
+        <source>the sound device is not there</source>
+        <translation>звукового пристрою немає</translation>
+    </message>
+    <message id="textTheMailServerRefusedTheUserNameOrThePassword">
+        <source>The mail server refused the user name or the password</source>
+        <translation>Поштовий сервер відхилив ім’я користувача або пароль</translation>
+    </message>
+    <message id="textNoSecureConnectionTLSCouldBeMadeWithTheMailS">
+        <source>No secure connection (TLS) could be made with the mail server</source>
+        <translation>Не вдалося встановити захищене з’єднання (TLS) з поштовим сервером</translation>
+    </message>
+    <message id="textTheMailServerRefusedTheMessageOrTheConnectio">
+        <source>The mail server refused the message, or the connection to it broke off</source>
+        <translation>Поштовий сервер відхилив повідомлення, або з’єднання з ним обірвалося</translation>
+    </message>
     <message id="textNoPrivateTemporaryFolder">
         <source>no private temporary folder</source>
         <translation>немає приватної тимчасової теки</translation>

@@ -8698,6 +8698,30 @@ Bạn có muốn thay thế chúng không?</translation>
         <source>no answer in time</source>
         <translation>không có phản hồi kịp thời</translation>
     </message>
+    <message id="textTheConnectionWasRefused">
+        <source>the connection was refused</source>
+        <translation>kết nối bị từ chối</translation>
+    </message>
+    <message id="textTheSoundServerRefusedAccess">
+        <source>the sound server refused access</source>
+        <translation>máy chủ âm thanh đã từ chối truy cập</translation>
+    </message>
+    <message id="textTheSoundDeviceIsNotThere">
+        <source>the sound device is not there</source>
+        <translation>không có thiết bị âm thanh này</translation>
+    </message>
+    <message id="textTheMailServerRefusedTheUserNameOrThePassword">
+        <source>The mail server refused the user name or the password</source>
+        <translation>Máy chủ thư đã từ chối tên người dùng hoặc mật khẩu</translation>
+    </message>
+    <message id="textNoSecureConnectionTLSCouldBeMadeWithTheMailS">
+        <source>No secure connection (TLS) could be made with the mail server</source>
+        <translation>Không thể tạo kết nối an toàn (TLS) với máy chủ thư</translation>
+    </message>
+    <message id="textTheMailServerRefusedTheMessageOrTheConnectio">
+        <source>The mail server refused the message, or the connection to it broke off</source>
+        <translation>Máy chủ thư đã từ chối thư, hoặc kết nối với máy chủ bị ngắt</translation>
+    </message>
     <message id="textNoPrivateTemporaryFolder">
         <source>no private temporary folder</source>
         <translation>không có thư mục tạm riêng</translation>

@@ -37,54 +37,54 @@ QList<TemplateExampleEntry> templateExampleMenu() {
         {QStringLiteral(" (.fcpxml fps 59.94)"), QStringLiteral("example-fcp5994")},
     };
     QList<TemplateExampleEntry> menu;
-    const auto entry = [&menu](const QString& title, const char* resource) {
-        menu.append({{title, QString::fromUtf8(resource), 3}, {}, {}, false});
+    const auto entry = [&menu](const QString& title, const char* resource, const char* suffix) {
+        menu.append({{title, QString::fromUtf8(resource), 3, QString::fromLatin1(suffix)}, {}, {}, false});
     };
     const auto separator = [&menu] { menu.append({{}, {}, {}, true}); };
     for (const auto& [rate, resource] : fcp)
-        menu.append({{QStringLiteral("Final Cut Pro") + rate, resource, 3}, {}, {}, false});
+        menu.append({{QStringLiteral("Final Cut Pro") + rate, resource, 3, QStringLiteral("fcpxml")}, {}, {}, false});
     for (const auto& [text, mode] :
          {std::pair{Texts::textTranslateOnly(), 1}, std::pair{Texts::textOriginalTranslate(), 2}}) {
         TemplateExampleEntry submenu{{}, QStringLiteral("Final Cut Pro - ") + text, {}, false};
         for (const auto& [rate, resource] : fcp)
-            submenu.entries.append({text + rate, resource, mode});
+            submenu.entries.append({text + rate, resource, mode, QStringLiteral("fcpxml")});
         menu.append(submenu);
     }
     separator();
-    entry(QStringLiteral("iTunes Timed Text (.itt)"), "example-itt");
-    entry(QStringLiteral("Timed Text Markup Language (.ttml)"), "example-ttml");
-    entry(QStringLiteral("Adobe Premiere (.xml)"), "example-adobe");
-    entry(QStringLiteral("Avid Media Composer (.xml)"), "example-amc");
-    entry(QStringLiteral("Avid Media Composer > DS Caption File fps 25 (.txt)"), "example-amc-dcf");
-    entry(QStringLiteral("DaVinci Resolve Markers (.edl)"), "example-edl");
-    entry(QStringLiteral("Distribution Format Exchange Profile (.dfxp)"), "example-dfxp");
-    entry(QStringLiteral("AutoDesk Subtitle (.xml)"), "example-autodesk");
+    entry(QStringLiteral("iTunes Timed Text (.itt)"), "example-itt", "itt");
+    entry(QStringLiteral("Timed Text Markup Language (.ttml)"), "example-ttml", "ttml");
+    entry(QStringLiteral("Adobe Premiere (.xml)"), "example-adobe", "xml");
+    entry(QStringLiteral("Avid Media Composer (.xml)"), "example-amc", "xml");
+    entry(QStringLiteral("Avid Media Composer > DS Caption File fps 25 (.txt)"), "example-amc-dcf", "txt");
+    entry(QStringLiteral("DaVinci Resolve Markers (.edl)"), "example-edl", "edl");
+    entry(QStringLiteral("Distribution Format Exchange Profile (.dfxp)"), "example-dfxp", "dfxp");
+    entry(QStringLiteral("AutoDesk Subtitle (.xml)"), "example-autodesk", "xml");
     separator();
-    entry(QStringLiteral("Advanced SubStation (.ass)"), "example-ass");
-    entry(Texts::textAdvancedSubStationTranslateAss(), "example-ass-translate");
+    entry(QStringLiteral("Advanced SubStation (.ass)"), "example-ass", "ass");
+    entry(Texts::textAdvancedSubStationTranslateAss(), "example-ass-translate", "ass");
     separator();
-    entry(QStringLiteral("SRT"), "example-srtt");
-    entry(QStringLiteral("CSV"), "example-csv");
-    entry(Texts::textSegmentTxt(), "example-seg");
-    entry(Texts::textTranscriptTxt(), "example-transcript");
+    entry(QStringLiteral("SRT"), "example-srtt", "srt");
+    entry(QStringLiteral("CSV"), "example-csv", "csv");
+    entry(Texts::textSegmentTxt(), "example-seg", "txt");
+    entry(Texts::textTranscriptTxt(), "example-transcript", "txt");
     separator();
-    entry(QStringLiteral("Web Video Text (.vtt)"), "example-vtt");
-    entry(QStringLiteral("SubViewer (.sbv)"), "example-sbv");
-    entry(QStringLiteral("JSON"), "example-json");
-    entry(QStringLiteral("ID3 Lyrics (.lrc)"), "example-lrc");
+    entry(QStringLiteral("Web Video Text (.vtt)"), "example-vtt", "vtt");
+    entry(QStringLiteral("SubViewer (.sbv)"), "example-sbv", "sbv");
+    entry(QStringLiteral("JSON"), "example-json", "json");
+    entry(QStringLiteral("ID3 Lyrics (.lrc)"), "example-lrc", "lrc");
     separator();
-    entry(QStringLiteral("Markdown"), "example-md");
-    entry(QStringLiteral("Obsidian Markdown"), "example-obsidian");
-    entry(Texts::textObsidianMarkdownThumbnail(), "example-obsidian-thumbnail");
-    entry(QStringLiteral("HTML"), "example-html");
-    entry(Texts::textHtmlThumbnail(), "example-thumbnail-html");
-    entry(QStringLiteral("SQL"), "example-sql");
-    entry(QStringLiteral("CUrl"), "example-curl");
+    entry(QStringLiteral("Markdown"), "example-md", "md");
+    entry(QStringLiteral("Obsidian Markdown"), "example-obsidian", "md");
+    entry(Texts::textObsidianMarkdownThumbnail(), "example-obsidian-thumbnail", "md");
+    entry(QStringLiteral("HTML"), "example-html", "html");
+    entry(Texts::textHtmlThumbnail(), "example-thumbnail-html", "html");
+    entry(QStringLiteral("SQL"), "example-sql", "sql");
+    entry(QStringLiteral("CUrl"), "example-curl", "sh");
     separator();
-    entry(Texts::textSpeakerFilter(), "example-exclude");
+    entry(Texts::textSpeakerFilter(), "example-exclude", "srt");
     separator();
-    entry(Texts::textProjectArrayMarkdown(), "example-array-md");
-    entry(Texts::textProjectArrayCsv(), "example-array-csv");
+    entry(Texts::textProjectArrayMarkdown(), "example-array-md", "md");
+    entry(Texts::textProjectArrayCsv(), "example-array-csv", "csv");
     return menu;
 }
 
@@ -215,8 +215,11 @@ TemplateView::TemplateView(TaskEditorViewModel& editor, const RTemplate& tmpl, c
         // A title's "&" is text, not a shortcut mark.
         QAction* action = menu->addAction(QString(example.title).replace(u'&', QStringLiteral("&&")));
         action->setObjectName(QStringLiteral("example:%1:%2").arg(example.resource).arg(example.mode));
-        connect(action, &QAction::triggered, this,
-                [this, example] { m_model->loadExample(example.resource, example.mode); });
+        connect(action, &QAction::triggered, this, [this, example] {
+            // The template writes the example's kind of file.
+            if (m_model->loadExample(example.resource, example.mode) && !example.suffix.isEmpty())
+                writeField(&RTemplate::suffix, example.suffix);
+        });
     };
     for (const TemplateExampleEntry& item : templateExampleMenu()) {
         if (item.separator)

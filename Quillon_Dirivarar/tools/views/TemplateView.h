@@ -21,11 +21,14 @@ struct TemplateEditorHooks {
     std::function<bool(const QString& message, const QString& confirmTitle)> confirm;
 };
 
-// One example of the examples menu: its title, its resource and its text variant.
+// One example of the examples menu: its title, its resource, its text
+// variant and the suffix of the file it writes, which the template takes
+// with it.
 struct TemplateExample {
     QString title;
     QString resource;
     int mode = 3;
+    QString suffix;
 };
 // The examples menu in order; an entry with an empty resource and no
 // entries is a separator, one with entries a submenu.

@@ -64,18 +64,19 @@ std::optional<QString> TemplateViewModel::exampleText(const QString& name, int m
     return TemplateComments::localized(*text);
 }
 
-void TemplateViewModel::loadExample(const QString& name, int mode) {
+bool TemplateViewModel::loadExample(const QString& name, int mode) {
     if (!m_text.isEmpty()) {
         const auto stored = ObjectStore::object<RTemplate>(m_templateId);
         const QString displayName = stored ? stored->displayName() : m_templateId;
         const QString confirmTitle = Texts::textOkLoadExample() + QStringLiteral(" --> ") + displayName;
         if (!m_hooks.confirm || !m_hooks.confirm(Texts::textLoadExampleWillReplaceCurre(), confirmTitle))
-            return;
+            return false;
     }
     const std::optional<QString> text = exampleText(name, mode);
     if (!text)
-        return;
+        return false;
     setTextContent(*text);
     if (m_hooks.track)
         m_hooks.track(QStringLiteral("Load Example Tempalte"));
+    return true;
 }

@@ -50,8 +50,9 @@ public:
     void restoreBuiltIn();
     // Replaces the text by an example resource, asking first when the text
     // is not empty; mode 1 shows the rows' translation, 2 text and
-    // translation, any other the example as shipped.
-    void loadExample(const QString& name, int mode);
+    // translation, any other the example as shipped. Whether the example
+    // was put in (not when the person kept the text).
+    bool loadExample(const QString& name, int mode);
     // The resource ":/templates/<name>.txt", or none.
     static std::optional<QString> loadExampleText(const QString& name);
     // The example as loadExample puts it in, in the mode, with its comments

@@ -34,13 +34,16 @@
 #include "editor/views/TableRightContextMenu.h"
 #include "editorwin/ProjectEditorSession.h"
 #include "editorwin/views/ProjectEditorWin.h"
+#include "exchange/SmtpClient.h"
 #include "llm/core/LLMGlobalVM.h"
+#include "media/MediaInput.h"
 #include "models/EngineSelection.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "playerwin/views/QuickSubtitleView.h"
 #include "prefs/PrefPanes.h"
 #include "prefs/views/PrefWinNew.h"
 #include "projectlist/ProjectListModel.h"
+#include "recording/PulseAudio.h"
 #include "recording/views/StreamProjectEditorWin.h"
 #include "shell/ShellState.h"
 #include "shell/views/EditorTabHost.h"
@@ -55,10 +58,13 @@
 #include "tools/views/TemplateTipsView.h"
 #include "tools/views/TemplateView.h"
 #include "tools/views/TemplateViewModel.h"
+#include "velkkit/FileWrite.h"
 #include "velkkit/MText.h"
 #include "velkkit/TextCatalogue.h"
 #include "velkkit/VelkAlert.h"
 #include "watch/views/PopupMonitorConfView.h"
+
+#include <curl/curl.h>
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -1003,6 +1009,29 @@ TEST_F(LanguageWalkLaunchTest, WhyMediaCannotBeReadIsToldInTheLanguageAsAFailure
     EXPECT_TRUE(m_words.isEmpty()) << language.toStdString() << ": English words in the alert:\n  "
                                    << m_words.join(QStringLiteral("\n  ")).toStdString();
     EXPECT_TRUE(m_found.isEmpty()) << language.toStdString() << ": English texts in the alert:\n  "
+                                   << m_found.join(QStringLiteral("\n  ")).toStdString();
+}
+
+// Every kind of error the program gets from the system and its libraries
+// (errno values, libav's, the sound server's and the mail client's codes) is
+// worded in the interface language, whichever code comes.
+TEST_F(LanguageWalkLaunchTest, EveryErrorKindOfTheSystemAndItsLibrariesIsWordedInTheLanguage) {
+    const QString language = InterfaceLanguage::inForce();
+    QStringList texts;
+    for (int error : FileWrite::knownErrnos())
+        texts << FileWrite::errnoInWords(error);
+    for (int code : libavErrorKinds())
+        texts << libavErrorText(code);
+    for (int code : pulseErrorCodes())
+        texts << pulseErrorInWords(code);
+    for (int code = 1; code < CURL_LAST; ++code)
+        texts << SmtpClient::curlErrorInWords(code);
+    texts.removeDuplicates();
+    m_wordsToo = true;
+    check(QStringLiteral("error kinds"), texts);
+    EXPECT_TRUE(m_words.isEmpty()) << language.toStdString() << ": English words in the reasons:\n  "
+                                   << m_words.join(QStringLiteral("\n  ")).toStdString();
+    EXPECT_TRUE(m_found.isEmpty()) << language.toStdString() << ": English reasons:\n  "
                                    << m_found.join(QStringLiteral("\n  ")).toStdString();
 }
 

@@ -264,7 +264,7 @@ TEST_F(AppSessionTest, ANewLiveProjectGetsItsSessionFromTheLaunch) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.alertTexts().isEmpty(); }, 30000));
         EXPECT_EQ(closer.alertTexts().first(),
                   Texts::textTheRecordingCouldNotStart1().arg(
-                      Texts::textNoSoundServerAnswered1().arg(QStringLiteral("Connection refused"))));
+                      Texts::textNoSoundServerAnswered1().arg(Texts::textTheConnectionWasRefused())));
         EXPECT_TRUE(closer.alertsNotTellingAFailure().isEmpty())
             << closer.alertsNotTellingAFailure().join(u'|').toStdString();
     }
@@ -600,7 +600,7 @@ TEST_F(AppSessionTest, ARealtimeStartConnectsFirstAndThenAsksForCapture) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.alertTexts().isEmpty(); }, 30000));
     EXPECT_EQ(closer.alertTexts().first(),
               Texts::textTheRecordingCouldNotStart1().arg(
-                  Texts::textNoSoundServerAnswered1().arg(QStringLiteral("Connection refused"))));
+                  Texts::textNoSoundServerAnswered1().arg(Texts::textTheConnectionWasRefused())));
     EXPECT_TRUE(closer.alertsNotTellingAFailure().isEmpty())
         << closer.alertsNotTellingAFailure().join(u'|').toStdString();
     EXPECT_EQ(vm->streamState(), StreamState::finished);
@@ -839,7 +839,8 @@ TEST_F(AppSessionTest, ARealtimeStartThatLosesTheServiceStopsAndSaysWhy) {
         vm->startStream();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.alertTexts().isEmpty(); }, 30000));
         EXPECT_EQ(closer.alertTexts(), QStringList{Texts::textTheRecordingStopped1().arg(
-                                           "The connection to the realtime service failed: Connection refused")});
+                                           Texts::textTheConnectionToTheRealtimeServiceFailed1().arg(
+                                               Texts::textTheServerAtTheAddressRefusedTheConnection()))});
         EXPECT_TRUE(closer.alertsNotTellingAFailure().isEmpty())
             << closer.alertsNotTellingAFailure().join(u'|').toStdString() << "a stop by the service is a failure";
         EXPECT_EQ(vm->streamState(), StreamState::finished);
@@ -1080,8 +1081,9 @@ TEST_F(AppSessionTest, ARealtimeStartAfterAFailedTestNamesItsReason) {
         QString address;
         QString reasonHas;
     };
-    const QList<Case> cases{
-        {loopback + "/refused", "401"}, {loopback + "/broken", "500"}, {down.toString(), "Connection refused"}};
+    const QList<Case> cases{{loopback + "/refused", "401"},
+                            {loopback + "/broken", "500"},
+                            {down.toString(), Texts::textTheServerAtTheAddressRefusedTheConnection()}};
     QString said;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.address.toStdString());

@@ -36,6 +36,7 @@
 #include "velkkit/MText.h"
 #include "velkkit/VelkAlert.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDeadlineTimer>
@@ -233,6 +234,42 @@ TEST_F(TemplateEditorTest, ExamplesReplaceTheTextAfterAsking) {
     page->model().loadExample(QStringLiteral("sys-2"), 3);
     EXPECT_TRUE(questions.isEmpty());
     EXPECT_EQ(page->model().textContent(), TemplateViewModel::loadExampleText(QStringLiteral("sys-2")));
+}
+
+// Every example of the menu, each as its entry loads it, leaves the
+// template writing the example's kind of file ("html" for the HTML example,
+// never the "txt" the template had); an example the person declines changes
+// nothing.
+TEST_F(TemplateEditorTest, EveryExampleGivesTheTemplateItsSuffix) {
+    auto win = window();
+    TemplateView* page = win->page(QStringLiteral("t-a"));
+    ASSERT_NE(page, nullptr);
+    QList<TemplateExample> examples;
+    for (const TemplateExampleEntry& item : templateExampleMenu()) {
+        if (!item.example.resource.isEmpty())
+            examples << item.example;
+        examples << item.entries;
+    }
+    ASSERT_GT(examples.size(), 30);
+    const auto action = [&](const TemplateExample& example) {
+        return page->findChild<QAction*>(QStringLiteral("example:%1:%2").arg(example.resource).arg(example.mode));
+    };
+    for (const TemplateExample& example : examples) {
+        SCOPED_TRACE(example.resource.toStdString() + " " + example.title.toStdString());
+        EXPECT_FALSE(example.suffix.isEmpty());
+        QAction* entry = action(example);
+        ASSERT_NE(entry, nullptr);
+        ObjectStore::write([](WriteTxn& txn) {
+            txn.setFields<RTemplate>("t-a", {WriteTxn::assign(&RTemplate::suffix, QString("txt"))});
+        });
+        entry->trigger();
+        EXPECT_EQ(ObjectStore::object<RTemplate>("t-a")->suffix, example.suffix);
+    }
+    confirmAnswer = false;
+    ObjectStore::write(
+        [](WriteTxn& txn) { txn.setFields<RTemplate>("t-a", {WriteTxn::assign(&RTemplate::suffix, QString("txt"))}); });
+    action(examples.last())->trigger();
+    EXPECT_EQ(ObjectStore::object<RTemplate>("t-a")->suffix, "txt");
 }
 
 TEST_F(TemplateEditorTest, TestsRenderTheEditedTextAndBackReturnsToItsTab) {

@@ -33,6 +33,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <functional>
+
 namespace {
 
 ProjectEditorWin* dropsEditorWin() {
@@ -207,6 +209,56 @@ TEST_F(WindowDropsLaunchTest, EditPasteIsEnabledWhereCtrlVAddsFiles) {
     EXPECT_TRUE(paste->isEnabled()) << paste->toolTip().toStdString();
     paste->trigger();
     EXPECT_TRUE(QTest::qWaitFor([&] { return dropsProjectOf(name).has_value(); }, 15000));
+}
+
+// The template and script editors' pages, which have no Ctrl+V of their
+// own outside their text: Ctrl+V there with the keyboard on the help column
+// (or the page itself) makes a project of a pasted file, as the list does,
+// and Edit › Paste is enabled for it; the code keeps its own paste.
+TEST_F(WindowDropsLaunchTest, CtrlVOnTheTemplateAndScriptEditorsHelpPastesFilesForTheList) {
+    MainWin& window = session().mainWindow();
+    bringTheMainWindowForward();
+    TaskEditorViewModel& editor = openEditorWithVideo();
+    QAction* paste = window.findChild<QAction*>(QStringLiteral("editPaste"));
+    ASSERT_NE(paste, nullptr);
+    const struct {
+        const char* kind;
+        std::function<void()> open;
+        const char* pageClass;
+        const char* helpClass;
+    } pages[] = {
+        {"templates", [&] { session().editors().openTemplateEditor(editor); }, "TemplateConfWin", "TemplateTipsView"},
+        {"scripts", [&] { session().editors().openScriptEditor(editor); }, "BatchJsConfWin", nullptr},
+    };
+    for (const auto& place : pages) {
+        SCOPED_TRACE(place.kind);
+        place.open();
+        QWidget* page = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                page = window.tabHost()->currentWidget();
+                return page && page->inherits(place.pageClass);
+            },
+            15000));
+        QWidget* help = place.helpClass ? nullptr : page;
+        for (QWidget* child : page->findChildren<QWidget*>())
+            if (place.helpClass && child->inherits(place.helpClass))
+                help = child;
+        ASSERT_NE(help, nullptr);
+        bringTheMainWindowForward();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        help->setFocusPolicy(Qt::StrongFocus);
+        help->setFocus(Qt::OtherFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == help; }, 5000));
+        const QString name = QStringLiteral("pasted on the %1 page.wav").arg(QLatin1String(place.kind));
+        QApplication::clipboard()->setText(makeTone(name));
+        window.updateEditActions();
+        EXPECT_TRUE(paste->isEnabled()) << paste->toolTip().toStdString();
+        QTest::keyClick(help, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return dropsProjectOf(name).has_value(); }, 15000))
+            << "Ctrl+V made a project of the file";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window.projectListInFront(); }, 5000)) << "the list comes forward";
+    }
 }
 
 // Edit › Paste is enabled only where Ctrl+V acts on what the clipboard

@@ -7,12 +7,16 @@
 #include "support/TestWork.h"
 #include "texts/Texts.h"
 #include "velkkit/CancelToken.h"
+#include "velkkit/FileWrite.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <curl/curl.h>
+
 #include <atomic>
+#include <functional>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -155,6 +159,49 @@ TEST_F(MailKitTest, FailuresReachTheCompletion) {
     SettingsStore::write(SettingsKey::smtp_port, QString::number(server.port() == 1 ? 2 : 1));
     Outcome unreachable = send(QStringLiteral("a@example.org"), QStringLiteral("Subject"));
     EXPECT_EQ(unreachable.state, RSendMailState::error);
+}
+
+// Why a mail could not be sent is said in the program's words; the mail
+// client's English and the server's answer go to the log.
+TEST_F(MailKitTest, WhySendingFailedIsSaidInTheProgramsWordsAndTheClientsGoesToTheLog) {
+    QStringList logged;
+    FileWrite::setReasonLog([&](const QString& line) { logged << line; });
+    const struct {
+        const char* what;
+        std::function<void()> arrange;
+        QString said;
+    } cases[] = {
+        {"a refused recipient", [&] { server.refusedRecipients.insert("nobody@example.org"); },
+         Texts::textTheMailServerRefusedTheMessageOrTheConnectio()},
+        {"a refused login", [&] { server.refuseLogin = true; },
+         Texts::textTheMailServerRefusedTheUserNameOrThePassword()},
+        {"a connection dropped", [&] { server.closeOn = "MAIL"; },
+         Texts::textTheMailServerRefusedTheMessageOrTheConnectio()},
+        {"no server at the port",
+         [&] { SettingsStore::write(SettingsKey::smtp_port, QString::number(server.port() == 1 ? 2 : 1)); },
+         Texts::textTheServerAtTheAddressRefusedTheConnection()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.arrange();
+        logged.clear();
+        const Outcome outcome = send(QStringLiteral("nobody@example.org"), QStringLiteral("Zoë's l'été"));
+        ASSERT_TRUE(outcome.error);
+        EXPECT_EQ(outcome.error->localizedDescription(), c.said);
+        ASSERT_FALSE(logged.isEmpty());
+        const QString english = QString::fromUtf8(curl_easy_strerror(CURLcode(outcome.error->code())));
+        EXPECT_TRUE(logged.join(u'\n').contains(english)) << logged.join(u'\n').toStdString();
+        server.refusedRecipients.clear();
+        server.refuseLogin = false;
+        server.closeOn.clear();
+    }
+    EXPECT_TRUE(server.messages.isEmpty());
+    // Every code the client has, none in its English.
+    for (int code = 1; code < CURL_LAST; ++code) {
+        const QString english = QString::fromUtf8(curl_easy_strerror(CURLcode(code)));
+        EXPECT_FALSE(SmtpClient::curlErrorInWords(code).contains(english)) << english.toStdString();
+    }
+    FileWrite::setReasonLog({});
 }
 
 TEST_F(MailKitTest, APortOutsideTheRangeIsNamedAndNothingIsSent) {

@@ -193,6 +193,11 @@ TEST_F(AudioMp4ExportTest, OutputNameAndCommandLine) {
     EXPECT_TRUE(args.contains("mov_text"));
     EXPECT_EQ(args.mid(args.indexOf("-t"), 2), QStringList({"-t", "61.500"}));
     EXPECT_EQ(args.mid(args.size() - 3), QStringList({"-metadata:s:s:0", "language=deu", "/o/my talk.mp4"}));
+    // Without an SRT there is no subtitle input, codec or language.
+    const QStringList bare = MediaKit::audioMp4Arguments("/p/a.wav", QString(), "deu", "/o/my talk.mp4", 61.5);
+    EXPECT_EQ(bare.count("-i"), 2);
+    EXPECT_FALSE(bare.contains("mov_text") || bare.contains("-metadata:s:s:0") || bare.contains("language=deu"));
+    EXPECT_EQ(bare.last(), "/o/my talk.mp4");
 }
 
 TEST_F(AudioMp4ExportTest, ExportsReplacesRevealsAndRefusesASecondRun) {
@@ -211,12 +216,13 @@ TEST_F(AudioMp4ExportTest, ExportsReplacesRevealsAndRefusesASecondRun) {
     // The earlier file is replaced after the question was answered Replace.
     EXPECT_EQ(m_questions, QStringList{OutputTarget::replaceQuestion({target})});
     EXPECT_EQ(stored().exportState, Texts::textExporting());
-    EXPECT_EQ(SettingsStore::read(SettingsKey::latest_export_audiomp4_folder),
-              QUrl::fromLocalFile(out.path()).toString(QUrl::FullyEncoded));
     // A second start while the first runs is refused with the ongoing-export message.
     EXPECT_EQ(exportAndWait(out.path()), std::nullopt);
     spin([&] { return outcome.has_value(); });
     ASSERT_EQ(outcome, true);
+    // The folder is offered again once an export was made there.
+    EXPECT_EQ(SettingsStore::read(SettingsKey::latest_export_audiomp4_folder),
+              QUrl::fromLocalFile(out.path()).toString(QUrl::FullyEncoded));
     EXPECT_EQ(m_refusals, QStringList{Texts::textThereIsAnOngoingExportTaskThatHasNotBeenComp()});
     EXPECT_FALSE(stored().exportState.has_value());
     EXPECT_EQ(m_revealed, QStringList{QUrl::fromLocalFile(target).toString(QUrl::FullyEncoded)});
@@ -237,6 +243,20 @@ TEST_F(AudioMp4ExportTest, ExportsReplacesRevealsAndRefusesASecondRun) {
     QFile::remove(target);
     EXPECT_EQ(exportToLatestAndWait(), true);
     EXPECT_TRUE(QFileInfo::exists(target));
+}
+
+// A task without rows (a recording of silence, a project whose rows were
+// all deleted) gives the picture and the sound without a subtitle track: its
+// empty SRT was refused by ffmpeg as damaged data, naming the program's
+// internal file.
+TEST_F(AudioMp4ExportTest, ATaskWithoutRowsGivesThePictureAndTheSoundAlone) {
+    ObjectStore::write([&](WriteTxn& txn) { txn.removeAll<RSubtitle>(Query().where("taskId", m_task.taskId)); });
+    QTemporaryDir out;
+    EXPECT_EQ(exportAndWait(out.path()), true) << m_failures.join(u'|').toStdString();
+    const QString target = out.filePath("talk.final.mp4");
+    const QString streams = MediaFixtures::ffprobe(target, {"-show_entries", "stream=codec_type", "-of", "csv=p=0"});
+    EXPECT_TRUE(streams.contains("video") && streams.contains("audio")) << streams.toStdString();
+    EXPECT_FALSE(streams.contains("subtitle")) << streams.toStdString();
 }
 
 TEST_F(AudioMp4ExportTest, RefusalsAndFailures) {
@@ -286,6 +306,9 @@ TEST_F(AudioMp4ExportTest, RefusalsAndFailures) {
     EXPECT_TRUE(QDir(out.path()).entryList({".partial-*"}, QDir::Files | QDir::Hidden).isEmpty());
     EXPECT_FALSE(stored().exportState.has_value());
     EXPECT_TRUE(m_revealed.isEmpty());
+    // A folder the export failed in is not offered as the latest one.
+    EXPECT_EQ(SettingsStore::read(SettingsKey::latest_export_audiomp4_folder),
+              QUrl::fromLocalFile(out.filePath("gone")).toString());
 }
 
 } // namespace

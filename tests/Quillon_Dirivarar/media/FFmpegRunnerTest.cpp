@@ -89,7 +89,8 @@ TEST(FFmpegRunnerTest, FailuresNeverCountAsSuccess) {
         MediaKit::runFFmpegKeepingError({"-i", media.path("missing.mp4"), media.path("x.wav")}, errorText, lastMs);
     ASSERT_TRUE(failed.has_value());
     EXPECT_NE(*failed, 0);
-    EXPECT_TRUE(errorText.contains("No such file")) << errorText.toStdString();
+    // ffmpeg's English stays in the log; the reason is the program's.
+    EXPECT_EQ(errorText, FileWrite::errnoInWords(ENOENT));
 
     FFmpegSession::setProgramPaths(media.path("no-ffmpeg"), media.path("no-ffprobe"));
     const auto notStarted = MediaKit::runFFmpegKeepingError({"-version"}, errorText, lastMs);

@@ -417,7 +417,10 @@ TEST(WavExtractTest, FfmpegFailuresPickTheirCodeOrTheInProcessFallback) {
             EXPECT_EQ(target.extracted, media.path("p/audio.wav"));
             EXPECT_NEAR(double(wavFacts(media.path("p/audio.wav")).samples), 32000.0, 1600.0);
         } else {
-            EXPECT_EQ(target.failed.value_or("").trimmed(), c.log);
+            // The project's row says why in the program's words; ffmpeg's
+            // English line stays in the log.
+            EXPECT_EQ(target.failed, Texts::textFFmpegStoppedWithAnErrorTheProgramSLogHoldsI());
+            EXPECT_FALSE(target.failed.value_or("").contains(c.log));
             EXPECT_FALSE(QFileInfo::exists(media.path("p/audio.wav")));
         }
         QFile::remove(media.path("p/audio.wav"));

@@ -173,7 +173,7 @@ TEST_F(RealtimeManagerTest, AnEndedConnectionStopsAndRestartsOnlyAfterARow) {
     };
     const QList<Case> cases{
         {"dropped", [](RealtimeStubServer& s) { s.dropConnection(); },
-         QStringLiteral("The connection to the realtime service failed: The remote host closed the connection")},
+         Texts::textTheRealtimeServiceClosedTheConnection()},
         {"closed", [](RealtimeStubServer& s) { s.closeWith(1000); },
          Texts::textTheRealtimeServiceClosedTheConnection()},
     };
@@ -375,8 +375,7 @@ TEST_F(RealtimeManagerTest, APromptThatCannotBeSentStopsTheSessionAndSaysSo) {
     ASSERT_EQ(recorder.alerts.size(), 2) << recorder.alerts.join("|").toStdString();
     // Dropped as the upgrade ends: the socket may or may not have seen it open.
     EXPECT_TRUE(
-        QStringList({Texts::textTheRecordingStopped1().arg("The connection to the realtime service failed: The "
-                                                           "remote host closed the connection"),
+        QStringList({Texts::textTheRecordingStopped1().arg(Texts::textTheRealtimeServiceClosedTheConnection()),
                      Texts::textTheRecordingStopped1().arg(Texts::textTheRealtimeServiceClosedTheConnectionBeforeI())})
             .contains(recorder.alerts[0]))
         << recorder.alerts[0].toStdString();

@@ -568,7 +568,7 @@ TEST_F(AppAudioPulseTest, WithoutASoundServerTheStartRollsBackAndSaysWhy) {
     vm->startStream();
     EXPECT_EQ(vm->streamState(), StreamState::finished);
     EXPECT_EQ(recordPort.errors, QStringList{Texts::textTheRecordingCouldNotStart1().arg(
-                                     Texts::textNoSoundServerAnswered1().arg("Connection refused"))});
+                                     Texts::textNoSoundServerAnswered1().arg(Texts::textTheConnectionWasRefused()))});
     EXPECT_TRUE(files("noserver").isEmpty());
     EXPECT_FALSE(vm->recording());
     EXPECT_FALSE(vm->isDisableOptionForm);

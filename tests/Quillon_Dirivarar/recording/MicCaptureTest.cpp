@@ -15,12 +15,15 @@
 #include "support/PrivatePulseAudio.h"
 #include "support/TestEnvironment.h"
 #include "texts/Texts.h"
+#include "velkkit/FileWrite.h"
 #include "velkkit/MText.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTest>
 #include <QThread>
+
+#include <pulse/pulseaudio.h>
 
 #include <csignal>
 
@@ -457,8 +460,30 @@ TEST_F(MicPulseTest, AStartThatCannotRecordSaysWhyAndLeavesNoFile) {
     EXPECT_LT(timer.elapsed(), 2000);
     EXPECT_EQ(alone->streamState(), StreamState::finished);
     EXPECT_EQ(recordPort.errors, QStringList{Texts::textTheRecordingCouldNotStart1().arg(
-                                     Texts::textNoSoundServerAnswered1().arg("Connection refused"))});
+                                     Texts::textNoSoundServerAnswered1().arg(Texts::textTheConnectionWasRefused()))});
     EXPECT_TRUE(files("alone").isEmpty());
+}
+
+// Every error code of the sound server is said in the program's words, never
+// in the server's English, which goes to the log.
+TEST(PulseErrorWords, EveryCodeIsSaidInTheProgramsWordsAndTheServersGoesToTheLog) {
+    QStringList logged;
+    FileWrite::setReasonLog([&](const QString& line) { logged << line; });
+    const QList<int> codes = pulseErrorCodes();
+    ASSERT_GT(codes.size(), 20);
+    for (int code : codes) {
+        const QString english = QString::fromUtf8(pa_strerror(code));
+        SCOPED_TRACE(english.toStdString());
+        logged.clear();
+        const QString words = pulseErrorInWords(code);
+        EXPECT_FALSE(words.isEmpty());
+        EXPECT_FALSE(words.contains(english, Qt::CaseInsensitive));
+        ASSERT_EQ(logged.size(), 1);
+        EXPECT_TRUE(logged.first().contains(english));
+    }
+    EXPECT_EQ(pulseErrorInWords(PA_ERR_CONNECTIONREFUSED), Texts::textTheConnectionWasRefused());
+    EXPECT_EQ(pulseErrorInWords(PA_ERR_PROTOCOL), MText::sysReasonSystem1().arg(QStringLiteral("PA_ERR_PROTOCOL")));
+    FileWrite::setReasonLog({});
 }
 
 // ---- A recording that does not end well ------------------------------------------------------------

@@ -304,6 +304,12 @@ TEST_F(RecordFilesTest, TextFileAndProjectNames) {
     EXPECT_EQ(RecordFileListVM::projectName(snapshot, {"Meeting_20261228"}), "Meeting_20261228 (2)");
     EXPECT_EQ(RecordFileListVM::projectName(snapshot, {"Meeting_20261228", "Meeting_20261228 (2)"}),
               "Meeting_20261228 (3)");
+    // A name numbered already (the live project "Zoë's talk (2)") counts on
+    // from its number instead of gaining a second one.
+    const RFile second = addFile(15, {}, 1000, false, [](RFile& f) { f.taskSnapShotName = "Zoë's talk (2)"; });
+    EXPECT_EQ(RecordFileListVM::projectName(second, {"Demo"}), "Zoë's talk (2)");
+    EXPECT_EQ(RecordFileListVM::projectName(second, {"Zoë's talk (2)"}), "Zoë's talk (3)");
+    EXPECT_EQ(RecordFileListVM::projectName(second, {"Zoë's talk (2)", "Zoë's talk (3)"}), "Zoë's talk (4)");
 
     // A snapshot name that tries to climb out stays one name in the private folder.
     const RFile named = addFile(13, {}, 1000, false, [](RFile& f) { f.taskSnapShotName = "../../etc/x"; });

@@ -159,7 +159,6 @@ TEST_F(ExportMenuTest, TheAudioMp4AsksForAFolderAndSaysWhenItCannotRun) {
     port.alerts.clear();
     updateProject([](RProject& p) { p.exportState.reset(); });
     entry(QStringLiteral("audioMp4"))->trigger();
-    EXPECT_FALSE(SettingsStore::read(SettingsKey::latest_export_audiomp4_folder).isEmpty());
     const QDeadlineTimer deadline(30000);
     while (port.alerts.isEmpty() && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
@@ -168,6 +167,9 @@ TEST_F(ExportMenuTest, TheAudioMp4AsksForAFolderAndSaysWhenItCannotRun) {
     EXPECT_TRUE(port.alerts.first().startsWith(MText::sysError() + "|" + Texts::textExportToAudioMp4() + ": " +
                                                MText::sysFailed() + "\nCould not write \"" + out.path() + "/"))
         << port.alerts.first().toStdString();
+    // The folder it failed in is not offered as the latest one.
+    EXPECT_TRUE(SettingsStore::read(SettingsKey::latest_export_audiomp4_folder).isEmpty());
+    EXPECT_EQ(entry(QStringLiteral("audioMp4Latest")), nullptr);
     EXPECT_TRUE(QDir(out.path()).isEmpty());
     EXPECT_FALSE(ObjectStore::object<RProject>(project.projectId)->exportState.has_value());
 }

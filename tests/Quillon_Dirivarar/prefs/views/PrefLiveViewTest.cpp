@@ -50,7 +50,7 @@ TEST_F(PrefLiveViewTest, ScreenCaptureIsGrantedOnX11AndAskedForOnWayland) {
 // Detect tells the user what the sound server said: the capture's reason when
 // it hands nothing over, else that live transcription can record it.
 TEST_F(PrefLiveViewTest, DetectSaysWhetherTheSoundServerHandsOverTheOtherApplicationsSound) {
-    const QString refused = Texts::textNoSoundServerAnswered1().arg(QStringLiteral("Connection refused"));
+    const QString refused = Texts::textNoSoundServerAnswered1().arg(Texts::textTheConnectionWasRefused());
     struct Case {
         std::optional<QString> problem;
         QString said;

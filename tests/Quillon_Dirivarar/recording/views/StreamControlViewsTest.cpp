@@ -359,6 +359,54 @@ TEST_F(StreamControlViewsTest, TheLiveEditorButtonsSymbolFollowsTheMiniModeAndTh
     }
 }
 
+// Each prompt that stands in for the start keeps within a column narrower
+// than its words (the French "Aucun serveur de son pour enregistrer" ran
+// past the options column, taking its tip with it): its words are cut with
+// "…" and said whole by its tooltip and accessible name; with room they
+// show whole.
+TEST_F(StreamControlViewsTest, APromptKeepsWithinANarrowColumnAndIsSaidWhole) {
+    const struct {
+        const char* prompt;
+        const char* tip;
+        RecordSource source;
+    } prompts[] = {{"streamMicPermission", "streamMicPermissionTip", RecordSource::mic},
+                   {"streamScreenPermission", "streamScreenPermissionTip", RecordSource::app}};
+    for (const auto& c : prompts) {
+        SCOPED_TRACE(c.prompt);
+        const RProject p = addLiveProject(c.prompt, [&](RProject& r) { r.recordSource = c.source; });
+        const auto vm = session(p);
+        vm->isHasAudioCapturePermission = false;
+        vm->isNoScreenCaptureKitPermission = true;
+        QWidget column;
+        auto* layout = new QVBoxLayout(&column);
+        auto* r = new StreamStartStopButtonView(*views, nullptr, vm, false, true, &column);
+        layout->addWidget(r);
+        emit vm->changed();
+        auto* prompt = r->findChild<QPushButton*>(QLatin1String(c.prompt));
+        auto* tip = r->findChild<QWidget*>(QLatin1String(c.tip));
+        ASSERT_TRUE(prompt && tip);
+        const QString words = prompt->toolTip();
+        ASSERT_FALSE(words.isEmpty());
+        column.show();
+        for (const int width : {170, 900}) {
+            SCOPED_TRACE(width);
+            column.setFixedWidth(width);
+            QApplication::processEvents();
+            ASSERT_TRUE(prompt->isVisible() && tip->isVisible()) << shownParts(*r).join(u' ').toStdString();
+            const QRect inColumn(prompt->mapTo(&column, QPoint()), prompt->size());
+            const QRect tipInColumn(tip->mapTo(&column, QPoint()), tip->size());
+            EXPECT_LE(inColumn.right(), column.width()) << prompt->text().toStdString();
+            EXPECT_LE(tipInColumn.right(), column.width());
+            EXPECT_EQ(prompt->accessibleName(), words);
+            if (width == 900) {
+                EXPECT_EQ(prompt->text(), words);
+            } else {
+                EXPECT_TRUE(prompt->text().endsWith(u'…')) << prompt->text().toStdString();
+            }
+        }
+    }
+}
+
 // The microphone prompt asks the sound server again; when it still cannot be
 // reached the user is told so in an alert over the window.
 TEST_F(StreamControlViewsTest, TheMicrophonePromptAsksTheSoundServerAndSaysWhenItCannotBeReached) {
