@@ -41,8 +41,10 @@ TEST(Launch, ASecondLaunchChangesNothingInTheDatabase) {
 }
 
 // The libraries of features a session may never use (Word documents, mail,
-// the system recognizer) are opened on first use, not loaded with the program:
-// each would cost every launch its own dependencies and symbol bindings.
+// the system recognizer, recording through the sound server or the desktop's
+// screen sharing, transcribing with whisper.cpp or Parakeet) are opened on
+// first use, not loaded with the program: each would cost every launch its
+// own dependencies and symbol bindings. The log's formatting is compiled in.
 TEST(Launch, TheLibrariesOfRareFeaturesAreNotLoadedAtStart) {
     Program program;
     QProcess* process = program.launch();
@@ -50,7 +52,9 @@ TEST(Launch, TheLibrariesOfRareFeaturesAreNotLoadedAtStart) {
     QFile maps(QStringLiteral("/proc/%1/maps").arg(process->processId()));
     ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
     const QByteArray mapped = maps.readAll();
-    for (const char* library : {"/libzip.so", "/libcurl.so", "/libpocketsphinx.so"})
+    for (const char* library :
+         {"/libzip.so", "/libcurl.so", "/libpocketsphinx.so", "/libpulse.so", "/libsndfile.so", "/libpipewire-0.3.so",
+          "/libwhisper.so", "/libparakeet.so", "/libggml", "/libspdlog.so", "/libfmt.so"})
         EXPECT_FALSE(mapped.contains(library)) << library;
     EXPECT_EQ(program.run({"--quit"}), 0);
     EXPECT_TRUE(process->waitForFinished(20000));
