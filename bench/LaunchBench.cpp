@@ -28,6 +28,23 @@
 // Looking for stored kinds this build cannot read made a record of every
 // project (a never-set editor layout counted as a code to check) and took
 // 6 ms; it now searches for codes outside the known ones only, 3.5 ms.
+//
+// The libraries the launch never calls were the largest part of the time
+// before main: libpulse with libsndfile and its ten codec libraries, GIO with
+// GObject, libmount, libblkid, libselinux and libffi, libpipewire, whisper.cpp's
+// libwhisper, libparakeet, libggml and libggml-base, spdlog with fmt. They are
+// now opened on first use behind forwarders (the log compiled in), and the
+// program loads 67 libraries instead of 93; the loader binds 18,865 symbols
+// instead of 24,532. On the 13-core machine at load 9-17, pinned to two cores:
+// the program started and ended with --version takes a median 12 ms instead of
+// 15 (A/B 0.75-0.78 over 30 pairs); the launch with 1,000 projects, ten runs
+// of six pairs each taking turns with the earlier build, a median 57.5 ms
+// against 61.5 ms, ratio 6.97 against 7.54. What is left before main is mostly
+// the libraries' own bindings: Qt Widgets, Gui, the C++ runtime and Qt Qml
+// (whose 4,120 symbols, for the processor scripts' engine alone, are a fifth of
+// all; loading it into the bare window costs it about 3 ms); Qml and the
+// other C++ libraries (Qt WebSockets, OpenGL widgets, the keychain) cannot be
+// forwarded function by function and stay linked.
 #include "BenchDatabase.h"
 #include "data/MDBHelper.h"
 #include "data/RProject.h"
