@@ -28,6 +28,30 @@
 // Looking for stored kinds this build cannot read made a record of every
 // project (a never-set editor layout counted as a code to check) and took
 // 6 ms; it now searches for codes outside the known ones only, 3.5 ms.
+//
+// The libraries the launch never calls were the largest part of the time
+// before main: libpulse with libsndfile and its ten codec libraries, GIO with
+// GObject, libmount, libblkid, libselinux and libffi, libpipewire, whisper.cpp's
+// libwhisper, libparakeet, libggml and libggml-base, spdlog with fmt. They are
+// now opened on first use behind forwarders (the log compiled in): the
+// program loads 67 libraries instead of 93, and the loader binds 18,865
+// symbols instead of 24,532. On the 13-core machine pinned to two cores, the
+// program started and ended by --version takes a median 12 ms instead of 15
+// (30 pairs, A/B 0.75-0.78). The launch with 1,000 projects, ten runs of six
+// pairs taking turns with the earlier build: at load 10-16 a median 56.7 ms
+// against 59.5 ms, ratio 6.94 against 7.57 (another ten: 6.97 against 7.54);
+// at load 18-25, 7.84 against 8.89. Three runs of three on their own at load
+// 11-16: medians 7.26, 7.09 and 7.04. Binding the program's own calls at start
+// (-z now) instead of on first call changed nothing measurable (6.67 against
+// 6.72), and neither did loading the image format plugins later.
+// What is left before main is mostly the libraries' own bindings (Qt Widgets,
+// Gui and the C++ runtime, which the window needs, and Qt Qml, whose 4,120
+// symbols, for the processor scripts' engine alone, are a fifth of them all;
+// loaded into the bare window it costs that window about 3 ms). Qml and the
+// other C++ libraries (Qt WebSockets, OpenGL widgets, the keychain) cannot be
+// forwarded function by function; taking them out needs the scripts' engine
+// in a module of its own. After main, reading the 1,000 projects (about a
+// tenth of the launch's processor time) and painting the first rows lead.
 #include "BenchDatabase.h"
 #include "data/MDBHelper.h"
 #include "data/RProject.h"

@@ -23,6 +23,14 @@ if(NOT _wmodules)
 endif()
 target_include_directories(whisper_cpp SYSTEM INTERFACE "${WHISPER_PREFIX}/include")
 target_link_libraries(whisper_cpp INTERFACE Threads::Threads)
+# The program links only the headers and opens the libraries the first time a
+# model is loaded (Platform/whisper/WhisperLibraries.cpp); whisper_cpp itself
+# is for the tests that call the library as it is. Its folder stays in the
+# build tree's RUNPATH, where the program's dlopen looks for them.
+add_library(whisper_headers INTERFACE)
+target_include_directories(whisper_headers SYSTEM INTERFACE "${WHISPER_PREFIX}/include")
+target_link_libraries(whisper_headers INTERFACE Threads::Threads)
+list(APPEND CMAKE_BUILD_RPATH "${_wlib}")
 
 # Installed: the libraries in <libdir>/quillon, the CPU modules in its ggml/
 # (they find libggml-base one folder up); the program finds the libraries

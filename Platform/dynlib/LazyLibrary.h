@@ -44,15 +44,17 @@ private:
 };
 
 // What a forwarding function answers when its library cannot be loaded: the
-// library's own failure code for integers, null for pointers, nothing for void.
-template <typename R>
-R lazyLibraryFailure(long long failureCode) {
+// library's own failure code for integers, null for pointers, an empty value
+// for structures, nothing for void.
+template <typename R> R lazyLibraryFailure(long long failureCode) {
     if constexpr (std::is_void_v<R>)
         return;
     else if constexpr (std::is_same_v<R, const char*>)
         return "the library could not be loaded";
     else if constexpr (std::is_pointer_v<R>)
         return nullptr;
+    else if constexpr (std::is_class_v<R>)
+        return R{};
     else
         return static_cast<R>(failureCode);
 }
@@ -60,10 +62,10 @@ R lazyLibraryFailure(long long failureCode) {
 // Defines `name` with the parameter list `params`, forwarding `args` to the
 // function of the same name in `library` (a LazyLibrary&). The definition
 // must see the library's own declaration, whose type it takes.
-#define QUILLON_LAZY_FORWARD(library, failure, R, name, params, args)                                  \
-    R name params {                                                                                     \
-        static const auto real = reinterpret_cast<decltype(&name)>((library).resolve(#name));          \
-        if (!real)                                                                                      \
-            return lazyLibraryFailure<R>(failure);                                                      \
-        return real args;                                                                               \
+#define QUILLON_LAZY_FORWARD(library, failure, R, name, params, args)                                                  \
+    R name params {                                                                                                    \
+        static const auto real = reinterpret_cast<decltype(&name)>((library).resolve(#name));                          \
+        if (!real)                                                                                                     \
+            return lazyLibraryFailure<R>(failure);                                                                     \
+        return real args;                                                                                              \
     }

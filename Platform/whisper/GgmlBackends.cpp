@@ -30,12 +30,16 @@ QString folder() {
 }
 
 bool load() {
+    if (!libraryError().isEmpty())
+        return false;
     static std::once_flag once;
     std::call_once(once, [] { ggml_backend_load_all_from_path(folder().toUtf8().constData()); });
     return ggml_backend_dev_count() > 0;
 }
 
 QString cpuVariant() {
+    if (!libraryError().isEmpty())
+        return {};
     ggml_backend_reg_t cpu = ggml_backend_reg_by_name("CPU");
     if (!cpu)
         return {};

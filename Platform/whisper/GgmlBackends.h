@@ -13,7 +13,13 @@ namespace GgmlBackends {
 
 // Loads the modules from folder(), once per process; later calls only answer.
 // True when at least one device (the CPU) is there to run on. Thread-safe.
+// whisper.cpp's own libraries are opened first (they are not loaded with the
+// program): false when they cannot be, and libraryError() says why.
 bool load();
+
+// Opens whisper.cpp's libraries if they are not open yet: empty when they
+// are, else the loader's reason (which names the missing file).
+QString libraryError();
 
 // Where the modules are: beside the installed program
 // (<bin>/../<lib>/quillon/ggml) when that folder holds them, else the folder of

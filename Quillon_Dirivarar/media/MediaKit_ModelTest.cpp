@@ -12,8 +12,8 @@
 #include "texts/Texts.h"
 #include "velkkit/DomainError.h"
 #include "velkkit/NumberText.h"
-#include "velkkit/UIDKit.h"
 #include "velkkit/StringExt.h"
+#include "velkkit/UIDKit.h"
 
 #include <whisper.h>
 
@@ -131,9 +131,11 @@ struct WhisperContextDeleter {
 QString transcribe(const QString& modelFile, const QString& lang, const QList<float>& samples, int threads,
                    const CancelToken& cancel) {
     // whisper.cpp finds no compute back end until ggml's modules are loaded.
-    if (!GgmlBackends::load())
-        throw error(modelTestFailed,
-                    Texts::textTranscriptionFail() + QStringLiteral(": ") + QFileInfo(modelFile).fileName());
+    if (!GgmlBackends::load()) {
+        const QString missing = GgmlBackends::libraryError();
+        throw error(modelTestFailed, Texts::textTranscriptionFail() + QStringLiteral(": ") +
+                                         (missing.isEmpty() ? QFileInfo(modelFile).fileName() : missing));
+    }
     whisper_context_params contextParams = whisper_context_default_params();
     contextParams.use_gpu = false;
     const std::unique_ptr<whisper_context, WhisperContextDeleter> context(

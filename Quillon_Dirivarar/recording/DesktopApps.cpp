@@ -4,6 +4,7 @@
 #include <gio/gio.h>
 
 #include "recording/DesktopApps.h"
+#include "recording/GioLibrary.h"
 #include "texts/Texts.h"
 
 #include <QFileInfo>
@@ -74,6 +75,9 @@ bool hasDesktopApp(const QString& id) {
 }
 
 std::optional<QString> launchDesktopApp(const QString& id) {
+    // GIO is opened here the first time: without it no entry can be read.
+    if (QString missing = gioLibraryError(); !missing.isEmpty())
+        return missing;
     GDesktopAppInfo* info = entryOf(id);
     if (!info)
         return Texts::textNoInstalledProgramHasTheEntry1().arg(id);

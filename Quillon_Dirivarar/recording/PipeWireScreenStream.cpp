@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "recording/PipeWireScreenStream.h"
+#include "recording/PipeWireLibrary.h"
 #include "velkkit/FileWrite.h"
 
 #include "recording/SessionClock.h"
@@ -196,6 +197,9 @@ void PipeWireScreenStream::Stream::process() {
 }
 
 std::optional<QString> PipeWireScreenStream::Stream::open() {
+    // libpipewire is opened here the first time.
+    if (const QString missing = pipeWireLibraryError(); !missing.isEmpty())
+        return Texts::textTheScreenCannotBeRecorded1().arg(missing);
     initialisePipeWire();
     loop = pw_thread_loop_new("quillon-screen", nullptr);
     if (!loop)

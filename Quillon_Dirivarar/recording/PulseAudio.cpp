@@ -4,6 +4,7 @@
 #include "recording/PulseAppAudio.h"
 #include "recording/PulseSupport.h"
 
+#include "recording/PulseLibrary.h"
 #include "recording/SessionClock.h"
 #include "shared/LogMan.h"
 #include "texts/Texts.h"
@@ -91,6 +92,11 @@ QList<int> pulseErrorCodes() {
 // ---- The connection ------------------------------------------------------------------------------
 
 PulseConnection::PulseConnection(const char* clientName, int timeoutMs) : m_timeoutMs(timeoutMs) {
+    // libpulse is opened here the first time; without it no server can answer.
+    if (const QString missing = pulseLibraryError(); !missing.isEmpty()) {
+        LogMan::app().error(QStringLiteral("no sound server: ") + missing);
+        throw DomainError(kDomain, 1, Texts::textNoSoundServerAnswered1().arg(missing));
+    }
     m_loop = pa_threaded_mainloop_new();
     if (!m_loop)
         throw DomainError(kDomain, 1, Texts::textNoSoundServerAnswered1().arg(Texts::textNoMainLoop()));

@@ -2,6 +2,7 @@
 #include "recording/ScreenCapture.h"
 
 #include "media/MediaInput.h"
+#include "recording/ScreenLibraries.h"
 #include "recording/SessionClock.h"
 #include "shared/LogMan.h"
 #include "texts/Texts.h"
@@ -233,6 +234,10 @@ std::optional<QString> X11ScreenGrab::Grabber::open() {
         av_dict_set(&options, "video_size",
                     QStringLiteral("%1x%2").arg(target.region.width()).arg(target.region.height()).toUtf8().constData(),
                     0);
+    }
+    if (const QString missing = screenLibrariesError(); !missing.isEmpty()) {
+        av_dict_free(&options);
+        return Texts::textTheScreenCannotBeRecorded1().arg(missing);
     }
     static std::once_flag registered;
     std::call_once(registered, [] { avdevice_register_all(); });

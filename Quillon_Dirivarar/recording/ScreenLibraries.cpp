@@ -3,6 +3,7 @@
 // grabber of libavdevice, the picture scaler of libswscale and a few of the
 // common libraries), each forwarding to the library opened on first use, as
 // the media code's own forwards do.
+#include "recording/ScreenLibraries.h"
 #include "media/LibavLibraries.h"
 #include "platform/dynlib/LazyLibrary.h"
 
@@ -26,6 +27,10 @@ LazyLibrary& screenLibraries() {
 }
 
 } // namespace
+
+QString screenLibrariesError() {
+    return screenLibraries().errorString();
+}
 
 #define SCREENLIB(R, name, params, args) QUILLON_LAZY_FORWARD(screenLibraries(), AVERROR(ENOSYS), R, name, params, args)
 #define LIBAV(R, name, params, args) QUILLON_LAZY_FORWARD(libavLibraries(), AVERROR(ENOSYS), R, name, params, args)

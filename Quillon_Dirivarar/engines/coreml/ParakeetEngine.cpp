@@ -80,8 +80,11 @@ ParakeetEngine::ParakeetEngine(const QString& modelFile) {
         throw loadFailed(modelFile, reason);
     if (const auto problem = layoutProblem(modelFile))
         throw loadFailed(modelFile, Texts::textNotAUsableParakeetModel1().arg(*problem));
-    if (!GgmlBackends::load())
-        throw loadFailed(modelFile, Texts::textNoComputeBackendIn1().arg(GgmlBackends::folder()));
+    if (!GgmlBackends::load()) {
+        const QString missing = GgmlBackends::libraryError();
+        throw loadFailed(modelFile,
+                         missing.isEmpty() ? Texts::textNoComputeBackendIn1().arg(GgmlBackends::folder()) : missing);
+    }
     parakeet_context_params params = parakeet_context_default_params();
     params.use_gpu = false;
     try {

@@ -85,6 +85,10 @@ qint64 fileSize(const QString& path) {
 }
 
 QString loadFailureReason(const QString& path) {
+    // whisper.cpp's libraries are opened with the first model: without them
+    // no file could load.
+    if (QString missing = GgmlBackends::libraryError(); !missing.isEmpty())
+        return missing;
     const QFileInfo info(path);
     if (!info.exists())
         return Texts::textModelFileNotFound();

@@ -3,8 +3,13 @@
 
 #include <gtest/gtest.h>
 
-// Declared only: no library the tests link defines it.
+// Declared only: no library the tests link defines them.
 extern "C" int quillon_lazy_test_function(int value);
+struct QuillonLazyTestParams {
+    int threads;
+    const char* language;
+};
+extern "C" QuillonLazyTestParams quillon_lazy_test_params(int strategy);
 
 namespace {
 
@@ -14,6 +19,7 @@ LazyLibrary g_absent({QStringLiteral("libquillon-absent-test.so.0")});
 
 extern "C" {
 QUILLON_LAZY_FORWARD(g_absent, -38, int, quillon_lazy_test_function, (int value), (value))
+QUILLON_LAZY_FORWARD(g_absent, -38, QuillonLazyTestParams, quillon_lazy_test_params, (int strategy), (strategy))
 }
 
 TEST(LazyLibraryTest, FindsTheFunctionsOfAnOpenedLibrary) {
@@ -36,5 +42,9 @@ TEST(LazyLibraryTest, OneMissingFileLeavesTheWholeSetUnloaded) {
 
 TEST(LazyLibraryTest, AForwarderAnswersTheFailureCodeWhenItsLibraryIsMissing) {
     EXPECT_EQ(quillon_lazy_test_function(7), -38);
+    // A structure answered by value (whisper.cpp's default parameters) comes empty.
+    const QuillonLazyTestParams params = quillon_lazy_test_params(1);
+    EXPECT_EQ(params.threads, 0);
+    EXPECT_EQ(params.language, nullptr);
     EXPECT_FALSE(g_absent.load());
 }

@@ -41,16 +41,26 @@ TEST(Launch, ASecondLaunchChangesNothingInTheDatabase) {
 }
 
 // The libraries of features a session may never use (Word documents, mail,
-// the system recognizer) are opened on first use, not loaded with the program:
-// each would cost every launch its own dependencies and symbol bindings.
+// the system recognizer, recording through the sound server or the desktop's
+// screen sharing, the installed programs' entries, transcribing with
+// whisper.cpp or Parakeet) are opened on first use, not loaded with the
+// program: each would cost every launch its own dependencies and symbol
+// bindings. The log's formatting is compiled in. Watched at a later launch:
+// the first reads its demo projects' media, which opens libav and with it
+// GIO.
 TEST(Launch, TheLibrariesOfRareFeaturesAreNotLoadedAtStart) {
     Program program;
+    program.launchAndQuit();
+    const qsizetype shown = program.logs().count(QStringLiteral("current running "));
     QProcess* process = program.launch();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return program.logs().contains("current running "); }, 30000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return program.logs().count(QStringLiteral("current running ")) > shown; }, 30000));
     QFile maps(QStringLiteral("/proc/%1/maps").arg(process->processId()));
     ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
     const QByteArray mapped = maps.readAll();
-    for (const char* library : {"/libzip.so", "/libcurl.so", "/libpocketsphinx.so"})
+    for (const char* library : {"/libzip.so", "/libcurl.so", "/libpocketsphinx.so", "/libpulse.so", "/libsndfile.so",
+                                "/libpipewire-0.3.so", "/libwhisper.so", "/libparakeet.so", "/libggml",
+                                "/libgio-2.0.so", "/libgobject-2.0.so", "/libmount.so", "/libspdlog.so", "/libfmt.so"})
         EXPECT_FALSE(mapped.contains(library)) << library;
     EXPECT_EQ(program.run({"--quit"}), 0);
     EXPECT_TRUE(process->waitForFinished(20000));

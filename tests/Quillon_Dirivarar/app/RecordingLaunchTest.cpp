@@ -195,6 +195,21 @@ void clickAt(QWidget* window, const QPoint& global) {
         QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFromGlobal(global));
 }
 
+// A downloaded whisper.cpp model of that key, the weightless test model in
+// the models folder; an empty key when its file could not be written.
+RModel downloadedTinyModel(const QString& key) {
+    RModel model;
+    model.modelKey = key;
+    model.fileName = QStringLiteral("ggml-%1.bin").arg(key);
+    model.state = QNModelState::downloaded;
+    model.lang = ModelLang::multiLang;
+    ObjectStore::write([&](WriteTxn& t) { t.put(model); });
+    QDir().mkpath(AppPaths::modelsPath());
+    if (!TinyWhisperModel::write(QDir(AppPaths::modelsPath()).filePath(model.fileName)))
+        return {};
+    return model;
+}
+
 } // namespace
 
 // Live projects made on one day have names of their own, and each starts on
@@ -1816,14 +1831,8 @@ TEST_F(AppSessionTest, AStopThePersonAsksForEndsInNoAlertOnAnyLiveEngine) {
     SettingsStore::write(SettingsKey::deepgram_api_token, QStringLiteral("live-key"));
 
     // The whisper.cpp engine on a model with no weights: it loads and runs.
-    RModel model;
-    model.modelKey = QStringLiteral("tiny-stop-test");
-    model.fileName = QStringLiteral("ggml-tiny-stop-test.bin");
-    model.state = QNModelState::downloaded;
-    model.lang = ModelLang::multiLang;
-    ObjectStore::write([&](WriteTxn& t) { t.put(model); });
-    QDir().mkpath(AppPaths::modelsPath());
-    ASSERT_TRUE(TinyWhisperModel::write(QDir(AppPaths::modelsPath()).filePath(model.fileName)));
+    const RModel model = downloadedTinyModel(QStringLiteral("tiny-stop-test"));
+    ASSERT_FALSE(model.modelKey.isEmpty());
     // The Whisper variant on a ggml model without tensors, and Parakeet on the
     // generated test model when the build could make one.
     const QString wkFolder = *WhisperKitModels::modelFolderPath(QStringLiteral("stop-wk"));
@@ -2323,5 +2332,80 @@ TEST_F(AppSessionTest, AFinishedRecordingCutFromOutsideIsNotPlayedConvertedOrMer
             EXPECT_EQ(recordFiles(vm->project.projectId).size(), rowsBefore) << "a merge row was added";
             EXPECT_FALSE(filesVm->isMergingAudioFiles());
         }
+    }
+}
+
+// The sound server's and whisper.cpp's libraries are opened the first time a
+// recording needs them, not with the program. One that is damaged or missing
+// then is told to the person with the loader's reason, which names the file,
+// and the program goes on. The loader reads its search path once, at the
+// start, so each case runs in a child process started with a folder holding
+// a damaged copy of the library first in that path.
+TEST_F(AppSessionTest, ARecordingWhoseLibraryCannotBeOpenedSaysWhichFileAndTheProgramGoesOn) {
+    const QString broken = qEnvironmentVariable("QUILLON_BROKEN_LIBRARY");
+    if (!broken.isEmpty()) {
+        PrivatePulseAudio pulse;
+        const bool whisper = broken.startsWith(QLatin1String("libwhisper"));
+        if (whisper && !pulse.error().isEmpty())
+            GTEST_SKIP() << "no private sound server: " << pulse.error().toStdString();
+        if (whisper) {
+            ASSERT_GE(pulse.addSpokenMicrophone("desk", "Desk Microphone", makeTone("desk-tone.wav")), 0);
+        }
+        const RModel model = downloadedTinyModel(QStringLiteral("tiny-missing-library"));
+        ASSERT_FALSE(model.modelKey.isEmpty());
+        const auto vm = newLiveSession(session(), [&](RProject& p) {
+            // The programs' audio for the sound server's library; the
+            // microphone through whisper.cpp for its own.
+            p.engine = whisper ? TranscribeEngine::localWhisper : TranscribeEngine::importFromMedia;
+            p.recordSource = whisper ? RecordSource::mic : RecordSource::pureAudioApp;
+            p.recordTranscribe = whisper;
+            p.lang = QStringLiteral("en");
+            p.model = Link<RModel>::to(model);
+        });
+        ASSERT_TRUE(vm);
+        if (whisper) {
+            vm->checkMicrophoneAuthorization();
+        }
+        ModalCloser closer(true);
+        vm->startStream();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.alertTexts().isEmpty(); }, 30000));
+        const QString reason =
+            QDir(qEnvironmentVariable("LD_LIBRARY_PATH")).filePath(broken) + QStringLiteral(": invalid ELF header");
+        const QString alert = closer.alertTexts().first();
+        if (whisper) {
+            EXPECT_TRUE(alert.contains(reason)) << alert.toStdString();
+        } else {
+            EXPECT_EQ(alert,
+                      Texts::textTheRecordingCouldNotStart1().arg(Texts::textNoSoundServerAnswered1().arg(reason)));
+        }
+        EXPECT_TRUE(closer.alertsNotTellingAFailure().isEmpty())
+            << closer.alertsNotTellingAFailure().join(u'|').toStdString();
+        EXPECT_NE(vm->streamState(), StreamState::capturing);
+        // The program goes on: the next project is made and listed.
+        EXPECT_TRUE(newLiveSession(session(), [](RProject&) {}));
+        return;
+    }
+    const QTemporaryDir home;
+    for (const char* library : {"libpulse.so.0", "libwhisper.so.1"}) {
+        SCOPED_TRACE(library);
+        const QString folder = home.filePath(QString::fromUtf8("lib's dïr %1").arg(QLatin1String(library)));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        QFile damaged(QDir(folder).filePath(QLatin1String(library)));
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+        damaged.write(QByteArray(4096, 'x'));
+        damaged.close();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LD_LIBRARY_PATH"), folder);
+        environment.insert(QStringLiteral("QUILLON_BROKEN_LIBRARY"), QLatin1String(library));
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_filter=AppSessionTest."
+                                    "ARecordingWhoseLibraryCannotBeOpenedSaysWhichFileAndTheProgramGoesOn")});
+        ASSERT_TRUE(child.waitForFinished(120000));
+        const QByteArray output = child.readAll();
+        EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+        EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
     }
 }
