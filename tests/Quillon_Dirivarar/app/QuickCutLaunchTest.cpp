@@ -4,6 +4,7 @@
 // reach the session through the main window (its own shortcuts do not take
 // them); a project's QuickCut entry opens a tab with the project's stored cut
 // list.
+#include "Quillon_Dirivarar/app/AccessibleAudit.h"
 #include "Quillon_Dirivarar/app/AppSessionFixture.h"
 #include "Quillon_Dirivarar/media/MediaFixtures.h"
 
@@ -204,6 +205,20 @@ TEST_F(QuickCutLaunchTest, EachCutsFlagIsANamedButtonThatSelectsItsCut) {
     }));
     EXPECT_EQ(flagsUnder(QAccessible::queryAccessibleInterface(strip->flagOverlay())).first()->text(QAccessible::Name),
               Texts::textCutPoint1At2().arg(1).arg(QStringLiteral("00:00:00.500")));
+    for (QAccessibleInterface* flag : flagsUnder(QAccessible::queryAccessibleInterface(strip->flagOverlay())))
+        EXPECT_FALSE(flag->state().invisible) << flag->text(QAccessible::Name).toStdString();
+
+    // With the project list's tab in front, the flags hide with their tab.
+    EditorTabHost* host = session().mainWindow().tabHost();
+    host->setCurrentIndex(0);
+    ASSERT_TRUE(waitFor([strip] { return !strip->isVisible(); }));
+    const QList<QAccessibleInterface*> hidden = flagsUnder(QAccessible::queryAccessibleInterface(strip->flagOverlay()));
+    ASSERT_EQ(hidden.size(), editor.chunks().size());
+    for (QAccessibleInterface* flag : hidden)
+        EXPECT_TRUE(flag->state().invisible) << flag->text(QAccessible::Name).toStdString();
+    AccessibleAudit audit;
+    audit.audit(&session().mainWindow());
+    EXPECT_TRUE(audit.showingWhileHidden().isEmpty()) << audit.showingWhileHidden().join(u'|').toStdString();
 }
 
 // The output folder chosen at the introduction's Setup that QuickCut cannot
