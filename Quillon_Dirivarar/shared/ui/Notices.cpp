@@ -3,6 +3,8 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QTextDocumentFragment>
 #include <QWidget>
@@ -38,6 +40,28 @@ public:
     }
 };
 
+std::function<void(QAccessibleInterface*)>& listener() {
+    static std::function<void(QAccessibleInterface*)> listening;
+    return listening;
+}
+
+void told(QWidget* notice) {
+    if (listener())
+        if (QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(notice))
+            listener()(spoken);
+}
+
+// A marked notice that comes to show: the toolkit tells a screen reader.
+class ShowWatcher : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->isWidgetType())
+            told(static_cast<QWidget*>(watched));
+        return false;
+    }
+};
+
 QAccessibleInterface* noticeFactory(const QString&, QObject* object) {
     if (!object || !object->isWidgetType() || !object->property(noticeProperty).toBool())
         return nullptr;
@@ -57,8 +81,14 @@ void follow() {
 }
 
 void mark(QWidget* notice) {
-    // Marked before the toolkit first makes its interface, which it keeps.
     notice->setProperty(noticeProperty, true);
+    // The toolkit keeps the first interface it made for a widget; one made
+    // before the mark (a label's, as it was given its text) is made anew.
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(notice);
+        made && made->role() != QAccessible::Notification)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    static ShowWatcher* watcher = new ShowWatcher(QCoreApplication::instance());
+    notice->installEventFilter(watcher);
 }
 
 bool isNotice(const QWidget* widget) {
@@ -70,6 +100,11 @@ void say(QWidget* notice) {
         return;
     QAccessibleEvent shown(notice, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
+    told(notice);
+}
+
+void setListener(std::function<void(QAccessibleInterface* notice)> listening) {
+    listener() = std::move(listening);
 }
 
 } // namespace Notices

@@ -2,6 +2,7 @@
 #include "Quillon_Dirivarar/app/AccessibleAudit.h"
 
 #include "shared/ui/ButtonNames.h"
+#include "shared/ui/Notices.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -105,28 +106,23 @@ QString formLabelOf(const QWidget* field) {
 
 QStringList s_announced;
 
-void keepNotices(QAccessibleEvent* event) {
-    if (event->type() != QAccessible::ObjectShow)
-        return;
-    QAccessibleInterface* shown = event->accessibleInterface();
-    if (shown && shown->role() == QAccessible::Notification)
-        s_announced << shown->text(QAccessible::Name);
+// Said unasked only as a notification.
+void keepNotice(QAccessibleInterface* notice) {
+    if (notice->role() == QAccessible::Notification)
+        s_announced << notice->text(QAccessible::Name);
 }
 
 } // namespace
 
 AccessibleAudit::~AccessibleAudit() {
-    if (m_listening) {
-        QAccessible::installUpdateHandler(nullptr);
-        QAccessible::setActive(false);
-    }
+    if (m_listening)
+        Notices::setListener(nullptr);
 }
 
 void AccessibleAudit::listenForNotices() {
     s_announced.clear();
     m_listening = true;
-    QAccessible::installUpdateHandler(keepNotices);
-    QAccessible::setActive(true);
+    Notices::setListener(keepNotice);
 }
 
 const QStringList& AccessibleAudit::announced() {

@@ -45,7 +45,7 @@ public:
     QStringList textsIn(QWidget* window) const;
 
     // From now on, until the audit ends, every notice a screen reader is told
-    // of (a notification that shows) is kept: its words, in order.
+    // of as a notification (what it says unasked) is kept: its words, in order.
     void listenForNotices();
     static const QStringList& announced();
 

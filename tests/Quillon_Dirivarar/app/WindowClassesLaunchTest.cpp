@@ -14,12 +14,16 @@
 #include "app/AppDesktop.h"
 #include "app/AppDownloadViews.h"
 #include "app/AppLLM.h"
+#include "app/AppLiveEditor.h"
 #include "app/AppSession.h"
 #include "app/AppShell.h"
 #include "batch/views/QuickKitsView.h"
 #include "data/LLMRTables.h"
 #include "data/RProject.h"
 #include "data/RTask.h"
+#include "editor/EditorNeighbours.h"
+#include "editor/TaskEditorViewModel.h"
+#include "editorwin/ProjectEditorSession.h"
 #include "editorwin/bars/InspectorTabs.h"
 #include "editorwin/views/ProjectEditorWin.h"
 #include "llm/core/LLMConfViewModel.h"
@@ -29,16 +33,33 @@
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
 #include "player/MPreference.h"
+#include "projectlist/ProjectMemoEditorViewModel.h"
 #include "projectlist/ProjectMenuCommands.h"
 #include "projectlist/views/ProjectArea.h"
 #include "projectlist/views/ProjectListView.h"
+#include "projectlist/views/ProjectMemoEditorView.h"
+#include "quickcut/QuickCutViewModel.h"
+#include "quickcutwin/views/QuickCutWin.h"
+#include "recording/RecordViewModel.h"
 #include "recording/views/CustomFloatWin.h"
+#include "recording/views/StreamProjectEditorWin.h"
+#include "recording/views/StreamTinyView.h"
 #include "settings/SettingsKeys_MediaTools.h"
+#include "shared/TypedSave.h"
+#include "shared/ui/SavedFileToast.h"
 #include "shell/ShellState.h"
 #include "shell/views/EditorTabHost.h"
 #include "shell/views/MWinKit.h"
 #include "shell/views/MainWin.h"
+#include "texts/Texts.h"
+#include "tools/views/BatchJsConfWin.h"
+#include "tools/views/BatchJsViewModel.h"
+#include "tools/views/TemplateConfWin.h"
+#include "tools/views/TemplateView.h"
+#include "tools/views/TemplateViewModel.h"
+#include "velkkit/MText.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDirIterator>
 #include <QFile>
@@ -48,10 +69,12 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 
 #include <functional>
 #include <map>
+#include <stdexcept>
 
 namespace {
 
@@ -114,6 +137,31 @@ QSet<QString> windowClassesInTheSources() {
             !all.contains(QStringLiteral("new ") + it.value() + u'('))
             windows.remove(it.value());
     return windows - titledPanes();
+}
+
+// The kinds of notice the program shows, found in its sources: each file
+// that marks a notice of its own or lays a toast over a host. The toast's
+// view and the toasts' and notices' own files are left out: a toast's kind is
+// its host.
+QSet<QString> noticeKindsInTheSources() {
+    static const QRegularExpression raised(
+        QStringLiteral(R"(Notices::mark\(|toastOverlay\(|new AlertToastModifier\(|<AlertToastModifier>\()"));
+    const QSet<QString> notTheirOwn{QStringLiteral("AlertToast"), QStringLiteral("AlertToastModifier"),
+                                    QStringLiteral("Notices")};
+    QSet<QString> kinds;
+    for (const char* root : {"Quillon_Dirivarar", "VelkKit", "Scrivel", "Lanternet", "Platform"}) {
+        QDirIterator files(QStringLiteral(QUILLON_SOURCE_DIR "/") + QLatin1String(root), {QStringLiteral("*.cpp")},
+                           QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile file(files.next());
+            const QString kind = QFileInfo(file.fileName()).completeBaseName();
+            if (notTheirOwn.contains(kind) || !file.open(QIODevice::ReadOnly))
+                continue;
+            if (raised.match(QString::fromUtf8(file.readAll())).hasMatch())
+                kinds.insert(kind);
+        }
+    }
+    return kinds;
 }
 
 // The kinds other cases walk, and where.
@@ -404,6 +452,166 @@ TEST_F(WindowClassesLaunchTest, EveryKindOfWindowOfTheProgramIsWalkedBySomeCase)
     }
     for (const auto& [kind, where] : walkedElsewhere())
         EXPECT_TRUE(kinds.contains(kind)) << kind.toStdString() << " is no window class any more";
+}
+
+// Every kind of notice, raised through the launch's wiring as the program
+// raises it, reaches a screen reader announced, in the interface language:
+// a notification of its words comes to show (what a screen reader on this
+// system speaks unasked). The kinds are found in the sources, so a kind
+// added later fails here until it is raised below.
+TEST_F(WindowClassesLaunchTest, EveryKindOfNoticeIsAnnouncedToAScreenReaderInTheLanguage) {
+    AccessibleAudit audit;
+    audit.listenForNotices();
+    ModalCloser closer(false);
+    MainWin& main = session().mainWindow();
+    const QString projectId = addTranscribedProject(QStringLiteral("Hinweise l'été"));
+    ProjectEditorWin* editor = nullptr;
+    const auto rows = [&]() -> TaskEditorViewModel& {
+        if (!editor)
+            editor = openEditor(projectId);
+        return *editor->session().taskEditor();
+    };
+    // The page of a window of the kind, once it shows.
+    const auto shown = []<typename Kind>(Kind*) {
+        Kind* found = nullptr;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                for (QWidget* widget : QApplication::allWidgets())
+                    if (auto* one = qobject_cast<Kind*>(widget); one && one->isVisible())
+                        found = one;
+                return found != nullptr;
+            },
+            15000))
+            << Kind::staticMetaObject.className();
+        return found;
+    };
+    // Each kind raises its notice and gives the words it shows.
+    const std::map<QString, std::function<QString()>> raise{
+        {QStringLiteral("ContentView"),
+         [&] {
+             main.tabHost()->setCurrentIndex(0);
+             session().shell().showToast(QStringLiteral("✅ ") + MText::sysSaved());
+             return QStringLiteral("✅ ") + MText::sysSaved();
+         }},
+        {QStringLiteral("TaskEditorView"),
+         [&] {
+             rows().raiseToast(QStringLiteral("✅ ") + MText::sysDone());
+             return QStringLiteral("✅ ") + MText::sysDone();
+         }},
+        {QStringLiteral("SavedFileToast"),
+         [&] {
+             const QString path = QDir::temp().filePath(QStringLiteral("Übersetzung für Zoë's l'été.srt"));
+             SavedFileToast::show(path);
+             return SavedFileToast::titleFor(path);
+         }},
+        {QStringLiteral("QuickCutView"),
+         [&] {
+             auto* cut = qobject_cast<QuickCutWin*>(session().desktop().windows().open(MWinKit::Window::quickCut));
+             EXPECT_NE(cut, nullptr);
+             if (cut)
+                 emit cut->session().toastRequested(Texts::textSaveDone());
+             return Texts::textSaveDone();
+         }},
+        {QStringLiteral("StreamTinyView"),
+         [&] {
+             const qsizetype before = ObjectStore::count<RProject>();
+             // Without the options column the shell opens a new live project in its editor.
+             session().shell().setProjectOptionsSidebarShow(false);
+             session().shell().createNamedLiveProject();
+             EXPECT_TRUE(QTest::qWaitFor([&] { return ObjectStore::count<RProject>() > before; }, 30000));
+             StreamProjectEditorWin* live = nullptr;
+             EXPECT_TRUE(QTest::qWaitFor(
+                 [&] {
+                     return !session().liveEditor().windows().isEmpty() &&
+                            (live = session().liveEditor().windows().last());
+                 },
+                 30000));
+             if (!live)
+                 return QString();
+             live->toolbar()->findChild<QAction*>(QStringLiteral("streamWinTinyWin"))->trigger();
+             EXPECT_TRUE(QTest::qWaitFor(
+                 [&] {
+                     auto* tiny = live->findChild<StreamTinyView*>();
+                     return live->isFloatingPanel() && tiny && tiny->isVisible();
+                 },
+                 15000));
+             RecordViewModel& record = live->recordViewModel();
+             record.showToastStringTiny = Texts::textSaveDone();
+             record.showToastTiny = true;
+             emit record.changed();
+             return Texts::textSaveDone();
+         }},
+        {QStringLiteral("TypedSaveNotice"),
+         [&] {
+             rows().services().neighbours.openTemplateEditor(rows());
+             TemplateView* page = shown(static_cast<TemplateView*>(nullptr));
+             if (!page)
+                 return QString();
+             auto& save = const_cast<TypedSave&>(page->model().typedSave());
+             save.save(QStringLiteral("walked template"), [] { throw std::runtime_error("No space left on device"); });
+             return save.notice();
+         }},
+        {QStringLiteral("TemplateView"),
+         [&] {
+             rows().services().neighbours.openTemplateEditor(rows());
+             TemplateView* page = shown(static_cast<TemplateView*>(nullptr));
+             // A save lands (the note of an earlier one gone first).
+             if (page) {
+                 emit page->model().showSavedChanged(false);
+                 emit page->model().showSavedChanged(true);
+             }
+             return Texts::textSaveDone();
+         }},
+        {QStringLiteral("BatchJsConfWin"),
+         [&] {
+             rows().services().neighbours.openScriptEditor(rows());
+             BatchJsView* script = shown(static_cast<BatchJsView*>(nullptr));
+             if (script) {
+                 emit script->model().showSavedChanged(false);
+                 emit script->model().showSavedChanged(true);
+             }
+             return Texts::textSaveDone();
+         }},
+        {QStringLiteral("ProjectMemoEditorView"),
+         [&] {
+             main.tabHost()->setCurrentIndex(0);
+             session().shell().setProjectOptionsSidebarShow(true);
+             session().shell().setSelection({projectId});
+             ProjectMemoEditorView* memo = shown(static_cast<ProjectMemoEditorView*>(nullptr));
+             if (!memo)
+                 return QString();
+             // The note of an earlier save gone, as a person types again later.
+             EXPECT_TRUE(QTest::qWaitFor([&] { return !memo->viewModel().showSaved(); }, 10000));
+             memo->viewModel().setTextMemo(QStringLiteral("Notiz für Zoë: l'été"));
+             memo->viewModel().saveMemo();
+             return Texts::textMemoAutoSaved();
+         }},
+    };
+    const QSet<QString> kinds = noticeKindsInTheSources();
+    for (const char* known : {"ContentView", "TaskEditorView", "TypedSaveNotice"})
+        EXPECT_TRUE(kinds.contains(QLatin1String(known))) << known;
+    for (const QString& kind : kinds)
+        EXPECT_TRUE(raise.count(kind)) << kind.toStdString() << " shows notices no case raises";
+    for (const auto& [kind, how] : raise) {
+        SCOPED_TRACE(kind.toStdString());
+        EXPECT_TRUE(kinds.contains(kind)) << "no notice of that kind any more";
+        const qsizetype before = AccessibleAudit::announced().size();
+        const QString words = how();
+        ASSERT_FALSE(words.trimmed().isEmpty());
+        const auto told = [&] {
+            for (qsizetype i = before; i < AccessibleAudit::announced().size(); ++i)
+                if (AccessibleAudit::announced().at(i).contains(words.simplified()))
+                    return true;
+            return false;
+        };
+        EXPECT_TRUE(QTest::qWaitFor(told, 10000))
+            << "\"" << words.toStdString()
+            << "\" was not announced; announced: " << AccessibleAudit::announced().mid(before).join(u'|').toStdString();
+    }
+    for (StreamProjectEditorWin* live : session().liveEditor().windows())
+        live->performClose();
+    closeAllBut(&main);
+    closeTheOpenedEditor();
 }
 
 TEST_F(WindowClassesLaunchTest, EachWindowOpenedByTheLaunchIsANamedFrameWithEveryControlNamed) {
