@@ -25,6 +25,12 @@ class NoticeInterface : public QAccessibleWidget {
 public:
     explicit NoticeInterface(QWidget* notice) : QAccessibleWidget(notice, QAccessible::Notification) {}
 
+    // A notice without words yet (the memo's line before its first save) is
+    // no notification: shown, it would be announced as an empty one.
+    QAccessible::Role role() const override {
+        return text(QAccessible::Name).isEmpty() ? QAccessible::StaticText : QAccessible::Notification;
+    }
+
     QString text(QAccessible::Text kind) const override {
         if (kind != QAccessible::Name)
             return QAccessibleWidget::text(kind);

@@ -208,6 +208,11 @@ TEST_F(QuickCutLaunchTest, EachCutsFlagIsANamedButtonThatSelectsItsCut) {
     for (QAccessibleInterface* flag : flagsUnder(QAccessible::queryAccessibleInterface(strip->flagOverlay())))
         EXPECT_FALSE(flag->state().invisible) << flag->text(QAccessible::Name).toStdString();
 
+    // The cut page as a screen reader meets it: every control named by what it does.
+    AccessibleAudit shown;
+    shown.audit(&session().mainWindow());
+    shown.expectEveryControlNamed();
+
     // With the project list's tab in front, the flags hide with their tab.
     EditorTabHost* host = session().mainWindow().tabHost();
     host->setCurrentIndex(0);
