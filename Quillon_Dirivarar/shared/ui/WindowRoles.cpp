@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QTabBar>
+#include <QTextDocumentFragment>
 #include <QToolBar>
 #include <QWidget>
 
@@ -54,16 +55,23 @@ bool isOwnPopup(const QWidget* widget) {
            !widget->inherits("QComboBoxPrivateContainer");
 }
 
-// A popup named by its title, else by the control that opened it.
+// A popup named by its title, else by the control that opened it, else by its text.
 class PopupFrame : public WindowFrame {
 public:
     using WindowFrame::WindowFrame;
 
     QString text(QAccessible::Text kind) const override {
         QString text = WindowFrame::text(kind);
-        if (kind == QAccessible::Name && text.isEmpty() && widget()->parentWidget())
+        if (kind != QAccessible::Name || !text.isEmpty())
+            return text;
+        if (widget()->parentWidget())
             if (QAccessibleInterface* opener = QAccessible::queryAccessibleInterface(widget()->parentWidget()))
-                text = opener->text(QAccessible::Name);
+                text = opener->text(QAccessible::Name).simplified();
+        // A popup of a text alone (an explanation a click on an icon opens)
+        // opened from a widget without a name is named by its text.
+        for (const QLabel* words : widget()->findChildren<QLabel*>())
+            if (text.isEmpty())
+                text = QTextDocumentFragment::fromHtml(words->text()).toPlainText().simplified();
         return text;
     }
 };

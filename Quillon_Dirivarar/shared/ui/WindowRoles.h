@@ -10,7 +10,7 @@
 // their roles. The program's own popups (a sheet of keys, a panel of options;
 // not menus or a choice's list) are windows of the application too, listed
 // after its other windows (the toolkit leaves popups out), each named by its
-// title or else by the control that opened it.
+// title, else by the control that opened it, else by the text it shows.
 namespace WindowRoles {
 
 // Installs the accessibility factory; once is enough. Needs the application object.

@@ -249,7 +249,10 @@ void AccessibleAudit::audit(QWidget* window) {
             m_roleless.insert(name + QStringLiteral(" (role ") + QString::number(int(role), 16) + u')');
         const QString spoken = own->text(QAccessible::Name).trimmed();
         if (spoken.isEmpty() || isGlyphOnly(spoken))
-            m_unnamedWindows.insert(name + QStringLiteral(" \"") + spoken + u'"');
+            m_unnamedWindows.insert(name + QStringLiteral(" \"") + spoken + u'"' +
+                                    (window->parentWidget()
+                                         ? QStringLiteral(" opened from ") + controlPlace(window->parentWidget(), name)
+                                         : QString()));
     }
     QSet<QObject*> reached;
     walk(own, name, reached, 0);
