@@ -15,6 +15,7 @@
 #include "app/AppDownloadViews.h"
 #include "app/AppLLM.h"
 #include "app/AppLiveEditor.h"
+#include "app/AppPrefs.h"
 #include "app/AppSession.h"
 #include "app/AppShell.h"
 #include "batch/views/QuickKitsView.h"
@@ -33,6 +34,7 @@
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
 #include "player/MPreference.h"
+#include "prefs/PrefPanes.h"
 #include "projectlist/ProjectMemoEditorViewModel.h"
 #include "projectlist/ProjectMenuCommands.h"
 #include "projectlist/views/ProjectArea.h"
@@ -58,6 +60,7 @@
 #include "tools/views/TemplateView.h"
 #include "tools/views/TemplateViewModel.h"
 #include "velkkit/MText.h"
+#include "velkkit/TipPopover.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -85,16 +88,18 @@ const QSet<QString>& titledPanes() {
 }
 
 // The program's top-level window classes, read from its sources: a class
-// whose constructor gives its base a window type or no parent, or sets its
-// own window title (which only a window shows), and every class deriving
-// from a dialog, a main window or one of those; a base no window is made of
-// directly is left out (its windows are their own classes).
+// whose constructor gives its base a window type (a popup's among them) or
+// no parent, or sets its own window title (which only a window shows), and
+// every class deriving from a dialog, a main window or one of those; a base
+// no window is made of directly is left out (its windows are their own
+// classes).
 QSet<QString> windowClassesInTheSources() {
     static const QRegularExpression declared(QStringLiteral(R"(\bclass\s+(\w+)\s*(?:final\s*)?:\s*public\s+(\w+))"));
     static const QRegularExpression head(QStringLiteral(R"(\b(\w+)::\1\s*\()"));
     static const QRegularExpression base(
-        QStringLiteral(R"(\)\s*:\s*(QWidget|QMainWindow|QDialog)\s*\(([^;{}]*?)\)\s*[,{])"));
-    static const QRegularExpression windowType(QStringLiteral(R"(Qt::(Window|Tool|Dialog)\b|^\s*nullptr\s*(,|$))"));
+        QStringLiteral(R"(\)\s*:\s*(QWidget|QFrame|QMainWindow|QDialog)\s*\(([^;{}]*?)\)\s*[,{])"));
+    static const QRegularExpression windowType(
+        QStringLiteral(R"(Qt::(Window|Tool|Dialog|Popup)\b|^\s*nullptr\s*(,|$))"));
     QHash<QString, QString> baseOf;
     QSet<QString> windows;
     QString all;
@@ -206,6 +211,14 @@ const QSet<QString>& notYetWalked() {
         // ships is empty in this build, so the opener would open nothing; the
         // preferences show the list as a pane once it has entries.
         QStringLiteral("PelloranAppsWin"),
+        // Popups that open only over work in progress: QuickCut's keys sheet
+        // and its voice detection panel over media being cut, the presets'
+        // model and language picker over a preset's cell. Every popup is a
+        // window of the application's tree by the one rule of
+        // `WindowRoles`, named by its title, its opener or its text.
+        QStringLiteral("QuickCutTipsPopup"),
+        QStringLiteral("VADDetectPopup"),
+        QStringLiteral("ModelLangPickerPopViewPreset"),
     };
     return waiting;
 }
@@ -394,6 +407,30 @@ protected:
                  const QString id = addTranscribedProject(QStringLiteral("weggeräumt l'été"));
                  ASSERT_TRUE(QFile::remove(QUrl(ObjectStore::object<RProject>(id)->fileUrl).toLocalFile()));
                  session().shell().doMainActionToProject(id);
+             }},
+            // An icon's explanation, opened by a click on it: the first such
+            // icon on screen in the video export window of a project's editor.
+            {"TipPopover",
+             [] {
+                 ProjectEditorWin* editor = openEditor(addTranscribedProject(QStringLiteral("Erklärung l'été")));
+                 ASSERT_TRUE(editor);
+                 TaskEditorViewModel& rows = *editor->session().taskEditor();
+                 rows.isVideo = true;
+                 rows.services().neighbours.openVideoExport(rows, false);
+                 QWidget* anchor = nullptr;
+                 ASSERT_TRUE(QTest::qWaitFor(
+                     [&] {
+                         QApplication::processEvents();
+                         for (QWidget* window : QApplication::topLevelWidgets())
+                             for (TipsOnClickModifier* tip : window->findChildren<TipsOnClickModifier*>())
+                                 if (auto* widget = qobject_cast<QWidget*>(tip->parent());
+                                     widget && widget->isVisible())
+                                     anchor = widget;
+                         return anchor != nullptr;
+                     },
+                     15000))
+                     << "no explanation icon on screen";
+                 QTest::mouseClick(anchor, Qt::LeftButton);
              }},
             // A subtitle file that does not name its encoding (Polish in
             // ISO-8859-2), reopened from its project's menu in another one.
