@@ -226,6 +226,41 @@ TEST_F(QuickCutLaunchTest, EachCutsFlagIsANamedButtonThatSelectsItsCut) {
     EXPECT_TRUE(audit.showingWhileHidden().isEmpty()) << audit.showingWhileHidden().join(u'|').toStdString();
 }
 
+// QuickCut's popups over media being cut, its sheet of keys and its voice
+// detection panel, as a screen reader meets them: windows of the
+// application's tree named in the language, every control named.
+TEST_F(QuickCutLaunchTest, ItsPopupsAreNamedWindowsOfTheApplicationsTree) {
+    QuickCutWin* win = cutInTwo(QStringLiteral("Schnitt l'été.m4a"));
+    ASSERT_TRUE(win);
+    QCCutPointEditor& editor = win->session().editor();
+    struct Popup {
+        const char* kind;
+        std::function<void(bool)> show;
+    };
+    const QList<Popup> popups{
+        {"QuickCutTipsPopup", [&](bool on) { editor.setShowPopKBHelp(on); }},
+        {"VADDetectPopup", [&](bool on) { editor.setShowVADDetect(on); }},
+    };
+    AccessibleAudit audit;
+    for (const Popup& popup : popups) {
+        SCOPED_TRACE(popup.kind);
+        popup.show(true);
+        QWidget* shown = nullptr;
+        ASSERT_TRUE(waitFor([&] {
+            shown = QApplication::activePopupWidget();
+            return shown && QLatin1String(shown->metaObject()->className()) == QLatin1String(popup.kind) &&
+                   shown->isVisible();
+        }));
+        audit.audit(shown);
+        EXPECT_FALSE(QAccessible::queryAccessibleInterface(shown)->text(QAccessible::Name).trimmed().isEmpty());
+        shown->close();
+        popup.show(false);
+        ASSERT_TRUE(waitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+    }
+    EXPECT_TRUE(audit.windows().contains(QStringLiteral("QuickCutTipsPopup")));
+    audit.expectEveryControlNamed(2);
+}
+
 // The output folder chosen at the introduction's Setup that QuickCut cannot
 // write in (a read-only disk) is refused there and then, saying why, and the
 // folder set before stays; media is then taken as before.

@@ -198,6 +198,8 @@ const std::map<QString, const char*>& walkedElsewhere() {
         {QStringLiteral("BatchJsConfWin"), "EditorActionWalkTest"},
         {QStringLiteral("FontPickerWin"), "EditorActionWalkTest"},
         {QStringLiteral("StreamProjectEditorWin"), "ActionWalkTest (a live project's editor)"},
+        {QStringLiteral("QuickCutTipsPopup"), "QuickCutLaunchTest (over media being cut)"},
+        {QStringLiteral("VADDetectPopup"), "QuickCutLaunchTest (over media being cut)"},
     };
     return walked;
 }
@@ -211,13 +213,9 @@ const QSet<QString>& notYetWalked() {
         // ships is empty in this build, so the opener would open nothing; the
         // preferences show the list as a pane once it has entries.
         QStringLiteral("PelloranAppsWin"),
-        // Popups that open only over work in progress: QuickCut's keys sheet
-        // and its voice detection panel over media being cut, the presets'
-        // model and language picker over a preset's cell. Every popup is a
-        // window of the application's tree by the one rule of
-        // `WindowRoles`, named by its title, its opener or its text.
-        QStringLiteral("QuickCutTipsPopup"),
-        QStringLiteral("VADDetectPopup"),
+        // The presets' model and language picker, a popup over a preset's
+        // cell. Every popup is a window of the application's tree by the one
+        // rule of `WindowRoles`, named by its title, its opener or its text.
         QStringLiteral("ModelLangPickerPopViewPreset"),
     };
     return waiting;
