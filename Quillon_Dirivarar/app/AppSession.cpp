@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/AppSession.h"
 #include "app/LeftOutRows.h"
+#include "shared/ui/Notices.h"
 
 #include "access/FilePermissionFixWin.h"
 #include "access/FilePermissionManager.h"
@@ -243,6 +244,8 @@ bool AppSession::prepare() {
     ChoiceWheel::follow();
     // Windows made of plain widgets are frames with their titles there.
     WindowRoles::follow();
+    // Toasts and saved notes are notifications a screen reader announces.
+    Notices::follow();
     MenuArrowStyle::install();
     createDataFolders();
     // A keyring that stops answering is told of, beside the windows: the keys

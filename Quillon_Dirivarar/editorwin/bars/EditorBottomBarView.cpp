@@ -14,6 +14,7 @@
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 
+#include <QAccessible>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -331,6 +332,9 @@ void EditorBottomBarView::buildSnapshots() {
 QFrame* EditorBottomBarView::popup(QWidget* content, QWidget* anchor) {
     auto* frame = new QFrame(this, Qt::Popup);
     frame->setAttribute(Qt::WA_DeleteOnClose);
+    // A screen reader names the sheet as its button is named ("Shortcuts").
+    if (QAccessibleInterface* opener = QAccessible::queryAccessibleInterface(anchor))
+        frame->setWindowTitle(opener->text(QAccessible::Name));
     frame->setFrameShape(QFrame::StyledPanel);
     auto* column = new QVBoxLayout(frame);
     content->setParent(frame);

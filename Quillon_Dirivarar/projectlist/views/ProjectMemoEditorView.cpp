@@ -4,6 +4,7 @@
 #include "data/RProject.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "projectlist/ProjectMemoEditorViewModel.h"
+#include "shared/ui/Notices.h"
 #include "shared/ui/TypedSaveNotice.h"
 #include "shared/ui/TypedTexts.h"
 #include "texts/Texts.h"
@@ -39,14 +40,19 @@ ProjectMemoEditorView::ProjectMemoEditorView(const QString& projectId, QWidget* 
     m_notice->setFont(small);
     m_notice->setFixedHeight(12);
     m_notice->setEnabled(false);
+    Notices::mark(m_notice);
     m_edit->installEventFilter(this);
     // An answer for the memo that comes while the person types here keeps what is typed.
     TypedTexts::addBox(
         this, [this] { return TypedTexts::projectMemo(m_vm->projectId()); }, [this] { return m_held.text(*m_edit); });
 
     connect(m_edit, &QPlainTextEdit::textChanged, this, [this] { m_vm->setTextMemo(m_held.text(*m_edit)); });
-    connect(m_vm, &ProjectMemoEditorViewModel::showSavedChanged, this,
-            [this] { m_notice->setText(m_vm->showSaved() ? Texts::textMemoAutoSaved() : QString()); });
+    connect(m_vm, &ProjectMemoEditorViewModel::showSavedChanged, this, [this] {
+        m_notice->setText(m_vm->showSaved() ? Texts::textMemoAutoSaved() : QString());
+        // The line stays on screen: its words are said as they come.
+        if (m_vm->showSaved())
+            Notices::say(m_notice);
+    });
     // A memo written elsewhere (an LLM role, say) shows in the open box, and
     // the box's Undo takes it back to the memo it held. Only a change of
     // the stored memo itself reaches the box: another

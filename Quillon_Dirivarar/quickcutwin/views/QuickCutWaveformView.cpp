@@ -252,7 +252,7 @@ public:
 
     QAccessible::Role role() const override { return QAccessible::Button; }
 
-    QAccessible::State state() const override {
+    QAccessible::State partState() const override {
         QAccessible::State state;
         const int index = chunkIndex();
         if (index < 0 || rect().isEmpty()) {

@@ -223,6 +223,11 @@ TaskEditorViewModel* StreamProjectEditorWin::taskEditor() const {
     return m_editor;
 }
 
+QString StreamProjectEditorWin::tinyTitle() const {
+    return m_winTitle.isEmpty() ? Texts::textFloatWindow()
+                                : Texts::textFloatWindow() + QStringLiteral(" – ") + m_winTitle;
+}
+
 bool StreamProjectEditorWin::isFloatingPanel() const {
     return m_record->winMode == RecordWinMode::tiny;
 }
@@ -324,7 +329,7 @@ void StreamProjectEditorWin::applyWinMode(RecordWinMode mode) {
         if (m_editor)
             m_editor->isTinyWindow = true;
         m_record->updateTinyRowsState();
-        setWindowTitle(kTinyTitle);
+        setWindowTitle(tinyTitle());
         m_toolbar->hide();
         setAttribute(Qt::WA_ShowWithoutActivating, true);
     }

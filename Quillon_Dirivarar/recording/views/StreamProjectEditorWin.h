@@ -36,7 +36,9 @@ public:
     static inline const QString kToolbarId = QStringLiteral("streamEditorToolbar");
     static inline const QString kFrameAutosaveName = QStringLiteral("ProjectEditor Stream Window 1");
     static inline const QString kTinyFrameAutosaveName = QStringLiteral("ProjectEditor Stream Tiny Window 1");
-    static inline const QString kTinyTitle = QStringLiteral("Quillon Record");
+    // The tiny panel's title, which a screen reader says for it: the mode's
+    // name in the interface language and the project's.
+    QString tinyTitle() const;
 
     // record: the project's session; isFromSidebar when the caller lent it and
     // keeps using it after the window.

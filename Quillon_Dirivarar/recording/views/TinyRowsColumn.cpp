@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "recording/views/StreamTinyView.h"
+#include "shared/ui/ChoiceAccessible.h"
+#include "texts/Texts.h"
 
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
@@ -30,6 +32,9 @@ constexpr int kBandMargin = 200;
 
 TinyRowsColumn::TinyRowsColumn(TypedSave& save, QWidget* parent) : QWidget(parent), m_typedSave(save) {
     setObjectName(QStringLiteral("tinyRowsColumn"));
+    // The captions' list, its rows its items.
+    ChoiceAccessible::install("TinyRowsColumn",
+                              {QAccessible::List, [](const QWidget&) { return Texts::textFloatWindow(); }, {}, {}, {}});
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     takeFonts();
     ObjectStore::observe<RSubtitle>(this, [this](const RecordChange& change) { recordsChanged(change.modifications); });

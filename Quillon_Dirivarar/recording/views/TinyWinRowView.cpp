@@ -8,6 +8,7 @@
 #include "shared/LogMan.h"
 #include "shared/MIcons.h"
 #include "shared/TypedSave.h"
+#include "shared/ui/ChoiceAccessible.h"
 #include "shared/ui/FontSizeModifier.h"
 #include "shared/ui/ShownText.h"
 #include "shared/ui/UiColors.h"
@@ -97,6 +98,21 @@ void TinyRowEditor::focusOutEvent(QFocusEvent* event) {
 TinyWinRowView::TinyWinRowView(const RSubtitle& st, const RProject& project, TypedSave& save, QWidget* parent)
     : QWidget(parent), m_st(st), m_project(project), m_typedSave(save) {
     setObjectName(QStringLiteral("tinyWinRow"));
+    // A screen reader meets the row as an item of the captions' list, read
+    // by its caption and its translation, selected while marked; a press
+    // edits its caption as a double click does.
+    ChoiceAccessible::install(
+        "TinyWinRowView", {QAccessible::ListItem,
+                           [](const QWidget& row) {
+                               const RSubtitle& st = static_cast<const TinyWinRowView&>(row).row();
+                               QStringList words{ShownText::forLine(st.text).simplified()};
+                               if (!st.text1.trimmed().isEmpty())
+                                   words << ShownText::forLine(st.text1).simplified();
+                               return words.join(QStringLiteral(" – "));
+                           },
+                           {},
+                           [](const QWidget& row) { return static_cast<const TinyWinRowView&>(row).row().marked == 1; },
+                           [](QWidget& row) { static_cast<TinyWinRowView&>(row).beginEditingText(); }});
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 10);
     row->setSpacing(0);
@@ -117,6 +133,7 @@ TinyWinRowView::TinyWinRowView(const RSubtitle& st, const RProject& project, Typ
     m_mark->setIconSize(QSize(kMarkSize, kMarkSize));
     m_mark->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0; background: transparent; }"));
     m_mark->setCursor(Qt::PointingHandCursor);
+    m_mark->setToolTip(Texts::textMarkTheRowYouCanLaterCl());
     connect(m_mark, &QToolButton::clicked, this, &TinyWinRowView::toggleMark);
     markColumn->addWidget(m_mark, 0, Qt::AlignHCenter | Qt::AlignTop);
     markColumn->addStretch(1);

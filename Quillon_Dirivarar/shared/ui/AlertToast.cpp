@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shared/ui/AlertToast.h"
+#include "shared/ui/Notices.h"
 #include "texts/Texts.h"
 
 #include "shared/MIcons.h"
@@ -89,6 +90,8 @@ QFrame* AlertToast::makeView(QWidget* parent) const {
 AlertToastView::AlertToastView(const AlertToast& toast, QWidget* parent) : QFrame(parent), m_toast(toast) {
     setObjectName(QStringLiteral("alertToast"));
     setAttribute(Qt::WA_TranslucentBackground);
+    // Each toast is a view of its own, announced as it shows.
+    Notices::mark(this);
     switch (toast.displayMode.kind) {
     case AlertToast::DisplayMode::Kind::alert:
         buildAlert();

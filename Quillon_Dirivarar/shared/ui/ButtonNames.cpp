@@ -18,10 +18,12 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTableView>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
+#include <QToolButton>
 #include <QTreeView>
 
 namespace {
@@ -237,10 +239,36 @@ private:
         field->setProperty(givenProperty, words);
     }
 
+    // The words of the label a row shows before the control ("Engine:"), without its colon.
+    static QString labelWords(QWidget* field) {
+        QLabel* label = labelBefore(field);
+        if (!label)
+            return QString();
+        QString words = QTextDocumentFragment::fromHtml(label->text()).toPlainText().simplified();
+        words.remove(u'&');
+        while (words.endsWith(u':') || words.endsWith(u'：'))
+            words.chop(1);
+        words = words.trimmed();
+        return ButtonNames::isWorded(words) ? words : QString();
+    }
+
     static void name(QAbstractButton* button) {
         // Ours while nobody named it since.
         const bool ours = ButtonNames::fromToolTip(button);
-        if (!ours && (!button->accessibleName().isEmpty() || ButtonNames::isWorded(button->text())))
+        // A button that opens a menu of choices shows the choice made
+        // ("whisper.cpp", a model's name): the row's label names it, the
+        // choice stays in its tooltip and its text.
+        if (ButtonNames::opensChoices(button) && (ours || button->accessibleName().isEmpty())) {
+            const QString label = labelWords(button);
+            if (!label.isEmpty()) {
+                button->setAccessibleName(label);
+                button->setProperty(givenProperty, label);
+                return;
+            }
+        }
+        // A letter alone ("V") abbreviates what the button does; its tooltip says it.
+        if (!ours && (!button->accessibleName().isEmpty() || ButtonNames::isWorded(button->text())) &&
+            !(button->accessibleName().isEmpty() && ButtonNames::isAbbreviation(button->text())))
             return;
         // A tooltip may be rich text; the name is its plain words. A toolbar's
         // button for the items it has no room for has none: it offers more.
@@ -320,6 +348,23 @@ QString tipWords(const QString& tip) {
     // one keeps its "<" ("Shift+<"), which markup would cut the name at.
     const QString text = Qt::mightBeRichText(tip) ? QTextDocumentFragment::fromHtml(tip).toPlainText() : tip;
     return text.simplified();
+}
+
+bool opensChoices(const QAbstractButton* button) {
+    if (const auto* tool = qobject_cast<const QToolButton*>(button))
+        return tool->menu() != nullptr;
+    if (const auto* push = qobject_cast<const QPushButton*>(button))
+        return push->menu() != nullptr;
+    return false;
+}
+
+bool isAbbreviation(const QString& text) {
+    QString bare = text;
+    bare.remove(u'&');
+    bare = bare.trimmed();
+    // A letter of an alphabet; a syllable or a character of Korean, Chinese
+    // or Japanese ("팁") is a word.
+    return bare.size() == 1 && (bare.at(0).isUpper() || bare.at(0).isLower());
 }
 
 bool isWorded(const QString& text) {

@@ -11,7 +11,9 @@ class QString;
 // what it does, in the interface language) as its name, and keeps it in step
 // with the tooltip; a name set on purpose stays. A text field, spin box,
 // slider or choice that no label names takes its placeholder, else its
-// tooltip, the same way.
+// tooltip, the same way. A button that opens a menu of choices and shows the
+// choice made is named by the label of its row ("Engine"), and a button that
+// shows one letter alone ("V") by its tooltip.
 namespace ButtonNames {
 
 // Watches the application's buttons; once is enough. Needs the application object.
@@ -23,6 +25,10 @@ bool fromToolTip(const QAbstractButton* button);
 // A tooltip's words as a screen reader says them: a rich one's plain text,
 // a plain one as it is.
 QString tipWords(const QString& tip);
+// Whether the button opens a menu (of choices, whose made one it shows).
+bool opensChoices(const QAbstractButton* button);
+// Whether the text is one letter of an alphabet alone ("V"), which abbreviates a word.
+bool isAbbreviation(const QString& text);
 // Whether the text has a word in it: a letter or a digit, not symbols alone.
 bool isWorded(const QString& text);
 

@@ -13,8 +13,8 @@
 // A part a widget paints rather than a widget of its own (a waveform's edge
 // marker, a cut's flag), as a screen reader meets it: an element without an
 // object or children, its texts read only, a child of the painting widget's
-// interface, with the actions the part's class offers. Valid while the
-// painting widget lives.
+// interface, with the actions the part's class offers, invisible while its
+// painting widget is hidden. Valid while the painting widget lives.
 class PaintedPart : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
     PaintedPart(QWidget* painter, QAccessibleInterface* parent) : m_painter(painter), m_parent(parent) {}
@@ -32,6 +32,19 @@ public:
         return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+    // The part's own state, and invisible while the widget that paints it is
+    // not on screen (its window hidden, or a tab in front of its page): a
+    // part's own place in the widget says nothing of that.
+    QAccessible::State state() const final {
+        QAccessible::State state = partState();
+        if (!m_painter || !m_painter->isVisible()) {
+            state.invisible = true;
+            state.offscreen = true;
+        }
+        return state;
+    }
+    virtual QAccessible::State partState() const = 0;
 
 private:
     QPointer<QWidget> m_painter;

@@ -2,11 +2,13 @@
 #include "shared/ui/TypedSaveNotice.h"
 
 #include "shared/TypedSave.h"
+#include "shared/ui/Notices.h"
 #include "shared/ui/UiColors.h"
 
 TypedSaveNotice::TypedSaveNotice(const QList<const TypedSave*>& saves, QWidget* parent)
     : QLabel(parent), m_saves(saves) {
     setObjectName(QStringLiteral("typedSaveNotice"));
+    Notices::mark(this);
     setWordWrap(true);
     setTextFormat(Qt::PlainText);
     UiColors::setThemedTextColor(this, [] { return UiColors::systemRed(); });
@@ -22,6 +24,11 @@ void TypedSaveNotice::showNotice() {
             notice = save->notice();
             break;
         }
-    setText(notice.isEmpty() ? QString() : QStringLiteral("⚠️ ") + notice);
+    const QString shown = notice.isEmpty() ? QString() : QStringLiteral("⚠️ ") + notice;
+    const bool changed = shown != text();
+    setText(shown);
     setVisible(!notice.isEmpty());
+    // Shown now, it is announced as it shows; another refusal's words are said again.
+    if (changed)
+        Notices::say(this);
 }

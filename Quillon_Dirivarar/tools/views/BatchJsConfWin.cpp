@@ -8,6 +8,7 @@
 #include "settings/SettingsKeys_Templates.h"
 #include "shared/LogMan.h"
 #include "shared/TypedSave.h"
+#include "shared/ui/Notices.h"
 #include "shared/ui/TypedSaveNotice.h"
 #include "texts/Texts.h"
 #include "tools/views/CodeTextView.h"
@@ -153,6 +154,7 @@ BatchJsView::BatchJsView(TaskEditorViewModel& editor, const RJs& script, const T
     keep.setRetainSizeWhenHidden(true);
     saved->setSizePolicy(keep);
     saved->setVisible(false);
+    Notices::mark(saved);
     bottom->addWidget(saved);
     bottom->addStretch();
     if (!m_model->isLibJs()) {

@@ -8,6 +8,7 @@
 #include "settings/SettingsKeys_Templates.h"
 #include "shared/MIcons.h"
 #include "shared/TypedSave.h"
+#include "shared/ui/Notices.h"
 #include "shared/ui/TypedSaveNotice.h"
 #include "texts/Texts.h"
 #include "tools/views/CodeTextView.h"
@@ -280,6 +281,7 @@ TemplateView::TemplateView(TaskEditorViewModel& editor, const RTemplate& tmpl, c
     keep.setRetainSizeWhenHidden(true);
     m_saved->setSizePolicy(keep);
     m_saved->setVisible(false);
+    Notices::mark(m_saved);
     bottom->addWidget(m_saved);
     column->addLayout(bottom);
     // A text or a field the store refused is said here, and kept where it was typed.

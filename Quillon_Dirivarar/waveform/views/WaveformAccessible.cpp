@@ -116,7 +116,7 @@ public:
         return m_part == Part::text ? QAccessible::StaticText : QAccessible::Button;
     }
 
-    QAccessible::State state() const override {
+    QAccessible::State partState() const override {
         QAccessible::State state;
         if (!isShown()) {
             state.invisible = true;

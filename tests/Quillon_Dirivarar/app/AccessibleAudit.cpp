@@ -1,16 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Quillon_Dirivarar/app/AccessibleAudit.h"
 
+#include "shared/ui/ButtonNames.h"
+#include "shared/ui/Notices.h"
+
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QApplication>
 #include <QDialog>
+#include <QFormLayout>
+#include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTabBar>
+#include <QToolButton>
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -70,7 +80,68 @@ bool isDrawnAsButton(const QWidget* widget) {
            QString::fromLatin1(widget->metaObject()->className()).endsWith(QLatin1String("Button"));
 }
 
+// A popup of the program's own, a window of the application's tree; a menu,
+// a choice's list, a completer's list or a tip is part of its control.
+bool isOwnPopup(const QWidget* window) {
+    return window->windowType() == Qt::Popup && !qobject_cast<const QMenu*>(window) &&
+           !qobject_cast<const QAbstractScrollArea*>(window) && !qobject_cast<const QLabel*>(window) &&
+           !window->inherits("QComboBoxPrivateContainer");
+}
+
+// The words of the label a form shows before the field, without its colon.
+QString formLabelOf(const QWidget* field) {
+    QWidget* parent = field->parentWidget();
+    if (!parent)
+        return QString();
+    for (QFormLayout* form : parent->findChildren<QFormLayout*>())
+        if (auto* label = qobject_cast<QLabel*>(form->labelForField(const_cast<QWidget*>(field)))) {
+            QString words = label->text().simplified();
+            words.remove(u'&');
+            while (words.endsWith(u':') || words.endsWith(u'：'))
+                words.chop(1);
+            return words.trimmed();
+        }
+    return QString();
+}
+
+QStringList s_announced;
+
+// Said unasked only as a notification.
+void keepNotice(QAccessibleInterface* notice) {
+    if (notice->role() == QAccessible::Notification)
+        s_announced << notice->text(QAccessible::Name);
+}
+
 } // namespace
+
+AccessibleAudit::~AccessibleAudit() {
+    if (m_listening)
+        Notices::setListener(nullptr);
+}
+
+void AccessibleAudit::listenForNotices() {
+    s_announced.clear();
+    m_listening = true;
+    Notices::setListener(keepNotice);
+}
+
+const QStringList& AccessibleAudit::announced() {
+    return s_announced;
+}
+
+QStringList AccessibleAudit::textsIn(QWidget* window) const {
+    QStringList texts;
+    std::function<void(QAccessibleInterface*, int)> gather = [&](QAccessibleInterface* node, int depth) {
+        if (!node || !node->isValid() || depth > 60 || node->state().invisible)
+            return;
+        if (node->role() == QAccessible::StaticText)
+            texts << node->text(QAccessible::Name);
+        for (int i = 0, n = node->childCount(); i < n; ++i)
+            gather(node->child(i), depth + 1);
+    };
+    gather(QAccessible::queryAccessibleInterface(window), 0);
+    return texts;
+}
 
 bool AccessibleAudit::isGlyphOnly(const QString& name) {
     for (QChar c : name)
@@ -86,7 +157,9 @@ bool AccessibleAudit::isCodeOnly(const QString& name) {
         QStringLiteral("^(\\S+\\s+)?((Ctrl|Meta|Alt|Shift|Cmd|Super|⌘|⌥|⇧|⌃)\\+)+\\S+$"),
         QRegularExpression::CaseInsensitiveOption);
     const QString trimmed = name.trimmed();
-    return colour.match(trimmed).hasMatch() || key.match(trimmed).hasMatch();
+    // One letter of an alphabet; a syllable of Korean ("팁") is a word.
+    const bool letter = trimmed.size() == 1 && (trimmed.at(0).isUpper() || trimmed.at(0).isLower());
+    return letter || colour.match(trimmed).hasMatch() || key.match(trimmed).hasMatch();
 }
 
 void AccessibleAudit::walk(QAccessibleInterface* node, const QString& window, QSet<QObject*>& reached, int depth) {
@@ -95,11 +168,28 @@ void AccessibleAudit::walk(QAccessibleInterface* node, const QString& window, QS
     if (node->state().invisible)
         return;
     if (QObject* object = node->object()) {
-        if (object->isWidgetType() && !static_cast<QWidget*>(object)->isVisible())
+        if (object->isWidgetType() && !static_cast<QWidget*>(object)->isVisible()) {
+            // What a hidden widget paints is hidden with it.
+            walkHidden(node, controlPlace(object, window), depth);
             return;
+        }
         reached.insert(object);
     }
     const QAccessible::Role role = node->role();
+    // A line of a list the program builds of widgets (a caption of the
+    // floating panel) is read by its words.
+    if ((role == QAccessible::ListItem || role == QAccessible::Row) && node->object() &&
+        node->object()->isWidgetType() && node->text(QAccessible::Name).trimmed().isEmpty())
+        m_unnamed.insert(controlPlace(node->object(), window) + QStringLiteral(" (a line of a list)"));
+    // A button of a form's row that opens its choices says the row's label.
+    if (QObject* object = node->object(); object && object->isWidgetType() && qobject_cast<QAbstractButton*>(object) &&
+                                          ButtonNames::opensChoices(static_cast<QAbstractButton*>(object))) {
+        const QString label = formLabelOf(static_cast<QWidget*>(object));
+        const QString name = node->text(QAccessible::Name).simplified();
+        if (!label.isEmpty() && !name.contains(label))
+            m_byValue.insert(controlPlace(object, window) + QStringLiteral(" \"") + name +
+                             QStringLiteral("\" (row \"") + label + QStringLiteral("\")"));
+    }
     if (isOperatedControl(role)) {
         const QString name = node->text(QAccessible::Name).trimmed();
         const QString place = controlPlace(node->object(), window);
@@ -123,16 +213,34 @@ void AccessibleAudit::walk(QAccessibleInterface* node, const QString& window, QS
         walk(node->child(i), window, reached, depth + 1);
 }
 
+void AccessibleAudit::walkHidden(QAccessibleInterface* node, const QString& place, int depth) {
+    if (!node || !node->isValid() || depth > 60)
+        return;
+    for (int i = 0, n = node->childCount(); i < n; ++i) {
+        QAccessibleInterface* child = node->child(i);
+        if (!child || !child->isValid())
+            continue;
+        if (!child->object() && !child->state().invisible)
+            m_showingHidden.insert(place + QStringLiteral(" \"") + child->text(QAccessible::Name) + u'"');
+        walkHidden(child, place, depth + 1);
+    }
+}
+
 void AccessibleAudit::audit(QWidget* window) {
     if (!window || !window->isVisible() || qobject_cast<QMenu*>(window))
         return;
-    // A combo box's list, a tip, a popover's frame: parts of the window that
-    // opened them. A dialog that pops up is a window of its own, said as one.
-    if ((window->windowType() == Qt::Popup && !qobject_cast<QDialog*>(window)) || window->windowType() == Qt::ToolTip)
+    // A combo box's list, a tip: parts of the control that opened them. A
+    // popup of the program's own (a sheet, a panel of options) and a dialog
+    // that pops up are windows of their own, said as ones.
+    if ((window->windowType() == Qt::Popup && !isOwnPopup(window)) || window->windowType() == Qt::ToolTip)
         return;
     const QString name = QString::fromLatin1(window->metaObject()->className());
     m_windows.insert(name);
     QAccessibleInterface* own = QAccessible::queryAccessibleInterface(window);
+    // A screen reader meets the windows the application lists.
+    if (QAccessibleInterface* application = QAccessible::queryAccessibleInterface(qApp);
+        own && application && application->indexOfChild(own) < 0)
+        m_absentWindows.insert(name + QStringLiteral(" \"") + window->windowTitle() + u'"');
     // A screen reader says a window's role and name as it comes to the front:
     // "frame" or "dialog" and its title; "filler" is a panel of a window.
     if (own) {
@@ -141,7 +249,10 @@ void AccessibleAudit::audit(QWidget* window) {
             m_roleless.insert(name + QStringLiteral(" (role ") + QString::number(int(role), 16) + u')');
         const QString spoken = own->text(QAccessible::Name).trimmed();
         if (spoken.isEmpty() || isGlyphOnly(spoken))
-            m_unnamedWindows.insert(name + QStringLiteral(" \"") + spoken + u'"');
+            m_unnamedWindows.insert(name + QStringLiteral(" \"") + spoken + u'"' +
+                                    (window->parentWidget()
+                                         ? QStringLiteral(" opened from ") + controlPlace(window->parentWidget(), name)
+                                         : QString()));
     }
     QSet<QObject*> reached;
     walk(own, name, reached, 0);
@@ -181,4 +292,10 @@ void AccessibleAudit::expectEveryControlNamed(int least) const {
                                       << listed(windowsWithoutRole());
     EXPECT_TRUE(m_unnamedWindows.isEmpty()) << "windows and alerts without a name:\n  " << listed(windowsUnnamed());
     EXPECT_TRUE(m_outside.isEmpty()) << "buttons missing from the accessibility tree:\n  " << listed(outsideTheTree());
+    EXPECT_TRUE(m_absentWindows.isEmpty())
+        << "windows the application's tree does not list:\n  " << listed(windowsOutsideTheTree());
+    EXPECT_TRUE(m_showingHidden.isEmpty())
+        << "parts reported as showing while their widget is hidden:\n  " << listed(showingWhileHidden());
+    EXPECT_TRUE(m_byValue.isEmpty()) << "choices read by their value, not their row's label:\n  "
+                                     << listed(readByTheirValue());
 }

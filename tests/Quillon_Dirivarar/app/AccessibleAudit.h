@@ -31,6 +31,23 @@ public:
     // or without a name.
     QStringList windowsWithoutRole() const { return m_roleless.values(); }
     QStringList windowsUnnamed() const { return m_unnamedWindows.values(); }
+    // Windows (popups among them) the application's tree does not list: a
+    // screen reader never meets them or their texts.
+    QStringList windowsOutsideTheTree() const { return m_absentWindows.values(); }
+    // Parts a widget paints reported as showing while that widget is hidden
+    // (its page behind another tab).
+    QStringList showingWhileHidden() const { return m_showingHidden.values(); }
+    // Buttons of a form's row that open a menu of choices, read by the choice
+    // they show rather than by their row's label.
+    QStringList readByTheirValue() const { return m_byValue.values(); }
+
+    // The words of every static text met in the window's tree.
+    QStringList textsIn(QWidget* window) const;
+
+    // From now on, until the audit ends, every notice a screen reader is told
+    // of as a notification (what it says unasked) is kept: its words, in order.
+    void listenForNotices();
+    static const QStringList& announced();
 
     // Fails the running test for every fault noted, and when fewer kinds of
     // window than `least` were read (the walk met none of its windows).
@@ -38,12 +55,16 @@ public:
 
     // A name made only of symbols (arrows, emoji, ☰, ✎): no letter or digit.
     static bool isGlyphOnly(const QString& name);
-    // A name that is a colour code ("#ffffffff") or a key ("Meta+Z",
-    // "Shortcut Meta+Z"): it says what the control holds, not what it does.
+    // A name that is a colour code ("#ffffffff"), a key ("Meta+Z",
+    // "Shortcut Meta+Z") or one letter ("V"): it says what the control holds
+    // or abbreviates, not what it does.
     static bool isCodeOnly(const QString& name);
+
+    ~AccessibleAudit();
 
 private:
     void walk(QAccessibleInterface* node, const QString& window, QSet<QObject*>& reached, int depth);
+    void walkHidden(QAccessibleInterface* node, const QString& place, int depth);
 
     QSet<QString> m_windows;
     QSet<QString> m_unnamed;
@@ -51,4 +72,8 @@ private:
     QSet<QString> m_outside;
     QSet<QString> m_roleless;
     QSet<QString> m_unnamedWindows;
+    QSet<QString> m_absentWindows;
+    QSet<QString> m_showingHidden;
+    QSet<QString> m_byValue;
+    bool m_listening = false;
 };

@@ -9,14 +9,36 @@
 #include "Quillon_Dirivarar/app/AppSessionFixture.h"
 
 #include "app/AppDesktop.h"
+#include "app/AppEditorWin.h"
+#include "app/AppLiveEditor.h"
+#include "app/AppSession.h"
+#include "data/RProject.h"
+#include "data/RSubtitle.h"
+#include "data/RTask.h"
+#include "editor/TaskEditorViewModel.h"
+#include "editorwin/ProjectEditorSession.h"
+#include "editorwin/bars/BottomBarModel.h"
+#include "editorwin/views/ProjectEditorWin.h"
+#include "models/EngineSelection.h"
+#include "platform/objectstore/ObjectStore.h"
+#include "recording/RecordViewModel.h"
+#include "recording/views/StreamProjectEditorWin.h"
+#include "recording/views/TinyWinRowView.h"
+#include "shell/ShellState.h"
+#include "shell/views/EditorTabHost.h"
 #include "shell/views/MWinKit.h"
 #include "shell/views/MainWin.h"
+#include "texts/Texts.h"
+#include "velkkit/MText.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMenu>
 #include <QMetaEnum>
 #include <QPointer>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 
 namespace {
 
@@ -73,6 +95,159 @@ TEST_F(EveryWindowLaunchTest, EveryWindowTheOpenerKnowsIsANamedFrameWithEveryCon
     EXPECT_EQ(opened + declined, all.keyCount());
     EXPECT_LE(declined, 2) << "most windows open in a fresh home";
     audit.expectEveryControlNamed(opened / 2);
+}
+
+// The options column of a project on whisper.cpp, and its editor's sheet of
+// shortcut keys (a popup of texts, which takes no keyboard focus), as a
+// screen reader meets them: the Engine and Model buttons said by their rows'
+// labels, not by the choice they show; the voice detection button by what it
+// does, not by its letter; the sheet a window of the application's tree, each
+// of its lines there with its keys and what they do, in the language.
+TEST_F(EveryWindowLaunchTest, TheOptionsColumnAndTheShortcutSheetAreReadByWhatTheyDo) {
+    MainWin& main = session().mainWindow();
+    const QString id = addTranscribedProject(QStringLiteral("Tastenblatt l'été"));
+    EngineSelection::writeProject(id, [](RProject& p) { p.engine = TranscribeEngine::localWhisper; });
+    session().shell().setProjectOptionsSidebarShow(true);
+    session().shell().setSelection({id});
+    // The column's choices, once it shows them.
+    const auto shownMenuButtons = [&] {
+        QStringList labels;
+        for (QToolButton* button : main.findChildren<QToolButton*>())
+            if (button->isVisible() && button->menu() && button->popupMode() == QToolButton::InstantPopup)
+                labels << button->accessibleName();
+        return labels;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            QApplication::processEvents();
+            return shownMenuButtons().contains(MText::sysEngine()) && shownMenuButtons().contains(Texts::textModel());
+        },
+        15000))
+        << shownMenuButtons().join(u'|').toStdString();
+    AccessibleAudit audit;
+    audit.audit(&main);
+
+    const auto project = ObjectStore::object<RProject>(id);
+    const auto task = ObjectStore::object<RTask>(id + QStringLiteral("-task"));
+    ASSERT_TRUE(project && task);
+    session().editors().open(*project, *task, false, std::nullopt);
+    ProjectEditorWin* editor = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (editor = qobject_cast<ProjectEditorWin*>(main.tabHost()->page(id))) != nullptr; }, 30000));
+    QToolButton* keys = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            keys = editor->findChild<QToolButton*>(QStringLiteral("shortcutHelp"));
+            return keys && keys->isVisible();
+        },
+        15000));
+    keys->click();
+    QWidget* sheet = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            sheet = QApplication::activePopupWidget();
+            return sheet && sheet->isVisible();
+        },
+        10000));
+    audit.auditOpenWindows();
+    const QStringList texts = audit.textsIn(sheet);
+    const std::optional<RTemplate> first = editor->session().taskEditor()->firstMenuTemplate();
+    const QList<ShortcutHelp::Line> lines = ShortcutHelp::lines(first ? first->menuTitle() : QString());
+    ASSERT_GE(lines.size(), 27);
+    for (const ShortcutHelp::Line& line : lines) {
+        EXPECT_TRUE(texts.contains(line.keys)) << line.keys.toStdString();
+        EXPECT_TRUE(texts.contains(line.description)) << line.description.toStdString();
+    }
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(sheet)->text(QAccessible::Name), Texts::textShortcuts());
+    sheet->close();
+    main.tabHost()->closePage(id);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    audit.expectEveryControlNamed(2);
+}
+
+// The floating caption panel of a live project: a window named in the
+// language (the mode's name and the project's), each caption a line of its
+// list read by its words.
+TEST_F(EveryWindowLaunchTest, TheFloatingCaptionPanelIsANamedWindowWhoseCaptionsAreRead) {
+    const qsizetype before = ObjectStore::count<RProject>();
+    session().shell().setProjectOptionsSidebarShow(false);
+    session().shell().createNamedLiveProject();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ObjectStore::count<RProject>() > before; }, 30000));
+    RProject live;
+    for (const RProject& p : ObjectStore::objects<RProject>())
+        if (p.fileKind == ProjectFileKind::stream && p.state != ProjectState::deleted)
+            live = p;
+    // The shell opens it in a later turn, as a tab; it is opened anew here as a window.
+    const auto shellsOwn = [&]() -> StreamProjectEditorWin* {
+        for (StreamProjectEditorWin* win : session().liveEditor().windows())
+            if (win->projectId() == live.projectId)
+                return win;
+        return nullptr;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shellsOwn() != nullptr; }, 30000));
+    {
+        QPointer<StreamProjectEditorWin> guard(shellsOwn());
+        guard->performClose();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return guard.isNull(); }, 30000));
+    }
+    const std::optional<QString> taskId = live.latestTask.key<RTask>();
+    ASSERT_TRUE(taskId);
+    const QStringList captions{QStringLiteral("Guten Morgen, Zoë."), QStringLiteral("L'été arrive bientôt."),
+                               QStringLiteral("会議を始めます。")};
+    const QList<RSubtitle> last =
+        ObjectStore::objects<RSubtitle>(Query().orderBy(QStringLiteral("id"), Query::Order::descending).limit(1));
+    const qint64 firstId = (last.isEmpty() ? 0 : last.first().id) + 1;
+    ObjectStore::write([&](WriteTxn& t) {
+        for (int i = 0; i < int(captions.size()); ++i) {
+            RSubtitle row;
+            row.id = firstId + i;
+            row.taskId = *taskId;
+            row.projectId = live.projectId;
+            row.oid = i;
+            row.t0 = i * 1000;
+            row.t1 = i * 1000 + 900;
+            row.text = captions.at(i);
+            t.put(row);
+        }
+    });
+    StreamProjectEditorWin* win = session().liveEditor().open(live);
+    ASSERT_NE(win, nullptr);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return win->taskEditor() && win->taskEditor()->subtitles().size() == 3; }, 15000));
+    QAction* tiny = win->toolbar()->findChild<QAction*>(QStringLiteral("streamWinTinyWin"));
+    ASSERT_NE(tiny, nullptr);
+    tiny->trigger();
+    const auto shownRows = [&] {
+        QList<TinyWinRowView*> rows;
+        for (TinyWinRowView* row : win->findChildren<TinyWinRowView*>())
+            if (row->isVisible())
+                rows << row;
+        return rows;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return win->isVisible() && win->isFloatingPanel() && shownRows().size() == captions.size(); }, 15000))
+        << win->isVisible() << win->isFloatingPanel() << " rows " << shownRows().size() << " of "
+        << win->findChildren<TinyWinRowView*>().size() << " session rows "
+        << win->recordViewModel().tinyViewSessionRows.size();
+    AccessibleAudit audit;
+    audit.audit(win);
+    QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(win);
+    EXPECT_EQ(panel->role(), QAccessible::Window);
+    EXPECT_TRUE(panel->text(QAccessible::Name).startsWith(Texts::textFloatWindow()))
+        << panel->text(QAccessible::Name).toStdString();
+    QStringList said;
+    for (TinyWinRowView* row : shownRows()) {
+        QAccessibleInterface* line = QAccessible::queryAccessibleInterface(row);
+        EXPECT_EQ(line->role(), QAccessible::ListItem);
+        said << line->text(QAccessible::Name);
+    }
+    said.sort();
+    QStringList expected = captions;
+    expected.sort();
+    EXPECT_EQ(said, expected);
+    audit.expectEveryControlNamed(1);
+    win->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace

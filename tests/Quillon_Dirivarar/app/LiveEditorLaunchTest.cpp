@@ -246,7 +246,8 @@ TEST_F(LiveEditorTest, TheTinyPanelTakesItsFrameFromTheProjectAndComesBackAsATab
     EXPECT_EQ((win->windowFlags() & Qt::WindowType_Mask), Qt::Tool);
     EXPECT_EQ(win->size(), QSize(500, 200));
     EXPECT_FALSE(win->toolbar()->isVisible());
-    EXPECT_EQ(win->windowTitle(), StreamProjectEditorWin::kTinyTitle);
+    EXPECT_EQ(win->windowTitle(), win->tinyTitle());
+    EXPECT_TRUE(win->windowTitle().startsWith(Texts::textFloatWindow()));
     EXPECT_TRUE(win->editorView()->tinyView()->isVisible());
 
     // Moved and resized: the project keeps the frame.

@@ -4,6 +4,7 @@
 // reach the session through the main window (its own shortcuts do not take
 // them); a project's QuickCut entry opens a tab with the project's stored cut
 // list.
+#include "Quillon_Dirivarar/app/AccessibleAudit.h"
 #include "Quillon_Dirivarar/app/AppSessionFixture.h"
 #include "Quillon_Dirivarar/media/MediaFixtures.h"
 
@@ -204,6 +205,60 @@ TEST_F(QuickCutLaunchTest, EachCutsFlagIsANamedButtonThatSelectsItsCut) {
     }));
     EXPECT_EQ(flagsUnder(QAccessible::queryAccessibleInterface(strip->flagOverlay())).first()->text(QAccessible::Name),
               Texts::textCutPoint1At2().arg(1).arg(QStringLiteral("00:00:00.500")));
+    for (QAccessibleInterface* flag : flagsUnder(QAccessible::queryAccessibleInterface(strip->flagOverlay())))
+        EXPECT_FALSE(flag->state().invisible) << flag->text(QAccessible::Name).toStdString();
+
+    // The cut page as a screen reader meets it: every control named by what it does.
+    AccessibleAudit shown;
+    shown.audit(&session().mainWindow());
+    shown.expectEveryControlNamed();
+
+    // With the project list's tab in front, the flags hide with their tab.
+    EditorTabHost* host = session().mainWindow().tabHost();
+    host->setCurrentIndex(0);
+    ASSERT_TRUE(waitFor([strip] { return !strip->isVisible(); }));
+    const QList<QAccessibleInterface*> hidden = flagsUnder(QAccessible::queryAccessibleInterface(strip->flagOverlay()));
+    ASSERT_EQ(hidden.size(), editor.chunks().size());
+    for (QAccessibleInterface* flag : hidden)
+        EXPECT_TRUE(flag->state().invisible) << flag->text(QAccessible::Name).toStdString();
+    AccessibleAudit audit;
+    audit.audit(&session().mainWindow());
+    EXPECT_TRUE(audit.showingWhileHidden().isEmpty()) << audit.showingWhileHidden().join(u'|').toStdString();
+}
+
+// QuickCut's popups over media being cut, its sheet of keys and its voice
+// detection panel, as a screen reader meets them: windows of the
+// application's tree named in the language, every control named.
+TEST_F(QuickCutLaunchTest, ItsPopupsAreNamedWindowsOfTheApplicationsTree) {
+    QuickCutWin* win = cutInTwo(QStringLiteral("Schnitt l'été.m4a"));
+    ASSERT_TRUE(win);
+    QCCutPointEditor& editor = win->session().editor();
+    struct Popup {
+        const char* kind;
+        std::function<void(bool)> show;
+    };
+    const QList<Popup> popups{
+        {"QuickCutTipsPopup", [&](bool on) { editor.setShowPopKBHelp(on); }},
+        {"VADDetectPopup", [&](bool on) { editor.setShowVADDetect(on); }},
+    };
+    AccessibleAudit audit;
+    for (const Popup& popup : popups) {
+        SCOPED_TRACE(popup.kind);
+        popup.show(true);
+        QWidget* shown = nullptr;
+        ASSERT_TRUE(waitFor([&] {
+            shown = QApplication::activePopupWidget();
+            return shown && QLatin1String(shown->metaObject()->className()) == QLatin1String(popup.kind) &&
+                   shown->isVisible();
+        }));
+        audit.audit(shown);
+        EXPECT_FALSE(QAccessible::queryAccessibleInterface(shown)->text(QAccessible::Name).trimmed().isEmpty());
+        shown->close();
+        popup.show(false);
+        ASSERT_TRUE(waitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+    }
+    EXPECT_TRUE(audit.windows().contains(QStringLiteral("QuickCutTipsPopup")));
+    audit.expectEveryControlNamed(2);
 }
 
 // The output folder chosen at the introduction's Setup that QuickCut cannot

@@ -14,12 +14,17 @@
 #include "app/AppDesktop.h"
 #include "app/AppDownloadViews.h"
 #include "app/AppLLM.h"
+#include "app/AppLiveEditor.h"
+#include "app/AppPrefs.h"
 #include "app/AppSession.h"
 #include "app/AppShell.h"
 #include "batch/views/QuickKitsView.h"
 #include "data/LLMRTables.h"
 #include "data/RProject.h"
 #include "data/RTask.h"
+#include "editor/EditorNeighbours.h"
+#include "editor/TaskEditorViewModel.h"
+#include "editorwin/ProjectEditorSession.h"
 #include "editorwin/bars/InspectorTabs.h"
 #include "editorwin/views/ProjectEditorWin.h"
 #include "llm/core/LLMConfViewModel.h"
@@ -29,16 +34,35 @@
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
 #include "player/MPreference.h"
+#include "prefs/PrefPanes.h"
+#include "projectlist/ProjectMemoEditorViewModel.h"
 #include "projectlist/ProjectMenuCommands.h"
 #include "projectlist/views/ProjectArea.h"
 #include "projectlist/views/ProjectListView.h"
+#include "projectlist/views/ProjectMemoEditorView.h"
+#include "quickcut/QuickCutViewModel.h"
+#include "quickcutwin/views/QuickCutWin.h"
+#include "recording/RecordViewModel.h"
 #include "recording/views/CustomFloatWin.h"
+#include "recording/views/StreamProjectEditorWin.h"
+#include "recording/views/StreamTinyView.h"
 #include "settings/SettingsKeys_MediaTools.h"
+#include "shared/TypedSave.h"
+#include "shared/ui/SavedFileToast.h"
 #include "shell/ShellState.h"
 #include "shell/views/EditorTabHost.h"
 #include "shell/views/MWinKit.h"
 #include "shell/views/MainWin.h"
+#include "texts/Texts.h"
+#include "tools/views/BatchJsConfWin.h"
+#include "tools/views/BatchJsViewModel.h"
+#include "tools/views/TemplateConfWin.h"
+#include "tools/views/TemplateView.h"
+#include "tools/views/TemplateViewModel.h"
+#include "velkkit/MText.h"
+#include "velkkit/TipPopover.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDirIterator>
 #include <QFile>
@@ -48,10 +72,12 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 
 #include <functional>
 #include <map>
+#include <stdexcept>
 
 namespace {
 
@@ -62,16 +88,18 @@ const QSet<QString>& titledPanes() {
 }
 
 // The program's top-level window classes, read from its sources: a class
-// whose constructor gives its base a window type or no parent, or sets its
-// own window title (which only a window shows), and every class deriving
-// from a dialog, a main window or one of those; a base no window is made of
-// directly is left out (its windows are their own classes).
+// whose constructor gives its base a window type (a popup's among them) or
+// no parent, or sets its own window title (which only a window shows), and
+// every class deriving from a dialog, a main window or one of those; a base
+// no window is made of directly is left out (its windows are their own
+// classes).
 QSet<QString> windowClassesInTheSources() {
     static const QRegularExpression declared(QStringLiteral(R"(\bclass\s+(\w+)\s*(?:final\s*)?:\s*public\s+(\w+))"));
     static const QRegularExpression head(QStringLiteral(R"(\b(\w+)::\1\s*\()"));
     static const QRegularExpression base(
-        QStringLiteral(R"(\)\s*:\s*(QWidget|QMainWindow|QDialog)\s*\(([^;{}]*?)\)\s*[,{])"));
-    static const QRegularExpression windowType(QStringLiteral(R"(Qt::(Window|Tool|Dialog)\b|^\s*nullptr\s*(,|$))"));
+        QStringLiteral(R"(\)\s*:\s*(QWidget|QFrame|QMainWindow|QDialog)\s*\(([^;{}]*?)\)\s*[,{])"));
+    static const QRegularExpression windowType(
+        QStringLiteral(R"(Qt::(Window|Tool|Dialog|Popup)\b|^\s*nullptr\s*(,|$))"));
     QHash<QString, QString> baseOf;
     QSet<QString> windows;
     QString all;
@@ -116,6 +144,31 @@ QSet<QString> windowClassesInTheSources() {
     return windows - titledPanes();
 }
 
+// The kinds of notice the program shows, found in its sources: each file
+// that marks a notice of its own or lays a toast over a host. The toast's
+// view and the toasts' and notices' own files are left out: a toast's kind is
+// its host.
+QSet<QString> noticeKindsInTheSources() {
+    static const QRegularExpression raised(
+        QStringLiteral(R"(Notices::mark\(|toastOverlay\(|new AlertToastModifier\(|<AlertToastModifier>\()"));
+    const QSet<QString> notTheirOwn{QStringLiteral("AlertToast"), QStringLiteral("AlertToastModifier"),
+                                    QStringLiteral("Notices")};
+    QSet<QString> kinds;
+    for (const char* root : {"Quillon_Dirivarar", "VelkKit", "Scrivel", "Lanternet", "Platform"}) {
+        QDirIterator files(QStringLiteral(QUILLON_SOURCE_DIR "/") + QLatin1String(root), {QStringLiteral("*.cpp")},
+                           QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile file(files.next());
+            const QString kind = QFileInfo(file.fileName()).completeBaseName();
+            if (notTheirOwn.contains(kind) || !file.open(QIODevice::ReadOnly))
+                continue;
+            if (raised.match(QString::fromUtf8(file.readAll())).hasMatch())
+                kinds.insert(kind);
+        }
+    }
+    return kinds;
+}
+
 // The kinds other cases walk, and where.
 const std::map<QString, const char*>& walkedElsewhere() {
     static const std::map<QString, const char*> walked{
@@ -145,6 +198,8 @@ const std::map<QString, const char*>& walkedElsewhere() {
         {QStringLiteral("BatchJsConfWin"), "EditorActionWalkTest"},
         {QStringLiteral("FontPickerWin"), "EditorActionWalkTest"},
         {QStringLiteral("StreamProjectEditorWin"), "ActionWalkTest (a live project's editor)"},
+        {QStringLiteral("QuickCutTipsPopup"), "QuickCutLaunchTest (over media being cut)"},
+        {QStringLiteral("VADDetectPopup"), "QuickCutLaunchTest (over media being cut)"},
     };
     return walked;
 }
@@ -158,6 +213,10 @@ const QSet<QString>& notYetWalked() {
         // ships is empty in this build, so the opener would open nothing; the
         // preferences show the list as a pane once it has entries.
         QStringLiteral("PelloranAppsWin"),
+        // The presets' model and language picker, a popup over a preset's
+        // cell. Every popup is a window of the application's tree by the one
+        // rule of `WindowRoles`, named by its title, its opener or its text.
+        QStringLiteral("ModelLangPickerPopViewPreset"),
     };
     return waiting;
 }
@@ -347,6 +406,30 @@ protected:
                  ASSERT_TRUE(QFile::remove(QUrl(ObjectStore::object<RProject>(id)->fileUrl).toLocalFile()));
                  session().shell().doMainActionToProject(id);
              }},
+            // An icon's explanation, opened by a click on it: the first such
+            // icon on screen in the video export window of a project's editor.
+            {"TipPopover",
+             [] {
+                 ProjectEditorWin* editor = openEditor(addTranscribedProject(QStringLiteral("Erklärung l'été")));
+                 ASSERT_TRUE(editor);
+                 TaskEditorViewModel& rows = *editor->session().taskEditor();
+                 rows.isVideo = true;
+                 rows.services().neighbours.openVideoExport(rows, false);
+                 QWidget* anchor = nullptr;
+                 ASSERT_TRUE(QTest::qWaitFor(
+                     [&] {
+                         QApplication::processEvents();
+                         for (QWidget* window : QApplication::topLevelWidgets())
+                             for (TipsOnClickModifier* tip : window->findChildren<TipsOnClickModifier*>())
+                                 if (auto* widget = qobject_cast<QWidget*>(tip->parent());
+                                     widget && widget->isVisible())
+                                     anchor = widget;
+                         return anchor != nullptr;
+                     },
+                     15000))
+                     << "no explanation icon on screen";
+                 QTest::mouseClick(anchor, Qt::LeftButton);
+             }},
             // A subtitle file that does not name its encoding (Polish in
             // ISO-8859-2), reopened from its project's menu in another one.
             {"EncodingChoiceDialog",
@@ -404,6 +487,166 @@ TEST_F(WindowClassesLaunchTest, EveryKindOfWindowOfTheProgramIsWalkedBySomeCase)
     }
     for (const auto& [kind, where] : walkedElsewhere())
         EXPECT_TRUE(kinds.contains(kind)) << kind.toStdString() << " is no window class any more";
+}
+
+// Every kind of notice, raised through the launch's wiring as the program
+// raises it, reaches a screen reader announced, in the interface language:
+// a notification of its words comes to show (what a screen reader on this
+// system speaks unasked). The kinds are found in the sources, so a kind
+// added later fails here until it is raised below.
+TEST_F(WindowClassesLaunchTest, EveryKindOfNoticeIsAnnouncedToAScreenReaderInTheLanguage) {
+    AccessibleAudit audit;
+    audit.listenForNotices();
+    ModalCloser closer(false);
+    MainWin& main = session().mainWindow();
+    const QString projectId = addTranscribedProject(QStringLiteral("Hinweise l'été"));
+    ProjectEditorWin* editor = nullptr;
+    const auto rows = [&]() -> TaskEditorViewModel& {
+        if (!editor)
+            editor = openEditor(projectId);
+        return *editor->session().taskEditor();
+    };
+    // The page of a window of the kind, once it shows.
+    const auto shown = []<typename Kind>(Kind*) {
+        Kind* found = nullptr;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                for (QWidget* widget : QApplication::allWidgets())
+                    if (auto* one = qobject_cast<Kind*>(widget); one && one->isVisible())
+                        found = one;
+                return found != nullptr;
+            },
+            15000))
+            << Kind::staticMetaObject.className();
+        return found;
+    };
+    // Each kind raises its notice and gives the words it shows.
+    const std::map<QString, std::function<QString()>> raise{
+        {QStringLiteral("ContentView"),
+         [&] {
+             main.tabHost()->setCurrentIndex(0);
+             session().shell().showToast(QStringLiteral("✅ ") + MText::sysSaved());
+             return QStringLiteral("✅ ") + MText::sysSaved();
+         }},
+        {QStringLiteral("TaskEditorView"),
+         [&] {
+             rows().raiseToast(QStringLiteral("✅ ") + MText::sysDone());
+             return QStringLiteral("✅ ") + MText::sysDone();
+         }},
+        {QStringLiteral("SavedFileToast"),
+         [&] {
+             const QString path = QDir::temp().filePath(QStringLiteral("Übersetzung für Zoë's l'été.srt"));
+             SavedFileToast::show(path);
+             return SavedFileToast::titleFor(path);
+         }},
+        {QStringLiteral("QuickCutView"),
+         [&] {
+             auto* cut = qobject_cast<QuickCutWin*>(session().desktop().windows().open(MWinKit::Window::quickCut));
+             EXPECT_NE(cut, nullptr);
+             if (cut)
+                 emit cut->session().toastRequested(Texts::textSaveDone());
+             return Texts::textSaveDone();
+         }},
+        {QStringLiteral("StreamTinyView"),
+         [&] {
+             const qsizetype before = ObjectStore::count<RProject>();
+             // Without the options column the shell opens a new live project in its editor.
+             session().shell().setProjectOptionsSidebarShow(false);
+             session().shell().createNamedLiveProject();
+             EXPECT_TRUE(QTest::qWaitFor([&] { return ObjectStore::count<RProject>() > before; }, 30000));
+             StreamProjectEditorWin* live = nullptr;
+             EXPECT_TRUE(QTest::qWaitFor(
+                 [&] {
+                     return !session().liveEditor().windows().isEmpty() &&
+                            (live = session().liveEditor().windows().last());
+                 },
+                 30000));
+             if (!live)
+                 return QString();
+             live->toolbar()->findChild<QAction*>(QStringLiteral("streamWinTinyWin"))->trigger();
+             EXPECT_TRUE(QTest::qWaitFor(
+                 [&] {
+                     auto* tiny = live->findChild<StreamTinyView*>();
+                     return live->isFloatingPanel() && tiny && tiny->isVisible();
+                 },
+                 15000));
+             RecordViewModel& record = live->recordViewModel();
+             record.showToastStringTiny = Texts::textSaveDone();
+             record.showToastTiny = true;
+             emit record.changed();
+             return Texts::textSaveDone();
+         }},
+        {QStringLiteral("TypedSaveNotice"),
+         [&] {
+             rows().services().neighbours.openTemplateEditor(rows());
+             TemplateView* page = shown(static_cast<TemplateView*>(nullptr));
+             if (!page)
+                 return QString();
+             auto& save = const_cast<TypedSave&>(page->model().typedSave());
+             save.save(QStringLiteral("walked template"), [] { throw std::runtime_error("No space left on device"); });
+             return save.notice();
+         }},
+        {QStringLiteral("TemplateView"),
+         [&] {
+             rows().services().neighbours.openTemplateEditor(rows());
+             TemplateView* page = shown(static_cast<TemplateView*>(nullptr));
+             // A save lands (the note of an earlier one gone first).
+             if (page) {
+                 emit page->model().showSavedChanged(false);
+                 emit page->model().showSavedChanged(true);
+             }
+             return Texts::textSaveDone();
+         }},
+        {QStringLiteral("BatchJsConfWin"),
+         [&] {
+             rows().services().neighbours.openScriptEditor(rows());
+             BatchJsView* script = shown(static_cast<BatchJsView*>(nullptr));
+             if (script) {
+                 emit script->model().showSavedChanged(false);
+                 emit script->model().showSavedChanged(true);
+             }
+             return Texts::textSaveDone();
+         }},
+        {QStringLiteral("ProjectMemoEditorView"),
+         [&] {
+             main.tabHost()->setCurrentIndex(0);
+             session().shell().setProjectOptionsSidebarShow(true);
+             session().shell().setSelection({projectId});
+             ProjectMemoEditorView* memo = shown(static_cast<ProjectMemoEditorView*>(nullptr));
+             if (!memo)
+                 return QString();
+             // The note of an earlier save gone, as a person types again later.
+             EXPECT_TRUE(QTest::qWaitFor([&] { return !memo->viewModel().showSaved(); }, 10000));
+             memo->viewModel().setTextMemo(QStringLiteral("Notiz für Zoë: l'été"));
+             memo->viewModel().saveMemo();
+             return Texts::textMemoAutoSaved();
+         }},
+    };
+    const QSet<QString> kinds = noticeKindsInTheSources();
+    for (const char* known : {"ContentView", "TaskEditorView", "TypedSaveNotice"})
+        EXPECT_TRUE(kinds.contains(QLatin1String(known))) << known;
+    for (const QString& kind : kinds)
+        EXPECT_TRUE(raise.count(kind)) << kind.toStdString() << " shows notices no case raises";
+    for (const auto& [kind, how] : raise) {
+        SCOPED_TRACE(kind.toStdString());
+        EXPECT_TRUE(kinds.contains(kind)) << "no notice of that kind any more";
+        const qsizetype before = AccessibleAudit::announced().size();
+        const QString words = how();
+        ASSERT_FALSE(words.trimmed().isEmpty());
+        const auto told = [&] {
+            for (qsizetype i = before; i < AccessibleAudit::announced().size(); ++i)
+                if (AccessibleAudit::announced().at(i).contains(words.simplified()))
+                    return true;
+            return false;
+        };
+        EXPECT_TRUE(QTest::qWaitFor(told, 10000))
+            << "\"" << words.toStdString()
+            << "\" was not announced; announced: " << AccessibleAudit::announced().mid(before).join(u'|').toStdString();
+    }
+    for (StreamProjectEditorWin* live : session().liveEditor().windows())
+        live->performClose();
+    closeAllBut(&main);
+    closeTheOpenedEditor();
 }
 
 TEST_F(WindowClassesLaunchTest, EachWindowOpenedByTheLaunchIsANamedFrameWithEveryControlNamed) {
