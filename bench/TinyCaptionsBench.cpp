@@ -10,6 +10,7 @@
 #include "data/RSubtitle.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "recording/views/StreamTinyView.h"
+#include "shared/TypedSave.h"
 
 #include "SideBySide.h"
 
@@ -43,8 +44,9 @@ RSubtitle liveRow(WriteTxn& txn, int i) {
 // The panel's caption layer as the tiny view lays it out.
 struct Panel {
     QScrollArea scroll;
+    TypedSave typedSave;
     QWidget* content = new QWidget;
-    TinyRowsColumn* column = new TinyRowsColumn(content);
+    TinyRowsColumn* column = new TinyRowsColumn(typedSave, content);
     QWidget* mark = new QWidget(content);
     RProject project;
     QList<RSubtitle> rows;
