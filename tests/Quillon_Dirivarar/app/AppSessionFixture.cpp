@@ -12,6 +12,7 @@
 #include "data/RTask.h"
 #include "editor/TaskEditorViewModel.h"
 #include "editorwin/ProjectEditorSession.h"
+#include "editorwin/views/EditorTopToolbar.h"
 #include "editorwin/views/ProjectEditorWin.h"
 #include "pipeline/GlobalViewModel.h"
 #include "pipeline/ProjectGroupViewModel.h"
@@ -28,6 +29,7 @@
 #include "shell/ShellState.h"
 #include "shell/views/EditorTabHost.h"
 #include "shell/views/MainWin.h"
+#include "texts/Texts.h"
 #include "velkkit/VelkAlert.h"
 #include "velkkit/VelkApp.h"
 
@@ -37,6 +39,7 @@
 #include <QDialog>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
 #include <QProgressDialog>
@@ -45,6 +48,7 @@
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 AppSession* AppSessionTest::s_session = nullptr;
 
@@ -156,6 +160,25 @@ QString AppSessionTest::addTranscribedProject(const QString& name) {
     session().pipeline().groups().reloadGroups();
     session().shell().setSelection({name});
     return name;
+}
+
+testing::AssertionResult AppSessionTest::showReplaceBar(ProjectEditorWin& window, ReplaceBar& bar) {
+    TaskEditorViewModel* editor = window.session().taskEditor();
+    auto* toolbar = window.findChild<EditorTopToolbar*>();
+    if (!editor || !toolbar)
+        return testing::AssertionFailure() << "no editor or no find bar";
+    editor->isReplaceMode = true;
+    emit editor->changed();
+    bar.keyword = toolbar->findChild<QLineEdit*>(QStringLiteral("keywordField"));
+    bar.replacement = toolbar->findChild<QLineEdit*>(QStringLiteral("replaceField"));
+    for (QToolButton* button : toolbar->findChildren<QToolButton*>())
+        if (button->text() == Texts::textReplace())
+            bar.replace = button;
+    if (!bar.keyword || !bar.replacement || !bar.replace)
+        return testing::AssertionFailure() << "the find bar has no replace fields";
+    if (!QTest::qWaitFor([&] { return bar.replace->isVisible(); }, 5000))
+        return testing::AssertionFailure() << "the Replace button does not show";
+    return testing::AssertionSuccess();
 }
 
 testing::AssertionResult AppSessionTest::settleTheOpeningSelection(ProjectEditorWin& window) {

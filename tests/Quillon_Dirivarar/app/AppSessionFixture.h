@@ -20,7 +20,9 @@
 class PrivateWindowManager;
 class ProjectEditorWin;
 class QAction;
+class QLineEdit;
 class QMenu;
+class QToolButton;
 class QWidget;
 
 // The application as the launch puts it together (the real services, pipeline,
@@ -63,6 +65,14 @@ protected:
     // selected with the table not following the player). The play head must
     // stand over a row, and the player be paused.
     static testing::AssertionResult settleTheOpeningSelection(ProjectEditorWin& window);
+    // The editor's find bar in its replace mode, once its Replace button
+    // shows: the search field, the replacement field and the button.
+    struct ReplaceBar {
+        QLineEdit* keyword = nullptr;
+        QLineEdit* replacement = nullptr;
+        QToolButton* replace = nullptr;
+    };
+    static testing::AssertionResult showReplaceBar(ProjectEditorWin& window, ReplaceBar& bar);
 
     static QString database();
     // Closes the other windows that would keep the keyboard (the first run's

@@ -240,22 +240,14 @@ TEST_F(ShownFailuresLaunchTest, TheDeleteQuestionOfManyRowsGivesTheirCount) {
 // regard to letter case; one that finds nothing to change says so.
 TEST_F(ShownFailuresLaunchTest, ReplaceChangesWhatTheSearchFindsAndSaysWhenItChangedNothing) {
     const QString projectId = addTranscribedProject(QStringLiteral("replace-case"));
-    TaskEditorViewModel& editor = openEditor(projectId);
+    openEditor(projectId);
     ProjectEditorWin* win = shownWindow(projectId);
     ASSERT_TRUE(win);
-    auto* toolbar = win->findChild<EditorTopToolbar*>();
-    ASSERT_TRUE(toolbar);
-    editor.isReplaceMode = true;
-    emit editor.changed();
-    auto* keyword = toolbar->findChild<QLineEdit*>(QStringLiteral("keywordField"));
-    auto* replacement = toolbar->findChild<QLineEdit*>(QStringLiteral("replaceField"));
-    ASSERT_TRUE(keyword && replacement);
-    QToolButton* replaceButton = nullptr;
-    for (QToolButton* button : toolbar->findChildren<QToolButton*>())
-        if (button->text() == Texts::textReplace())
-            replaceButton = button;
-    ASSERT_TRUE(replaceButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return replaceButton->isVisible(); }, 5000));
+    ReplaceBar bar;
+    ASSERT_TRUE(showReplaceBar(*win, bar));
+    QLineEdit* keyword = bar.keyword;
+    QLineEdit* replacement = bar.replacement;
+    QToolButton* replaceButton = bar.replace;
 
     const auto replace = [&](const QString& find, const QString& with) {
         keyword->setFocus();
