@@ -46,9 +46,14 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+
+#include <cmath>
 
 AppSession* AppSessionTest::s_session = nullptr;
 
@@ -160,6 +165,30 @@ QString AppSessionTest::addTranscribedProject(const QString& name) {
     session().pipeline().groups().reloadGroups();
     session().shell().setSelection({name});
     return name;
+}
+
+void AppSessionTest::clickSliderAt(QSlider* slider, double place, QWidget* room) {
+    if (!room)
+        room = slider;
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.orientation = Qt::Horizontal;
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.sliderPosition = slider->value();
+    const QRect handle = slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
+    const int span = room->width() - handle.width();
+    const QPoint at =
+        slider->mapFrom(room, QPoint(handle.width() / 2 + int(std::lround(place * span)), room->height() / 2));
+    QTest::mouseClick(slider, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+ProjectEditorWin* AppSessionTest::shownEditorOf(const QString& projectId) {
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* win = qobject_cast<ProjectEditorWin*>(widget);
+            win && win->session().taskEditor() && win->session().taskEditor()->projectId() == projectId)
+            return win;
+    return nullptr;
 }
 
 testing::AssertionResult AppSessionTest::showReplaceBar(ProjectEditorWin& window, ReplaceBar& bar) {

@@ -88,14 +88,6 @@ std::string describe(const QList<double>& widths) {
     return out;
 }
 
-ProjectEditorWin* editorOf(const QString& projectId) {
-    for (QWidget* widget : QApplication::allWidgets())
-        if (auto* win = qobject_cast<ProjectEditorWin*>(widget);
-            win && win->session().taskEditor() && win->session().taskEditor()->projectId() == projectId)
-            return win;
-    return nullptr;
-}
-
 BurnWin* shownBurnWindow() {
     for (QWidget* widget : QApplication::allWidgets())
         if (auto* win = qobject_cast<BurnWin*>(widget); win && win->isVisible())
@@ -139,8 +131,8 @@ TEST_F(PreviewBurnLayoutLaunchTest, TheEditorsPreviewBreaksARowIntoTheLinesOfThe
 
     // The preview: paused on the row, its picture inside the letterbox.
     session().editors().open(*project, *task, false, std::nullopt);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return editorOf(projectId) != nullptr; }, 30000));
-    ProjectEditorWin* win = editorOf(projectId);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownEditorOf(projectId) != nullptr; }, 30000));
+    ProjectEditorWin* win = shownEditorOf(projectId);
     MPlayerViewModel* player = win->session().projectEditor().player();
     ASSERT_TRUE(player);
     PlayerCore& core = player->player();

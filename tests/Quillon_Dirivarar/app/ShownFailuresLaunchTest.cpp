@@ -43,14 +43,6 @@ TaskEditorViewModel* shownEditor(const QString& projectId) {
     return nullptr;
 }
 
-ProjectEditorWin* shownWindow(const QString& projectId) {
-    for (QWidget* widget : QApplication::allWidgets())
-        if (auto* win = qobject_cast<ProjectEditorWin*>(widget);
-            win && win->session().taskEditor() && win->session().taskEditor()->projectId() == projectId)
-            return win;
-    return nullptr;
-}
-
 // The texts of the toasts on screen.
 QStringList shownToasts() {
     QStringList texts;
@@ -241,7 +233,7 @@ TEST_F(ShownFailuresLaunchTest, TheDeleteQuestionOfManyRowsGivesTheirCount) {
 TEST_F(ShownFailuresLaunchTest, ReplaceChangesWhatTheSearchFindsAndSaysWhenItChangedNothing) {
     const QString projectId = addTranscribedProject(QStringLiteral("replace-case"));
     openEditor(projectId);
-    ProjectEditorWin* win = shownWindow(projectId);
+    ProjectEditorWin* win = shownEditorOf(projectId);
     ASSERT_TRUE(win);
     ReplaceBar bar;
     ASSERT_TRUE(showReplaceBar(*win, bar));

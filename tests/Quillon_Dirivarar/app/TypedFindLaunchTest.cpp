@@ -49,14 +49,6 @@ QStringList formsOfCafe() {
     return {composed, nfd(composed), QStringLiteral("CAFÉ"), QStringLiteral("ｃａｆｅ\u0301")};
 }
 
-ProjectEditorWin* shownWindow(const QString& projectId) {
-    for (QWidget* widget : QApplication::allWidgets())
-        if (auto* win = qobject_cast<ProjectEditorWin*>(widget);
-            win && win->session().taskEditor() && win->session().taskEditor()->projectId() == projectId)
-            return win;
-    return nullptr;
-}
-
 class TypedFindLaunchTest : public AppSessionTest {
 protected:
     // The project's rows: one holding "café" in each form, and one "cafe"
@@ -98,8 +90,8 @@ protected:
         if (!project || !task)
             return nullptr;
         session().editors().open(*project, *task, false, std::nullopt);
-        (void)QTest::qWaitFor([projectId] { return shownWindow(projectId) != nullptr; }, 15000);
-        return shownWindow(projectId);
+        (void)QTest::qWaitFor([projectId] { return shownEditorOf(projectId) != nullptr; }, 15000);
+        return shownEditorOf(projectId);
     }
 
     static QStringList textsOf(const QList<RSubtitle>& rows) {
