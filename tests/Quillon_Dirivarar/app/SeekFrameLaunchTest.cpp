@@ -8,6 +8,7 @@
 #include "Quillon_Dirivarar/app/FrameCodedVideo.h"
 
 #include "app/AppEditorWin.h"
+#include "app/AppModels.h"
 #include "data/RProject.h"
 #include "data/RSubtitle.h"
 #include "data/RTask.h"
@@ -20,6 +21,7 @@
 #include "player/MPlayerViewModel.h"
 #include "player/MpvNames.h"
 #include "player/PlayerCore.h"
+#include "player/views/FilePreviewWin.h"
 #include "player/views/VideoView.h"
 #include "playerwin/views/MPlayerTimelineView.h"
 
@@ -27,6 +29,7 @@
 #include <QFileInfo>
 #include <QSlider>
 #include <QTest>
+#include <QToolButton>
 #include <QUrl>
 
 #include <cmath>
@@ -142,6 +145,56 @@ TEST_F(SeekFrameLaunchTest, ThreeMinutes) {
 
 TEST_F(SeekFrameLaunchTest, AnHour) {
     walkTheEditor(QStringLiteral("seek hour"), 3600, 5, {0.0, 3333.4});
+}
+
+// The file preview window (the audio options' play, given a video) lands on
+// the frame at the place its position bar is clicked: its bar stepped by a
+// page of a hundredth of a percent, whatever the place.
+TEST_F(SeekFrameLaunchTest, TheFilePreviewsPositionBar) {
+    static MediaFixtures media;
+    constexpr int seconds = 180;
+    constexpr int fps = 25;
+    const QString video = FrameCodedVideo::make(media, QStringLiteral("file preview d'été.mp4"), seconds, fps);
+    session().models().audio.play(video);
+    FilePreviewWin* window = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* one = qobject_cast<FilePreviewWin*>(widget))
+            window = one;
+    ASSERT_TRUE(window && window->player());
+    ASSERT_EQ(window->kind(), FilePreviewWin::Kind::media);
+    PlayerCore& core = window->player()->player();
+    VideoView* view = nullptr;
+    QSlider* bar = window->positionSlider();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            view = window->findChild<VideoView*>();
+            return view && view->isVisible() && view->renderedFrames() > 0 && bar->width() > 100 &&
+                   core.info().videoDuration;
+        },
+        30000));
+    // It plays the file as it opens it; its play button pauses it.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !core.info().isPaused; }, 30000));
+    auto* play = window->findChild<QToolButton*>(QStringLiteral("previewPlay"));
+    ASSERT_TRUE(play);
+    play->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return core.info().isPaused; }, 10000));
+    for (const double place : {0.42, 0.8}) {
+        SCOPED_TRACE(place);
+        const int width = bar->width();
+        clickSliderAt(bar, place);
+        const double asked = double(bar->value()) / bar->maximum() * seconds;
+        EXPECT_NEAR(asked, place * seconds, std::max(0.01, 1.5 / width) * seconds) << "the bar holds the place clicked";
+        const int wanted = FrameCodedVideo::frameAt(asked, fps);
+        std::optional<int> shown;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                shown = FrameCodedVideo::read(FrameCodedVideo::pictureIn(view->grabFramebuffer()));
+                return !core.info().isSeeking && shown == wanted;
+            },
+            15000))
+            << "shows frame " << (shown ? std::to_string(*shown) : std::string("(none)")) << ", asked for " << wanted;
+    }
+    window->close();
 }
 
 } // namespace
