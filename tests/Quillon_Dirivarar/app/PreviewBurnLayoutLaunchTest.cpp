@@ -158,56 +158,79 @@ TEST_F(PreviewBurnLayoutLaunchTest, TheEditorsPreviewBreaksARowIntoTheLinesOfThe
         const int h = int(std::lround(kHeight * scale));
         return frame.copy((frame.width() - w) / 2, (frame.height() - h) / 2, w, h);
     };
-    QList<double> preview;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            if (!standsOnTheRow())
-                return false;
-            preview = lineWidths(shownPicture());
-            return !preview.isEmpty();
-        },
-        30000))
-        << "no text on the preview at " << core.mpv().getDouble(MpvName::timePos);
-    // Once drawn, the same twice over (no frame on its way).
-    QTest::qWait(300);
-    preview = lineWidths(shownPicture());
+    // What the preview shows, once two looks in a row agree (no frame on its way).
+    const auto previewLines = [&] {
+        QList<double> last;
+        QList<double> now;
+        (void)QTest::qWaitFor(
+            [&] {
+                if (!standsOnTheRow())
+                    return false;
+                last = now;
+                now = lineWidths(shownPicture());
+                return !now.isEmpty() && now == last;
+            },
+            30000);
+        return now;
+    };
 
     // The burn window's hard burn of the same row, its frame at that time.
     const QString folder = QDir::home().filePath(QStringLiteral("l'été burns"));
     ASSERT_TRUE(QDir().mkpath(folder));
-    const QString chosen = QDir(folder).filePath(QStringLiteral("burned row.mp4"));
     TaskEditorViewModel& editor = *win->session().taskEditor();
     editor.isVideo = true;
     SettingsStore::write(SettingsKey::eburn_type, EBurnType::hard);
     editor.services().neighbours.openVideoExport(editor, false);
     ASSERT_TRUE(QTest::qWaitFor([] { return shownBurnWindow() != nullptr; }, 15000));
     BurnView* form = shownBurnWindow()->form();
-    QStringList alerts;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] { answerShownSaveDialogs(chosen, alerts); });
-    poll.start(50);
-    form->startHardBurn();
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return form->viewModel()->state() == HardExportState::finished || !alerts.isEmpty(); }, 120000));
-    poll.stop();
-    ASSERT_TRUE(alerts.isEmpty()) << alerts.join(u'|').toStdString();
-    ASSERT_TRUE(QFileInfo(chosen).size() > 0);
-    QProcess ffmpeg;
-    ffmpeg.start(QStringLiteral("ffmpeg"), {"-v", "error", "-nostdin", "-ss", QString::number(kAt), "-i", chosen,
-                                            "-frames:v", "1", "-f", "rawvideo", "-pix_fmt", "gray", "-"});
-    ASSERT_TRUE(ffmpeg.waitForFinished(30000));
-    const QByteArray bytes = ffmpeg.readAllStandardOutput();
-    ASSERT_EQ(bytes.size(), kWidth * kHeight);
-    const QImage burnedFrame(reinterpret_cast<const uchar*>(bytes.constData()), kWidth, kHeight, kWidth,
-                             QImage::Format_Grayscale8);
-    const QList<double> burned = lineWidths(burnedFrame);
-    shownBurnWindow()->close();
+    const auto burnedLines = [&](const QString& name) -> QList<double> {
+        const QString chosen = QDir(folder).filePath(name);
+        QStringList alerts;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] { answerShownSaveDialogs(chosen, alerts); });
+        poll.start(50);
+        form->startHardBurn();
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                return (form->viewModel()->state() == HardExportState::finished && QFileInfo(chosen).size() > 0) ||
+                       !alerts.isEmpty();
+            },
+            120000));
+        poll.stop();
+        EXPECT_TRUE(alerts.isEmpty()) << alerts.join(u'|').toStdString();
+        QProcess ffmpeg;
+        ffmpeg.start(QStringLiteral("ffmpeg"), {"-v", "error", "-nostdin", "-ss", QString::number(kAt), "-i", chosen,
+                                                "-frames:v", "1", "-f", "rawvideo", "-pix_fmt", "gray", "-"});
+        EXPECT_TRUE(ffmpeg.waitForFinished(30000));
+        const QByteArray bytes = ffmpeg.readAllStandardOutput();
+        if (bytes.size() != kWidth * kHeight) {
+            ADD_FAILURE() << "no frame of " << chosen.toStdString();
+            return {};
+        }
+        return lineWidths(QImage(reinterpret_cast<const uchar*>(bytes.constData()), kWidth, kHeight, kWidth,
+                                 QImage::Format_Grayscale8));
+    };
 
-    ASSERT_GE(burned.size(), 2) << "the row is long enough to break: " << describe(burned);
-    ASSERT_EQ(preview.size(), burned.size()) << "preview " << describe(preview) << "/ burned " << describe(burned);
-    for (qsizetype i = 0; i < burned.size(); ++i)
-        EXPECT_NEAR(preview[i] / burned[i], 1.0, 0.05)
-            << "line " << i << ": preview " << describe(preview) << "/ burned " << describe(burned);
+    // The burned style as it comes, then a larger size written while the
+    // editor is open: its preview follows.
+    for (const qint64 size : {qint64(16), qint64(24)}) {
+        SCOPED_TRACE("size " + std::to_string(size));
+        SettingsStore::write(SettingsKey::export_st_font_size, size);
+        const QList<double> burned = burnedLines(QStringLiteral("burned row %1.mp4").arg(size));
+        QList<double> preview;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                preview = previewLines();
+                return preview.size() == burned.size();
+            },
+            30000))
+            << "preview " << describe(preview) << "/ burned " << describe(burned);
+        ASSERT_GE(burned.size(), 2) << "the row is long enough to break: " << describe(burned);
+        for (qsizetype i = 0; i < burned.size(); ++i)
+            EXPECT_NEAR(preview[i] / burned[i], 1.0, 0.05)
+                << "line " << i << ": preview " << describe(preview) << "/ burned " << describe(burned);
+    }
+    shownBurnWindow()->close();
 }
 
 } // namespace
