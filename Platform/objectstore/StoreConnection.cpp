@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/objectstore/StoreInternal.h"
+#include "platform/text/TextSearch.h"
 
 #include <QMutexLocker>
 
@@ -131,10 +132,11 @@ std::shared_ptr<const StoreState> currentState() {
 
 namespace {
 
-// fold(text): the text in Unicode simple case folding, for searches that
-// ignore letter case. SQLite's lower() folds ASCII letters only, so "ÉCOLE"
-// would not contain "école". ASCII texts are folded in place without a trip
-// through UTF-16; NULL stays NULL.
+// fold(text): the text in the form typed searches compare in
+// (`TextSearch::folded`: letter case, composed and decomposed letters, width
+// forms). SQLite's lower() folds ASCII letters only, so "ÉCOLE" would not
+// contain "école". ASCII texts are folded in place without a trip through
+// UTF-16; NULL stays NULL.
 void sqlFold(sqlite3_context* context, int, sqlite3_value** argv) {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
         sqlite3_result_null(context);
@@ -156,7 +158,7 @@ void sqlFold(sqlite3_context* context, int, sqlite3_value** argv) {
             if (c >= 'A' && c <= 'Z')
                 c = char(c - 'A' + 'a');
     } else {
-        folded = QString::fromUtf8(text, size).toCaseFolded().toUtf8();
+        folded = TextSearch::folded(QString::fromUtf8(text, size)).toUtf8();
     }
     sqlite3_result_text64(context, folded.constData(), sqlite3_uint64(folded.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
 }

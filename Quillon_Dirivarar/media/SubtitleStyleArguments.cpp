@@ -55,24 +55,76 @@ QString spanText(qint64 ms, TimeForm form) {
 
 // ---- The preview player's style
 
+namespace {
+
+// The burn hands the SRT rows to FFmpeg's subtitles filter, which lays them
+// out in a script 288 units high (libavcodec's default header: PlayResY 288,
+// margins 10). The player scales its own sizes from 720 units onto that
+// script, so a burned size of n reads as 2.5 n in the player.
+constexpr double kPlayerUnitsPerBurnUnit = 720.0 / 288.0;
+
+// The family of the burned-in font, without commas; none when no font is named.
+std::optional<QString> namedFontFamily() {
+    const QString fontName = SettingsStore::read(SettingsKey::export_font_name);
+    std::optional<QFont> font = fontName.isEmpty() ? std::nullopt : FontNames::regularFont(fontName, 12);
+    if (!font)
+        font = FontNames::fontNamed(fontName, 12);
+    if (!font)
+        return std::nullopt;
+    QString family = font->family();
+    family.remove(u',');
+    return family;
+}
+
+// The family the burn draws with: its font's, or the burn's default style's Arial.
+QString burnedFontFamily() {
+    return namedFontFamily().value_or(QStringLiteral("Arial"));
+}
+
+} // namespace
+
 QList<MpvOption> previewPlayerOptions() {
     using namespace SettingsKey;
     QList<MpvOption> options;
-    if (SettingsStore::read(embed_st_font_size_fixed))
+    // Sizes and places are relative to the video's picture, as in the
+    // burned video, not to the player's area around it.
+    options.append({"options/sub-scale-with-window", false});
+    options.append({"options/sub-use-margins", false});
+    const bool fixed = SettingsStore::read(embed_st_font_size_fixed);
+    if (fixed) {
         options.append({"options/sub-font-size", double(SettingsStore::read(embed_st_font_size))});
-    else
+    } else {
+        // The burned style's layout (font, size, outline, spacing, margins),
+        // so the preview breaks a row's lines where the burn does; the
+        // preview's scale enlarges or shrinks it from there (1 by default).
+        options.append({"options/sub-font-size", SettingsStore::read(export_st_font_size) * kPlayerUnitsPerBurnUnit});
         options.append({"sub-scale", std::fabs(SettingsStore::read(embed_st_font_scale))});
+    }
     options.append({"options/sub-color", NSColor::argbHexText(SettingsStore::read(embed_st_font_color))});
     options.append({"options/sub-back-color", NSColor::argbHexText(SettingsStore::read(embed_st_bg_color))});
-    options.append({"options/sub-border-size", double(SettingsStore::read(embed_st_border_size))});
+    options.append(
+        {"options/sub-border-size", fixed ? double(SettingsStore::read(embed_st_border_size))
+                                          : SettingsStore::read(export_st_border_width) * kPlayerUnitsPerBurnUnit});
     options.append({"options/sub-border-color", NSColor::argbHexText(SettingsStore::read(embed_st_border_color))});
-    const QString font = SettingsStore::read(embed_st_font);
-    if (!font.isEmpty())
-        options.append({"sub-font", font});
-    options.append({"options/sub-bold", SettingsStore::read(embed_st_bold)});
-    options.append({"options/sub-italic", SettingsStore::read(embed_st_italic)});
-    options.append({"options/sub-spacing", SettingsStore::read(embed_st_spacing)});
-    options.append({"options/sub-margin-y", SettingsStore::read(embed_st_marginy)});
+    if (fixed) {
+        // The player's own sans-serif when the preview names no font.
+        const QString font = SettingsStore::read(embed_st_font);
+        options.append({"sub-font", font.isEmpty() ? QStringLiteral("sans-serif") : font});
+        options.append({"options/sub-bold", SettingsStore::read(embed_st_bold)});
+        options.append({"options/sub-italic", SettingsStore::read(embed_st_italic)});
+        options.append({"options/sub-spacing", SettingsStore::read(embed_st_spacing)});
+        options.append({"options/sub-margin-y", SettingsStore::read(embed_st_marginy)});
+    } else {
+        options.append({"sub-font", burnedFontFamily()});
+        options.append({"options/sub-bold", SettingsStore::read(export_st_font_bold)});
+        options.append({"options/sub-italic", SettingsStore::read(export_st_font_italic)});
+        options.append(
+            {"options/sub-spacing", double(SettingsStore::read(export_st_font_spacing)) * kPlayerUnitsPerBurnUnit});
+        options.append({"options/sub-margin-y",
+                        qint64(std::lround(SettingsStore::read(export_st_margin_bottom) * kPlayerUnitsPerBurnUnit))});
+    }
+    // The burn's side margins of 10, which are also the player's own.
+    options.append({"options/sub-margin-x", qint64(std::lround(10 * kPlayerUnitsPerBurnUnit))});
     options.append({"options/sub-shadow-color", NSColor::argbHexText(SettingsStore::read(embed_st_shadow_color))});
     options.append({"options/sub-shadow-offset", SettingsStore::read(embed_st_shadow_offset)});
     options.append({"options/sub-ass-line-spacing", SettingsStore::read(embed_st_line_spacing)});
@@ -102,18 +154,11 @@ QString burnedInStyleText() {
     items << QStringLiteral("MarginV=") + QString::number(SettingsStore::read(export_st_margin_bottom));
     items << QStringLiteral("Outline=") + shortestDecimal(SettingsStore::read(export_st_border_width));
     items << QStringLiteral("OutlineColour=") + NSColor::assText(SettingsStore::read(export_st_font_outline_color));
-    // The burn form keeps a family's name; older settings kept a font's own name.
-    const QString fontName = SettingsStore::read(export_font_name);
-    std::optional<QFont> font = fontName.isEmpty() ? std::nullopt : FontNames::regularFont(fontName, 12);
-    if (!font)
-        font = FontNames::fontNamed(fontName, 12);
-    if (font) {
-        // The subtitles filter splits its style at every comma with no way to
-        // escape one, so a comma in a family name would start another item.
-        QString family = font->family();
-        family.remove(u',');
-        items << QStringLiteral("FontName=") + family;
-    }
+    // The burn form keeps a family's name; older settings kept a font's own
+    // name. The subtitles filter splits its style at every comma with no way
+    // to escape one, so a comma in a family name would start another item.
+    if (const std::optional<QString> family = namedFontFamily())
+        items << QStringLiteral("FontName=") + *family;
     return items.join(u',');
 }
 

@@ -24,6 +24,12 @@ struct MpvOption {
     bool operator==(const MpvOption&) const = default;
 };
 // The options in the order the player sets them, read from the keys now.
+// Sizes and places are relative to the video's picture. With the preview's
+// size as a scale (not fixed), the layout is the burned-in style's (font,
+// size, outline, spacing, margins, converted from the burn's 288-unit script
+// to the player's 720 units), so a row breaks into the lines the burned
+// video shows, times the scale; colours, shadow and line spacing stay the
+// preview's. A fixed preview size keeps the preview's own style throughout.
 QList<MpvOption> previewPlayerOptions();
 
 // ---- The burned-in style

@@ -84,6 +84,10 @@ inline constexpr char optSubMarginY[] = "options/sub-margin-y";
 inline constexpr char optSubShadowColor[] = "options/sub-shadow-color";
 inline constexpr char optSubShadowOffset[] = "options/sub-shadow-offset";
 inline constexpr char optSubAssLineSpacing[] = "options/sub-ass-line-spacing";
+// Written from media/SubtitleStyleArguments.h's list with the ones above.
+inline constexpr char optSubScaleWithWindow[] = "options/sub-scale-with-window";
+inline constexpr char optSubUseMargins[] = "options/sub-use-margins";
+inline constexpr char optSubMarginX[] = "options/sub-margin-x";
 
 // Observed only; nothing is done when they change.
 inline constexpr char vf[] = "vf";

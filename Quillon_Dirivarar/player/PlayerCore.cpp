@@ -232,6 +232,14 @@ void PlayerCore::seekToPercent(double percent, bool forceExact) {
     m_exactSeekTarget.reset();
     m_standsOnSeekTarget = false;
     const bool exact = forceExact || SettingsStore::read(MPreference::useExactSeek).value_or(false);
+    // A video's place is sought by its time, so that it shows the frame on
+    // screen at that time (see exactSeekPosition).
+    if (exact && m_info.videoDuration && m_info.videoDuration->second() > 0 && shownFrameDuration()) {
+        const double seconds = percent / 100.0 * m_info.videoDuration->second();
+        m_mpv->command(MpvName::seek, {QString::number(exactSeekPosition(seconds), 'g', 17),
+                                       QString::fromLatin1(MpvName::seekAbsoluteExact)});
+        return;
+    }
     m_mpv->command(MpvName::seek,
                    {QString::number(percent, 'g', 17),
                     QString::fromLatin1(exact ? MpvName::seekAbsolutePercentExact : MpvName::seekAbsolutePercent)},
@@ -242,7 +250,29 @@ void PlayerCore::seekToSeconds(double seconds) {
     seekedSinceLoad = true;
     m_exactSeekTarget = seconds;
     m_standsOnSeekTarget = false;
-    m_mpv->command(MpvName::seek, {QString::number(seconds, 'g', 17), QString::fromLatin1(MpvName::seekAbsoluteExact)});
+    m_mpv->command(MpvName::seek, {QString::number(exactSeekPosition(seconds), 'g', 17),
+                                   QString::fromLatin1(MpvName::seekAbsoluteExact)});
+}
+
+std::optional<double> PlayerCore::shownFrameDuration() const {
+    for (const MPVTrackPtr& track : m_info.videoTracks)
+        if (track->isSelected && !track->isAlbumart && track->demuxFps && *track->demuxFps > 0)
+            return 1.0 / *track->demuxFps;
+    return std::nullopt;
+}
+
+double PlayerCore::exactSeekPosition(double seconds) const {
+    // mpv's exact seek shows the first frame that starts at the target or
+    // later (it keeps one starting up to 5 ms before it). Asked for a time
+    // inside a frame, it showed the next frame, not the one a person sees at
+    // that time while the video plays. Aimed a frame's length less 6 ms
+    // before the time, the first frame it keeps is the one whose span holds
+    // the time, whatever the times the frames start at. Frames shorter than
+    // 12 ms, or a video without a frame rate, are sought as asked.
+    const std::optional<double> frame = shownFrameDuration();
+    if (!frame || *frame <= 0.012)
+        return seconds;
+    return std::max(0.0, seconds - *frame + 0.006);
 }
 
 void PlayerCore::stop() {

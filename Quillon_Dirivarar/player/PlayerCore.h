@@ -47,6 +47,12 @@ public:
     // length is known (100 would land past the end), else as given.
     static double clampedSeekPercent(double percent, bool durationKnown);
     void seekToSeconds(double seconds);
+    // Where an exact seek to a time of the video is aimed, so that it shows
+    // the frame on screen at that time (the time itself without a frame rate).
+    double exactSeekPosition(double seconds) const;
+    // The length of one frame of the video shown, by its frame rate; none for
+    // sound alone or a cover picture.
+    std::optional<double> shownFrameDuration() const;
     // Writes the watch-later state and sends "stop" (nothing while loading).
     void stop();
     // Saves the state, frees the video output, stops observing and sends "quit".

@@ -2,6 +2,8 @@
 // The project's preview subtitles in mpv, their style, and the track lists.
 #include "player/PlayerCore.h"
 
+#include "media/SubtitleStyleArguments.h"
+
 #include "player/MpvNames.h"
 #include "player/PlayerConsole.h"
 
@@ -94,28 +96,21 @@ void PlayerCore::removeSubtitleTracks() {
 }
 
 void PlayerCore::setupAssSubtitleStyle() {
-    using namespace SettingsKey;
     LogMan::app().trace(QStringLiteral("setup ass subtitle style"));
-    if (SettingsStore::read(embed_st_font_size_fixed))
-        m_mpv->setDouble(MpvName::optSubFontSize, double(SettingsStore::read(embed_st_font_size)));
-    else
-        m_mpv->setDouble(MpvName::subScale, std::abs(SettingsStore::read(embed_st_font_scale)));
-    m_mpv->setString(MpvName::optSubColor, NSColor::hexText(SettingsStore::read(embed_st_font_color)));
-    const QString background = NSColor::hexText(SettingsStore::read(embed_st_bg_color));
-    LogMan::app().trace(QStringLiteral("SUBTITLE BG COLOR ") + background);
-    m_mpv->setString(MpvName::optSubBackColor, background);
-    m_mpv->setDouble(MpvName::optSubBorderSize, double(SettingsStore::read(embed_st_border_size)));
-    m_mpv->setString(MpvName::optSubBorderColor, NSColor::hexText(SettingsStore::read(embed_st_border_color)));
-    const QString font = SettingsStore::read(embed_st_font);
-    if (!font.isEmpty())
-        m_mpv->setString(MpvName::subFont, font);
-    m_mpv->setFlag(MpvName::optSubBold, SettingsStore::read(embed_st_bold));
-    m_mpv->setFlag(MpvName::optSubItalic, SettingsStore::read(embed_st_italic));
-    m_mpv->setInt(MpvName::optSubSpacing, SettingsStore::read(embed_st_spacing));
-    m_mpv->setInt(MpvName::optSubMarginY, SettingsStore::read(embed_st_marginy));
-    m_mpv->setString(MpvName::optSubShadowColor, NSColor::hexText(SettingsStore::read(embed_st_shadow_color)));
-    m_mpv->setInt(MpvName::optSubShadowOffset, SettingsStore::read(embed_st_shadow_offset));
-    m_mpv->setInt(MpvName::optSubAssLineSpacing, SettingsStore::read(embed_st_line_spacing));
+    for (const SubtitleStyleArguments::MpvOption& option : SubtitleStyleArguments::previewPlayerOptions()) {
+        const QByteArray name = option.name.toUtf8();
+        if (const auto* number = std::get_if<double>(&option.value))
+            m_mpv->setDouble(name.constData(), *number);
+        else if (const auto* flag = std::get_if<bool>(&option.value))
+            m_mpv->setFlag(name.constData(), *flag);
+        else if (const auto* integer = std::get_if<qint64>(&option.value))
+            m_mpv->setInt(name.constData(), *integer);
+        else if (const auto* text = std::get_if<QString>(&option.value)) {
+            if (option.name == QLatin1String(MpvName::optSubBackColor))
+                LogMan::app().trace(QStringLiteral("SUBTITLE BG COLOR ") + *text);
+            m_mpv->setString(name.constData(), *text);
+        }
+    }
 }
 
 void PlayerCore::reloadTrackList() {

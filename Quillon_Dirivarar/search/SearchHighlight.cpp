@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "search/SearchHighlight.h"
 
-#include <QRegularExpression>
-#include <QTextBoundaryFinder>
+#include "platform/text/TextSearch.h"
 
 namespace SearchHighlight {
 
@@ -28,37 +27,15 @@ QString escaped(const QString& literal) {
     return out;
 }
 
-namespace {
-
-bool atCharacterBoundary(QTextBoundaryFinder& finder, qsizetype textSize, qsizetype position) {
-    if (position <= 0 || position >= textSize)
-        return true;
-    finder.setPosition(position);
-    return finder.isAtBoundary();
-}
-
-} // namespace
-
 QList<Range> ranges(const QString& text, const Pattern& pattern) {
-    const QString source = (pattern.isNeedEscaped ? escaped(pattern.pattern) : pattern.pattern).trimmed();
+    const QString source = pattern.pattern.trimmed();
     if (source.isEmpty() || text.isEmpty())
         return {};
-    const QRegularExpression expression(source, QRegularExpression::CaseInsensitiveOption |
-                                                    QRegularExpression::UseUnicodePropertiesOption);
-    if (!expression.isValid())
-        return {};
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
     QList<Range> out;
-    auto matches = expression.globalMatch(text);
-    while (matches.hasNext()) {
-        const QRegularExpressionMatch match = matches.next();
-        const qsizetype start = match.capturedStart();
-        const qsizetype length = match.capturedLength();
-        if (length <= 0 || !atCharacterBoundary(finder, text.size(), start) ||
-            !atCharacterBoundary(finder, text.size(), start + length))
-            continue;
-        out.append({start, length});
-    }
+    const QList<TextSearch::Range> found =
+        pattern.isNeedEscaped ? TextSearch::find(text, source) : TextSearch::findPattern(text, source, true);
+    for (const TextSearch::Range& range : found)
+        out.append({range.start, range.length});
     return out;
 }
 

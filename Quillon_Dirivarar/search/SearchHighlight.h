@@ -31,9 +31,10 @@ struct Range {
 };
 
 // The ranges of the text (UTF-16 offsets) that the pattern finds, ignoring
-// letter case: the pattern is escaped when it is literal, then trimmed of
-// white space; empty matches and matches that split a character are left
-// out. None when the pattern is empty or does not compile.
+// letter case, and composed or decomposed letters alike (`TextSearch`): the
+// pattern is trimmed of white space and, when literal, found as the search
+// finds it; empty matches and matches that split a character are left out.
+// None when the pattern is empty or does not compile.
 QList<Range> ranges(const QString& text, const Pattern& pattern);
 
 } // namespace SearchHighlight

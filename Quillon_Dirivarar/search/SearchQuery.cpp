@@ -4,6 +4,7 @@
 #include "data/RProject.h"
 #include "data/RSubtitle.h"
 #include "platform/objectstore/ObjectStore.h"
+#include "platform/text/TextSearch.h"
 
 #include <QSet>
 
@@ -26,16 +27,11 @@ QStringList alternatives(const QString& keyword) {
     QStringList distinct;
     QSet<QString> seen;
     for (const QString& piece : pieces) {
-        // An accented letter is stored composed ("é") or as a letter and its
-        // mark ("e" and U+0301), as it was typed or imported: both are looked for.
-        for (const QString& form :
-             {piece, piece.normalized(QString::NormalizationForm_C), piece.normalized(QString::NormalizationForm_D)}) {
-            const QString folded = form.toCaseFolded();
-            if (seen.contains(folded))
-                continue;
-            seen.insert(folded);
-            distinct.append(form);
-        }
+        const QString folded = TextSearch::folded(piece);
+        if (seen.contains(folded))
+            continue;
+        seen.insert(folded);
+        distinct.append(piece);
     }
     return distinct;
 }

@@ -22,10 +22,10 @@ const QStringList& excludedProjectIds();
 // The alternatives of a keyword. "|" alone is itself the one alternative.
 // Otherwise the keyword is split at every "|" and empty pieces are dropped;
 // pieces are not trimmed. A keyword of "|" characters only ("||") is one
-// alternative, the whole text. Every alternative counts, however many. A
-// piece holding accented letters comes with its composed and decomposed
-// forms (NFC, NFD) as alternatives of their own, so that "café" finds a
-// row that stores the é as an e and its mark.
+// alternative, the whole text. Every alternative counts, however many;
+// pieces that fold alike (`TextSearch::folded`) count once. The store's
+// contains-ignoring-case compares folded texts, so "café" finds a row that
+// stores the é as an e and its mark.
 QStringList alternatives(const QString& keyword);
 
 // What narrows the searchable rows.

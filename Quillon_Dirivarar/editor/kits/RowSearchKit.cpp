@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/kits/RowSearchKit.h"
 
+#include "platform/text/TextSearch.h"
 #include "texts/Texts.h"
 
 #include <QElapsedTimer>
@@ -27,7 +28,7 @@ QString replacementText(const QString& typed) {
 QString replaceAll(QString text, const QString& term, const QString& replacement) {
     if (term.isEmpty())
         return text;
-    return text.replace(term, replacement, Qt::CaseInsensitive);
+    return TextSearch::replaceAll(text, term, replacement);
 }
 
 struct BoundedPattern::Impl {

@@ -22,8 +22,9 @@ QStringList alternatives(const QString& text, bool limitToThree);
 // The replacement as typed, with every backslash-n turned into a line break.
 QString replacementText(const QString& typed);
 
-// Literal replacement of every occurrence, whatever its letter case (as the
-// search finds it); an empty term changes nothing.
+// Literal replacement of every occurrence, whatever its letter case, width
+// or composed form (as the search finds it, `TextSearch`); an empty term
+// changes nothing.
 QString replaceAll(QString text, const QString& term, const QString& replacement);
 
 // A pattern checked once and matched under limits: subjects longer than

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/views/RowTextMatch.h"
 
-#include <QRegularExpression>
+#include "platform/text/TextSearch.h"
 
 RowTextMatch RowTextMatch::forCell(const QString& keyword, const QString& matchKeys) {
     if (!keyword.isEmpty()) {
@@ -13,12 +13,11 @@ RowTextMatch RowTextMatch::forCell(const QString& keyword, const QString& matchK
 }
 
 QList<HighlightedText::Range> RowTextMatch::ranges(const QString& text) const {
-    if (literals.isEmpty() || text.isEmpty())
-        return {};
-    if (literals.size() == 1)
-        return HighlightedText::highlightRanges(text, literals.first(), true, true);
-    QStringList escaped;
-    for (const QString& literal : literals)
-        escaped.append(QRegularExpression::escape(literal));
-    return HighlightedText::highlightRanges(text, escaped.join(u'|'), true, false);
+    // One key is trimmed of white space as a highlight key is; alternatives
+    // are found as the search finds them, untrimmed.
+    const QList<QString> terms = literals.size() == 1 ? QList<QString>{literals.first().trimmed()} : literals;
+    QList<HighlightedText::Range> out;
+    for (const TextSearch::Range& range : TextSearch::findAny(text, terms))
+        out.append({range.start, range.length});
+    return out;
 }

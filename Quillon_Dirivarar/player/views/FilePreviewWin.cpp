@@ -4,6 +4,7 @@
 #include "player/MPlayerViewModel.h"
 #include "player/PlayerCore.h"
 #include "player/views/MPlayerView.h"
+#include "shared/ui/AbsoluteClickStyle.h"
 
 #include "shared/MIcons.h"
 #include "shared/Utility.h"
@@ -434,6 +435,11 @@ QWidget* FilePreviewWin::mediaControls(QWidget* parent) {
     m_slider->setAccessibleName(MText::sysPosition());
     m_slider->setRange(0, kSliderSteps);
     m_slider->setFocusPolicy(Qt::NoFocus);
+    // A click seeks where it was made, as on the other players' bars (the
+    // base style would step by a page, a hundredth of a percent).
+    auto* absolute = new AbsoluteClickStyle(m_slider->style());
+    absolute->setParent(m_slider);
+    m_slider->setStyle(absolute);
     const auto seek = [this](double percent) {
         m_player->isManualSeek = true;
         if (!m_player->player().info().fileLoading)

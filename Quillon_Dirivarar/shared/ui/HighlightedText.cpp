@@ -1,22 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shared/ui/HighlightedText.h"
 
+#include "platform/text/TextSearch.h"
 #include "shared/ui/UiColors.h"
 
 #include <QRegularExpression>
-#include <QTextBoundaryFinder>
-
-namespace {
-
-bool isCharacterBoundary(const QString& text, qsizetype position) {
-    if (position <= 0 || position >= text.size())
-        return true;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    finder.setPosition(position);
-    return finder.isAtBoundary();
-}
-
-} // namespace
 
 HighlightedText::HighlightedText(QString text, QString matching, QString monitorKey, bool caseInsensitiv,
                                  bool isNeedEscaped, QWidget* parent)
@@ -38,23 +26,18 @@ void HighlightedText::setContent(QString text, QString matching, QString monitor
 
 QList<HighlightedText::Range> HighlightedText::highlightRanges(const QString& text, const QString& matching,
                                                                bool caseInsensitiv, bool isNeedEscaped) {
-    const QString pattern = (isNeedEscaped ? QRegularExpression::escape(matching) : matching).trimmed();
-    QRegularExpression::PatternOptions options = QRegularExpression::UseUnicodePropertiesOption;
-    if (caseInsensitiv)
-        options |= QRegularExpression::CaseInsensitiveOption;
-    const QRegularExpression expression(pattern, options);
-    if (!expression.isValid())
+    const QString pattern = matching.trimmed();
+    if (pattern.isEmpty())
         return {};
+    // A literal key ignoring case is found as every typed search finds text.
+    const QList<TextSearch::Range> found =
+        isNeedEscaped && caseInsensitiv
+            ? TextSearch::find(text, pattern)
+            : TextSearch::findPattern(text, isNeedEscaped ? QRegularExpression::escape(pattern) : pattern,
+                                      caseInsensitiv);
     QList<Range> ranges;
-    auto matches = expression.globalMatch(text);
-    while (matches.hasNext()) {
-        const QRegularExpressionMatch match = matches.next();
-        const qsizetype start = match.capturedStart();
-        const qsizetype length = match.capturedLength();
-        if (length <= 0 || !isCharacterBoundary(text, start) || !isCharacterBoundary(text, start + length))
-            continue;
-        ranges.append({start, length});
-    }
+    for (const TextSearch::Range& range : found)
+        ranges.append({range.start, range.length});
     return ranges;
 }
 

@@ -12,6 +12,7 @@
 #include "data/RTask.h"
 #include "editor/TaskEditorViewModel.h"
 #include "editorwin/ProjectEditorSession.h"
+#include "editorwin/views/EditorTopToolbar.h"
 #include "editorwin/views/ProjectEditorWin.h"
 #include "pipeline/GlobalViewModel.h"
 #include "pipeline/ProjectGroupViewModel.h"
@@ -28,6 +29,7 @@
 #include "shell/ShellState.h"
 #include "shell/views/EditorTabHost.h"
 #include "shell/views/MainWin.h"
+#include "texts/Texts.h"
 #include "velkkit/VelkAlert.h"
 #include "velkkit/VelkApp.h"
 
@@ -37,14 +39,21 @@
 #include <QDialog>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
+
+#include <cmath>
 
 AppSession* AppSessionTest::s_session = nullptr;
 
@@ -156,6 +165,49 @@ QString AppSessionTest::addTranscribedProject(const QString& name) {
     session().pipeline().groups().reloadGroups();
     session().shell().setSelection({name});
     return name;
+}
+
+void AppSessionTest::clickSliderAt(QSlider* slider, double place, QWidget* room) {
+    if (!room)
+        room = slider;
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.orientation = Qt::Horizontal;
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.sliderPosition = slider->value();
+    const QRect handle = slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
+    const int span = room->width() - handle.width();
+    const QPoint at =
+        slider->mapFrom(room, QPoint(handle.width() / 2 + int(std::lround(place * span)), room->height() / 2));
+    QTest::mouseClick(slider, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+ProjectEditorWin* AppSessionTest::shownEditorOf(const QString& projectId) {
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* win = qobject_cast<ProjectEditorWin*>(widget);
+            win && win->session().taskEditor() && win->session().taskEditor()->projectId() == projectId)
+            return win;
+    return nullptr;
+}
+
+testing::AssertionResult AppSessionTest::showReplaceBar(ProjectEditorWin& window, ReplaceBar& bar) {
+    TaskEditorViewModel* editor = window.session().taskEditor();
+    auto* toolbar = window.findChild<EditorTopToolbar*>();
+    if (!editor || !toolbar)
+        return testing::AssertionFailure() << "no editor or no find bar";
+    editor->isReplaceMode = true;
+    emit editor->changed();
+    bar.keyword = toolbar->findChild<QLineEdit*>(QStringLiteral("keywordField"));
+    bar.replacement = toolbar->findChild<QLineEdit*>(QStringLiteral("replaceField"));
+    for (QToolButton* button : toolbar->findChildren<QToolButton*>())
+        if (button->text() == Texts::textReplace())
+            bar.replace = button;
+    if (!bar.keyword || !bar.replacement || !bar.replace)
+        return testing::AssertionFailure() << "the find bar has no replace fields";
+    if (!QTest::qWaitFor([&] { return bar.replace->isVisible(); }, 5000))
+        return testing::AssertionFailure() << "the Replace button does not show";
+    return testing::AssertionSuccess();
 }
 
 testing::AssertionResult AppSessionTest::settleTheOpeningSelection(ProjectEditorWin& window) {

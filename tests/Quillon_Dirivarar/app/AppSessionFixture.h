@@ -20,7 +20,10 @@
 class PrivateWindowManager;
 class ProjectEditorWin;
 class QAction;
+class QLineEdit;
 class QMenu;
+class QSlider;
+class QToolButton;
 class QWidget;
 
 // The application as the launch puts it together (the real services, pipeline,
@@ -63,6 +66,20 @@ protected:
     // selected with the table not following the player). The play head must
     // stand over a row, and the player be paused.
     static testing::AssertionResult settleTheOpeningSelection(ProjectEditorWin& window);
+    // Clicks a position bar where a share of it lies, as a person clicks the
+    // place they want: the share of the room the bar is seen in (its own
+    // width unless given), less the handle, whose middle marks the place.
+    static void clickSliderAt(QSlider* slider, double place, QWidget* room = nullptr);
+    // The editor window shown for the project, if any.
+    static ProjectEditorWin* shownEditorOf(const QString& projectId);
+    // The editor's find bar in its replace mode, once its Replace button
+    // shows: the search field, the replacement field and the button.
+    struct ReplaceBar {
+        QLineEdit* keyword = nullptr;
+        QLineEdit* replacement = nullptr;
+        QToolButton* replace = nullptr;
+    };
+    static testing::AssertionResult showReplaceBar(ProjectEditorWin& window, ReplaceBar& bar);
 
     static QString database();
     // Closes the other windows that would keep the keyboard (the first run's

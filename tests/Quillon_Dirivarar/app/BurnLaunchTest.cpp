@@ -283,17 +283,7 @@ TEST_F(BurnLaunchTest, AWrittenVideoShowsTheFinishNoticeWithItsFolder) {
     int widest = 0;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (!widget->isVisible())
-                continue;
-            if (auto* dialog = qobject_cast<QFileDialog*>(widget)) {
-                typeIntoFileDialog(dialog, chosen);
-                static_cast<QDialog*>(dialog)->accept();
-            } else if (auto* alert = qobject_cast<QMessageBox*>(widget)) {
-                alerts << alert->text();
-                alert->button(QMessageBox::Ok)->click();
-            }
-        }
+        answerShownSaveDialogs(chosen, alerts);
         if (auto* bar = form->findChild<QProgressBar*>(QStringLiteral("exportProgress")); bar && bar->isVisible())
             widest = std::max(widest, bar->maximum());
     });

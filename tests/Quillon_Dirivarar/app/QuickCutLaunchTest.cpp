@@ -6,6 +6,7 @@
 // list.
 #include "Quillon_Dirivarar/app/AccessibleAudit.h"
 #include "Quillon_Dirivarar/app/AppSessionFixture.h"
+#include "Quillon_Dirivarar/app/FrameCodedVideo.h"
 #include "Quillon_Dirivarar/media/MediaFixtures.h"
 
 #include "app/AppQuickCut.h"
@@ -15,9 +16,12 @@
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
 #include "player/MPlayerViewModel.h"
+#include "player/PlayerCore.h"
+#include "player/views/VideoView.h"
 #include "projectlist/views/ProjectArea.h"
 #include "projectlist/views/ProjectListView.h"
 #include "quickcut/QCChunkExport.h"
+#include "quickcut/QCSessionPlayer.h"
 #include "quickcut/QuickCutViewModel.h"
 #include "quickcutwin/views/QuickCutBottomView.h"
 #include "quickcutwin/views/QuickCutChunkList.h"
@@ -451,6 +455,50 @@ TEST_F(QuickCutLaunchTest, SaveToProjectStoresTheCutsAndClosesTheTab) {
     EXPECT_EQ(project->qcConf, text);
     EXPECT_TRUE(project->chunkMode);
     EXPECT_EQ(project->engine, TranscribeEngine::localWhisper);
+}
+
+// QuickCut's player lands on the frame shown at the time asked, read off its
+// picture (a three-minute video whose frames show their number): a position
+// typed into its time field, and a place on the waveform (its share of the
+// length, as a click there sends it).
+TEST_F(QuickCutLaunchTest, ItsPlayerLandsOnTheFrameAsked) {
+    constexpr int fps = 25;
+    SettingsStore::write(SettingsKey::quickcut_cache_folder, std::optional<QUrl>(QUrl::fromLocalFile(cache())));
+    SettingsStore::write(SettingsKey::quickcut_welcome_page, false);
+    chosenMedia = {FrameCodedVideo::make(media, QStringLiteral("cut frames d'été.mp4"), 180, fps)};
+    session().quickCut().openFromToolbar();
+    SettingsStore::write(SettingsKey::quickcut_welcome_page, true);
+    QuickCutWin* win = shownQuickCut();
+    ASSERT_TRUE(win);
+    QuickCutViewModel& cut = win->session();
+    PlayerCore& core = win->playerViewModel().player();
+    VideoView* view = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            view = win->findChild<VideoView*>();
+            return view && view->isVisible() && view->renderedFrames() > 0 && cut.player() &&
+                   !cut.player()->isFileLoading();
+        },
+        30000));
+    if (!core.isPausedNow())
+        core.togglePause();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return core.info().isPaused; }, 10000));
+    std::optional<int> shown;
+    const auto landsOn = [&](double asked) {
+        const int wanted = FrameCodedVideo::frameAt(asked, fps);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                shown = FrameCodedVideo::read(FrameCodedVideo::pictureIn(view->grabFramebuffer()));
+                return !core.info().isSeeking && shown == wanted;
+            },
+            15000))
+            << "shows frame " << (shown ? std::to_string(*shown) : std::string("(none)")) << ", asked for " << wanted
+            << " at " << asked << " s";
+    };
+    cut.changePlayPosition(QStringLiteral("00:01:23.450"));
+    landsOn(83.45);
+    cut.player()->seekToPercent(37.3);
+    landsOn(0.373 * 180);
 }
 
 } // namespace

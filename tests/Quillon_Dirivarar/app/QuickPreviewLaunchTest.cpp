@@ -6,6 +6,7 @@
 // quick player released once and only that one, so a preview reopened at
 // once stays, and resumes where the last one stopped.
 #include "Quillon_Dirivarar/app/AppSessionFixture.h"
+#include "Quillon_Dirivarar/app/FrameCodedVideo.h"
 #include "Quillon_Dirivarar/media/MediaFixtures.h"
 
 #include "data/RProject.h"
@@ -16,6 +17,7 @@
 #include "player/MpvNames.h"
 #include "player/PlayerCore.h"
 #include "player/views/QuickPlayerControlBox.h"
+#include "player/views/VideoView.h"
 #include "playerwin/QuickPlayControlViewModels.h"
 #include "playerwin/views/QuickMPVPlayerView.h"
 #include "playerwin/views/QuickPlayerControlFloatingView.h"
@@ -32,8 +34,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QSlider>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <QToolButton>
 
@@ -325,47 +325,62 @@ TEST_F(QuickPreviewLaunchTest, ADraggedHandleOfALongFileLandsWhereItWasDropped) 
     ASSERT_TRUE(QTest::qWaitFor([] { return quickWin() == nullptr; }, 30000));
 }
 
-// A click on the control bar's position bar of a three-minute file, as a
+// A click on the control bar's position bar of a three-minute video, as a
 // person clicks where they want to go, once the bar has laid itself out for
 // the media's length: the slider spans exactly the room between the two
 // time labels, and the player lands at the place clicked (it had landed at
-// 0.83 of it, the slider reaching under the labels after they grew).
+// 0.83 of it, the slider reaching under the labels after they grew), on the
+// frame shown at that time, read off the picture (its frames show their
+// number); the Right key's five seconds on land on their frame too.
 TEST_F(QuickPreviewLaunchTest, AClickOnThePositionBarLandsWhereItWasClicked) {
     static MediaFixtures media;
-    QuickPreviewWin* win = previewAudio(QStringLiteral("quick click"),
-                                        media.tone(QStringLiteral("quick click d'été.m4a"), 180, 8000), 180000);
+    constexpr int fps = 25;
+    const QString video = FrameCodedVideo::make(media, QStringLiteral("quick click d'été.mp4"), 180, fps);
+    QuickPreviewWin* win = previewAudio(QStringLiteral("quick click"), video, 180000);
     ASSERT_TRUE(win);
     MPlayerViewModel* player = bundle()->playerViewModel();
     ASSERT_TRUE(player);
     ASSERT_TRUE(QTest::qWaitFor([&] { return player->current().second() > 0.3; }, 30000));
     auto* bar = win->findChild<QuickPlayerControlBox*>();
-    ASSERT_TRUE(bar);
+    auto* view = win->findChild<VideoView*>();
+    ASSERT_TRUE(bar && view);
     auto* slider = bar->findChild<QSlider*>();
     ASSERT_TRUE(slider && slider->parentWidget());
     QWidget* room = slider->parentWidget();
     // The labels take the media's length; the bar lays itself out again.
     ASSERT_TRUE(QTest::qWaitFor([&] { return slider->geometry() == room->rect() && room->width() > 100; }, 10000))
         << "slider " << slider->width() << " px in a room of " << room->width() << " px";
+    if (!player->player().isPausedNow())
+        player->player().togglePause();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return player->player().info().isPaused; }, 10000));
+    std::optional<int> shown;
+    const auto landsOnTheFrameOf = [&](double asked) {
+        const int wanted = FrameCodedVideo::frameAt(asked, fps);
+        return QTest::qWaitFor(
+                   [&] {
+                       shown = FrameCodedVideo::read(FrameCodedVideo::pictureIn(view->grabFramebuffer()));
+                       return !player->player().info().isSeeking && shown == wanted;
+                   },
+                   15000)
+                   ? testing::AssertionSuccess()
+                   : testing::AssertionFailure()
+                         << "shows frame " << (shown ? std::to_string(*shown) : std::string("(none)")) << ", asked for "
+                         << wanted << " at " << asked << " s";
+    };
     for (const double place : {0.25, 0.75}) {
         SCOPED_TRACE(place);
-        // The place as a share of the bar the person sees (the room between
-        // the labels), less the handle, whose middle marks the place.
-        QStyleOptionSlider option;
-        option.initFrom(slider);
-        option.orientation = Qt::Horizontal;
-        option.minimum = slider->minimum();
-        option.maximum = slider->maximum();
-        option.sliderPosition = slider->value();
-        const QRect handle =
-            slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
-        const int span = room->width() - handle.width();
-        const QPoint at =
-            slider->mapFrom(room, QPoint(handle.width() / 2 + int(std::lround(place * span)), room->height() / 2));
-        QTest::mouseClick(slider, Qt::LeftButton, Qt::NoModifier, at);
+        clickSliderAt(slider, place, room);
+        const double asked = double(slider->value()) / slider->maximum() * 180.0;
         const double wanted = 180.0 * place;
         EXPECT_TRUE(QTest::qWaitFor([&] { return std::abs(player->current().second() - wanted) < 3.0; }, 15000))
             << "at " << player->current().second() << " s, clicked at " << wanted << " s";
+        EXPECT_TRUE(landsOnTheFrameOf(asked));
     }
+    const double from = player->current().second();
+    win->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return win->isActiveWindow(); }, 10000));
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : win, Qt::Key_Right);
+    EXPECT_TRUE(landsOnTheFrameOf(from + 5)) << "the Right key";
     win->close();
     ASSERT_TRUE(QTest::qWaitFor([] { return quickWin() == nullptr; }, 30000));
 }

@@ -43,14 +43,6 @@ TaskEditorViewModel* shownEditor(const QString& projectId) {
     return nullptr;
 }
 
-ProjectEditorWin* shownWindow(const QString& projectId) {
-    for (QWidget* widget : QApplication::allWidgets())
-        if (auto* win = qobject_cast<ProjectEditorWin*>(widget);
-            win && win->session().taskEditor() && win->session().taskEditor()->projectId() == projectId)
-            return win;
-    return nullptr;
-}
-
 // The texts of the toasts on screen.
 QStringList shownToasts() {
     QStringList texts;
@@ -240,22 +232,14 @@ TEST_F(ShownFailuresLaunchTest, TheDeleteQuestionOfManyRowsGivesTheirCount) {
 // regard to letter case; one that finds nothing to change says so.
 TEST_F(ShownFailuresLaunchTest, ReplaceChangesWhatTheSearchFindsAndSaysWhenItChangedNothing) {
     const QString projectId = addTranscribedProject(QStringLiteral("replace-case"));
-    TaskEditorViewModel& editor = openEditor(projectId);
-    ProjectEditorWin* win = shownWindow(projectId);
+    openEditor(projectId);
+    ProjectEditorWin* win = shownEditorOf(projectId);
     ASSERT_TRUE(win);
-    auto* toolbar = win->findChild<EditorTopToolbar*>();
-    ASSERT_TRUE(toolbar);
-    editor.isReplaceMode = true;
-    emit editor.changed();
-    auto* keyword = toolbar->findChild<QLineEdit*>(QStringLiteral("keywordField"));
-    auto* replacement = toolbar->findChild<QLineEdit*>(QStringLiteral("replaceField"));
-    ASSERT_TRUE(keyword && replacement);
-    QToolButton* replaceButton = nullptr;
-    for (QToolButton* button : toolbar->findChildren<QToolButton*>())
-        if (button->text() == Texts::textReplace())
-            replaceButton = button;
-    ASSERT_TRUE(replaceButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return replaceButton->isVisible(); }, 5000));
+    ReplaceBar bar;
+    ASSERT_TRUE(showReplaceBar(*win, bar));
+    QLineEdit* keyword = bar.keyword;
+    QLineEdit* replacement = bar.replacement;
+    QToolButton* replaceButton = bar.replace;
 
     const auto replace = [&](const QString& find, const QString& with) {
         keyword->setFocus();

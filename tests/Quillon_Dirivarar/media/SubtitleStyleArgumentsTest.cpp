@@ -45,35 +45,69 @@ QString runFfmpegChain(const QString& chain, int* exitCode) {
     return QString::fromUtf8(ffmpeg.readAllStandardError());
 }
 
-TEST_F(SubtitleStyleTest, PreviewPlayerOptionsFollowTheKeys) {
-    const QList<MpvOption> tail{
+// The value the list gives the option, if it names it.
+std::optional<MpvValue> optionValue(const QList<MpvOption>& options, const char* name) {
+    for (const MpvOption& option : options)
+        if (option.name == QLatin1String(name))
+            return option.value;
+    return std::nullopt;
+}
+
+// With its size as a scale, the preview lays rows out in the burned-in
+// style's font, size, outline, spacing and margins (the burn's 288-unit
+// sizes times 2.5 in the player's 720 units), and its colours are its own.
+TEST_F(SubtitleStyleTest, PreviewPlayerOptionsTakeTheBurnedLayout) {
+    using namespace SettingsKey;
+    const QList<MpvOption> defaults{
+        {"options/sub-scale-with-window", false},
+        {"options/sub-use-margins", false},
+        {"options/sub-font-size", 40.0},
+        {"sub-scale", 1.0},
+        {"options/sub-color", QStringLiteral("#FFFFFF")},
+        {"options/sub-back-color", QStringLiteral("#00000000")},
+        {"options/sub-border-size", 1.25},
+        {"options/sub-border-color", QStringLiteral("#000000")},
+        {"sub-font", QStringLiteral("Arial")},
         {"options/sub-bold", false},
         {"options/sub-italic", false},
-        {"options/sub-spacing", qint64(0)},
-        {"options/sub-margin-y", qint64(20)},
+        {"options/sub-spacing", 0.0},
+        {"options/sub-margin-y", qint64(25)},
+        {"options/sub-margin-x", qint64(25)},
         {"options/sub-shadow-color", QStringLiteral("#000000")},
         {"options/sub-shadow-offset", qint64(0)},
         {"options/sub-ass-line-spacing", qint64(0)},
     };
-    QList<MpvOption> defaults{{"sub-scale", 1.0},
-                              {"options/sub-color", QStringLiteral("#FFFFFF")},
-                              {"options/sub-back-color", QStringLiteral("#00000000")},
-                              {"options/sub-border-size", 3.0},
-                              {"options/sub-border-color", QStringLiteral("#000000")}};
-    EXPECT_EQ(previewPlayerOptions(), defaults + tail);
+    EXPECT_EQ(previewPlayerOptions(), defaults);
 
-    SettingsStore::write(SettingsKey::embed_st_font_size_fixed, true);
-    SettingsStore::write(SettingsKey::embed_st_font_size, qint64(44));
-    SettingsStore::write(SettingsKey::embed_st_font, QStringLiteral("DejaVu Sans"));
-    SettingsStore::write(SettingsKey::embed_st_bg_color, QColor(255, 0, 0, 127));
+    // The burned-in keys move the preview; the preview's own layout keys do not.
+    SettingsStore::write(export_st_font_size, qint64(22));
+    SettingsStore::write(export_st_border_width, 2.0);
+    SettingsStore::write(export_st_font_bold, true);
+    SettingsStore::write(export_st_font_spacing, qint64(2));
+    SettingsStore::write(export_st_margin_bottom, qint64(31));
+    SettingsStore::write(embed_st_marginy, qint64(90));
+    SettingsStore::write(embed_st_font_scale, -1.5);
+    SettingsStore::write(embed_st_bg_color, QColor(255, 0, 0, 127));
+    const QList<MpvOption> burned = previewPlayerOptions();
+    EXPECT_EQ(optionValue(burned, "options/sub-font-size"), MpvValue(55.0));
+    EXPECT_EQ(optionValue(burned, "sub-scale"), MpvValue(1.5));
+    EXPECT_EQ(optionValue(burned, "options/sub-border-size"), MpvValue(5.0));
+    EXPECT_EQ(optionValue(burned, "options/sub-bold"), MpvValue(true));
+    EXPECT_EQ(optionValue(burned, "options/sub-spacing"), MpvValue(5.0));
+    EXPECT_EQ(optionValue(burned, "options/sub-margin-y"), MpvValue(qint64(78)));
+    EXPECT_EQ(optionValue(burned, "options/sub-back-color"), MpvValue(QStringLiteral("#7FFF0000")));
+
+    // A fixed preview size keeps the preview's own style.
+    SettingsStore::write(embed_st_font_size_fixed, true);
+    SettingsStore::write(embed_st_font_size, qint64(44));
     const QList<MpvOption> fixed = previewPlayerOptions();
-    EXPECT_EQ(fixed.front(), (MpvOption{"options/sub-font-size", 44.0}));
-    EXPECT_EQ(fixed[2], (MpvOption{"options/sub-back-color", QStringLiteral("#7FFF0000")}));
-    EXPECT_EQ(fixed[5], (MpvOption{"sub-font", QStringLiteral("DejaVu Sans")}));
-
-    SettingsStore::write(SettingsKey::embed_st_font_size_fixed, false);
-    SettingsStore::write(SettingsKey::embed_st_font_scale, -1.5);
-    EXPECT_EQ(previewPlayerOptions().front(), (MpvOption{"sub-scale", 1.5}));
+    EXPECT_EQ(optionValue(fixed, "options/sub-font-size"), MpvValue(44.0));
+    EXPECT_FALSE(optionValue(fixed, "sub-scale"));
+    EXPECT_EQ(optionValue(fixed, "sub-font"), MpvValue(QStringLiteral("sans-serif")));
+    EXPECT_EQ(optionValue(fixed, "options/sub-margin-y"), MpvValue(qint64(90)));
+    EXPECT_EQ(optionValue(fixed, "options/sub-border-size"), MpvValue(3.0));
+    SettingsStore::write(embed_st_font, QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(optionValue(previewPlayerOptions(), "sub-font"), MpvValue(QStringLiteral("DejaVu Sans")));
 }
 
 TEST_F(SubtitleStyleTest, BurnedInStyleText) {
