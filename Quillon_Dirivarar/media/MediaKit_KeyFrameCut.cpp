@@ -101,7 +101,7 @@ qint64 leadOf(const Job& job) {
 } // namespace
 
 int keyframes::processors() {
-    return std::clamp(QThread::idealThreadCount(), 1, 16);
+    return std::clamp(ProcessorSet::allowed(), 1, 16);
 }
 
 namespace {
@@ -148,13 +148,12 @@ QList<Job> planJobs(const QList<KeyFrameRange>& ranges, const QTemporaryDir& par
         else if (why)
             refused("key-frame cut", range.mediaPath, why);
         if (!plan.encoding && !token.isCancelled()) {
+            // An H.264 range (within one group of pictures, or after an open
+            // GOP's key frame) is encoded as an edge is and at an edge's
+            // quality: beside the edges of the other ranges, no chunk of the
+            // export looks worse or better (wholeEncoding).
             plan.source = planWhole(range.mediaPath, *from, *to, token);
-            // A range within one group of pictures is a few seconds at most,
-            // encoded as an edge is and at an edge's quality: beside the
-            // edges of the other ranges of a merge, no part looks worse.
-            if (plan.source && (why == noKeyInRange || why == noWholeInterval))
-                plan.encoding = edgeEncoding(plan.source->facts);
-            if (plan.source && !plan.encoding)
+            if (plan.source)
                 plan.encoding = wholeEncoding(plan.source->facts, ext, plan.encodedAs);
         }
     });
