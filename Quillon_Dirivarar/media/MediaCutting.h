@@ -91,6 +91,9 @@ struct KeyFrameCutOutcome {
     double seconds = 0;
     // The codec the picture was encoded in ("H.264"), when no encoder of the source's is installed.
     QString encodedAs;
+    // A join into one file that failed as it wrote: the seconds of its
+    // picture it had handed to the file, which tell the range it was at.
+    std::optional<double> failedAtSeconds;
 };
 // Seconds of the range done so far.
 using KeyFrameCutProgress = std::function<void(double seconds)>;

@@ -542,6 +542,9 @@ KeyFrameCutOutcome cutJoinedAtKeyFrames(const QString& mediaPath, const QList<Cl
         return std::nullopt;
     };
     Output joined;
+    // Where the join's writing had got, in seconds of its picture.
+    double handed = 0;
+    bool joinStarted = false;
     for (int j = 0; j < jobs.size(); ++j)
         joined.jobs << j;
     joined.after = {0};
@@ -562,6 +565,8 @@ KeyFrameCutOutcome cutJoinedAtKeyFrames(const QString& mediaPath, const QList<Cl
         join.awaitPart = await.ready;
         join.partFits = await.fits;
         join.partRefused = &refused;
+        join.handedSeconds = &handed;
+        joinStarted = true;
         return detail::joinPicture(
             join, token, [&](double written) { done(std::min(written, seconds) * (seconds - encoded) / seconds); });
     };
@@ -572,9 +577,14 @@ KeyFrameCutOutcome cutJoinedAtKeyFrames(const QString& mediaPath, const QList<Cl
     switch (outputs.last().state) {
     case Output::State::written:
         return {KeyFrameCutEnd::cut, QString(), seconds, first.encodedAs};
-    case Output::State::failed:
+    case Output::State::failed: {
         QFile::remove(output);
-        return {KeyFrameCutEnd::failed, cancel.isCancelled() ? MText::sysCancel() : outputs.last().failure, 0};
+        KeyFrameCutOutcome failed{KeyFrameCutEnd::failed,
+                                  cancel.isCancelled() ? MText::sysCancel() : outputs.last().failure, 0};
+        if (joinStarted)
+            failed.failedAtSeconds = handed;
+        return failed;
+    }
     default:
         QFile::remove(output);
         return {};

@@ -73,13 +73,13 @@ inline void leaveOnlyRoom(const SmallDisk& disk, qint64 room) {
 }
 
 // Closes every QuickCut tab of the session and gives its windows their own dialogs again.
-inline void closeQuickCutTabs(AppSession& session) {
-    EditorTabHost* host = session.mainWindow().tabHost();
+inline void closeQuickCutTabs(AppSession* session) {
+    EditorTabHost* host = session->mainWindow().tabHost();
     for (const QString& key : host->pageKeys())
         if (key.startsWith(QLatin1String("quickcut-")))
             host->closePage(key);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    session.quickCut().setDialogs(QuickCutWin::Dialogs::standard());
+    session->quickCut().setDialogs(QuickCutWin::Dialogs::standard());
 }
 
 class QuickCutMergeLaunchTest : public AppSessionTest {
@@ -124,7 +124,7 @@ protected:
     void TearDown() override {
         m_poll.stop();
         DesktopGate::setHandlerForTesting({});
-        closeQuickCutTabs(session());
+        closeQuickCutTabs(&session());
     }
 
     // QuickCut on the media with its cache folder on the disk, from the

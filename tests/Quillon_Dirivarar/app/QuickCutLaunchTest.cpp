@@ -64,7 +64,7 @@ protected:
         session().quickCut().setDialogs(dialogs);
         SettingsStore::write(SettingsKey::quickcut_cache_folder, std::optional<QUrl>());
     }
-    void TearDown() override { closeQuickCutTabs(session()); }
+    void TearDown() override { closeQuickCutTabs(&session()); }
     QString cache() const { return media.path(QStringLiteral("cache")); }
     static bool waitFor(const std::function<bool()>& condition) {
         for (int i = 0; i < 400 && !condition(); ++i)

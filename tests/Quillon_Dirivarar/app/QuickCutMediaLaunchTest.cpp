@@ -9,7 +9,35 @@
 #include <QLabel>
 #include <QProcess>
 
+#include <memory>
+
 namespace {
+
+// The byte in the file where the picture shown from `second` on begins (the
+// first picture packet at or after it, in the file's order).
+qint64 pictureByteAt(const QString& path, double second) {
+    const QStringList packets = MediaFixtures::ffprobe(path, {"-select_streams", "v:0", "-show_entries",
+                                                              "packet=pts_time,pos", "-of", "csv=p=0"})
+                                    .split(u'\n', Qt::SkipEmptyParts);
+    qint64 at = -1;
+    for (const QString& packet : packets) {
+        const QStringList fields = packet.split(u',');
+        if (fields.size() == 2 && fields[0].toDouble() >= second - 0.001) {
+            const qint64 pos = fields[1].trimmed().toLongLong();
+            at = at < 0 ? pos : std::min(at, pos);
+        }
+    }
+    return at;
+}
+
+// The chunk numbers an alert names ("Chunk 2, 00:00:05.000 to …").
+QList<int> namedChunks(const QString& text) {
+    static const QRegularExpression chunk(QStringLiteral("(?:^|\\n)Chunk (\\d+), "));
+    QList<int> named;
+    for (auto match = chunk.globalMatch(text); match.hasNext();)
+        named << match.next().captured(1).toInt();
+    return named;
+}
 
 class QuickCutMediaLaunchTest : public QuickCutMergeLaunchTest {
 protected:
@@ -20,6 +48,23 @@ protected:
             if (!before.contains(name))
                 made << QDir(folder).filePath(name);
         return made;
+    }
+
+    // QuickCut on the media with its cache folder made, cut at the seconds:
+    // the window, its session folder and what that holds before any export.
+    struct Opened {
+        QuickCutWin* win = nullptr;
+        QString folder;
+        QStringList before;
+    };
+    Opened openIn(const QString& cacheFolder, const QString& media, const QList<double>& cuts) {
+        Opened opened;
+        if (!QDir().mkpath(cacheFolder))
+            return opened;
+        opened.win = open(media, cacheFolder, cuts);
+        opened.folder = QDir(cacheFolder).filePath(QCSessionFolder::folderName(media));
+        opened.before = entries(opened.folder);
+        return opened;
     }
 
     // Runs Output Chunks held to the processors and reads its first notice
@@ -59,11 +104,8 @@ protected:
         const std::set<int> held(own.begin(), std::next(own.begin(), 3));
         MediaFixtures local;
         const QString cacheFolder = local.path(QStringLiteral("cache"));
-        ASSERT_TRUE(QDir().mkpath(cacheFolder));
-        QuickCutWin* win = open(media, cacheFolder, cuts);
+        const auto [win, folder, before] = openIn(cacheFolder, media, cuts);
         ASSERT_TRUE(win);
-        const QString folder = QDir(cacheFolder).filePath(QCSessionFolder::folderName(media));
-        const QStringList before = entries(folder);
         for (const std::set<int>& processors : {oneOfTheProcessors(), held, own}) {
             SCOPED_TRACE(std::to_string(processors.size()) + " processors");
             const auto [told, taken] = toldAndTaken(*win, processors);
@@ -72,6 +114,68 @@ protected:
             EXPECT_LT(told, 1.6 * taken + 1) << told << " s told, " << taken << " s taken";
             for (const QString& chunk : madeSince(folder, before))
                 QFile::remove(chunk);
+        }
+    }
+    // Merges the media cut at the seconds, then cuts its chunks, on a small
+    // disk left room for the first chunk and half the second: the merge's
+    // warning names chunk 2, Output Chunks' names each chunk it could not
+    // write, and those alone are missing. The parts of a join (`parts`)
+    // take what the chunk files take.
+    void expectTheChunkThatFilledTheDiskNamed(const QString& media, const QList<double>& cuts, bool parts) {
+        SmallDisk disk(QStringLiteral("48m"));
+        SKIP_UNLESS_MOUNTED(disk);
+        // The tab goes before its disk, whatever ends the case.
+        const std::unique_ptr<AppSession, void (*)(AppSession*)> closing(&session(), closeQuickCutTabs);
+        const QString cacheFolder = disk.path(QStringLiteral("cache"));
+        const auto [win, folder, before] = openIn(cacheFolder, media, cuts);
+        ASSERT_TRUE(win);
+
+        // With room: the merged file, and where its second chunk lies in it.
+        const QString merged = mergeWithRoom(*win, folder, before);
+        ASSERT_FALSE(merged.isEmpty());
+        const qint64 second = pictureByteAt(merged, cuts[0]), third = pictureByteAt(merged, cuts[1]);
+        ASSERT_TRUE(second > 0 && third > second) << second << " " << third;
+        ASSERT_TRUE(QFile::remove(merged));
+        // The chunk files with room, for Output Chunks' sizes.
+        run(*win, "outputChunks", false);
+        QStringList chunks = madeSince(folder, before);
+        chunks.sort();
+        ASSERT_EQ(chunks.size(), 3) << chunks.join(u' ').toStdString();
+        const qint64 first = QFileInfo(chunks[0]).size(), middle = QFileInfo(chunks[1]).size();
+        for (const QString& chunk : std::as_const(chunks))
+            QFile::remove(chunk);
+
+        // The merge, with room up to half way through its second chunk
+        // (the parts of a join take what the chunk files take).
+        leaveOnlyRoom(disk, parts ? first + middle / 2 : (second + third) / 2);
+        run(*win, "outputChunksMerge", true);
+        ASSERT_EQ(alerts.size(), 1);
+        expectMergeFailure(alerts.first(), MText::sysReasonDiskFull(), true);
+        EXPECT_EQ(namedChunks(alerts.first().text), QList<int>{2}) << alerts.first().text.toStdString();
+        EXPECT_EQ(entries(folder), before);
+
+        // Output Chunks with room for the first and half the second: each
+        // chunk named is missing, each other is whole.
+        leaveOnlyRoom(disk, first + middle / 2);
+        run(*win, "outputChunks", true);
+        // The warning of what failed (a chunk encoded whole in place of its
+        // copy is told apart, in an alert of its own).
+        QStringList warned, told;
+        for (const MergeShownAlert& alert : std::as_const(alerts))
+            (alert.style == AlertStyle::informational ? told : warned) << alert.text;
+        ASSERT_EQ(warned.size(), 1) << warned.join(u'|').toStdString() << " told: " << told.join(u'|').toStdString();
+        const QList<int> named = namedChunks(warned.first());
+        EXPECT_FALSE(named.isEmpty()) << warned.first().toStdString();
+        const QStringList made = madeSince(folder, before);
+        for (int k = 1; k <= 3; ++k) {
+            const bool there = std::any_of(made.begin(), made.end(), [&](const QString& path) {
+                return QFileInfo(path).fileName() == QFileInfo(chunks[k - 1]).fileName();
+            });
+            EXPECT_NE(there, named.contains(k)) << "chunk " << k << ": " << warned.first().toStdString();
+        }
+        for (const QString& path : made) {
+            EXPECT_FALSE(QFileInfo(path).fileName().startsWith(u'.')) << path.toStdString();
+            QFile::remove(path);
         }
     }
 };
@@ -233,6 +337,49 @@ TEST_F(QuickCutMediaLaunchTest, TheOpenGopEstimateFollowsTheProcessorsItGets) {
                                        "-ar",          "48000"});
     ASSERT_FALSE(camera.isEmpty());
     expectTheEstimateFollowsTheProcessors(camera, {2, 6, 9.5});
+}
+
+// Every kind of chunked output the window writes, onto a small disk left
+// room for the first chunk and half the second: a merge cut at key frames
+// straight into its file (a camera's H.264), one encoded whole in the
+// program straight into its file (HEVC, 1080p; the run's progress, which
+// counts the ranges encoded beside the join, had the warning name chunk 3
+// when chunk 2 filled the disk), one whose chunks the ffmpeg program encodes
+// whole into parts that are joined (a rotated picture), and Output Chunks of
+// each.
+TEST_F(QuickCutMediaLaunchTest, AFullDiskIsToldWithTheChunkThatFilledItCutAtKeyFrames) {
+    MediaFixtures local;
+    const QString camera = local.path(QStringLiteral("Zoë's camera talk.mp4"));
+    ASSERT_TRUE(QFile::copy(cameraLikeVideo(), camera));
+    expectTheChunkThatFilledTheDiskNamed(camera, {15, 30}, false);
+}
+
+TEST_F(QuickCutMediaLaunchTest, AFullDiskIsToldWithTheChunkThatFilledItEncodedWhole) {
+    MediaFixtures local;
+    const QString hevc =
+        local.make(QStringLiteral("Zoë's HEVC café.mp4"), {"-f",           "lavfi",
+                                                           "-i",           "testsrc2=size=1920x1080:rate=30:d=9",
+                                                           "-f",           "lavfi",
+                                                           "-i",           "sine=f=440:sample_rate=48000:d=9",
+                                                           "-vf",          "noise=alls=6:allf=t",
+                                                           "-c:v",         "libx265",
+                                                           "-preset",      "ultrafast",
+                                                           "-x265-params", "log-level=error",
+                                                           "-tag:v",       "hvc1",
+                                                           "-c:a",         "aac",
+                                                           "-ac",          "2",
+                                                           "-ar",          "48000"});
+    ASSERT_FALSE(hevc.isEmpty());
+    expectTheChunkThatFilledTheDiskNamed(hevc, {3, 6}, false);
+}
+
+TEST_F(QuickCutMediaLaunchTest, AFullDiskIsToldWithTheChunkThatFilledItInParts) {
+    MediaFixtures local;
+    const QString rotated =
+        local.make(QStringLiteral("Zoë's rotated talk.mp4"),
+                   {"-i", cameraLikeVideo(), "-t", "24", "-c", "copy", "-metadata:s:v:0", "rotate=90"});
+    ASSERT_FALSE(rotated.isEmpty());
+    expectTheChunkThatFilledTheDiskNamed(rotated, {8, 16}, true);
 }
 
 } // namespace
