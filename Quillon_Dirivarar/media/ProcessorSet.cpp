@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <pthread.h>
 #include <sched.h>
 #include <time.h>
 #include <unistd.h>
@@ -212,3 +213,22 @@ bool NewThreadsHold::hold(int limitMs) {
 }
 
 } // namespace ProcessorSet
+
+// A library's thread that sets its own processors keeps those it has: Mesa
+// gives its shader-cache writer and other work queues every processor of the
+// machine ("not to inherit the affinity of the thread that started them"),
+// and pins the thread that draws (the program's main thread) to the
+// processors of one level-3 cache, which on a virtual machine that reports a
+// cache per processor is one processor, inherited by every thread the main
+// thread starts after. The program exports this in place of the C library's
+// (the build's --export-dynamic-symbol), so the libraries it loads call it;
+// its own code moves threads with sched_setaffinity (NewThreadsHold). The call
+// succeeds and changes nothing, as it would where the set asked for is the
+// one the thread has; a thread that is not one of this process's is refused.
+extern "C" int pthread_setaffinity_np(pthread_t thread, size_t size, const cpu_set_t* asked) noexcept {
+    Q_UNUSED(size);
+    Q_UNUSED(asked);
+    cpu_set_t own;
+    CPU_ZERO(&own);
+    return ::pthread_getaffinity_np(thread, sizeof(own), &own);
+}

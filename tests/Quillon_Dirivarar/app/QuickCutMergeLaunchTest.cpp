@@ -7,6 +7,7 @@
 // the files the action writes; Clean All Cut Points, and other media opened
 // in the tab, start the next set with every chunk checked.
 #include "Quillon_Dirivarar/app/QuickCutExportFixture.h"
+#include "quickcut/QCSessionPlayer.h"
 
 #include <QLabel>
 
@@ -326,9 +327,14 @@ TEST_F(QuickCutMergeLaunchTest, AFolderNothingOpensIsToldWithItsPath) {
     }
 }
 
-// An HEVC camera's video, merged by the window as the launch wires it while
-// the program is held to two processors: HEVC is encoded whole by libx265 in
-// the program, and none of its threads, nor any other, runs outside the two.
+// An HEVC camera's video, opened and merged by the window as the launch
+// wires it while the program is held to two processors: HEVC is encoded
+// whole by libx265 in the program, the preview draws through the GL driver,
+// and none of their threads, nor any other, runs outside the two (Mesa's
+// shader-cache writer gave itself every processor), while the main thread
+// keeps both (Mesa pinned the thread that draws to one cache's processors,
+// one on a machine that reports a cache per processor, and every thread it
+// started after with it).
 TEST_F(QuickCutMergeLaunchTest, TheEncodersKeepToTheProcessorsTheProgramWasGiven) {
     const auto chosen = twoOfTheProcessors();
     if (!chosen)
@@ -337,11 +343,6 @@ TEST_F(QuickCutMergeLaunchTest, TheEncodersKeepToTheProcessorsTheProgramWasGiven
     MediaFixtures local;
     const QString cacheFolder = local.path(QStringLiteral("cache"));
     const QString hevc = local.path(QStringLiteral("Zoë's HEVC camera.mp4"));
-    QuickCutWin* win = openCopy(hevcCameraLikeVideo(), hevc, cacheFolder, {2.5, 7.1});
-    ASSERT_TRUE(win);
-    const QString folder = QDir(cacheFolder).filePath(QCSessionFolder::folderName(hevc));
-    const QStringList before = entries(folder);
-
     const HeldToProcessors held(two);
     // Threads seen on other processors, with their sets; x265's workers set
     // theirs as they start and keep it while the encoder lives.
@@ -352,22 +353,27 @@ TEST_F(QuickCutMergeLaunchTest, TheEncodersKeepToTheProcessorsTheProgramWasGiven
         ++looks;
         for (const auto& [tid, cpus] : threadProcessors()) {
             const QString name = threadName(tid);
-            // Mesa's shader cache writer ("<program>:disk$0"), started when
-            // the preview's GL context is first made, gives itself every
-            // processor by design: the GL driver's, not an encoder's.
-            if (name.contains(QLatin1String(":disk$")))
-                continue;
             if (!std::includes(two.begin(), two.end(), cpus.begin(), cpus.end()))
                 outside << tid + u' ' + name + u':' + QString::number(cpus.size()) + QStringLiteral(" processors");
         }
     });
     look.start(5);
+    QuickCutWin* win = openCopy(hevcCameraLikeVideo(), hevc, cacheFolder, {2.5, 7.1});
+    ASSERT_TRUE(win);
+    const QString folder = QDir(cacheFolder).filePath(QCSessionFolder::folderName(hevc));
+    const QStringList before = entries(folder);
+    // The preview drawn at a second in, as a person sees it when the media opens.
+    if (QCSessionPlayer* player = win->session().player()) {
+        EXPECT_TRUE(QTest::qWaitFor([player] { return !player->isFileLoading(); }, 10000));
+        player->seekToSeconds(1.0);
+    }
     const QString merged = mergeWithRoom(*win, folder, before);
     look.stop();
     ASSERT_FALSE(merged.isEmpty());
     EXPECT_GT(looks, 0);
     outside.removeDuplicates();
     EXPECT_TRUE(outside.isEmpty()) << outside.join(u' ').toStdString();
+    EXPECT_EQ(threadProcessors()[QString::number(::gettid())], two);
     EXPECT_EQ(MediaFixtures::ffprobe(merged,
                                      {"-select_streams", "v:0", "-show_entries", "stream=codec_name", "-of", "csv=p=0"})
                   .trimmed(),
