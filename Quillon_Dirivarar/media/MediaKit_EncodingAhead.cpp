@@ -184,8 +184,10 @@ struct FrameCost {
     double encoding = 0;
     // Seconds on the wall a frame took with the threads the cut gives each
     // range: what the encoder makes of them (x265 and x264 gain far less
-    // than a thread's worth from each past a few), beside what else runs.
+    // than a thread's worth from each past a few), beside what else runs;
+    // alone, and as many side by side as the cut encodes ranges whole at once.
     double wall = 0;
+    double wallSideBySide = 0;
 };
 
 // Measured on the range's sample frames, decoded from its key frame and
@@ -261,20 +263,34 @@ std::optional<FrameCost> frameCost(const QString& mediaPath, const VideoFacts& f
     // side by side as the cut encodes ranges whole at once, for their wall
     // time: an encoder alone on the machine runs faster than beside others
     // (x265's pools each take every processor).
-    if (threads > 1 || sideBySide > 1) {
-        std::vector<std::optional<detail::EdgeTiming>> timings(std::max(1, sideBySide));
+    const auto sampled = [&](int copies) -> std::optional<double> {
+        std::vector<std::optional<detail::EdgeTiming>> timings(std::max(1, copies));
         std::vector<std::thread> running;
         for (int copy = 1; copy < int(timings.size()); ++copy)
             running.emplace_back([&, copy] { timings[copy] = sample(threads, copy); });
         timings[0] = sample(threads);
         for (std::thread& thread : running)
             thread.join();
-        cost.wall = 0;
+        double wall = 0;
         for (const auto& timing : timings) {
             if (!timing)
                 return std::nullopt;
-            cost.wall = std::max(cost.wall, double(timing->wallNs) / 1e9 / timing->encoded);
+            wall = std::max(wall, double(timing->wallNs) / 1e9 / timing->encoded);
         }
+        return wall;
+    };
+    if (threads > 1) {
+        const auto alone = sampled(1);
+        if (!alone)
+            return std::nullopt;
+        cost.wall = *alone;
+    }
+    cost.wallSideBySide = cost.wall;
+    if (sideBySide > 1) {
+        const auto beside = sampled(sideBySide);
+        if (!beside)
+            return std::nullopt;
+        cost.wallSideBySide = *beside;
     }
     LogMan::app().info(
         QStringLiteral("a frame of %1 takes %2 ms to decode and %3 ms to encode by %4, %5 ms on %6 threads")
@@ -283,7 +299,10 @@ std::optional<FrameCost> frameCost(const QString& mediaPath, const VideoFacts& f
             .arg(cost.encoding * 1000, 0, 'f', 2)
             .arg(encoding.encoder)
             .arg(cost.wall * 1000, 0, 'f', 2)
-            .arg(QStringLiteral("%1x%2").arg(threads).arg(sideBySide)));
+            .arg(QStringLiteral("%1 (%2 ms with %3 side by side)")
+                     .arg(threads)
+                     .arg(cost.wallSideBySide * 1000, 0, 'f', 2)
+                     .arg(sideBySide)));
     std::lock_guard<std::mutex> lock(mutex);
     measured.insert(threadsKey, cost);
     return cost;
@@ -440,8 +459,10 @@ std::optional<WholeEncodingAhead> wholeEncodingAhead(const QString& mediaPath, c
         const int all = processors();
         const int atOnce = std::min<int>(int(ranges.size()), 2 * all);
         const int threads = inProcess ? std::max(1, all / std::max(1, atOnce)) : 1;
+        const int sideBySide = inProcess ? std::min<int>(atOnce, int(encodedWhole.size())) : 1;
         double total = 0;
         double longest = 0;
+        double frames = 0;
         std::optional<FrameCost> cost;
         for (const SecondsRange& range : encodedWhole) {
             const auto around = rangeFrames(opened.input, facts, range.from);
@@ -449,16 +470,20 @@ std::optional<WholeEncodingAhead> wholeEncodingAhead(const QString& mediaPath, c
                 cost.reset();
                 break;
             }
-            if (!cost &&
-                !(cost = frameCost(mediaPath, facts, *around, *sampled, inProcess ? ext : QStringLiteral("mkv"),
-                                   threads, inProcess ? std::min<int>(atOnce, int(encodedWhole.size())) : 1, cancel)))
+            if (!cost && !(cost = frameCost(mediaPath, facts, *around, *sampled,
+                                            inProcess ? ext : QStringLiteral("mkv"), threads, sideBySide, cancel)))
                 break;
             const double lead = double(around->lead) * cost->decoding;
             total += lengthOf(range) * rate * (cost->decoding + cost->encoding) + lead;
             longest = std::max(longest, lengthOf(range) * rate * cost->wall + lead);
+            frames += lengthOf(range) * rate;
         }
+        // No sooner than the processor time spread over every processor, the
+        // longest range at its encoder's speed alone, or all frames at the
+        // speed of the encoders side by side.
         if (cost && inProcess) {
-            ahead.expectedSeconds = std::max(total / all, longest);
+            ahead.expectedSeconds =
+                std::max({total / all, longest, frames * cost->wallSideBySide / std::max(1, sideBySide)});
             ahead.measuredHere = true;
         } else if (cost) {
             ahead.expectedSeconds = total / all;

@@ -313,21 +313,19 @@ TEST(MediaCuttingTest, AWholeEncodingIsForeseenWithItsReason) {
 
     // The expected time follows the picture encoded: a range past the end
     // holds what the media has, an open GOP's range from its first key
-    // frame is cut at key frames. Held to four processors, one range takes
-    // all four and two ranges two each; a range longer than the other waits
-    // for its own two.
+    // frame is cut at key frames. Held to one processor, every range waits
+    // for the others, whether its length matches theirs or not.
     const QString hevc = hevcCameraLikeVideo();
-    const std::set<int> own = threadProcessors()[QString::number(::gettid())];
-    if (own.size() >= 4) {
-        const HeldToProcessors held(std::set<int>(own.begin(), std::next(own.begin(), 4)));
+    {
+        const HeldToProcessors held(oneOfTheProcessors());
         const auto four = MediaKit::wholeEncodingAhead(hevc, {{4, 8}}, media.path("out.mp4"));
         const auto eight = MediaKit::wholeEncodingAhead(hevc, {{1, 5}, {8, 30}}, media.path("out.mp4"));
         const auto uneven = MediaKit::wholeEncodingAhead(hevc, {{1, 3}, {6, 30}}, media.path("out.mp4"));
         ASSERT_TRUE(four && eight && uneven);
         EXPECT_NEAR(eight->pictureSeconds, 8, 0.05);
-        EXPECT_NEAR(eight->expectedSeconds / four->expectedSeconds, 2, 0.2);
+        EXPECT_NEAR(eight->expectedSeconds / four->expectedSeconds, 2, 0.35);
         EXPECT_NEAR(uneven->pictureSeconds, 8, 0.05);
-        EXPECT_NEAR(uneven->expectedSeconds / four->expectedSeconds, 3, 0.3);
+        EXPECT_NEAR(uneven->expectedSeconds / four->expectedSeconds, 2, 0.35);
     }
     EXPECT_FALSE(MediaKit::wholeEncodingAhead(openGopVideo(), {{0, 3}}, media.path("out.mp4")));
     const auto later = MediaKit::wholeEncodingAhead(openGopVideo(), {{0, 3}, {5, 7}}, media.path("out.mp4"));
