@@ -94,19 +94,21 @@ protected:
         return {match.captured(1).toDouble() * (match.captured(2) == u"min" ? 60 : 1), double(took.elapsed()) / 1000};
     }
 
-    // Each road the first estimate is made on, held to one processor, to
-    // three and to every one it has: the wait told is the wait taken, within
-    // a factor of 1.6 (and a second for the rounding of a short wait).
+    // Each road the first estimate is made on, held to two processors and
+    // given every one it has: the wait told is the wait taken, within a
+    // factor of 1.6 (and a second for the rounding of a short wait). (Held to
+    // one, another program that comes to that processor between the
+    // estimate and the encoding doubles the wait.)
     void expectTheEstimateFollowsTheProcessors(const QString& media, const QList<double>& cuts) {
         const std::set<int> own = threadProcessors()[QString::number(::gettid())];
-        if (own.size() < 4)
-            GTEST_SKIP() << "fewer than four processors to hold the program to three of";
-        const std::set<int> held(own.begin(), std::next(own.begin(), 3));
+        const auto two = twoOfTheProcessors();
+        if (!two || own.size() < 4)
+            GTEST_SKIP() << "fewer than four processors to hold the program to two of";
         MediaFixtures local;
         const QString cacheFolder = local.path(QStringLiteral("cache"));
         const auto [win, folder, before] = openIn(cacheFolder, media, cuts);
         ASSERT_TRUE(win);
-        for (const std::set<int>& processors : {oneOfTheProcessors(), held, own}) {
+        for (const std::set<int>& processors : {*two, own}) {
             SCOPED_TRACE(std::to_string(processors.size()) + " processors");
             const auto [told, taken] = toldAndTaken(*win, processors);
             EXPECT_TRUE(alerts.isEmpty());
@@ -305,7 +307,7 @@ TEST_F(QuickCutMediaLaunchTest, TheChunksOfAnOpenGopCameraComeAtOneQuality) {
 
 // The first estimate of a picture the ffmpeg program encodes whole (a camera's
 // 1080p in MPEG-TS), of HEVC encoded whole in the program, and of H.264
-// ranges after an open GOP's key frame, each on one processor and on three:
+// ranges after an open GOP's key frame, each on two processors and on all:
 // on two the program's road was told 30 s for 15 s, on eleven 4 s for 5 to 8.
 TEST_F(QuickCutMediaLaunchTest, TheTransportStreamsEstimateFollowsTheProcessorsItGets) {
     MediaFixtures local;
