@@ -9,8 +9,9 @@
 // (which are not exact) and, for the merge, their join into one file by the
 // concat demuxer, rounds taking turns (ratio, each round's and the worst),
 // against the same exact cuts made with the ffmpeg program as a person makes
-// them by hand, each edge decoded from its key frame and encoded to the next,
-// the rest copied (the floor: floor_ratio, each round's and the worst), and
+// them by hand, each head decoded from its key frame and encoded to the next,
+// the rest copied, every piece side by side (the floor: floor_ratio, each
+// round's and the worst), and
 // against an exact re-encode of the same ranges with libx264's medium
 // preset (and the same join), timed once (ratio_encode). Targets on two
 // processors: every round at most 1.2x the floor (the copies' ratio is
@@ -67,15 +68,16 @@ QString chunkScript(const QuickCutViewModel& session, const QString& media, bool
 // The same chunks cut exactly by the ffmpeg program, as a person does it by
 // hand (see exactCutScript), and for a merge their join: the floor.
 QString exactChunkScript(const QuickCutViewModel& session, const CutBenchMedia& media, bool merge) {
-    QString script;
+    QList<ExactCut> cuts;
     QStringList pieces;
     for (const QCChunk& chunk : session.chunks()) {
         if (!chunk.isProcess())
             continue;
         pieces << path(QStringLiteral("floor_%1.mp4").arg(chunk.idx));
-        script +=
-            exactCutScript(media, chunk.t0, chunk.t1, path(QStringLiteral("floor_%1").arg(chunk.idx)), pieces.last());
+        cuts << exactCutScript(media, chunk.t0, chunk.t1, path(QStringLiteral("floor_%1").arg(chunk.idx)),
+                               pieces.last());
     }
+    QString script = exactCutSteps(cuts);
     if (merge)
         script += joinCommand(pieces, path(QStringLiteral("floor.txt")), path(QStringLiteral("floor_merged.mp4")));
     return script;

@@ -77,14 +77,14 @@ QString scriptText(const QList<ClipRun>& runs, const QString& media, const QStri
 // The same runs cut exactly by the ffmpeg program, as a person does it by hand
 // (see exactCutScript), and their join: the floor.
 QString exactScript(const QList<ClipRun>& runs, const CutBenchMedia& media, const QString& output) {
-    QString script;
+    QList<ExactCut> cuts;
     QStringList pieces;
     for (qsizetype i = 0; i < runs.size(); ++i) {
         pieces << path(QStringLiteral("floor_%1.mp4").arg(i));
-        script += exactCutScript(media, double(runs[i].t0) / 1000, double(runs[i].t1) / 1000,
-                                 path(QStringLiteral("floor_%1").arg(i)), pieces.last());
+        cuts << exactCutScript(media, double(runs[i].t0) / 1000, double(runs[i].t1) / 1000,
+                               path(QStringLiteral("floor_%1").arg(i)), pieces.last());
     }
-    return script + joinCommand(pieces, path(QStringLiteral("floor.txt")), output);
+    return exactCutSteps(cuts) + joinCommand(pieces, path(QStringLiteral("floor.txt")), output);
 }
 
 void cutClip(benchmark::State& state, const CutBenchMedia& media) {

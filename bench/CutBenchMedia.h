@@ -77,16 +77,24 @@ inline QString joinCommand(const QStringList& pieces, const QString& listPath, c
 // The ffmpeg commands that cut the range [from, to] of the media to the
 // frame, as a person does it by hand (the floor an exact cut can reach with
 // the ffmpeg program): the picture from `from` to the first key frame in the
-// range decoded from the key frame before it and encoded, from there to the
-// last key frame in the range copied, from that key frame to `to` decoded and
-// encoded again, the sound of the range copied, and the pieces joined into
-// `output` by the concat demuxer. The edges are encoded as our cut encodes
-// them (libx264 ultrafast at quantizer 16, libx265 superfast at rate factor
-// 20), so both sides pay the same price a frame. Only for sources whose key
-// frames start closed groups of pictures (open ones are encoded whole). Its pieces are named after
-// `stem`; a range with no key frame in it is encoded whole.
-inline QString exactCutScript(const CutBenchMedia& media, double from, double to, const QString& stem,
-                              const QString& output) {
+// range decoded from the key frame before it and encoded, everything from
+// that key frame to `to` stream-copied (no tail encoded: a copy ends by its
+// count of frames), the sound of the range copied, and the pieces joined
+// into `output` by the concat demuxer. The edges are encoded as our cut
+// encodes them (libx264 ultrafast at quantizer 16, libx265 superfast at rate
+// factor 20), so both sides pay the same price a frame. Only for sources
+// whose key frames start closed groups of pictures (open ones are encoded
+// whole). Its pieces are named after `stem`; a range with no key frame in it
+// is encoded whole. `pieces` makes the pieces side by side, each in the
+// background (its process id kept in $pids), `join` joins them once they are
+// there: the pieces of every range of a call go first, then one wait for them
+// all (exactCutSteps), as parallel as the processors allow.
+struct ExactCut {
+    QString pieces;
+    QString join;
+};
+inline ExactCut exactCutScript(const CutBenchMedia& media, double from, double to, const QString& stem,
+                               const QString& output) {
     const auto time = [](double seconds) { return QString::number(std::max(0.0, seconds), 'f', 6); };
     const QString source = shellQuoted(media.path);
     // The H.264 edges also as ours: the source's High profile kept, their
@@ -102,54 +110,61 @@ inline QString exactCutScript(const CutBenchMedia& media, double from, double to
     constexpr double slack = 0.0005;
     const bool toEnd = to >= media.seconds - slack;
     const auto firstKey = std::lower_bound(media.keys.begin(), media.keys.end(), from - slack);
-    const auto afterLast = std::upper_bound(media.keys.begin(), media.keys.end(), to + slack);
     QStringList pieces;
-    QString script;
+    ExactCut cut;
     const auto piece = [&](const QString& name) {
         pieces << stem + name;
         return shellQuoted(pieces.last());
     };
-    if (firstKey == media.keys.end() || firstKey >= afterLast || (!toEnd && *firstKey >= to - slack)) {
-        script += QStringLiteral("ffmpeg -nostdin -v error -y -ss %1 -i %2 -t %3 -map 0:v:0 %4 -f mpegts %5\n")
-                      .arg(time(from), source, time(to - from), encoder, piece(QStringLiteral("_whole.ts")));
+    const auto background = [&cut](const QString& command) {
+        cut.pieces += command + QStringLiteral(" &\npids=\"$pids $!\"\n");
+    };
+    if (firstKey == media.keys.end() || (!toEnd && *firstKey >= to - slack)) {
+        background(QStringLiteral("ffmpeg -nostdin -v error -y -ss %1 -i %2 -t %3 -map 0:v:0 %4 -f mpegts %5")
+                       .arg(time(from), source, time(to - from), encoder, piece(QStringLiteral("_whole.ts"))));
     } else {
         const double first = *firstKey;
-        // The key frame the tail is encoded from; none when the range runs to the media's end.
-        const double last = *(afterLast - 1);
-        const bool tail = !toEnd && last < to - slack;
         if (first > from + slack)
-            script += QStringLiteral("ffmpeg -nostdin -v error -y -ss %1 -i %2 -t %3 -map 0:v:0 %4 -f mpegts %5\n")
-                          .arg(time(from), source, time(first - from), encoder, piece(QStringLiteral("_head.ts")));
-        // Seeks that land on the key frame and keep it: a copy starts at
-        // the key frame before the time asked, and without the exact seek
-        // an encoding too. A copy ends by its count of frames: its -t lets
-        // the key frame at the end through.
+            background(QStringLiteral("ffmpeg -nostdin -v error -y -ss %1 -i %2 -t %3 -map 0:v:0 %4 -f mpegts %5")
+                           .arg(time(from), source, time(first - from), encoder, piece(QStringLiteral("_head.ts"))));
+        // A seek that lands on the key frame and keeps it: a copy starts at
+        // the key frame before the time asked. It ends by its count of
+        // frames up to `to`.
         const auto frameAt = [&](double at) {
             return std::lower_bound(media.frames.begin(), media.frames.end(), at - slack);
         };
-        const QString length = tail ? QStringLiteral("-frames:v %1").arg(frameAt(last) - frameAt(first)) : QString();
-        if (!tail || last > first + slack)
-            script += QStringLiteral("ffmpeg -nostdin -v error -y -ss %1 -i %2 -map 0:v:0 -c:v copy %3 -f mpegts %4\n")
-                          .arg(time(first + slack), source, length, piece(QStringLiteral("_copied.ts")));
-        if (tail)
-            script +=
-                QStringLiteral(
-                    "ffmpeg -nostdin -v error -y -noaccurate_seek -ss %1 -i %2 -t %3 -map 0:v:0 %4 -f mpegts %5\n")
-                    .arg(time(last + slack), source, time(to - last), encoder, piece(QStringLiteral("_tail.ts")));
+        const QString length = toEnd ? QString() : QStringLiteral("-frames:v %1").arg(frameAt(to) - frameAt(first));
+        background(QStringLiteral("ffmpeg -nostdin -v error -y -ss %1 -i %2 -map 0:v:0 -c:v copy %3 -f mpegts %4")
+                       .arg(time(first + slack), source, length, piece(QStringLiteral("_copied.ts"))));
     }
     const QString sound = stem + QStringLiteral("_sound.m4a");
-    script +=
-        QStringLiteral("ffmpeg -nostdin -v error -y -ss %1 -i %2 %3 -map '0:a:0?' -c:a copy %4\n")
-            .arg(time(from), source, toEnd ? QString() : QStringLiteral("-t ") + time(to - from), shellQuoted(sound));
+    background(
+        QStringLiteral("ffmpeg -nostdin -v error -y -ss %1 -i %2 %3 -map '0:a:0?' -c:a copy %4")
+            .arg(time(from), source, toEnd ? QString() : QStringLiteral("-t ") + time(to - from), shellQuoted(sound)));
     QString list;
     for (const QString& name : std::as_const(pieces))
         list += QStringLiteral("file ") + shellQuoted(name) + u'\n';
     QFile listFile(stem + QStringLiteral(".txt"));
     if (!listFile.open(QIODevice::WriteOnly) || listFile.write(list.toUtf8()) < 0)
-        return QStringLiteral("false\n");
-    return script + QStringLiteral("ffmpeg -nostdin -v error -y -f concat -safe 0 -i %1 -i %2 -map 0:v -map '1:a?' -c "
-                                   "copy %3\n")
-                        .arg(shellQuoted(stem + QStringLiteral(".txt")), shellQuoted(sound), shellQuoted(output));
+        return {QStringLiteral("false\n"), {}};
+    cut.join = QStringLiteral("ffmpeg -nostdin -v error -y -f concat -safe 0 -i %1 -i %2 -map 0:v -map '1:a?' -c "
+                              "copy %3\n")
+                   .arg(shellQuoted(stem + QStringLiteral(".txt")), shellQuoted(sound), shellQuoted(output));
+    return cut;
+}
+
+// The pieces of every cut side by side, a wait for each (a piece that failed
+// fails the script), then their joins side by side, waited for alike.
+inline QString exactCutSteps(const QList<ExactCut>& cuts) {
+    const QString waitAll = QStringLiteral("for pid in $pids; do wait $pid; done\npids=\n");
+    QString script = QStringLiteral("pids=\n");
+    for (const ExactCut& cut : cuts)
+        script += cut.pieces;
+    script += waitAll;
+    for (const ExactCut& cut : cuts)
+        script += cut.join.isEmpty() ? QStringLiteral("false\n")
+                                     : cut.join.trimmed() + QStringLiteral(" &\npids=\"$pids $!\"\n");
+    return script + waitAll;
 }
 
 // Removes the files (a round's outputs, before the next round writes them anew).

@@ -85,6 +85,8 @@ struct EdgeTiming {
     qint64 threadNs = 0;
     qint64 encodingNs = 0;
     qint64 processNs = 0;
+    // The time that passed meanwhile, by the clock on the wall.
+    qint64 wallNs = 0;
 };
 
 // Decodes the group's source from its key frame (a frame no other refers to

@@ -91,6 +91,9 @@ struct KeyFrameCutOutcome {
     double seconds = 0;
     // The codec the picture was encoded in ("H.264"), when no encoder of the source's is installed.
     QString encodedAs;
+    // A join into one file that failed as it wrote: the seconds of its
+    // picture it had handed to the file, which tell the range it was at.
+    std::optional<double> failedAtSeconds;
 };
 // Seconds of the range done so far.
 using KeyFrameCutProgress = std::function<void(double seconds)>;
@@ -169,6 +172,9 @@ struct WholeEncodingAhead {
     // The seconds of sound encoded anew beside the picture, counted in the
     // time: the ffmpeg program's road re-encodes it, the in-process roads copy it.
     double soundSeconds = 0;
+    // The wait was measured by running the encoding here (the ffmpeg
+    // program's road), beside what else runs: it counts the load already.
+    bool measuredHere = false;
 };
 // One range of a video, in seconds of the media.
 struct SecondsRange {
@@ -191,7 +197,8 @@ std::optional<WholeEncodingAhead> wholeEncodingAhead(const QString& mediaPath, c
 // The same as the machine is now: the time on idle processors divided by the
 // share of them that the encoding, started now, would get beside the other
 // programs running on them (ProcessorSet::freeShare, measured over a quarter
-// of a second), so a busy machine is told the longer wait it takes.
+// of a second), so a busy machine is told the longer wait it takes. A wait
+// measured by running the encoding here (`measuredHere`) is kept as it is.
 WholeEncodingAhead underCurrentLoad(WholeEncodingAhead ahead, const CancelToken& cancel = {});
 // What the person is told of it before the cut: "This video must be encoded
 // whole (HEVC video): that takes about 3 min."

@@ -237,6 +237,8 @@ qint64 steadyMs() {
 } // namespace
 
 WholeEncodingAhead underCurrentLoad(WholeEncodingAhead ahead, const CancelToken& cancel) {
+    if (ahead.measuredHere)
+        return ahead;
     const double share = ProcessorSet::freeShare(250, [&cancel] { return cancel.isCancelled(); });
     if (share > 0)
         ahead.expectedSeconds /= share;

@@ -351,8 +351,13 @@ std::optional<QString> encodeEdges(const EdgeGroup& group, const EdgeEncoding& e
         int written = 0;
         for (const auto& writer : std::as_const(writers))
             written += int(writer->written());
-        const EdgeTiming now{
-            0, decoded, written, threadProcessorNs(), encodingNs, processorNs(CLOCK_PROCESS_CPUTIME_ID)};
+        const EdgeTiming now{0,
+                             decoded,
+                             written,
+                             threadProcessorNs(),
+                             encodingNs,
+                             processorNs(CLOCK_PROCESS_CPUTIME_ID),
+                             processorNs(CLOCK_MONOTONIC)};
         if (encoded == timing->settled && !settled) {
             settledAt = now;
             settled = true;
@@ -362,7 +367,8 @@ std::optional<QString> encodeEdges(const EdgeGroup& group, const EdgeEncoding& e
                    now.encoded - settledAt.encoded,
                    now.threadNs - settledAt.threadNs,
                    now.encodingNs - settledAt.encodingNs,
-                   now.processNs - settledAt.processNs};
+                   now.processNs - settledAt.processNs,
+                   now.wallNs - settledAt.wallNs};
     };
     // Hands every decoded frame to the edges that await it.
     const auto receive = [&]() -> std::optional<QString> {

@@ -2,10 +2,12 @@
 // How long a range's picture would take to encode whole, told before the
 // work begins.
 #include "media/EdgeEncoder.h"
+#include "media/FFmpegSession.h"
 #include "media/KeyFrameCut_p.h"
 #include "media/LibavPointers.h"
 #include "media/MediaCutting.h"
 #include "media/MediaInput.h"
+#include "media/MediaKit.h"
 #include "media/MediaKit_p.h"
 #include "media/PictureJoin.h"
 #include "media/ProcessorSet.h"
@@ -36,6 +38,8 @@
 #include <limits>
 #include <mutex>
 #include <numeric>
+#include <thread>
+#include <vector>
 
 #include <time.h>
 
@@ -178,6 +182,12 @@ std::optional<RangeFrames> rangeFrames(MediaInput& input, const VideoFacts& fact
 struct FrameCost {
     double decoding = 0;
     double encoding = 0;
+    // Seconds on the wall a frame took with the threads the cut gives each
+    // range: what the encoder makes of them (x265 and x264 gain far less
+    // than a thread's worth from each past a few), beside what else runs;
+    // alone, and as many side by side as the cut encodes ranges whole at once.
+    double wall = 0;
+    double wallSideBySide = 0;
 };
 
 // Measured on the range's sample frames, decoded from its key frame and
@@ -189,8 +199,8 @@ struct FrameCost {
 // source's file as it is and the encoding (a second cut of it costs what the
 // first did); absent when the sample cannot be encoded.
 std::optional<FrameCost> frameCost(const QString& mediaPath, const VideoFacts& facts, const RangeFrames& range,
-                                   const detail::EdgeEncoding& encoding, const QString& ext,
-                                   const CancelToken& cancel) {
+                                   const detail::EdgeEncoding& encoding, const QString& ext, int threads,
+                                   int sideBySide, const CancelToken& cancel) {
     static std::mutex mutex;
     static QHash<QString, FrameCost> measured;
     const QFileInfo file(mediaPath);
@@ -198,9 +208,10 @@ std::optional<FrameCost> frameCost(const QString& mediaPath, const VideoFacts& f
                   QString::number(file.lastModified().toMSecsSinceEpoch()) + u'\n' + encoding.encoder;
     for (const auto& [name, value] : encoding.options)
         key += u'\n' + QString::fromLatin1(name + '=' + value);
+    const QString threadsKey = key + QStringLiteral("\nthreads=%1x%2").arg(threads).arg(sideBySide);
     {
         std::lock_guard<std::mutex> lock(mutex);
-        if (const auto known = measured.constFind(key); known != measured.constEnd())
+        if (const auto known = measured.constFind(threadsKey); known != measured.constEnd())
             return *known;
     }
     QTemporaryDir dir;
@@ -216,28 +227,144 @@ std::optional<FrameCost> frameCost(const QString& mediaPath, const VideoFacts& f
     group.streamId = facts.streamId;
     group.skipUnreferenced = facts.codec == AV_CODEC_ID_H264;
     group.edges.append({range.sample, dir.filePath(QStringLiteral("sample.") + ext)});
-    detail::EdgeTiming timing;
-    timing.settled = kSettledFrames;
-    if (const auto failure = detail::encodeEdges(group, encoding, 1, cancel, {}, &timing)) {
-        LogMan::app().info(QStringLiteral("the cost of encoding %1 whole was not measured: ").arg(mediaPath) +
-                           *failure);
-        return std::nullopt;
+    const auto sample = [&](int count, int copy = 0) -> std::optional<detail::EdgeTiming> {
+        detail::EdgeTiming timing;
+        timing.settled = kSettledFrames;
+        detail::EdgeGroup own = group;
+        own.edges.first().output = dir.filePath(QStringLiteral("sample%1.").arg(copy) + ext);
+        if (const auto failure = detail::encodeEdges(own, encoding, count, cancel, {}, &timing)) {
+            LogMan::app().info(QStringLiteral("the cost of encoding %1 whole was not measured: ").arg(mediaPath) +
+                               *failure);
+            return std::nullopt;
+        }
+        if (timing.encoded <= 0)
+            return std::nullopt;
+        return timing;
+    };
+    std::optional<FrameCost> one;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (const auto known = measured.constFind(key); known != measured.constEnd())
+            one = *known;
     }
-    if (timing.encoded <= 0)
-        return std::nullopt;
-    const qint64 decodingNs = std::max<qint64>(0, timing.threadNs - timing.encodingNs);
-    FrameCost cost;
-    cost.decoding = double(decodingNs) / 1e9 / std::max(1, timing.decoded);
-    cost.encoding = double(std::max<qint64>(0, timing.processNs - decodingNs)) / 1e9 / timing.encoded;
-    LogMan::app().info(QStringLiteral("a frame of %1 takes %2 ms to decode and %3 ms to encode by %4 (%5 frames)")
-                           .arg(mediaPath)
-                           .arg(cost.decoding * 1000, 0, 'f', 2)
-                           .arg(cost.encoding * 1000, 0, 'f', 2)
-                           .arg(encoding.encoder)
-                           .arg(timing.encoded));
+    if (!one) {
+        const auto timing = sample(1);
+        if (!timing)
+            return std::nullopt;
+        const qint64 decodingNs = std::max<qint64>(0, timing->threadNs - timing->encodingNs);
+        one = FrameCost{double(decodingNs) / 1e9 / std::max(1, timing->decoded),
+                        double(std::max<qint64>(0, timing->processNs - decodingNs)) / 1e9 / timing->encoded,
+                        double(timing->wallNs) / 1e9 / timing->encoded};
+        std::lock_guard<std::mutex> lock(mutex);
+        measured.insert(key, *one);
+    }
+    FrameCost cost = *one;
+    // The same frames again with the threads the cut gives a range, as many
+    // side by side as the cut encodes ranges whole at once, for their wall
+    // time: an encoder alone on the machine runs faster than beside others
+    // (x265's pools each take every processor).
+    const auto sampled = [&](int copies) -> std::optional<double> {
+        std::vector<std::optional<detail::EdgeTiming>> timings(std::max(1, copies));
+        std::vector<std::thread> running;
+        for (int copy = 1; copy < int(timings.size()); ++copy)
+            running.emplace_back([&, copy] { timings[copy] = sample(threads, copy); });
+        timings[0] = sample(threads);
+        for (std::thread& thread : running)
+            thread.join();
+        double wall = 0;
+        for (const auto& timing : timings) {
+            if (!timing)
+                return std::nullopt;
+            wall = std::max(wall, double(timing->wallNs) / 1e9 / timing->encoded);
+        }
+        return wall;
+    };
+    if (threads > 1) {
+        const auto alone = sampled(1);
+        if (!alone)
+            return std::nullopt;
+        cost.wall = *alone;
+    }
+    cost.wallSideBySide = cost.wall;
+    if (sideBySide > 1) {
+        const auto beside = sampled(sideBySide);
+        if (!beside)
+            return std::nullopt;
+        cost.wallSideBySide = *beside;
+    }
+    LogMan::app().info(
+        QStringLiteral("a frame of %1 takes %2 ms to decode and %3 ms to encode by %4, %5 ms on %6 threads")
+            .arg(mediaPath)
+            .arg(cost.decoding * 1000, 0, 'f', 2)
+            .arg(cost.encoding * 1000, 0, 'f', 2)
+            .arg(encoding.encoder)
+            .arg(cost.wall * 1000, 0, 'f', 2)
+            .arg(QStringLiteral("%1 (%2 ms with %3 side by side)")
+                     .arg(threads)
+                     .arg(cost.wallSideBySide * 1000, 0, 'f', 2)
+                     .arg(sideBySide)));
     std::lock_guard<std::mutex> lock(mutex);
-    measured.insert(key, cost);
+    measured.insert(threadsKey, cost);
     return cost;
+}
+
+// What the ffmpeg program's road takes here, measured by running it as the
+// export does (exactCutInput, exactVideoCutEncoding) on the source's picture
+// from a range's start: the seconds of one run over a tenth of a second (the
+// program's start, its seek and the frames it decodes before the range,
+// which each range costs once) and those a frame adds, from a run over two
+// seconds. The runs take the processors the export will get: as many
+// threads as the program starts for its affinity set, at the speed a
+// cgroup's quota and the other programs on them leave, with its parts that
+// run on one thread (the sound, the muxing) as they are. A share of the
+// processors counted instead took 30 s to be told for 15 s on two of them
+// and 4 s for 5 to 8 on eleven. Absent when a run fails or is cancelled.
+struct ProgramRun {
+    double startSeconds = 0;
+    double frameSeconds = 0;
+};
+std::optional<ProgramRun> programRun(const QString& mediaPath, const QString& ext, double from, double length,
+                                     double rate, const CancelToken& cancel) {
+    constexpr double kShort = 0.1;
+    const double sample = std::min(2.0, length - from);
+    if (sample < 4 * kShort)
+        return std::nullopt;
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        return std::nullopt;
+    const QString output = dir.filePath(QStringLiteral("sample.") + ext);
+    const auto encoding = exactVideoCutEncoding(mediaPath, output);
+    if (!encoding)
+        return std::nullopt;
+    const auto run = [&](double seconds) -> std::optional<double> {
+        const QString t0 = timeText(qint64(std::llround(from * 1000)));
+        const QString t1 = timeText(qint64(std::llround((from + seconds) * 1000)));
+        const QStringList arguments = QStringList{QStringLiteral("-y")} + exactCutInput(mediaPath, t0, t1, cancel) +
+                                      *encoding + QStringList{output};
+        QString errorText;
+        qint64 lastMs = 0;
+        QElapsedTimer took;
+        took.start();
+        if (!FFmpegSession::isSuccess(runFFmpegKeepingError(arguments, errorText, lastMs, cancel)) ||
+            cancel.isCancelled()) {
+            LogMan::app().info(QStringLiteral("the ffmpeg program's encoding of %1 was not measured: ").arg(mediaPath) +
+                               errorText);
+            return std::nullopt;
+        }
+        return double(took.nsecsElapsed()) / 1e9;
+    };
+    const auto start = run(kShort);
+    const auto longer = start ? run(sample) : std::nullopt;
+    if (!longer)
+        return std::nullopt;
+    ProgramRun measured;
+    measured.startSeconds = *start;
+    measured.frameSeconds = std::max(0.0, *longer - *start) / ((sample - kShort) * rate);
+    LogMan::app().info(QStringLiteral("the ffmpeg program starts a range of %1 in %2 s and takes %3 ms a frame here")
+                           .arg(mediaPath)
+                           .arg(measured.startSeconds, 0, 'f', 2)
+                           .arg(measured.frameSeconds * 1000, 0, 'f', 2));
+    return measured;
 }
 
 } // namespace
@@ -311,10 +438,31 @@ std::optional<WholeEncodingAhead> wholeEncodingAhead(const QString& mediaPath, c
     // source is measured to take, on every processor; the ffmpeg program's
     // encoding sampled as the edge encoder makes it (exactVideoCutEncoding's
     // encoder and settings, into Matroska, which takes either).
+    // The ffmpeg program's road: its own runs, one range after another.
+    if (!inProcess && !cancel.isCancelled() && !encodedWhole.isEmpty())
+        if (const auto run = programRun(mediaPath, ext, std::max(0.0, encodedWhole.first().from),
+                                        length > 0 ? length : encodedWhole.first().to, rate, cancel)) {
+            for (const SecondsRange& range : encodedWhole)
+                ahead.expectedSeconds += run->startSeconds + lengthOf(range) * rate * run->frameSeconds;
+            if (av_find_best_stream(opened.input.get(), AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0) >= 0)
+                ahead.soundSeconds = seconds;
+            ahead.measuredHere = true;
+        }
     const auto sampled = inProcess ? inProcess : programEncoding(facts, webm);
-    if (sampled && !cancel.isCancelled()) {
+    if (sampled && !ahead.measuredHere && !cancel.isCancelled()) {
+        // The ranges' edges are encoded side by side, each with the threads
+        // runCut gives it: its share of the processors, one where there are
+        // more edges than processors. A range longer than the rest is done
+        // when its own threads are, whatever the others' have left idle.
+        // The sample is encoded with those threads and timed on the wall
+        // (the ffmpeg program's road, sampled for its cost alone, on one).
+        const int all = processors();
+        const int atOnce = std::min<int>(int(ranges.size()), 2 * all);
+        const int threads = inProcess ? std::max(1, all / std::max(1, atOnce)) : 1;
+        const int sideBySide = inProcess ? std::min<int>(atOnce, int(encodedWhole.size())) : 1;
+        double total = 0;
+        double longest = 0;
         double frames = 0;
-        double decodedOnly = 0;
         std::optional<FrameCost> cost;
         for (const SecondsRange& range : encodedWhole) {
             const auto around = rangeFrames(opened.input, facts, range.from);
@@ -323,14 +471,23 @@ std::optional<WholeEncodingAhead> wholeEncodingAhead(const QString& mediaPath, c
                 break;
             }
             if (!cost && !(cost = frameCost(mediaPath, facts, *around, *sampled,
-                                            inProcess ? ext : QStringLiteral("mkv"), cancel)))
+                                            inProcess ? ext : QStringLiteral("mkv"), threads, sideBySide, cancel)))
                 break;
+            const double lead = double(around->lead) * cost->decoding;
+            total += lengthOf(range) * rate * (cost->decoding + cost->encoding) + lead;
+            longest = std::max(longest, lengthOf(range) * rate * cost->wall + lead);
             frames += lengthOf(range) * rate;
-            decodedOnly += double(around->lead);
         }
-        if (cost)
+        // No sooner than the processor time spread over every processor, the
+        // longest range at its encoder's speed alone, or all frames at the
+        // speed of the encoders side by side.
+        if (cost && inProcess) {
             ahead.expectedSeconds =
-                (frames * (cost->decoding + cost->encoding) + decodedOnly * cost->decoding) / processors();
+                std::max({total / all, longest, frames * cost->wallSideBySide / std::max(1, sideBySide)});
+            ahead.measuredHere = true;
+        } else if (cost) {
+            ahead.expectedSeconds = total / all;
+        }
     }
     if (!(ahead.expectedSeconds > 0)) {
         const double pixels = seconds * rate * std::max(1, facts.width) * std::max(1, facts.height);
@@ -338,7 +495,7 @@ std::optional<WholeEncodingAhead> wholeEncodingAhead(const QString& mediaPath, c
     }
     // The ffmpeg program encodes the sound anew beside the picture (the
     // in-process roads copy it).
-    if (!inProcess) {
+    if (!inProcess && !ahead.measuredHere) {
         AVFormatContext* input = opened.input.get();
         const int sound = av_find_best_stream(input, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
         if (sound >= 0) {

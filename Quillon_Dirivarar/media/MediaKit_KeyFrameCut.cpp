@@ -101,7 +101,7 @@ qint64 leadOf(const Job& job) {
 } // namespace
 
 int keyframes::processors() {
-    return std::clamp(QThread::idealThreadCount(), 1, 16);
+    return std::clamp(ProcessorSet::allowed(), 1, 16);
 }
 
 namespace {
@@ -148,13 +148,12 @@ QList<Job> planJobs(const QList<KeyFrameRange>& ranges, const QTemporaryDir& par
         else if (why)
             refused("key-frame cut", range.mediaPath, why);
         if (!plan.encoding && !token.isCancelled()) {
+            // An H.264 range (within one group of pictures, or after an open
+            // GOP's key frame) is encoded as an edge is and at an edge's
+            // quality: beside the edges of the other ranges, no chunk of the
+            // export looks worse or better (wholeEncoding).
             plan.source = planWhole(range.mediaPath, *from, *to, token);
-            // A range within one group of pictures is a few seconds at most,
-            // encoded as an edge is and at an edge's quality: beside the
-            // edges of the other ranges of a merge, no part looks worse.
-            if (plan.source && (why == noKeyInRange || why == noWholeInterval))
-                plan.encoding = edgeEncoding(plan.source->facts);
-            if (plan.source && !plan.encoding)
+            if (plan.source)
                 plan.encoding = wholeEncoding(plan.source->facts, ext, plan.encodedAs);
         }
     });
@@ -543,6 +542,9 @@ KeyFrameCutOutcome cutJoinedAtKeyFrames(const QString& mediaPath, const QList<Cl
         return std::nullopt;
     };
     Output joined;
+    // Where the join's writing had got, in seconds of its picture.
+    double handed = 0;
+    bool joinStarted = false;
     for (int j = 0; j < jobs.size(); ++j)
         joined.jobs << j;
     joined.after = {0};
@@ -563,6 +565,8 @@ KeyFrameCutOutcome cutJoinedAtKeyFrames(const QString& mediaPath, const QList<Cl
         join.awaitPart = await.ready;
         join.partFits = await.fits;
         join.partRefused = &refused;
+        join.handedSeconds = &handed;
+        joinStarted = true;
         return detail::joinPicture(
             join, token, [&](double written) { done(std::min(written, seconds) * (seconds - encoded) / seconds); });
     };
@@ -573,9 +577,14 @@ KeyFrameCutOutcome cutJoinedAtKeyFrames(const QString& mediaPath, const QList<Cl
     switch (outputs.last().state) {
     case Output::State::written:
         return {KeyFrameCutEnd::cut, QString(), seconds, first.encodedAs};
-    case Output::State::failed:
+    case Output::State::failed: {
         QFile::remove(output);
-        return {KeyFrameCutEnd::failed, cancel.isCancelled() ? MText::sysCancel() : outputs.last().failure, 0};
+        KeyFrameCutOutcome failed{KeyFrameCutEnd::failed,
+                                  cancel.isCancelled() ? MText::sysCancel() : outputs.last().failure, 0};
+        if (joinStarted)
+            failed.failedAtSeconds = handed;
+        return failed;
+    }
     default:
         QFile::remove(output);
         return {};

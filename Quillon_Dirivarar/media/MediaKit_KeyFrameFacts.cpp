@@ -196,9 +196,17 @@ std::optional<detail::EdgeEncoding> edgeEncoding(const VideoFacts& facts) {
 
 // How a whole range of a source the key-frame cut does not take is encoded:
 // with an encoder of the source's own codec where one is installed, else
-// H.264 (VP9 in WebM), whose name is then put in `encodedAs`.
+// H.264 (VP9 in WebM), whose name is then put in `encodedAs`. An H.264 range
+// the edges' encoder can match (an open GOP at its start, no key frame in it)
+// is encoded at the edges' settings: the chunks of one export cut at key
+// frames show those edges, and at a rate factor of its own a range encoded
+// whole came out at another quality (46 dB and half the bytes beside the
+// edges' 53 dB on a camera's noisy picture).
 std::optional<detail::EdgeEncoding> wholeEncoding(const VideoFacts& facts, const QString& container,
                                                   QString& encodedAs) {
+    if (!pictureRefusal(facts))
+        if (auto edges = edgeEncoding(facts))
+            return edges;
     detail::EdgeEncoding e = pictureOf(facts);
     const bool mp4 = isMp4FamilySuffix(container);
     const bool webm = container.compare(QStringLiteral("webm"), Qt::CaseInsensitive) == 0;

@@ -460,12 +460,14 @@ std::optional<QString> Joiner::run(const std::function<void(double)>& progress) 
         if (takePicture) {
             havePicture = false;
             // Told a second of the picture at a time: a packet's worth would keep the listener busy.
-            if (progress && packet->pts != AV_NOPTS_VALUE) {
+            if ((progress || m_join.handedSeconds) && packet->pts != AV_NOPTS_VALUE) {
                 if (!firstShown)
                     firstShown = packet->pts;
                 const double seconds =
                     std::clamp(double(packet->pts - *firstShown) * m_base.num / m_base.den, 0.0, m_join.seconds);
-                if (seconds >= told + 1) {
+                if (m_join.handedSeconds)
+                    *m_join.handedSeconds = std::max(*m_join.handedSeconds, seconds);
+                if (progress && seconds >= told + 1) {
                     told = seconds;
                     progress(seconds);
                 }

@@ -66,6 +66,10 @@ struct PictureJoin {
     // Set when a part could not be had or cannot join the others: the
     // range is then to be encoded whole.
     bool* partRefused = nullptr;
+    // Set to the seconds of picture handed to the file so far, each packet's
+    // as it goes (where a write that fails left off: a full disk fails the
+    // write of a packet within the file's buffer of the bytes that filled it).
+    double* handedSeconds = nullptr;
 };
 
 // The sequence and picture parameter sets of an MP4 or Matroska H.264

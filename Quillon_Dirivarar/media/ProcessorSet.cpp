@@ -4,13 +4,16 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
 
+#include <pthread.h>
 #include <sched.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace ProcessorSet {
@@ -85,16 +88,77 @@ double freeShare(int windowMs, const std::function<bool()>& cancelled) {
     return free / double(busy.size());
 }
 
-int allowed() {
+namespace {
+
+// The processors of this process's affinity set, at least 1.
+int affinityCount() {
     cpu_set_t set;
     CPU_ZERO(&set);
     if (::sched_getaffinity(0, sizeof(set), &set) != 0)
-        return std::max(1L, ::sysconf(_SC_NPROCESSORS_ONLN));
+        return int(std::max(1L, ::sysconf(_SC_NPROCESSORS_ONLN)));
     return std::max(1, CPU_COUNT(&set));
 }
 
+QByteArray fileText(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed() : QByteArray();
+}
+
+// Processors of a quota over its period, rounded up; absent for none.
+std::optional<int> quotaOver(double quota, double period) {
+    if (!(quota > 0) || !(period > 0))
+        return std::nullopt;
+    return std::max(1, int(std::ceil(quota / period - 1e-9)));
+}
+
+} // namespace
+
+std::optional<int> quotaProcessors(const QByteArray& cgroupList, const QString& root) {
+    std::optional<int> least;
+    const auto take = [&least](std::optional<int> quota) {
+        if (quota && (!least || *quota < *least))
+            least = quota;
+    };
+    for (const QByteArray& line : cgroupList.split('\n')) {
+        // "hierarchy:controllers:path"; cgroup v2's controllers are empty.
+        const QList<QByteArray> fields = line.trimmed().split(':');
+        if (fields.size() < 3)
+            continue;
+        const QByteArray controllers = fields[1];
+        const bool v2 = controllers.isEmpty();
+        if (!v2 && !controllers.split(',').contains("cpu"))
+            continue;
+        // The cgroup's path within its mount; a path outside the mount (a
+        // container's namespace shows "/") is read from the mount itself.
+        QString path = QString::fromUtf8(fields.mid(2).join(':'));
+        const QString mount = v2 ? root : root + u'/' + QString::fromLatin1(controllers);
+        for (;;) {
+            const QString folder = QDir::cleanPath(mount + u'/' + path);
+            if (v2) {
+                const QList<QByteArray> max = fileText(folder + QStringLiteral("/cpu.max")).split(' ');
+                if (max.size() == 2 && max[0] != "max")
+                    take(quotaOver(max[0].toDouble(), max[1].toDouble()));
+            } else {
+                take(quotaOver(fileText(folder + QStringLiteral("/cpu.cfs_quota_us")).toDouble(),
+                               fileText(folder + QStringLiteral("/cpu.cfs_period_us")).toDouble()));
+            }
+            if (path.isEmpty() || path == u"/")
+                break;
+            path = QFileInfo(path).path();
+        }
+    }
+    return least;
+}
+
+int allowed() {
+    static const std::optional<int> quota =
+        quotaProcessors(fileText(QStringLiteral("/proc/self/cgroup")), QStringLiteral("/sys/fs/cgroup"));
+    const int set = affinityCount();
+    return quota ? std::min(set, *quota) : set;
+}
+
 bool isRestricted() {
-    return allowed() < ::sysconf(_SC_NPROCESSORS_ONLN);
+    return affinityCount() < ::sysconf(_SC_NPROCESSORS_ONLN);
 }
 
 QByteArray x265Params(const QByteArray& base) {
@@ -149,3 +213,22 @@ bool NewThreadsHold::hold(int limitMs) {
 }
 
 } // namespace ProcessorSet
+
+// A library's thread that sets its own processors keeps those it has: Mesa
+// gives its shader-cache writer and other work queues every processor of the
+// machine ("not to inherit the affinity of the thread that started them"),
+// and pins the thread that draws (the program's main thread) to the
+// processors of one level-3 cache, which on a virtual machine that reports a
+// cache per processor is one processor, inherited by every thread the main
+// thread starts after. The program exports this in place of the C library's
+// (the build's --export-dynamic-symbol), so the libraries it loads call it;
+// its own code moves threads with sched_setaffinity (NewThreadsHold). The call
+// succeeds and changes nothing, as it would where the set asked for is the
+// one the thread has; a thread that is not one of this process's is refused.
+extern "C" int pthread_setaffinity_np(pthread_t thread, size_t size, const cpu_set_t* asked) noexcept {
+    Q_UNUSED(size);
+    Q_UNUSED(asked);
+    cpu_set_t own;
+    CPU_ZERO(&own);
+    return ::pthread_getaffinity_np(thread, sizeof(own), &own);
+}

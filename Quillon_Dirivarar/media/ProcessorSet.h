@@ -2,8 +2,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -11,10 +13,20 @@
 // (taskset) or a container gave it, which the encoders keep to.
 namespace ProcessorSet {
 
-// How many processors the process may run on, at least 1.
+// How many processors the process may keep busy, at least 1: its affinity
+// set, and no more than its cgroup's processor quota lets it use (a
+// container's "--cpus=2" on a machine of 16, rounded up).
 int allowed();
-// Whether that is fewer than the machine has online.
+// Whether its affinity set holds fewer processors than the machine has online.
 bool isRestricted();
+// The processors a cgroup's quota lets the process's threads keep busy,
+// rounded up, the smallest quota on the way from its own cgroup to the root:
+// cgroupList is /proc/self/cgroup's text ("0::/user.slice/app.scope"), root
+// the folder the cgroup file systems are mounted in ("/sys/fs/cgroup").
+// cgroup v2's "cpu.max" ("200000 100000"; "max 100000" holds none) or v1's
+// "cpu.cfs_quota_us" over "cpu.cfs_period_us" (-1 holds none). Absent
+// without a quota.
+std::optional<int> quotaProcessors(const QByteArray& cgroupList, const QString& root);
 
 // The share of the processors this process may run on that work started
 // now would get, from 1 (nothing else runs on them) down to 0.5: each one's

@@ -348,9 +348,13 @@ MergedCut cutMerged(const QString& mediaPath, const QList<Span>& spans, const QS
     if (outcome.end == MediaKit::KeyFrameCutEnd::unsuitable && failure.isEmpty() && !cancel.isCancelled())
         return result;
     result.end = MergedCut::End::failed;
-    // The chunk the run had reached; the last when the file failed at its end.
+    // The chunk the join was writing when it failed (a full disk), else the
+    // one the run had reached; the last when the file failed at its end. The
+    // run's progress counts the ranges encoded beside the join: an HEVC
+    // merge, encoded whole, had it name chunk 3 when chunk 2 filled the disk.
+    const double failedAt = outcome.failedAtSeconds ? *outcome.failedAtSeconds : reached.load();
     qsizetype at = 0;
-    while (at + 1 < ends.size() && ends[at] <= reached.load() && failure.isEmpty())
+    while (at + 1 < ends.size() && ends[at] <= failedAt && failure.isEmpty())
         ++at;
     if (!failure.isEmpty())
         at = spans.size() - 1;

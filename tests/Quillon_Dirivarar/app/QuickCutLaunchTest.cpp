@@ -7,6 +7,7 @@
 #include "Quillon_Dirivarar/app/AccessibleAudit.h"
 #include "Quillon_Dirivarar/app/AppSessionFixture.h"
 #include "Quillon_Dirivarar/app/FrameCodedVideo.h"
+#include "Quillon_Dirivarar/app/QuickCutExportFixture.h"
 #include "Quillon_Dirivarar/media/MediaFixtures.h"
 
 #include "app/AppQuickCut.h"
@@ -68,14 +69,7 @@ protected:
         session().quickCut().setDialogs(dialogs);
         SettingsStore::write(SettingsKey::quickcut_cache_folder, std::optional<QUrl>());
     }
-    void TearDown() override {
-        EditorTabHost* host = session().mainWindow().tabHost();
-        for (const QString& key : host->pageKeys())
-            if (key.startsWith(QLatin1String("quickcut-")))
-                host->closePage(key);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        session().quickCut().setDialogs(QuickCutWin::Dialogs::standard());
-    }
+    void TearDown() override { closeQuickCutTabs(&session()); }
     QString cache() const { return media.path(QStringLiteral("cache")); }
     static bool waitFor(const std::function<bool()>& condition) {
         for (int i = 0; i < 400 && !condition(); ++i)

@@ -6,251 +6,12 @@
 // names the merged video, the range and the reason. The questions ask about
 // the files the action writes; Clean All Cut Points, and other media opened
 // in the tab, start the next set with every chunk checked.
-#include "Quillon_Dirivarar/app/AppSessionFixture.h"
-#include "Quillon_Dirivarar/media/MediaFixtures.h"
-#include "support/ChangedVariable.h"
-#include "support/HeldToProcessors.h"
+#include "Quillon_Dirivarar/app/QuickCutExportFixture.h"
+#include "quickcut/QCSessionPlayer.h"
 
-#include "app/AppPipeline.h"
-#include "app/AppQuickCut.h"
-#include "app/AppSession.h"
-#include "data/RProject.h"
-#include "pipeline/GlobalViewModel.h"
-#include "platform/objectstore/ObjectStore.h"
-#include "platform/settings/SettingsStore.h"
-#include "quickcut/QCChunkExport.h"
-#include "quickcut/QCSessionFolder.h"
-#include "quickcut/QuickCutViewModel.h"
-#include "quickcutwin/views/QuickCutWin.h"
-#include "settings/SettingsKeys_MediaTools.h"
-#include "shared/LogMan.h"
-#include "shell/ShellState.h"
-#include "shell/views/EditorTabHost.h"
-#include "shell/views/MainWin.h"
-#include "texts/Texts.h"
-#include "velkkit/DesktopGate.h"
-#include "velkkit/UIDKit.h"
-#include "velkkit/VelkAlert.h"
-
-#include "velkkit/MText.h"
-
-#include <QAbstractButton>
-#include <QAction>
-#include <QApplication>
-#include <QDateTime>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QFileInfo>
-#include <QMenu>
-#include <QPushButton>
-#include <QRegularExpression>
-#include <QTemporaryDir>
-#include <QTest>
-#include <QTimer>
-#include <QToolButton>
-
-#include <sched.h>
-#include <sys/statvfs.h>
-
-#include <cmath>
-#include <optional>
-#include <set>
+#include <QLabel>
 
 namespace {
-
-struct MergeShownAlert {
-    QString text;
-    AlertStyle style = AlertStyle::informational;
-};
-
-qint64 bytesFreeUnder(const QString& path) {
-    struct statvfs fs {};
-    if (::statvfs(QFile::encodeName(path).constData(), &fs) != 0)
-        return -1;
-    return qint64(fs.f_bavail) * qint64(fs.f_frsize);
-}
-
-// Fills the disk until about `room` bytes are left.
-void leaveOnlyRoom(const SmallDisk& disk, qint64 room) {
-    QFile::remove(disk.path(QStringLiteral("filler")));
-    QFile filler(disk.path(QStringLiteral("filler")));
-    ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-    const QByteArray block(4096, 'x');
-    while (bytesFreeUnder(disk.path(QString())) - room >= block.size() && filler.write(block) == block.size()) {
-    }
-}
-
-class QuickCutMergeLaunchTest : public AppSessionTest {
-protected:
-    void SetUp() override {
-        QuickCutWin::Dialogs dialogs = QuickCutWin::Dialogs::standard();
-        dialogs.chooseMedia = [this](QWidget*) { return chosenMedia; };
-        dialogs.chooseFolder = [](QWidget*) -> std::optional<QString> { return std::nullopt; };
-        dialogs.reveal = [](const QString&) {};
-        dialogs.showFolder = [](const QString&) {};
-        dialogs.openAddress = [](const QString&) {};
-        session().quickCut().setDialogs(dialogs);
-        DesktopGate::setHandlerForTesting([this](DesktopGate::Request, const QStringList& arguments) {
-            shown << arguments;
-            return true;
-        });
-        // Alerts are noted and closed as a person would; the replace
-        // question is noted and answered Replace.
-        QObject::connect(&m_poll, &QTimer::timeout, [this] {
-            for (QWidget* widget : QApplication::allWidgets()) {
-                auto* alert = qobject_cast<VelkAlert*>(widget);
-                // Marked once answered: a later alert may take a closed one's address.
-                if (!alert || !alert->isVisible() || alert->buttons().isEmpty() || alert->property("noted").toBool())
-                    continue;
-                alert->setProperty("noted", true);
-                const QString text = (alert->messageText() + u'\n' + alert->informativeText()).trimmed();
-                if (alert->buttons().size() == 1) {
-                    alerts << MergeShownAlert{text, alert->alertStyle()};
-                    alert->buttons().first()->click();
-                    continue;
-                }
-                questions << text;
-                for (QAbstractButton* button : alert->buttons())
-                    if (button->text() == Texts::textReplace()) {
-                        button->click();
-                        break;
-                    }
-            }
-        });
-        m_poll.start(20);
-    }
-    void TearDown() override {
-        m_poll.stop();
-        DesktopGate::setHandlerForTesting({});
-        EditorTabHost* host = session().mainWindow().tabHost();
-        for (const QString& key : host->pageKeys())
-            if (key.startsWith(QLatin1String("quickcut-")))
-                host->closePage(key);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        session().quickCut().setDialogs(QuickCutWin::Dialogs::standard());
-    }
-
-    // QuickCut on the media with its cache folder on the disk, from the
-    // toolbar, cut at the seconds.
-    QuickCutWin* open(const QString& mediaPath, const QString& cacheFolder, const QList<double>& cuts) {
-        SettingsStore::write(SettingsKey::quickcut_cache_folder, std::optional<QUrl>(QUrl::fromLocalFile(cacheFolder)));
-        SettingsStore::write(SettingsKey::quickcut_welcome_page, false);
-        chosenMedia = {mediaPath};
-        session().quickCut().openFromToolbar();
-        SettingsStore::write(SettingsKey::quickcut_welcome_page, true);
-        auto* win = qobject_cast<QuickCutWin*>(session().mainWindow().tabHost()->currentWidget());
-        if (!win) {
-            ADD_FAILURE() << "no QuickCut tab";
-            return nullptr;
-        }
-        QuickCutViewModel& cut = win->session();
-        if (!QTest::qWaitFor([&cut] { return cut.wavState() == CutMediaWavState::wavDone; }, 60000)) {
-            ADD_FAILURE() << "the media's audio was not prepared; state " << int(cut.wavState());
-            return nullptr;
-        }
-        for (double second : cuts)
-            cut.editor().addCutPoint(second);
-        return win;
-    }
-
-    // QuickCut on a copy of the source at mediaPath, with its cache folder
-    // made, cut at the seconds.
-    QuickCutWin* openCopy(const QString& source, const QString& mediaPath, const QString& cacheFolder,
-                          const QList<double>& cuts) {
-        if (!QDir().mkpath(cacheFolder) || !QFile::copy(source, mediaPath)) {
-            ADD_FAILURE() << "could not copy " << source.toStdString() << " to " << mediaPath.toStdString();
-            return nullptr;
-        }
-        return open(mediaPath, cacheFolder, cuts);
-    }
-
-    // Clicks the batch action's button and waits until the job has ended and
-    // what it tells has been shown.
-    void run(QuickCutWin& win, const char* button, bool expectAlert) {
-        alerts.clear();
-        questions.clear();
-        shown.clear();
-        auto* clicked = win.findChild<QPushButton*>(QLatin1String(button));
-        ASSERT_TRUE(clicked) << button;
-        clicked->click();
-        QuickCutViewModel& cut = win.session();
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                // A failure ends in the normal state and shows its alert; a success ends finished.
-                return cut.actionState() != ActionState::running &&
-                       (!expectAlert || !alerts.isEmpty() || cut.actionState() == ActionState::finished);
-            },
-            180000))
-            << "waited for the job to end" << (expectAlert ? " and an alert" : "") << "; state "
-            << int(cut.actionState()) << ", alerts " << alerts.size();
-        // Anything more it had to say.
-        QTest::qWait(300);
-    }
-
-    // Output Chunks & Merge with room for it: the merged file alone is added
-    // to the session folder, with no question and no warning. Its path, or
-    // the empty text after a failure.
-    QString mergeWithRoom(QuickCutWin& win, const QString& folder, const QStringList& before) {
-        run(win, "outputChunksMerge", false);
-        EXPECT_TRUE(questions.isEmpty()) << questions.join(u'|').toStdString();
-        for (const MergeShownAlert& alert : std::as_const(alerts))
-            EXPECT_NE(alert.style, AlertStyle::warning) << alert.text.toStdString();
-        QStringList made = entries(folder);
-        for (const QString& name : before)
-            made.removeOne(name);
-        if (made.size() != 1 || !made.first().contains(QStringLiteral("-merge-"))) {
-            ADD_FAILURE() << "made: " << made.join(u' ').toStdString();
-            return {};
-        }
-        return QDir(folder).filePath(made.first());
-    }
-
-    // Eight seconds of a 1080p HEVC video with sound, which the program
-    // encodes whole: some seconds of work on one processor.
-    static QString hevc1080p(MediaFixtures& fixtures, const QString& name) {
-        return fixtures.make(name, {"-f",      "lavfi",     "-i",           "testsrc2=size=1920x1080:rate=30",
-                                    "-f",      "lavfi",     "-i",           "sine=f=440:sample_rate=48000",
-                                    "-t",      "8",         "-c:v",         "libx265",
-                                    "-preset", "ultrafast", "-x265-params", "log-level=error",
-                                    "-tag:v",  "hvc1",      "-c:a",         "aac",
-                                    "-ac",     "2",         "-ar",          "48000"});
-    }
-
-    static QStringList entries(const QString& folder) {
-        QStringList names =
-            QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
-        return names;
-    }
-
-    MediaFixtures media;
-    QStringList chosenMedia;
-    QList<MergeShownAlert> alerts;
-    QStringList questions;
-    QStringList shown;
-
-private:
-    QTimer m_poll;
-};
-
-// "The merged video “<path>” could not be made.", then "Chunk N, T0 to T1:"
-// (not when the join of the whole failed) and the reason on the next line:
-// the file named once, the reason in words.
-void expectMergeFailure(const MergeShownAlert& alert, const QString& reason, bool namesChunk) {
-    EXPECT_EQ(alert.style, AlertStyle::critical) << alert.text.toStdString(); // the error icon
-    static const QString title =
-        QStringLiteral("^The merged video “[^”]+-merge-\\d{14}\\.mp4” could not be made\\.\\n");
-    static const QRegularExpression chunk(
-        title + QStringLiteral("Chunk \\d, \\d\\d:\\d\\d:\\d\\d\\.\\d\\d\\d to \\d\\d:\\d\\d:\\d\\d\\.\\d\\d\\d:\\n"));
-    static const QRegularExpression whole(title + QStringLiteral("[^\\n]+$"));
-    EXPECT_TRUE((namesChunk ? chunk : whole).match(alert.text).hasMatch()) << alert.text.toStdString();
-    EXPECT_TRUE(alert.text.endsWith(reason)) << alert.text.toStdString();
-    EXPECT_EQ(alert.text.count(QStringLiteral("-merge-")), 1) << alert.text.toStdString();
-    EXPECT_FALSE(alert.text.contains(MText::sysCouldNotWrite12().section(u'%', 0, 0))) << alert.text.toStdString();
-    EXPECT_FALSE(alert.text.contains(QStringLiteral(".partial-"))) << alert.text.toStdString();
-    EXPECT_FALSE(alert.text.contains(QStringLiteral(".merge-parts"))) << alert.text.toStdString();
-    EXPECT_FALSE(alert.text.contains(Texts::textMergeAudioFilesFail())) << alert.text.toStdString();
-}
 
 // A camera's video, cut at key frames straight into the merged file, and the
 // same rotated, whose chunks are encoded whole into parts that are joined:
@@ -566,9 +327,14 @@ TEST_F(QuickCutMergeLaunchTest, AFolderNothingOpensIsToldWithItsPath) {
     }
 }
 
-// An HEVC camera's video, merged by the window as the launch wires it while
-// the program is held to two processors: HEVC is encoded whole by libx265 in
-// the program, and none of its threads, nor any other, runs outside the two.
+// An HEVC camera's video, opened and merged by the window as the launch
+// wires it while the program is held to two processors: HEVC is encoded
+// whole by libx265 in the program, the preview draws through the GL driver,
+// and none of their threads, nor any other, runs outside the two (Mesa's
+// shader-cache writer gave itself every processor), while the main thread
+// keeps both (Mesa pinned the thread that draws to one cache's processors,
+// one on a machine that reports a cache per processor, and every thread it
+// started after with it).
 TEST_F(QuickCutMergeLaunchTest, TheEncodersKeepToTheProcessorsTheProgramWasGiven) {
     const auto chosen = twoOfTheProcessors();
     if (!chosen)
@@ -577,11 +343,6 @@ TEST_F(QuickCutMergeLaunchTest, TheEncodersKeepToTheProcessorsTheProgramWasGiven
     MediaFixtures local;
     const QString cacheFolder = local.path(QStringLiteral("cache"));
     const QString hevc = local.path(QStringLiteral("Zoë's HEVC camera.mp4"));
-    QuickCutWin* win = openCopy(hevcCameraLikeVideo(), hevc, cacheFolder, {2.5, 7.1});
-    ASSERT_TRUE(win);
-    const QString folder = QDir(cacheFolder).filePath(QCSessionFolder::folderName(hevc));
-    const QStringList before = entries(folder);
-
     const HeldToProcessors held(two);
     // Threads seen on other processors, with their sets; x265's workers set
     // theirs as they start and keep it while the encoder lives.
@@ -592,22 +353,27 @@ TEST_F(QuickCutMergeLaunchTest, TheEncodersKeepToTheProcessorsTheProgramWasGiven
         ++looks;
         for (const auto& [tid, cpus] : threadProcessors()) {
             const QString name = threadName(tid);
-            // Mesa's shader cache writer ("<program>:disk$0"), started when
-            // the preview's GL context is first made, gives itself every
-            // processor by design: the GL driver's, not an encoder's.
-            if (name.contains(QLatin1String(":disk$")))
-                continue;
             if (!std::includes(two.begin(), two.end(), cpus.begin(), cpus.end()))
                 outside << tid + u' ' + name + u':' + QString::number(cpus.size()) + QStringLiteral(" processors");
         }
     });
     look.start(5);
+    QuickCutWin* win = openCopy(hevcCameraLikeVideo(), hevc, cacheFolder, {2.5, 7.1});
+    ASSERT_TRUE(win);
+    const QString folder = QDir(cacheFolder).filePath(QCSessionFolder::folderName(hevc));
+    const QStringList before = entries(folder);
+    // The preview drawn at a second in, as a person sees it when the media opens.
+    if (QCSessionPlayer* player = win->session().player()) {
+        EXPECT_TRUE(QTest::qWaitFor([player] { return !player->isFileLoading(); }, 10000));
+        player->seekToSeconds(1.0);
+    }
     const QString merged = mergeWithRoom(*win, folder, before);
     look.stop();
     ASSERT_FALSE(merged.isEmpty());
     EXPECT_GT(looks, 0);
     outside.removeDuplicates();
     EXPECT_TRUE(outside.isEmpty()) << outside.join(u' ').toStdString();
+    EXPECT_EQ(threadProcessors()[QString::number(::gettid())], two);
     EXPECT_EQ(MediaFixtures::ffprobe(merged,
                                      {"-select_streams", "v:0", "-show_entries", "stream=codec_name", "-of", "csv=p=0"})
                   .trimmed(),

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MediaFixtures.h"
+#include "support/HeldToProcessors.h"
 
 #include "media/EdgeEncoder.h"
 #include "media/MediaCutting.h"
@@ -312,13 +313,20 @@ TEST(MediaCuttingTest, AWholeEncodingIsForeseenWithItsReason) {
 
     // The expected time follows the picture encoded: a range past the end
     // holds what the media has, an open GOP's range from its first key
-    // frame is cut at key frames.
+    // frame is cut at key frames. Held to one processor, every range waits
+    // for the others, whether its length matches theirs or not.
     const QString hevc = hevcCameraLikeVideo();
-    const auto four = MediaKit::wholeEncodingAhead(hevc, {{4, 8}}, media.path("out.mp4"));
-    const auto eight = MediaKit::wholeEncodingAhead(hevc, {{1, 3}, {6, 30}}, media.path("out.mp4"));
-    ASSERT_TRUE(four && eight);
-    EXPECT_NEAR(eight->pictureSeconds, 8, 0.05);
-    EXPECT_NEAR(eight->expectedSeconds / four->expectedSeconds, 2, 0.05);
+    {
+        const HeldToProcessors held(oneOfTheProcessors());
+        const auto four = MediaKit::wholeEncodingAhead(hevc, {{4, 8}}, media.path("out.mp4"));
+        const auto eight = MediaKit::wholeEncodingAhead(hevc, {{1, 5}, {8, 30}}, media.path("out.mp4"));
+        const auto uneven = MediaKit::wholeEncodingAhead(hevc, {{1, 3}, {6, 30}}, media.path("out.mp4"));
+        ASSERT_TRUE(four && eight && uneven);
+        EXPECT_NEAR(eight->pictureSeconds, 8, 0.05);
+        EXPECT_NEAR(eight->expectedSeconds / four->expectedSeconds, 2, 0.35);
+        EXPECT_NEAR(uneven->pictureSeconds, 8, 0.05);
+        EXPECT_NEAR(uneven->expectedSeconds / four->expectedSeconds, 2, 0.35);
+    }
     EXPECT_FALSE(MediaKit::wholeEncodingAhead(openGopVideo(), {{0, 3}}, media.path("out.mp4")));
     const auto later = MediaKit::wholeEncodingAhead(openGopVideo(), {{0, 3}, {5, 7}}, media.path("out.mp4"));
     ASSERT_TRUE(later);
