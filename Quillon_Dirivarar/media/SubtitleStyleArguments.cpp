@@ -94,35 +94,37 @@ QList<MpvOption> previewPlayerOptions() {
     if (fixed) {
         options.append({"options/sub-font-size", double(SettingsStore::read(embed_st_font_size))});
     } else {
-        // The burned style's layout (font, size, outline, spacing, margins),
-        // so the preview breaks a row's lines where the burn does; the
-        // preview's scale enlarges or shrinks it from there (1 by default).
+        // The burned style's size, so the preview breaks a row's lines where
+        // the burn does; the preview's scale enlarges or shrinks it from
+        // there (1 by default).
         options.append({"options/sub-font-size", SettingsStore::read(export_st_font_size) * kPlayerUnitsPerBurnUnit});
         options.append({"sub-scale", std::fabs(SettingsStore::read(embed_st_font_scale))});
     }
     options.append({"options/sub-color", NSColor::argbHexText(SettingsStore::read(embed_st_font_color))});
     options.append({"options/sub-back-color", NSColor::argbHexText(SettingsStore::read(embed_st_bg_color))});
-    options.append(
-        {"options/sub-border-size", fixed ? double(SettingsStore::read(embed_st_border_size))
-                                          : SettingsStore::read(export_st_border_width) * kPlayerUnitsPerBurnUnit});
+    // With the scale, what the preview's own style leaves at its default
+    // follows the burn; what the person set there is the preview's.
+    const auto own = [fixed](const auto& key) { return fixed || SettingsStore::read(key) != key.defaultValue(); };
+    options.append({"options/sub-border-size",
+                    own(embed_st_border_size) ? double(SettingsStore::read(embed_st_border_size))
+                                              : SettingsStore::read(export_st_border_width) * kPlayerUnitsPerBurnUnit});
     options.append({"options/sub-border-color", NSColor::argbHexText(SettingsStore::read(embed_st_border_color))});
-    if (fixed) {
-        // The player's own sans-serif when the preview names no font.
-        const QString font = SettingsStore::read(embed_st_font);
-        options.append({"sub-font", font.isEmpty() ? QStringLiteral("sans-serif") : font});
-        options.append({"options/sub-bold", SettingsStore::read(embed_st_bold)});
-        options.append({"options/sub-italic", SettingsStore::read(embed_st_italic)});
-        options.append({"options/sub-spacing", SettingsStore::read(embed_st_spacing)});
-        options.append({"options/sub-margin-y", SettingsStore::read(embed_st_marginy)});
-    } else {
-        options.append({"sub-font", burnedFontFamily()});
-        options.append({"options/sub-bold", SettingsStore::read(export_st_font_bold)});
-        options.append({"options/sub-italic", SettingsStore::read(export_st_font_italic)});
-        options.append(
-            {"options/sub-spacing", double(SettingsStore::read(export_st_font_spacing)) * kPlayerUnitsPerBurnUnit});
-        options.append({"options/sub-margin-y",
-                        qint64(std::lround(SettingsStore::read(export_st_margin_bottom) * kPlayerUnitsPerBurnUnit))});
-    }
+    if (const QString font = SettingsStore::read(embed_st_font); !font.isEmpty())
+        options.append({"sub-font", font});
+    else
+        // The player's own sans-serif when a fixed-size preview names no font.
+        options.append({"sub-font", fixed ? QStringLiteral("sans-serif") : burnedFontFamily()});
+    options.append({"options/sub-bold", own(embed_st_bold) ? SettingsStore::read(embed_st_bold)
+                                                           : SettingsStore::read(export_st_font_bold)});
+    options.append({"options/sub-italic", own(embed_st_italic) ? SettingsStore::read(embed_st_italic)
+                                                               : SettingsStore::read(export_st_font_italic)});
+    options.append({"options/sub-spacing", own(embed_st_spacing) ? double(SettingsStore::read(embed_st_spacing))
+                                                                 : double(SettingsStore::read(export_st_font_spacing)) *
+                                                                       kPlayerUnitsPerBurnUnit});
+    options.append({"options/sub-margin-y",
+                    own(embed_st_marginy)
+                        ? SettingsStore::read(embed_st_marginy)
+                        : qint64(std::lround(SettingsStore::read(export_st_margin_bottom) * kPlayerUnitsPerBurnUnit))});
     // The burn's side margins of 10, which are also the player's own.
     options.append({"options/sub-margin-x", qint64(std::lround(10 * kPlayerUnitsPerBurnUnit))});
     options.append({"options/sub-shadow-color", NSColor::argbHexText(SettingsStore::read(embed_st_shadow_color))});

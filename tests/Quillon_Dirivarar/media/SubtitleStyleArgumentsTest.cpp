@@ -79,13 +79,12 @@ TEST_F(SubtitleStyleTest, PreviewPlayerOptionsTakeTheBurnedLayout) {
     };
     EXPECT_EQ(previewPlayerOptions(), defaults);
 
-    // The burned-in keys move the preview; the preview's own layout keys do not.
+    // The burned-in keys move the preview where its own keys are at their defaults.
     SettingsStore::write(export_st_font_size, qint64(22));
     SettingsStore::write(export_st_border_width, 2.0);
     SettingsStore::write(export_st_font_bold, true);
     SettingsStore::write(export_st_font_spacing, qint64(2));
     SettingsStore::write(export_st_margin_bottom, qint64(31));
-    SettingsStore::write(embed_st_marginy, qint64(90));
     SettingsStore::write(embed_st_font_scale, -1.5);
     SettingsStore::write(embed_st_bg_color, QColor(255, 0, 0, 127));
     const QList<MpvOption> burned = previewPlayerOptions();
@@ -96,6 +95,24 @@ TEST_F(SubtitleStyleTest, PreviewPlayerOptionsTakeTheBurnedLayout) {
     EXPECT_EQ(optionValue(burned, "options/sub-spacing"), MpvValue(5.0));
     EXPECT_EQ(optionValue(burned, "options/sub-margin-y"), MpvValue(qint64(78)));
     EXPECT_EQ(optionValue(burned, "options/sub-back-color"), MpvValue(QStringLiteral("#7FFF0000")));
+
+    // What the person set in the preview's own style is the preview's, size aside.
+    SettingsStore::write(embed_st_marginy, qint64(90));
+    SettingsStore::write(embed_st_border_size, qint64(1));
+    SettingsStore::write(embed_st_italic, true);
+    SettingsStore::write(embed_st_spacing, qint64(4));
+    SettingsStore::write(embed_st_font, QStringLiteral("DejaVu Serif"));
+    const QList<MpvOption> own = previewPlayerOptions();
+    EXPECT_EQ(optionValue(own, "options/sub-font-size"), MpvValue(55.0));
+    EXPECT_EQ(optionValue(own, "options/sub-margin-y"), MpvValue(qint64(90)));
+    EXPECT_EQ(optionValue(own, "options/sub-border-size"), MpvValue(1.0));
+    EXPECT_EQ(optionValue(own, "options/sub-italic"), MpvValue(true));
+    EXPECT_EQ(optionValue(own, "options/sub-bold"), MpvValue(true));
+    EXPECT_EQ(optionValue(own, "options/sub-spacing"), MpvValue(4.0));
+    EXPECT_EQ(optionValue(own, "sub-font"), MpvValue(QStringLiteral("DejaVu Serif")));
+    SettingsStore::write(embed_st_font, QString());
+    SettingsStore::write(embed_st_border_size, qint64(3));
+    SettingsStore::write(embed_st_spacing, qint64(0));
 
     // A fixed preview size keeps the preview's own style.
     SettingsStore::write(embed_st_font_size_fixed, true);
