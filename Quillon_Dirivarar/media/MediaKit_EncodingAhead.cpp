@@ -480,10 +480,14 @@ std::optional<WholeEncodingAhead> wholeEncodingAhead(const QString& mediaPath, c
         }
         // No sooner than the processor time spread over every processor, the
         // longest range at its encoder's speed alone, or all frames at the
-        // speed of the encoders side by side.
+        // speed of the encoders side by side. Encoders that together want
+        // more threads than there are processors share them: none goes
+        // faster than its share of its speed alone, whatever a sample taken
+        // on a busy machine happened to show.
         if (cost && inProcess) {
-            ahead.expectedSeconds =
-                std::max({total / all, longest, frames * cost->wallSideBySide / std::max(1, sideBySide)});
+            const double shared = cost->wall * std::max(1.0, double(sideBySide) * threads / all);
+            ahead.expectedSeconds = std::max(
+                {total / all, longest, frames * std::max(cost->wallSideBySide, shared) / std::max(1, sideBySide)});
             ahead.measuredHere = true;
         } else if (cost) {
             ahead.expectedSeconds = total / all;

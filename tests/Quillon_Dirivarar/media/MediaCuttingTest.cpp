@@ -351,6 +351,9 @@ TEST(MediaCuttingTest, AWholeEncodingsWaitFollowsWhatItsFramesCost) {
     const QString grainy =
         media.make("grainy picture.mp4",
                    QStringList{"-f", "lavfi", "-i", "testsrc2=s=320x240:r=30:d=8,noise=alls=100:allf=t+u"} + openGop);
+    // On one processor, where a frame's wall time is what it costs (on many,
+    // a small picture's threads wait on each other more than they encode).
+    const HeldToProcessors held(oneOfTheProcessors());
     const auto calm = MediaKit::wholeEncodingAhead(flat, {{1.5, 6.5}}, media.path("out.mp4"));
     const auto costly = MediaKit::wholeEncodingAhead(grainy, {{1.5, 6.5}}, media.path("out.mp4"));
     ASSERT_TRUE(calm && costly);
