@@ -94,11 +94,13 @@ protected:
         return {match.captured(1).toDouble() * (match.captured(2) == u"min" ? 60 : 1), double(took.elapsed()) / 1000};
     }
 
-    // Each road the first estimate is made on, held to two processors and
-    // given every one it has: the wait told is the wait taken, within a
-    // factor of 1.6 (and a second for the rounding of a short wait). (Held to
-    // one, another program that comes to that processor between the
-    // estimate and the encoding doubles the wait.)
+    // Each road the first estimate is made on, held to two processors: the
+    // wait told is the wait taken, within a factor of 1.6 (and a second for
+    // the rounding of a short wait). (Held to one, another program that comes to
+    // that processor between the estimate and the encoding doubles the wait;
+    // given every processor of a machine whose other work comes and goes, the
+    // wait taken is that work's as much as the encoding's, so the figures on
+    // many processors are the benchmarks'.)
     void expectTheEstimateFollowsTheProcessors(const QString& media, const QList<double>& cuts) {
         const std::set<int> own = threadProcessors()[QString::number(::gettid())];
         const auto two = twoOfTheProcessors();
@@ -108,15 +110,12 @@ protected:
         const QString cacheFolder = local.path(QStringLiteral("cache"));
         const auto [win, folder, before] = openIn(cacheFolder, media, cuts);
         ASSERT_TRUE(win);
-        for (const std::set<int>& processors : {*two, own}) {
-            SCOPED_TRACE(std::to_string(processors.size()) + " processors");
-            const auto [told, taken] = toldAndTaken(*win, processors);
-            EXPECT_TRUE(alerts.isEmpty());
-            EXPECT_GT(told, taken / 1.6 - 1) << told << " s told, " << taken << " s taken";
-            EXPECT_LT(told, 1.6 * taken + 1) << told << " s told, " << taken << " s taken";
-            for (const QString& chunk : madeSince(folder, before))
-                QFile::remove(chunk);
-        }
+        const auto [told, taken] = toldAndTaken(*win, *two);
+        EXPECT_TRUE(alerts.isEmpty());
+        EXPECT_GT(told, taken / 1.6 - 1) << told << " s told, " << taken << " s taken";
+        EXPECT_LT(told, 1.6 * taken + 1) << told << " s told, " << taken << " s taken";
+        for (const QString& chunk : madeSince(folder, before))
+            QFile::remove(chunk);
     }
     // Merges the media cut at the seconds, then cuts its chunks, on a small
     // disk left room for the first chunk and half the second: the merge's
