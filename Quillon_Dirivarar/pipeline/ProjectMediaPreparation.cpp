@@ -13,6 +13,7 @@
 #include "shared/MFileBook.h"
 #include "texts/Texts.h"
 #include "velkkit/DomainError.h"
+#include "velkkit/StringExt.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -185,8 +186,9 @@ void ProjectMediaPreparation::importSubtitleFile(const CancelToken& cancel) {
     // (a subtitle file's reader says so in its own words, and a note of a cut
     // reading goes first): many such projects in a list end one write each.
     if (!subtitleFileKind(fileUrl) && m_frozen.stateMsg != ProjectDBHelper::interruptedReadingNote() && sourceGone()) {
-        const QString reason = MediaKit::mediaObstacleText(MediaKit::MediaObstacle::missing,
-                                                           QFileInfo(QUrl(fileUrl).toLocalFile()).fileName());
+        const QString reason = MediaKit::mediaObstacleText(
+            MediaKit::MediaObstacle::missing,
+            QFileInfo(String::storedUrl(fileUrl).value_or(QUrl()).toLocalFile()).fileName());
         throw DomainError::text(Texts::textCantAccessMediaFile() + QStringLiteral(" [") + reason + u']');
     }
     // Read again: what the last launch said about its cut-off reading goes.
@@ -227,8 +229,8 @@ bool ProjectMediaPreparation::failedForRoom() const {
 }
 
 bool ProjectMediaPreparation::sourceGone() const {
-    const QUrl url(m_frozen.fileUrl);
-    return url.isValid() && url.isLocalFile() && !QFileInfo::exists(url.toLocalFile());
+    const std::optional<QUrl> url = String::storedUrl(m_frozen.fileUrl);
+    return url && url->isLocalFile() && !QFileInfo::exists(url->toLocalFile());
 }
 
 bool ProjectMediaPreparation::isGone() const {
