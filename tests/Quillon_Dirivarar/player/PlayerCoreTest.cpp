@@ -312,6 +312,32 @@ TEST_F(PlayerTest, APoolTornDownWhileMpvIsBusyStillEndsAndItsMpvEndsLater) {
     }
 }
 
+// Every mpv handle the program makes (a player core's, a clip's) ends through
+// the reaper, which no busy mpv holds: no other source ends one itself.
+TEST(MpvHandles, EachEndsThroughTheReaper) {
+    const QString root = QStringLiteral(QUILLON_SOURCE_DIR "/");
+    static const QRegularExpression ending(QStringLiteral("\\bmpv_(terminate_destroy|destroy|detach_destroy)\\s*\\("));
+    QStringList enders;
+    bool readTheReaper = false;
+    for (const char* folder : {"Quillon_Dirivarar", "Platform", "VelkKit", "Scrivel", "Lanternet"}) {
+        QDirIterator it(root + QLatin1String(folder), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+            if (!QString::fromUtf8(file.readAll()).contains(ending))
+                continue;
+            if (path.endsWith(QLatin1String("player/MpvReaper.cpp")))
+                readTheReaper = true;
+            else
+                enders << path.mid(root.size());
+        }
+    }
+    EXPECT_TRUE(readTheReaper) << "the walk did not find the reaper's own call";
+    EXPECT_TRUE(enders.isEmpty()) << enders.join(u' ').toStdString();
+}
+
 TEST_F(PlayerTest, ACoreWhoseMpvEndsByItselfLeavesThePoolAndTheProgramGoesOn) {
     PlayerCore& core = pool->firstPlayerCore();
     ASSERT_TRUE(openAndWait(core, media.tone(QStringLiteral("tone.wav"), 2.0)));
