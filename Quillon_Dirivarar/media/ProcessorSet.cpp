@@ -212,23 +212,85 @@ bool NewThreadsHold::hold(int limitMs) {
     }
 }
 
-} // namespace ProcessorSet
+namespace {
 
-// A library's thread that sets its own processors keeps those it has: Mesa
-// gives its shader-cache writer and other work queues every processor of the
-// machine ("not to inherit the affinity of the thread that started them"),
-// and pins the thread that draws (the program's main thread) to the
-// processors of one level-3 cache, which on a virtual machine that reports a
-// cache per processor is one processor, inherited by every thread the main
-// thread starts after. The program exports this in place of the C library's
-// (the build's --export-dynamic-symbol), so the libraries it loads call it;
-// its own code moves threads with sched_setaffinity (NewThreadsHold). The call
-// succeeds and changes nothing, as it would where the set asked for is the
-// one the thread has; a thread that is not one of this process's is refused.
-extern "C" int pthread_setaffinity_np(pthread_t thread, size_t size, const cpu_set_t* asked) noexcept {
-    Q_UNUSED(size);
-    Q_UNUSED(asked);
-    cpu_set_t own;
-    CPU_ZERO(&own);
-    return ::pthread_getaffinity_np(thread, sizeof(own), &own);
+QByteArray threadName(int tid) {
+    return fileText(QStringLiteral("/proc/self/task/%1/comm").arg(tid));
 }
+
+// Whether the thread waits ("S" in its stat, after the name in parentheses).
+bool isWaiting(int tid) {
+    const QByteArray stat = fileText(QStringLiteral("/proc/self/task/%1/stat").arg(tid));
+    const qsizetype name = stat.lastIndexOf(')');
+    return name >= 0 && stat.mid(name + 1).trimmed().startsWith('S');
+}
+
+} // namespace
+
+StartedThreadsHold::StartedThreadsHold() : m_restricted(isRestricted()), m_own(sizeof(cpu_set_t)) {
+    auto* own = reinterpret_cast<cpu_set_t*>(m_own.data());
+    CPU_ZERO(own);
+    if (m_restricted && ::sched_getaffinity(0, sizeof(cpu_set_t), own) != 0)
+        m_restricted = false;
+    if (!m_restricted)
+        return;
+    m_self = int(::gettid());
+    m_name = threadName(m_self);
+    m_before = threads();
+}
+
+bool StartedThreadsHold::hold(int limitMs) {
+    if (!m_restricted)
+        return true;
+    const auto* own = reinterpret_cast<const cpu_set_t*>(m_own.data());
+    // Where the library left the calling thread, which the threads it started
+    // meanwhile took from it.
+    cpu_set_t left;
+    CPU_ZERO(&left);
+    if (::sched_getaffinity(m_self, sizeof(left), &left) == 0 && !CPU_EQUAL(&left, own))
+        ::sched_setaffinity(m_self, sizeof(cpu_set_t), own);
+    else
+        left = *own;
+    cpu_set_t set;
+    QElapsedTimer waited;
+    waited.start();
+    while (true) {
+        bool allStarted = true;
+        for (int tid : threads()) {
+            if (m_before.count(tid) || m_started.count(tid))
+                continue;
+            CPU_ZERO(&set);
+            if (::sched_getaffinity(tid, sizeof(set), &set) != 0)
+                continue; // ended meanwhile
+            const bool started = threadName(tid) != m_name || (m_waiting.count(tid) && isWaiting(tid));
+            // Past its start (named, or waiting at two looks), its set is its
+            // own choice, or the calling thread's that it took.
+            if (started && ::sched_getaffinity(tid, sizeof(set), &set) != 0)
+                continue;
+            const bool inherited = CPU_EQUAL(&set, &left) && !CPU_EQUAL(&set, own);
+            if (!inherited && !CPU_EQUAL(&set, own)) {
+                // Moved by itself: what of its choice lies inside the set.
+                cpu_set_t inside;
+                CPU_AND(&inside, &set, own);
+                if (CPU_COUNT(&inside) == 0)
+                    inside = *own;
+                if (!CPU_EQUAL(&inside, &set))
+                    ::sched_setaffinity(tid, sizeof(cpu_set_t), &inside);
+                m_started.insert(tid);
+            } else if (started) {
+                if (inherited)
+                    ::sched_setaffinity(tid, sizeof(cpu_set_t), own);
+                m_started.insert(tid);
+            } else {
+                if (isWaiting(tid))
+                    m_waiting.insert(tid);
+                allStarted = false;
+            }
+        }
+        if (allStarted || waited.elapsed() >= limitMs)
+            return allStarted;
+        QThread::usleep(500);
+    }
+}
+
+} // namespace ProcessorSet

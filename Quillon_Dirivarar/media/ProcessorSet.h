@@ -64,4 +64,32 @@ private:
     std::vector<unsigned char> m_own; // a cpu_set_t
 };
 
+// Keeps the thread that made it, and the threads a library starts while it
+// lives, on that thread's processors: Mesa's work queues (the shader cache's
+// writer "disk$0") give themselves every processor of the machine as they
+// start, and its look at the processors' caches moves the calling thread from
+// one processor to the next. hold() puts the calling thread back on its set,
+// and each new thread that has moved out back on what of its own set lies
+// inside (all of it where nothing does, or where it holds the set it took
+// from the calling thread the library had moved); a thread that narrowed
+// itself inside the set keeps its choice. Does nothing where the process may
+// use the whole machine.
+class StartedThreadsHold {
+public:
+    StartedThreadsHold();
+    // Waits up to limitMs for each new thread to have started: named itself
+    // or moved (a library's work queue does both first), or found waiting
+    // at two looks. True when each had.
+    bool hold(int limitMs);
+
+private:
+    bool m_restricted = false;
+    int m_self = 0;
+    QByteArray m_name;
+    std::set<int> m_before;
+    std::set<int> m_started;
+    std::set<int> m_waiting;
+    std::vector<unsigned char> m_own; // a cpu_set_t
+};
+
 } // namespace ProcessorSet

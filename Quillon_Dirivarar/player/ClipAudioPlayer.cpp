@@ -3,6 +3,7 @@
 
 #include "player/MPVController.h"
 #include "player/MpvNames.h"
+#include "player/MpvReaper.h"
 
 #include <QFileInfo>
 
@@ -37,7 +38,7 @@ std::unique_ptr<ClipAudioPlayer> ClipAudioPlayer::open(const QString& path, cons
     mpv_set_option_string(mpv, MpvName::inputDefaultBindings, "no");
     mpv_set_option_string(mpv, MpvName::keepOpen, "yes"); // the position stays readable at the end
     if (mpv_initialize(mpv) < 0) {
-        mpv_terminate_destroy(mpv);
+        MpvReaper::end(mpv, MpvReaper::kEndWaitMs);
         return nullptr;
     }
     std::unique_ptr<ClipAudioPlayer> player(new ClipAudioPlayer(mpv, path, context));
@@ -69,7 +70,7 @@ ClipAudioPlayer::ClipAudioPlayer(mpv_handle* mpv, QString path, QObject* context
 
 ClipAudioPlayer::~ClipAudioPlayer() {
     mpv_set_wakeup_callback(m_mpv, nullptr, nullptr);
-    mpv_terminate_destroy(m_mpv);
+    MpvReaper::end(m_mpv, MpvReaper::kEndWaitMs);
 }
 
 void ClipAudioPlayer::setVolume(double volume) {

@@ -5,6 +5,7 @@
 #include "player/MPreference.h"
 #include "player/MpvLibrary.h"
 #include "player/MpvNames.h"
+#include "player/MpvReaper.h"
 #include "player/PlayerConsole.h"
 
 #include "platform/dynlib/LazyLibrary.h"
@@ -135,7 +136,7 @@ void MPVController::destroyHandle() {
     freeRendering();
     mpv_handle* handle = m_mpv;
     m_mpv = nullptr;
-    mpv_terminate_destroy(handle);
+    MpvReaper::end(handle, 0);
     // Their replies went with the handle.
     const QMutexLocker lock(&m_writesLock);
     m_pendingWrites.clear();

@@ -101,7 +101,9 @@ public:
 
     // Starts mpv first when its start was left to the first use.
     mpv_handle* handle() const { return started(); }
-    // Ends the handle (render context first); later calls find no handle.
+    // Ends the handle (render context first) on a thread of its own, without
+    // waiting for mpv (MpvReaper; the pool waits for all of them at once).
+    // Later calls find no handle.
     void destroyHandle();
     // Why mpv last ended a file with an error ("unrecognized file format").
     const QString& lastLoadError() const { return m_lastLoadError; }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "player/PlayerPool.h"
 
+#include "player/MpvReaper.h"
 #include "player/PlayerCore.h"
 #include "player/SleepPreventer.h"
 
@@ -8,9 +9,13 @@ PlayerPool::PlayerPool(MpvLaunchOptions options, SleepPreventer& sleepPreventer,
     : QObject(parent), m_options(std::move(options)), m_sleepPreventer(sleepPreventer) {}
 
 PlayerPool::~PlayerPool() {
-    // Each core's views and render contexts go before its mpv handle.
+    // Each core's views and render contexts go before its mpv handle. The
+    // handles end on their own threads, all waited for at once and within a
+    // bound: an mpv whose core does not come round is left to end by itself
+    // (or with the process) rather than hold the program's quit.
     m_cores.clear();
     m_dead.clear();
+    MpvReaper::waitForAll(MpvReaper::kEndWaitMs);
 }
 
 QList<PlayerCore*> PlayerPool::playerCores() const {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "player/views/SharedOpenGL.h"
 
+#include "media/ProcessorSet.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QOpenGLContext>
@@ -93,7 +95,18 @@ bool prepare() {
     }
     auto context = std::make_unique<QOpenGLContext>();
     context->setFormat(QSurfaceFormat::defaultFormat());
-    if (!context->create())
+    // The first context loads the driver, which starts its threads and may
+    // move them, and this one, off the processors the program was given.
+    // Mesa's shader cache is written by work queues that give themselves
+    // every processor of the machine, as they start and again as the queue
+    // grows: a program held to part of the machine goes without the cache
+    // (a shader is compiled once per run), unless the person chose otherwise.
+    if (ProcessorSet::isRestricted() && !qEnvironmentVariableIsSet("MESA_SHADER_CACHE_DISABLE"))
+        qputenv("MESA_SHADER_CACHE_DISABLE", "true");
+    ProcessorSet::StartedThreadsHold driverThreads;
+    const bool created = context->create();
+    driverThreads.hold(500);
+    if (!created)
         return false;
     s_context = context.release();
     qt_gl_set_global_share_context(s_context);

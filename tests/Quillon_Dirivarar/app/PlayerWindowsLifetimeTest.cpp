@@ -3,12 +3,14 @@
 // preview, the options column's quick preview, the snapshot window) never
 // outlive what they read: each is opened through the application's wiring,
 // its video plays, and then the editor is closed by its tab's close button,
-// the project is deleted, the snapshot is switched, or the program quits.
+// the project is deleted, the snapshot is switched, or the program quits
+// (also while the player's mpv is kept busy and never ends by itself).
 // The program lives on (the next case runs in it) and the windows are gone;
 // a quit ends the application's loop with 0. Under openbox on a private X
 // server, as on a desktop; each quit in a program of its own.
 #include "Quillon_Dirivarar/app/AppSessionFixture.h"
 #include "Quillon_Dirivarar/media/MediaFixtures.h"
+#include "support/BusyMpvScript.h"
 
 #include "app/AppEditorWin.h"
 #include "app/AppPipeline.h"
@@ -23,6 +25,7 @@
 #include "pipeline/GlobalViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "player/MPlayerViewModel.h"
+#include "player/MpvReaper.h"
 #include "player/PlayerCore.h"
 #include "playerwin/QuickPlayControlViewModels.h"
 #include "playerwin/views/FloatingPreviewWin.h"
@@ -46,7 +49,7 @@
 namespace {
 
 enum class PlayerWindow { floatingPreview, quickPreview, quickPreviewBesideFloating, snapshotWindow };
-enum class AfterPlaying { closeEditor, deleteProject, switchSnapshot, quit };
+enum class AfterPlaying { closeEditor, deleteProject, switchSnapshot, quit, quitWhileMpvIsBusy };
 
 struct LifetimeCase {
     PlayerWindow shown;
@@ -78,6 +81,8 @@ std::string lifetimeCaseName(const testing::TestParamInfo<LifetimeCase>& info) {
         return name + "ThenSwitchSnapshot";
     case AfterPlaying::quit:
         return name + "ThenQuit";
+    case AfterPlaying::quitWhileMpvIsBusy:
+        return name + "ThenQuitWhileMpvIsBusy";
     }
     return name;
 }
@@ -303,6 +308,25 @@ TEST_P(PlayerWindowsLifetimeTest, TheWindowGoesBeforeWhatItReadsAndTheProgramLiv
         EXPECT_TRUE(topLevelsOf<QuickPreviewWin>().isEmpty());
         EXPECT_TRUE(topLevelsOf<SnapshotWin>().isEmpty());
         return;
+    case AfterPlaying::quitWhileMpvIsBusy: {
+        // A script of mpv's own keeps it from ending (BusyMpvScript). The
+        // quit still ends the loop, and the session goes (the suite's end,
+        // then the program's) with that mpv still ending.
+        static MediaFixtures scripts;
+        static BusyMpvScript busy(scripts.path(QString()));
+        ASSERT_TRUE(busy.isMade());
+        // The pool keeps its cores until the session goes.
+        PlayerCore* core = &editor->session().player()->player();
+        core->mpv().command("load-script", {busy.path()});
+        ASSERT_TRUE(QTest::qWaitFor([] { return busy.hasStarted(); }, 60000)) << "the script never started";
+        quitAndSeeTheLoopEnd();
+        EXPECT_TRUE(topLevelsOf<FloatingPreviewWin>().isEmpty());
+        // The quit's stop and shutdown of the player end, its mpv handed over
+        // still busy.
+        EXPECT_TRUE(QTest::qWaitFor([core] { return core->isShutdown; }, 60000));
+        EXPECT_FALSE(MpvReaper::waitForAll(0)) << "the busy mpv had ended";
+        return;
+    }
     }
 
     // This case's windows that read the editor or the player are gone, not just hidden.
@@ -332,6 +356,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, PlayerWindowsLifetimeTest,
                                          LifetimeCase{PlayerWindow::floatingPreview, AfterPlaying::deleteProject},
                                          LifetimeCase{PlayerWindow::floatingPreview, AfterPlaying::switchSnapshot},
                                          LifetimeCase{PlayerWindow::floatingPreview, AfterPlaying::quit},
+                                         LifetimeCase{PlayerWindow::floatingPreview, AfterPlaying::quitWhileMpvIsBusy},
                                          LifetimeCase{PlayerWindow::quickPreview, AfterPlaying::deleteProject},
                                          LifetimeCase{PlayerWindow::quickPreview, AfterPlaying::quit},
                                          LifetimeCase{PlayerWindow::quickPreviewBesideFloating,

@@ -331,10 +331,9 @@ TEST_F(QuickCutMergeLaunchTest, AFolderNothingOpensIsToldWithItsPath) {
 // wires it while the program is held to two processors: HEVC is encoded
 // whole by libx265 in the program, the preview draws through the GL driver,
 // and none of their threads, nor any other, runs outside the two (Mesa's
-// shader-cache writer gave itself every processor), while the main thread
-// keeps both (Mesa pinned the thread that draws to one cache's processors,
-// one on a machine that reports a cache per processor, and every thread it
-// started after with it).
+// shader-cache writers give themselves every processor as they start, and
+// its queue starts more as it grows), while the main thread, which loads the
+// driver, keeps both.
 TEST_F(QuickCutMergeLaunchTest, TheEncodersKeepToTheProcessorsTheProgramWasGiven) {
     const auto chosen = twoOfTheProcessors();
     if (!chosen)

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PlayerTestSupport.h"
 
+#include "support/BusyMpvScript.h"
+
 #include "player/MPreference.h"
 #include "player/MpvNames.h"
+#include "player/MpvReaper.h"
 #include "player/PlayerCore.h"
 
 #include "platform/settings/SettingsStore.h"
@@ -12,10 +15,12 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <mpv/client.h>
@@ -271,6 +276,66 @@ TEST_F(PlayerTest, TerminationStopsThenShutsDownEveryPlayingCore) {
     EXPECT_EQ(second.label(), QStringLiteral("1"));
     pool->stopAllForTermination();
     ASSERT_TRUE(waitFor([&] { return pool->allShutdown(); }));
+}
+
+// An mpv kept busy ends no handle (BusyMpvScript: a script of its own that
+// answers nothing, as mpv's core did when it stayed in its subtitle-reading
+// loop). The pool torn down, as the program's quit tears it down, after the
+// quit's stop and shutdown or with the media still open, still returns,
+// leaving that mpv to end by itself; once the script lets go, it ends.
+TEST_F(PlayerTest, APoolTornDownWhileMpvIsBusyStillEndsAndItsMpvEndsLater) {
+    const struct {
+        const char* what;
+        bool stoppedForTheQuit;
+    } cases[] = {
+        {"after the quit's stop and shutdown", true},
+        {"with the media still open", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!pool)
+            pool = std::make_unique<PlayerPool>(launchOptions(), *sleepPreventer);
+        BusyMpvScript busy(media.path(QString()));
+        ASSERT_TRUE(busy.isMade());
+        PlayerCore& core = pool->firstPlayerCore();
+        ASSERT_TRUE(openAndWait(core, media.tone(QStringLiteral("Zoë's tone.wav"), 2.0)));
+        core.mpv().command("load-script", {busy.path()});
+        ASSERT_TRUE(waitFor([&] { return busy.hasStarted(); }, 60000)) << "the script did not start";
+        if (c.stoppedForTheQuit) {
+            pool->stopAllForTermination();
+            ASSERT_TRUE(waitFor([&] { return pool->allShutdown(); }, 60000));
+        }
+        pool.reset(); // returns, the hang limit its only clock
+        EXPECT_FALSE(MpvReaper::waitForAll(0)) << "the busy mpv had ended already";
+        ASSERT_TRUE(busy.release());
+        EXPECT_TRUE(MpvReaper::waitForAll(60000)) << "mpv did not end once the script let go";
+    }
+}
+
+// Every mpv handle the program makes (a player core's, a clip's) ends through
+// the reaper, which no busy mpv holds: no other source ends one itself.
+TEST(MpvHandles, EachEndsThroughTheReaper) {
+    const QString root = QStringLiteral(QUILLON_SOURCE_DIR "/");
+    static const QRegularExpression ending(QStringLiteral("\\bmpv_(terminate_destroy|destroy|detach_destroy)\\s*\\("));
+    QStringList enders;
+    bool readTheReaper = false;
+    for (const char* folder : {"Quillon_Dirivarar", "Platform", "VelkKit", "Scrivel", "Lanternet"}) {
+        QDirIterator it(root + QLatin1String(folder), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+            if (!QString::fromUtf8(file.readAll()).contains(ending))
+                continue;
+            if (path.endsWith(QLatin1String("player/MpvReaper.cpp")))
+                readTheReaper = true;
+            else
+                enders << path.mid(root.size());
+        }
+    }
+    EXPECT_TRUE(readTheReaper) << "the walk did not find the reaper's own call";
+    EXPECT_TRUE(enders.isEmpty()) << enders.join(u' ').toStdString();
 }
 
 TEST_F(PlayerTest, ACoreWhoseMpvEndsByItselfLeavesThePoolAndTheProgramGoesOn) {
