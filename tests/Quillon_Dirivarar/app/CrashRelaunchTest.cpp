@@ -564,6 +564,16 @@ TEST_P(CrashRelaunchOfBatch, IsNamedWithWhatItDidAndStartsAgain) {
     const QString active = xdotool({QStringLiteral("getactivewindow")});
     EXPECT_NE(active, notice) << "the notice took the keyboard";
     EXPECT_EQ(xdotool({QStringLiteral("getwindowpid"), active}), pid) << "the program lost the keyboard";
+    // The window manager may focus it once it shows: it asked not to be
+    // focused while it was mapped.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            QProcess hints;
+            hints.start(QStringLiteral("xprop"), {QStringLiteral("-id"), notice, QStringLiteral("WM_HINTS")});
+            return hints.waitForFinished(10000) &&
+                   hints.readAllStandardOutput().contains("Client accepts input or input focus: True");
+        },
+        30000));
     xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), notice});
     xdotool({QStringLiteral("key"), QStringLiteral("Return")});
     if (kind == BatchKind::deleting || kind == BatchKind::resetting) {
