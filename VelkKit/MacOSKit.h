@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 
+class QDialog;
 class QWidget;
 class QKeyEvent;
 
@@ -32,6 +33,29 @@ QWidget* askingWindow();
 // an alert closes before the work ends, and would take the progress window,
 // its Cancel with it, when it goes.
 QWidget* workingWindow();
+
+// The keyboard goes back where the person left it. From the call on (the
+// launch makes it first), a modal window (an alert, a question, a refusal,
+// a dialog) holds the keyboard only while it is shown: a field open in an
+// item view of a window it blocks stays open under it (the view is not told
+// that the field lost the keys), and once it closes the widget that had the
+// keys has them again, its window in front, with its caret, selection and
+// text as they were. A question that follows at once takes the place over.
+// Left alone is a keyboard the answer moved itself: elsewhere in that
+// window, or into a window the answer opened.
+void followKeyboard();
+
+// A window the person did not ask for at this moment (at launch, after a
+// crash, from work in the background) shows without taking the keyboard:
+// the window manager is told not to focus it while it maps, and it takes
+// the keys once the person clicks it or moves the keyboard to it.
+void showWithoutTakingKeyboard(QWidget* window);
+// A question the person did not ask for at this moment: it blocks no window
+// and shows without taking the keyboard, so typing goes on where it was;
+// it has no default button and no key reaches its buttons until the person
+// clicks it or moves the keyboard to it (its window becomes the active one),
+// so a typed space or Return never answers it. Answered, it goes (deleted).
+void askUnasked(QDialog* question);
 
 // Gives the dialog the application's own light or dark look ("color_scheme_light").
 void applyAlertAppearance(QWidget* alert);

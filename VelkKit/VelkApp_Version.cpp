@@ -216,14 +216,17 @@ void checkNewVersionIfDue(QNetworkAccessManager& network, VersionCheckCompletion
 }
 
 void showNewVersionAlert() {
-    QMessageBox box(QMessageBox::Warning, QString(), velkTextNewVersionAvaliable());
-    QPushButton* upgrade = box.addButton(velkTextUpgrade(), QMessageBox::AcceptRole);
-    box.addButton(velkTextLater(), QMessageBox::RejectRole);
-    box.exec();
-    if (box.clickedButton() != upgrade)
-        return;
-    if (const auto url = storeURL(appId()))
-        MacOSKit::openURL(url->toString());
+    // Asked of itself at a launch: it leaves the keyboard where the person types.
+    auto* box = new QMessageBox(QMessageBox::Warning, QString(), velkTextNewVersionAvaliable());
+    QPushButton* upgrade = box->addButton(velkTextUpgrade(), QMessageBox::AcceptRole);
+    box->addButton(velkTextLater(), QMessageBox::RejectRole);
+    QObject::connect(box, &QDialog::finished, box, [box, upgrade] {
+        if (box->clickedButton() != upgrade)
+            return;
+        if (const auto url = storeURL(appId()))
+            MacOSKit::openURL(url->toString());
+    });
+    MacOSKit::askUnasked(box);
 }
 
 std::optional<QUrl> storeURL(MyAppsId appId) {

@@ -260,17 +260,27 @@ void AppDesktop::startUpdateChecks() {
     m_updates.startAutoCheck();
 }
 
-void AppDesktop::offerUpdate(const UpdateOffer& offer, bool) {
+void AppDesktop::offerUpdate(const UpdateOffer& offer, bool userCheck) {
     if (VelkAlert::isQuitting())
         return;
-    QMessageBox box(QMessageBox::Information, Texts::textUpdateAvailable(),
-                    Texts::textUpdateAvailable() + QStringLiteral(": ") + VelkApp::appDisplayName() + QLatin1Char(' ') +
-                        offer.version,
-                    QMessageBox::Close, m_window);
-    QPushButton* open = offer.link ? box.addButton(Texts::textOpenDownloadPage(), QMessageBox::AcceptRole) : nullptr;
-    box.exec();
-    if (open && box.clickedButton() == open)
-        MacOSKit::openURL(offer.link->toString(QUrl::FullyEncoded));
+    auto* box = new QMessageBox(QMessageBox::Information, Texts::textUpdateAvailable(),
+                                Texts::textUpdateAvailable() + QStringLiteral(": ") + VelkApp::appDisplayName() +
+                                    QLatin1Char(' ') + offer.version,
+                                QMessageBox::Close, m_window);
+    QPushButton* open = offer.link ? box->addButton(Texts::textOpenDownloadPage(), QMessageBox::AcceptRole) : nullptr;
+    const auto answered = [box, open, link = offer.link] {
+        if (open && box->clickedButton() == open)
+            MacOSKit::openURL(link->toString(QUrl::FullyEncoded));
+    };
+    if (userCheck) {
+        box->exec();
+        answered();
+        delete box;
+        return;
+    }
+    // The check at launch: nobody asked at this moment.
+    QObject::connect(box, &QDialog::finished, box, answered);
+    MacOSKit::askUnasked(box);
 }
 
 void AppDesktop::installDesktopEntry() {

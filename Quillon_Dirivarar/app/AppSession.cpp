@@ -234,6 +234,9 @@ bool AppSession::prepare() {
     ButtonNames::follow();
     // Every message box shows the icon of what it is, as the kit's alerts do.
     VelkAlert::followMessageBoxes();
+    // The keyboard comes back where the person left it once an alert or a
+    // question over it closes.
+    MacOSKit::followKeyboard();
     // The controls that tables show in their cells are in the tree too.
     CellWidgetAccess::follow();
     // A field shows a stored text from its start.

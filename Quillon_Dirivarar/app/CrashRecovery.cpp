@@ -8,6 +8,7 @@
 #include "shell/views/EditorTabHost.h"
 #include "texts/Texts.h"
 #include "velkkit/FileWrite.h"
+#include "velkkit/MacOSKit.h"
 #include "velkkit/MText.h"
 #include "velkkit/VelkAlert.h"
 #include "velkkit/VelkApp.h"
@@ -123,8 +124,6 @@ void tellNext(QList<BatchJournal::Entry> entries, StartAgain startAgain, QPointe
     auto* box = new QMessageBox(QMessageBox::Warning, VelkApp::appDisplayName(), cutBatchText(entry),
                                 QMessageBox::Close, over.data());
     box->setObjectName(QStringLiteral("cutBatchNotice"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowModality(Qt::ApplicationModal);
     QPushButton* again = nullptr;
     if (!left.isEmpty()) {
         again = box->addButton(Texts::textStartAgain(), QMessageBox::AcceptRole);
@@ -139,7 +138,10 @@ void tellNext(QList<BatchJournal::Entry> entries, StartAgain startAgain, QPointe
             startAgain(entry.kind, left, entry.detail);
         QTimer::singleShot(0, qApp, [entries, startAgain, over] { tellNext(entries, startAgain, over); });
     });
-    box->open();
+    // Nobody asked for it at this moment: it leaves the keyboard where the
+    // person types, and only a deliberate click (or the keyboard moved to
+    // it) answers it.
+    MacOSKit::askUnasked(box);
 }
 
 // Set at the clean end: pages that close after it write no record.

@@ -37,7 +37,9 @@ QList<BatchJournal::Entry> withRecordsDone(QList<BatchJournal::Entry> entries);
 using StartAgain = std::function<void(BatchKind kind, const QList<RProject>& projects, const QString& detail)>;
 // Each entry in an alert of its own over the window, one after another once
 // the event loop runs: "Start Again" (when projects are left) starts it over
-// them, Close leaves them as they are.
+// them, Close leaves them as they are. Nobody asked for it at that moment:
+// it leaves the keyboard where the person types and takes no key until the
+// person clicks it or moves the keyboard to it.
 void tellCutBatches(const QList<BatchJournal::Entry>& entries, StartAgain startAgain, QWidget* over);
 
 // The editors open now, by project, and whether each is in a window of its

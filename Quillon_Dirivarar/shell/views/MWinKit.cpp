@@ -3,10 +3,10 @@
 
 #include "shell/views/EditorTabHost.h"
 #include "velkkit/FloatingWindows.h"
+#include "velkkit/MacOSKit.h"
 
 #include <QApplication>
 #include <QTimer>
-#include <QWindow>
 
 QString MWinKit::windowName(Window window) {
     switch (window) {
@@ -112,22 +112,7 @@ void MWinKit::present(QWidget* window) {
         FloatingWindows::keepEscape(window, needed);
     }
     if (m_withoutActivating) {
-        // The window manager is told not to focus it: a user time of zero,
-        // which some window managers let pass for a new window of the
-        // program that has the keyboard, and a window that takes no focus
-        // while it is mapped. It takes the keyboard again once it shows, for
-        // the person's click.
-        if (!window->isVisible()) {
-            window->setAttribute(Qt::WA_ShowWithoutActivating, true);
-            window->winId();
-            QWindow* handle = window->windowHandle();
-            if (handle)
-                handle->setFlag(Qt::WindowDoesNotAcceptFocus, true);
-            window->show();
-            window->setAttribute(Qt::WA_ShowWithoutActivating, false);
-            if (handle)
-                QTimer::singleShot(1000, handle, [handle] { handle->setFlag(Qt::WindowDoesNotAcceptFocus, false); });
-        }
+        MacOSKit::showWithoutTakingKeyboard(window);
         return;
     }
     window->show();

@@ -41,6 +41,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -401,6 +402,11 @@ void ModalCloser::closeOpenModal() {
         return;
     }
     QWidget* modal = QApplication::activeModalWidget();
+    // A question nobody asked for blocks no window; it is closed as a modal one is.
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (!modal && top->isVisible() && top->windowModality() == Qt::NonModal &&
+            (qobject_cast<QMessageBox*>(top) || qobject_cast<VelkAlert*>(top)))
+            modal = top;
     if (!modal || (m_leaveProgress && qobject_cast<QProgressDialog*>(modal)))
         return;
     if (m_inspect)

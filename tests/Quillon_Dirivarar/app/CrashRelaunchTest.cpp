@@ -538,24 +538,43 @@ TEST_P(CrashRelaunchOfBatch, IsNamedWithWhatItDidAndStartsAgain) {
     EXPECT_TRUE(line.contains(Texts::textNotDone1().section(QStringLiteral("%1"), 0, 0))) << line.toStdString();
     EXPECT_TRUE(line.contains(firstLeft)) << line.toStdString();
 
-    // Start Again is the notice's default button. Deleting and resetting ask
-    // first: that question is answered with its default, and the progress
-    // window of the work that follows is left alone (a key there would stop it).
-    // The key once the notice has the keyboard: the window manager focuses
-    // it a moment after it shows.
+    // The notice comes of itself after the crash: it leaves the keyboard
+    // in the main window. Once the person moves the keyboard to it, Start
+    // Again is its default button. Deleting and resetting ask first: that
+    // question is answered with its default, and the progress window of the
+    // work that follows is left alone (a key there would stop it).
+    const QString pid = QString::number(m_program.processId());
+    const auto isDialog = [](const QString& id) {
+        QProcess type;
+        type.start(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("_NET_WM_WINDOW_TYPE")});
+        return type.waitForFinished(10000) && type.readAllStandardOutput().contains("_NET_WM_WINDOW_TYPE_DIALOG");
+    };
     QString notice;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
-            notice = xdotool({QStringLiteral("getactivewindow")});
-            if (notice.isEmpty() ||
-                xdotool({QStringLiteral("getwindowpid"), notice}) != QString::number(m_program.processId()))
-                return false;
-            QProcess type;
-            type.start(QStringLiteral("xprop"), {QStringLiteral("-id"), notice, QStringLiteral("_NET_WM_WINDOW_TYPE")});
-            return type.waitForFinished(10000) && type.readAllStandardOutput().contains("_NET_WM_WINDOW_TYPE_DIALOG");
+            for (const QString& id : xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                              QStringLiteral("--pid"), pid, QStringLiteral("--name"), QStringLiteral(".")})
+                                         .split(u'\n', Qt::SkipEmptyParts))
+                if (isDialog(id))
+                    notice = id;
+            return !notice.isEmpty();
         },
         30000))
-        << "the notice did not take the keyboard";
+        << "the notice is not shown";
+    const QString active = xdotool({QStringLiteral("getactivewindow")});
+    EXPECT_NE(active, notice) << "the notice took the keyboard";
+    EXPECT_EQ(xdotool({QStringLiteral("getwindowpid"), active}), pid) << "the program lost the keyboard";
+    // The window manager may focus it once it shows: it asked not to be
+    // focused while it was mapped.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            QProcess hints;
+            hints.start(QStringLiteral("xprop"), {QStringLiteral("-id"), notice, QStringLiteral("WM_HINTS")});
+            return hints.waitForFinished(10000) &&
+                   hints.readAllStandardOutput().contains("Client accepts input or input focus: True");
+        },
+        30000));
+    xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), notice});
     xdotool({QStringLiteral("key"), QStringLiteral("Return")});
     if (kind == BatchKind::deleting || kind == BatchKind::resetting) {
         const QString progress = GlobalViewModel::title(

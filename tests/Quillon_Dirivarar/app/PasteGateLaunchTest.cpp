@@ -205,7 +205,7 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor([] { return !shownAlerts().isEmpty(); }, 10000)) << qPrintable(name);
         EXPECT_EQ(shownAlerts().join(u'\n').toStdString(), expected.toStdString()) << qPrintable(name);
         closeAlerts();
-        // A cell's editor closes as the alert takes the keys, its text kept.
+        // The box keeps its text (a cell's field stays open under the alert).
         if (alive) {
             EXPECT_EQ(textOf(alive), before) << qPrintable(name);
         }

@@ -15,6 +15,8 @@
 #include "app/AppDesktop.h"
 #include "app/AppDictionaryViews.h"
 #include "app/AppEditorWin.h"
+#include "app/CrashRecovery.h"
+#include "data/LLMRTables.h"
 #include "data/RProject.h"
 #include "data/RSubtitle.h"
 #include "data/RTask.h"
@@ -29,29 +31,54 @@
 #include "editorwin/ProjectEditorSession.h"
 #include "editorwin/bars/InspectorTabs.h"
 #include "editorwin/views/ProjectEditorWin.h"
+#include "llm/views/LLMChatViews.h"
+#include "pipeline/BatchJournal.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
 #include "projectlist/ProjectMemoEditorViewModel.h"
+#include "projectlist/views/ProjectArea.h"
+#include "projectlist/views/ProjectListView.h"
 #include "projectlist/views/ProjectMemoEditorView.h"
 #include "scrivel/views/TextView.h"
 #include "settings/SettingsKeys_Editor.h"
+#include "shared/MErr.h"
+#include "shared/ui/PasteGate.h"
+#include "shared/ui/ShownText.h"
 #include "shared/ui/TypingTarget.h"
 #include "shell/views/EditorTabHost.h"
 #include "shell/views/MWinKit.h"
+#include "shell/MUpdateViewModel.h"
+#include "shell/ShellState.h"
 #include "shell/views/MainWin.h"
+#include "texts/Texts.h"
+#include "tools/views/CodeTextView.h"
+#include "velkkit/MText.h"
+#include "velkkit/MacOSKit.h"
+#include "velkkit/VelkApp.h"
 
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QDirIterator>
+#include <QDropEvent>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTableView>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <iostream>
 #include <optional>
@@ -233,6 +260,37 @@ protected:
         QTest::qWait(600);
     }
 
+    // The table's editable cells of the row, from its columns and the lines
+    // of its text cell.
+    struct Cell {
+        TableColumn column;
+        QString key;
+    };
+    QList<Cell> editableCells(qint64 id) const {
+        QList<Cell> cells;
+        SubtitleTableModel* model = table()->tableModel();
+        for (int section = 0; section < model->columnCount(); ++section) {
+            const TableColumn column = model->columnAt(section);
+            const auto key = SubtitleTableLayout::editorKey(column);
+            if (!key)
+                continue;
+            if (column != TableColumn::subtitle) {
+                cells.append({column, *key});
+                continue;
+            }
+            const QModelIndex cell = model->index(table()->indexOfRow(id).row(), section);
+            const QRect box = table()->visualRect(cell);
+            QStringList lines;
+            for (int y = box.top(); y < box.bottom(); ++y)
+                if (const QString line = table()->rowDelegate()->subtitleKeyAt(*model->rowAt(cell.row()), box, y);
+                    !lines.contains(line))
+                    lines << line;
+            for (const QString& line : lines)
+                cells.append({column, line});
+        }
+        return cells;
+    }
+
     // Every cell with an editor reached and typed into, in edit mode or out of it.
     void walkCells(bool editMode);
     // Every field of the editor's page, or of the other pages, reached and typed into.
@@ -250,32 +308,7 @@ void TypingLaunchTest::walkCells(bool editMode) {
     const qint64 id = editor()->sortedRows().at(1).id;
     const qint64 otherId = editor()->sortedRows().at(0).id;
 
-    // The table's editable cells, from its columns and the lines of its text cell.
-    struct Cell {
-        TableColumn column;
-        QString key;
-    };
-    QList<Cell> cells;
-    SubtitleTableModel* model = table()->tableModel();
-    for (int section = 0; section < model->columnCount(); ++section) {
-        const TableColumn column = model->columnAt(section);
-        const auto key = SubtitleTableLayout::editorKey(column);
-        if (!key)
-            continue;
-        if (column != TableColumn::subtitle) {
-            cells.append({column, *key});
-            continue;
-        }
-        const QModelIndex cell = model->index(table()->indexOfRow(id).row(), section);
-        const QRect box = table()->visualRect(cell);
-        QStringList lines;
-        for (int y = box.top(); y < box.bottom(); ++y)
-            if (const QString line = table()->rowDelegate()->subtitleKeyAt(*model->rowAt(cell.row()), box, y);
-                !lines.contains(line))
-                lines << line;
-        for (const QString& line : lines)
-            cells.append({column, line});
-    }
+    const QList<Cell> cells = editableCells(id);
     QStringList keysFound;
     for (const Cell& c : cells)
         keysFound << c.key;
@@ -606,6 +639,48 @@ TEST_F(TypingLaunchTest, KeysTypedWhileTheMemosSaveIsHeardStayInTheBox) {
     EXPECT_EQ(ObjectStore::object<RProject>(m_project)->memo, QStringLiteral("Call Anna back"));
 }
 
+// Types the text into the field through the X server at a person's pace
+// and, once `before` keys are in, raises what comes (false when nothing
+// did); returns once the typing has ended, `activeSeen` naming each window
+// that was active meanwhile in the main window's place.
+testing::AssertionResult typedWhileItComes(QLineEdit* field, QWidget* main, const QString& typed, qsizetype before,
+                                           const std::function<bool()>& comes, QStringList& activeSeen) {
+    const QString shown = QString(typed).remove(u'\n');
+    QProcess typing;
+    typing.start(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("200"),
+                                             QStringLiteral("--"), typed});
+    if (!typing.waitForStarted(5000))
+        return testing::AssertionFailure() << "xdotool did not start";
+    const auto stopTyping = [&] {
+        typing.kill();
+        typing.waitForFinished(5000);
+    };
+    if (!QTest::qWaitFor([&] { return field->text().size() >= before; }, 30000)) {
+        stopTyping();
+        return testing::AssertionFailure() << "the keys did not come: " << field->text().toStdString();
+    }
+    if (!comes()) {
+        stopTyping();
+        return testing::AssertionFailure() << "nothing came";
+    }
+    if (field->text().size() >= shown.size()) {
+        stopTyping();
+        return testing::AssertionFailure() << "the typing ended before it came";
+    }
+    if (!QTest::qWaitFor(
+            [&] {
+                if (QApplication::activeWindow() != main)
+                    activeSeen << (QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle()
+                                                                : QStringLiteral("none"));
+                return typing.state() == QProcess::NotRunning;
+            },
+            60000)) {
+        stopTyping();
+        return testing::AssertionFailure() << "the typing did not end in a minute";
+    }
+    return testing::AssertionSuccess();
+}
+
 // The crash report a launch after a crash shows by itself comes while the
 // person types into the editor's search field in the main window: openbox
 // focuses a new window of the program that has the keyboard, and the report
@@ -624,26 +699,17 @@ TEST_F(TypingLaunchTest, KeysTypedWhileTheCrashReportComesStayInTheSearchField) 
     ASSERT_EQ(QApplication::focusWidget(), field);
 
     const QString typed = QStringLiteral("general kenobi you are a bold one");
-    QProcess typing;
-    typing.start(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("200"),
-                                             QStringLiteral("--"), typed});
-    ASSERT_TRUE(typing.waitForStarted(5000));
     // Some keys in, the report opens as the launch opens it once no alert is up.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return field->text().size() >= 12; }, 30000)) << field->text().toStdString();
-    QWidget* report = session().desktop().windows().openWithoutActivating(MWinKit::Window::feedback);
-    ASSERT_TRUE(report);
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(report));
-    ASSERT_LT(field->text().size(), typed.size()) << "the typing ended before the report showed";
-    const QString activeMain = QString::number(main->winId());
+    QWidget* report = nullptr;
     QStringList activeSeen;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            if (QApplication::activeWindow() != main)
-                activeSeen << (QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle()
-                                                            : QStringLiteral("none"));
-            return typing.state() == QProcess::NotRunning;
-        },
-        60000));
+    ASSERT_TRUE(typedWhileItComes(field, main, typed, 12,
+                                  [&] {
+                                      report = session().desktop().windows().openWithoutActivating(
+                                          MWinKit::Window::feedback);
+                                      return report && QTest::qWaitForWindowExposed(report);
+                                  },
+                                  activeSeen));
+    const QString activeMain = QString::number(main->winId());
     // The report's own wait to take focus again ends a second after it shows.
     QTest::qWait(1200);
     EXPECT_EQ(field->text(), typed) << "the keys went elsewhere";
@@ -658,3 +724,406 @@ TEST_F(TypingLaunchTest, KeysTypedWhileTheCrashReportComesStayInTheSearchField) 
 }
 
 } // namespace
+
+// ---- The keyboard after an alert, a refusal or a question ----------------------
+
+namespace {
+
+const QString kEndless(2'000'000, u'x');
+
+QWidget* shownModal() {
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal && modal->isVisible() ? modal : nullptr;
+}
+
+// The alert has the keyboard, as a person sees it: shown and in front.
+bool alertHasTheKeyboard() {
+    QWidget* modal = shownModal();
+    return modal && QApplication::activeWindow() == modal;
+}
+
+// The text typed went in whole at one place of the text as it was.
+bool holdsInserted(const QString& before, const QString& after, const QString& typed) {
+    if (after.size() != before.size() + typed.size())
+        return false;
+    for (qsizetype at = 0; at <= before.size(); ++at)
+        if (after == before.left(at) + typed + before.mid(at))
+            return true;
+    return false;
+}
+
+struct AlertKind {
+    QString name; // the kit's function, or the program's own way
+    std::function<void()> raise;
+};
+
+// Every way the kit and the program put an alert, a question or a refusal
+// over the window where the person types.
+QList<AlertKind> alertKinds() {
+    const QString t = QStringLiteral("l'été «Ørsted»");
+    const QString title = QStringLiteral("Übung");
+    const auto asking = [] { return MacOSKit::askingWindow(); };
+    return {
+        {"showAlert", [=] { MacOSKit::showAlert(QString(), t); }},
+        {"showAlert titled", [=] { MacOSKit::showAlert(title, t); }},
+        {"showFailure", [=] { MacOSKit::showFailure(QString(), t); }},
+        {"showFailure titled", [=] { MacOSKit::showFailure(title, t); }},
+        {"sheetAlert", [=] { MacOSKit::sheetAlert(t, {}); }},
+        {"sheetFailure", [=] { MacOSKit::sheetFailure(t, {}); }},
+        {"sheetNotice", [=] { MacOSKit::sheetNotice(t, {}); }},
+        {"showModalMessage", [=] { MacOSKit::showModalMessage(t); }},
+        {"showInfoSheet", [=] { MacOSKit::showInfoSheet(title, t, asking()); }},
+        {"showCriticalSheet", [=] { MacOSKit::showCriticalSheet(title, t, asking(), {}); }},
+        {"showError", [=] { MacOSKit::showError(t); }},
+        {"showError over the asking widget", [=] { MacOSKit::showError(t, QApplication::focusWidget()); }},
+        {"showErrorSheet", [=] { MacOSKit::showErrorSheet(t, asking()); }},
+        {"confirm", [=] { (void)MacOSKit::confirm(t); }},
+        {"confirmSheet", [=] { MacOSKit::confirmSheet(t, {}); }},
+        {"confirm titled",
+         [=] { (void)MacOSKit::confirm(title, t, QStringLiteral("Go"), QStringLiteral("Stay")); }},
+        {"confirmWarning", [=] { (void)MacOSKit::confirmWarning(t, QStringLiteral("Go")); }},
+        {"confirmAreYouSure", [=] { (void)MacOSKit::confirmAreYouSure(t, QStringLiteral("Go")); }},
+        {"confirmDelete", [=] { (void)MacOSKit::confirmDelete(t); }},
+        {"confirmReplace", [=] { (void)MacOSKit::confirmReplace(t, QStringLiteral("Replace")); }},
+        {"confirmDeleteQuestion", [] { (void)MacOSKit::confirmDeleteQuestion(); }},
+        {"promptText", [=] { (void)MacOSKit::promptText(title, t, QStringLiteral("Anna")); }},
+        {"promptTextLarge", [=] { (void)MacOSKit::promptTextLarge(title, t, QStringLiteral("Anna")); }},
+        {"the error reporter's box", [=] { MErr::showAlertOver(t, QApplication::focusWidget()); }},
+        {"a refused paste",
+         [] { PasteGate::tellNotPasted(QApplication::focusWidget(), kEndless.size(), ShownText::fieldLineChars()); }},
+        {"a refused drop",
+         [] {
+             QMimeData data;
+             data.setText(kEndless);
+             QWidget* box = QApplication::focusWidget();
+             auto* area = qobject_cast<QAbstractScrollArea*>(box);
+             QWidget* surface = area ? area->viewport() : box;
+             const QPoint middle = surface->rect().center();
+             QDragEnterEvent enter(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(surface, &enter);
+             QDropEvent dropped(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(surface, &dropped);
+         }},
+    };
+}
+
+// The kit's functions that show nothing themselves.
+const QStringList kNotAlerts{"askingWindow",       "workingWindow",       "applyAlertAppearance", "followKeyboard",
+                             "showWithoutTakingKeyboard", "askUnasked", "modalResponseName",  "printModalResponse",
+                             "requires",           "localizedDescription", "void"};
+
+// The alert functions the kit declares, read from its header.
+QStringList declaredAlertFunctions() {
+    QFile header(QStringLiteral(QUILLON_SOURCE_DIR "/VelkKit/MacOSKit.h"));
+    if (!header.open(QIODevice::ReadOnly))
+        return {};
+    const QString text = QString::fromUtf8(header.readAll());
+    const qsizetype from = text.indexOf(QStringLiteral("// ---- Alerts"));
+    const qsizetype to = text.indexOf(QStringLiteral("// ---- Settings links"));
+    QStringList names;
+    static const QRegularExpression declared(QStringLiteral(R"((\w+)\()"));
+    for (const QString& line : text.mid(from, to - from).split(u'\n')) {
+        if (line.trimmed().startsWith(QStringLiteral("//")))
+            continue;
+        if (const auto match = declared.match(line); match.hasMatch() && !names.contains(match.captured(1)))
+            names << match.captured(1);
+    }
+    return names;
+}
+
+} // namespace
+
+class KeyboardBackLaunchTest : public TypingLaunchTest {
+protected:
+    void TearDown() override {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* chat = qobject_cast<LLMChatWin*>(top); chat && chat->isVisible())
+                chat->close();
+        TypingLaunchTest::TearDown();
+    }
+
+    // The field has the keyboard; " AB" typed, the alert raised and
+    // answered with Return, then "dpt" typed, each at a person's pace: the
+    // same field is open and has the keyboard, and holds the typing in
+    // order where its caret was, and no key ran a command.
+    void typeAroundAnAlert(const QString& what, const std::function<void()>& raise) {
+        SCOPED_TRACE(what.toStdString());
+        QPointer<QWidget> field = QApplication::focusWidget();
+        ASSERT_TRUE(field && TypingTarget::takesTyping(field));
+        const QStringList windowsBefore = visibleWindows();
+        const QString before = fieldText(field).value_or(QString());
+        press(QStringLiteral("End"));
+        typeAtAPersonsPace(QStringLiteral(" AB"), 150);
+        // Answered by the person's Return once it has the keyboard; an alert
+        // that waits for its answer holds the test's own wait meanwhile.
+        bool answered = false;
+        QTimer answerer;
+        answerer.setInterval(50);
+        QObject::connect(&answerer, &QTimer::timeout, [&] {
+            if (answered || !alertHasTheKeyboard())
+                return;
+            answered = true;
+            QProcess::startDetached(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
+        });
+        answerer.start();
+        QTimer::singleShot(0, qApp, raise);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return answered && !shownModal(); }, 20000))
+            << (answered ? "Return did not answer the alert" : "no alert took the keyboard");
+        answerer.stop();
+        typeAtAPersonsPace(QStringLiteral("dpt"), 300);
+        ASSERT_TRUE(field) << "the field went";
+        EXPECT_TRUE(field->isVisible()) << "the field closed";
+        EXPECT_EQ(QApplication::focusWidget(), field.data())
+            << "the keyboard is in "
+            << (QApplication::focusWidget() ? nameOf(QApplication::focusWidget()).toStdString() : "nothing");
+        const QString after = field ? fieldText(field).value_or(QString()) : QString();
+        EXPECT_TRUE(holdsInserted(before, after, QStringLiteral(" ABdpt")))
+            << "'" << before.right(60).toStdString() << "' became '" << after.right(60).toStdString() << "'";
+        EXPECT_EQ(visibleWindows().join(u',').toStdString(), windowsBefore.join(u',').toStdString())
+            << "a key opened a window";
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible() && !windowsBefore.contains(QString::fromLatin1(top->metaObject()->className()) + u':' +
+                                                            top->windowTitle()) &&
+                !qobject_cast<QMenu*>(top) && !top->inherits("QTipLabel"))
+                top->close();
+    }
+
+    // A row's cell field opened by a click in edit mode, as a person opens it.
+    void openCellField(qint64 id, TableColumn column, const QString& line) {
+        ASSERT_NO_FATAL_FAILURE(restRow(id));
+        ASSERT_NO_FATAL_FAILURE(reach(screenPointOf(id, column, line), Gesture::click));
+        ASSERT_TRUE(keyboardInAField());
+    }
+};
+
+// Every alert, question and refusal the kit and the program show, over a
+// row's text field open in edit mode: the field is still open afterwards,
+// with the keyboard, and the next keys are typing, not commands.
+TEST_F(KeyboardBackLaunchTest, EveryKindOfAlertOverAnOpenCellFieldGivesTheKeyboardBackToIt) {
+    ASSERT_NO_FATAL_FAILURE(openEditor(QStringLiteral("keyboard back l'été")));
+    SettingsStore::write(SettingsKey::editor_edit_mode, true);
+    table()->reloadSettings();
+    const qint64 id = editor()->sortedRows().at(1).id;
+    QStringList walked;
+    for (const AlertKind& kind : alertKinds()) {
+        walked << kind.name.section(u' ', 0, 0);
+        ASSERT_NO_FATAL_FAILURE(openCellField(id, TableColumn::subtitle, QStringLiteral("text")));
+        typeAroundAnAlert(kind.name, kind.raise);
+        EXPECT_FALSE(ObjectStore::object<RSubtitle>(id)->erased) << kind.name.toStdString() << ": a key erased the row";
+        press(QStringLiteral("Escape"));
+    }
+    // A way of the kit's added later is walked too.
+    QStringList unwalked;
+    for (const QString& name : declaredAlertFunctions())
+        if (!walked.contains(name) && !kNotAlerts.contains(name))
+            unwalked << name;
+    EXPECT_TRUE(unwalked.isEmpty()) << "alerts of the kit no case raises: " << unwalked.join(u", ").toStdString();
+}
+
+// A paste of two million characters refused by the paste guard, by the
+// keys, in every field a person types into where a paste can come: each
+// cell field the table's delegate opens, the project list's rename field,
+// the chat box of the editor and of the chat window, the script editor's
+// code: the field is open afterwards with the keyboard, holding what was
+// typed before and after, and the keys after it are typing.
+TEST_F(KeyboardBackLaunchTest, APasteRefusedInEveryKindOfFieldGivesTheKeyboardBackToIt) {
+    ASSERT_NO_FATAL_FAILURE(openEditor(QStringLiteral("keyboard back paste l'été")));
+    QGuiApplication::clipboard()->setText(kEndless);
+    const auto refusedPaste = [] { press(QStringLiteral("ctrl+v")); };
+    const auto pasteByKeys = [&](const QString& where) { typeAroundAnAlert(where, refusedPaste); };
+    SettingsStore::write(SettingsKey::editor_edit_mode, true);
+    table()->reloadSettings();
+    const qint64 id = editor()->sortedRows().at(1).id;
+    for (const Cell& cell : editableCells(id)) {
+        ASSERT_NO_FATAL_FAILURE(
+            openCellField(id, cell.column, cell.column == TableColumn::subtitle ? cell.key : QString()));
+        pasteByKeys(QStringLiteral("the cell field ") + cell.key);
+        press(QStringLiteral("Escape"));
+    }
+    EXPECT_FALSE(ObjectStore::object<RSubtitle>(id)->erased) << "a key erased the row";
+
+    // The chat box of the editor's inspector.
+    editor()->inspectorView = InspectorViewObject::llmchat;
+    emit editor()->changed();
+    LLMChatTextEdit* box = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (LLMChatTextEdit* one : window()->findChildren<LLMChatTextEdit*>())
+                if (one->isVisible())
+                    box = one;
+            return box != nullptr;
+        },
+        15000));
+    ASSERT_NO_FATAL_FAILURE(reach(box->mapToGlobal(box->rect().center()), Gesture::click));
+    ASSERT_TRUE(keyboardInAField());
+    pasteByKeys(QStringLiteral("the inspector's chat box"));
+
+    // The script editor's code.
+    session().editors().openScriptEditor(*editor());
+    CodeTextView* code = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (CodeTextView* one : session().mainWindow().findChildren<CodeTextView*>())
+                if (one->isVisible() && !one->text().isEmpty())
+                    code = one;
+            return code != nullptr;
+        },
+        15000))
+        << "the script editor shows its code";
+    Scrivel::TextView& view = code->textView();
+    ASSERT_NO_FATAL_FAILURE(reach(view.mapToGlobal(QPoint(view.width() / 2, 12)), Gesture::click));
+    ASSERT_TRUE(keyboardInAField());
+    pasteByKeys(QStringLiteral("the script editor's code"));
+
+    // The project list's rename field, opened by its key.
+    tabs()->setCurrentIndex(0);
+    session().shell().setSelection({m_project});
+    QTableView* list = session().projectArea()->listView()->table();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible() && list->selectionModel()->hasSelection(); }, 10000));
+    list->setFocus(Qt::MouseFocusReason);
+    QTest::qWait(200);
+    press(QStringLiteral("F2"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            QWidget* focus = QApplication::focusWidget();
+            return qobject_cast<QLineEdit*>(focus) && list->viewport()->isAncestorOf(focus);
+        },
+        5000))
+        << "the rename field opened";
+    pasteByKeys(QStringLiteral("the project list's rename field"));
+    press(QStringLiteral("Escape"));
+
+    // The chat window over the window that opened it.
+    ObjectStore::write([](WriteTxn& t) {
+        RLLMConnect c;
+        c.connectKey = QStringLiteral("keyboard-back");
+        c.name = QStringLiteral("Local");
+        c.proto = RLLMAPIProtocol::chatgpt;
+        c.host = QStringLiteral("http://127.0.0.1:9");
+        c.models = QStringLiteral("gpt-test");
+        c.validated = true;
+        t.put(c);
+    });
+    QWidget* conf = session().desktop().windows().showLLMConfWin();
+    ASSERT_TRUE(conf && QTest::qWaitForWindowActive(conf));
+    session().desktop().windows().showLLMChatWin();
+    LLMChatWin* chat = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* one = qobject_cast<LLMChatWin*>(top); one && one->isVisible())
+                    chat = one;
+            return chat && QApplication::activeWindow() == chat;
+        },
+        15000));
+    LLMChatTextEdit* chatBox = chat->findChild<LLMChatTextEdit*>();
+    ASSERT_TRUE(chatBox);
+    ASSERT_NO_FATAL_FAILURE(reach(chatBox->mapToGlobal(chatBox->rect().center()), Gesture::click));
+    ASSERT_TRUE(keyboardInAField());
+    pasteByKeys(QStringLiteral("the chat window's box"));
+    EXPECT_EQ(QApplication::activeWindow(), chat);
+    conf->close();
+}
+
+// Each question the program asks of itself, nobody having asked at that
+// moment (the launch's update check, the upgrade offer, a batch a crash cut
+// off), comes while the person types into the editor's search field, spaces
+// and Return among the keys: every key lands in the field, the main window
+// keeps the keyboard, and the question is still there unanswered, with no
+// default button. A click on its button answers it. Every source file that
+// asks such a question is walked.
+TEST_F(KeyboardBackLaunchTest, AQuestionNobodyAskedForTakesNoKeyAndWaitsForAClick) {
+    ASSERT_NO_FATAL_FAILURE(openEditor(QStringLiteral("keyboard unasked l'été")));
+    auto* field = window()->findChild<QLineEdit*>(QStringLiteral("keywordField"));
+    ASSERT_TRUE(field && field->isVisible());
+    QWidget* main = &session().mainWindow();
+    bool startedAgain = false;
+    struct Unasked {
+        const char* what;
+        const char* source;
+        std::function<void()> raise;
+        QString button; // the one clicked
+    };
+    const QList<Unasked> questions{
+        {"the update offer of the launch's check", "Quillon_Dirivarar/app/AppDesktop.cpp",
+         [] {
+             emit session().desktop().updates().updateFound(
+                 UpdateOffer{QStringLiteral("99.0"), QUrl(QStringLiteral("https://example.org/release"))});
+         },
+         QStringLiteral("Close")},
+        {"the upgrade offer", "VelkKit/VelkApp_Version.cpp", [] { VelkApp::showNewVersionAlert(); },
+         velkTextLater()},
+        {"a batch a crash cut off", "Quillon_Dirivarar/app/CrashRecovery.cpp",
+         [&] {
+             BatchJournal::Entry entry;
+             entry.id = QStringLiteral("cut");
+             entry.kind = BatchKind::export_;
+             entry.projects = {m_project};
+             CrashRecovery::tellCutBatches(
+                 {entry}, [&](BatchKind, const QList<RProject>&, const QString&) { startedAgain = true; }, main);
+         },
+         Texts::textStartAgain()},
+    };
+    for (const Unasked& each : questions) {
+        SCOPED_TRACE(each.what);
+        field->clear();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+        ASSERT_NO_FATAL_FAILURE(reach(field->mapToGlobal(field->rect().center()), Gesture::click));
+        ASSERT_EQ(QApplication::focusWidget(), field);
+        const QString typed = QStringLiteral("general kenobi you are a bold one");
+        QPointer<QMessageBox> question;
+        QStringList activeSeen;
+        ASSERT_TRUE(typedWhileItComes(field, main, typed + u'\n', 8,
+                                      [&] {
+                                          QTimer::singleShot(0, qApp, each.raise);
+                                          return QTest::qWaitFor(
+                                              [&] {
+                                                  for (QWidget* top : QApplication::topLevelWidgets())
+                                                      if (auto* box = qobject_cast<QMessageBox*>(top);
+                                                          box && box->isVisible())
+                                                          question = box;
+                                                  return !question.isNull();
+                                              },
+                                              15000);
+                                      },
+                                      activeSeen));
+        QPointer<QMessageBox> asked = question;
+        QTest::qWait(300);
+        EXPECT_EQ(field->text(), typed) << "the keys went elsewhere";
+        EXPECT_EQ(QApplication::focusWidget(), field);
+        EXPECT_TRUE(activeSeen.isEmpty()) << "active meanwhile: " << activeSeen.join(u", ").toStdString();
+        ASSERT_TRUE(asked && asked->isVisible()) << "a typed key answered it";
+        EXPECT_FALSE(startedAgain);
+        QPushButton* clicked = nullptr;
+        for (QPushButton* button : asked->findChildren<QPushButton*>()) {
+            EXPECT_FALSE(button->isDefault()) << button->text().toStdString() << " is its default";
+            if (button->text().remove(u'&') == each.button)
+                clicked = button;
+        }
+        ASSERT_TRUE(clicked) << each.button.toStdString();
+        // The person's click, through the window manager.
+        ASSERT_NO_FATAL_FAILURE(reach(clicked->mapToGlobal(clicked->rect().center()), Gesture::click));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !asked || !asked->isVisible(); }, 10000)) << "the click did not answer it";
+    }
+    EXPECT_TRUE(startedAgain) << "Start Again clicked started nothing";
+
+    // A question asked the same way anywhere else is walked too.
+    QSet<QString> walked;
+    for (const Unasked& each : questions)
+        walked.insert(QLatin1String(each.source));
+    QStringList found;
+    const QDir root(QStringLiteral(QUILLON_SOURCE_DIR));
+    for (const char* folder : {"Quillon_Dirivarar", "VelkKit", "Scrivel", "Lanternet", "Platform"}) {
+        QDirIterator it(root.filePath(QLatin1String(folder)), {"*.cpp"}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile file(it.next());
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            const QString path = root.relativeFilePath(file.fileName());
+            if (QString::fromUtf8(file.readAll()).contains(QStringLiteral("askUnasked(")) && !walked.contains(path) &&
+                path != QStringLiteral("VelkKit/MacOSKit_Keyboard.cpp"))
+                found << path;
+        }
+    }
+    EXPECT_TRUE(found.isEmpty()) << "questions nobody asked for that no case walks:\n"
+                                 << found.join(u'\n').toStdString();
+}
