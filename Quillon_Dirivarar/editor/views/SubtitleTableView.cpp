@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -204,12 +205,19 @@ void SubtitleTableView::selectAll() {
     for (const RSubtitle& row : m_editor.subtitles())
         if (!row.virtual_)
             ids.insert(row.id);
-    m_editor.setStSelection(ids);
+    m_editor.takeWholeSelection(ids);
 }
 
 void SubtitleTableView::takeViewSelection() {
-    if (!m_applyingSelection)
+    if (m_applyingSelection)
+        return;
+    // A click (or a press dragged over rows) or an arrow key on a row is the
+    // person's gesture the editor reads (the player follows it); any other
+    // change of the view's selection (a screen reader's) is taken whole.
+    if (m_gesture)
         m_editor.setStSelection(viewSelection());
+    else
+        m_editor.takeWholeSelection(viewSelection());
 }
 
 void SubtitleTableView::applyEditorSelection() {
@@ -376,14 +384,24 @@ bool SubtitleTableView::opensOnRelease(const QMouseEvent* event, const QModelInd
 
 void SubtitleTableView::mousePressEvent(QMouseEvent* event) {
     m_pressedCell = indexAt(event->position().toPoint());
+    const QScopedValueRollback gesture(m_gesture, true);
     QTableView::mousePressEvent(event);
+}
+
+void SubtitleTableView::mouseMoveEvent(QMouseEvent* event) {
+    // A press dragged over rows is the press's gesture still.
+    const QScopedValueRollback gesture(m_gesture, true);
+    QTableView::mouseMoveEvent(event);
 }
 
 void SubtitleTableView::mouseReleaseEvent(QMouseEvent* event) {
     const QPersistentModelIndex index(indexAt(event->position().toPoint()));
     const bool opens = opensOnRelease(event, index);
     m_pressedCell = QPersistentModelIndex();
-    QTableView::mouseReleaseEvent(event);
+    {
+        const QScopedValueRollback gesture(m_gesture, true);
+        QTableView::mouseReleaseEvent(event);
+    }
     if (!opens || state() == EditingState || !edit(index, QAbstractItemView::AllEditTriggers, nullptr))
         return;
     // The cursor where the click was, as a click in a field puts it.
@@ -585,6 +603,8 @@ void SubtitleTableView::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    // Select All among the keys is a command of its own (selectAll).
+    const QScopedValueRollback gesture(m_gesture, true);
     QTableView::keyPressEvent(event);
 }
 

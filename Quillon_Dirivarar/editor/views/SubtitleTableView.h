@@ -78,6 +78,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -135,6 +136,8 @@ private:
     SubtitleTableModel* m_model = nullptr;
     SubtitleRowDelegate* m_delegate = nullptr;
     bool m_applyingSelection = false;
+    // While a click or a key on the table runs: its selection is the person's gesture.
+    bool m_gesture = false;
     bool m_heightsPending = false;
     qint64 m_editingRowId = -1;
     // The row whose time cell was double-clicked: its time field takes the

@@ -15,10 +15,13 @@
 #include "app/AppDesktop.h"
 #include "app/AppDictionaryViews.h"
 #include "app/AppEditorWin.h"
+#include "burn/BurnViewModel.h"
+#include "data/LLMRTables.h"
 #include "data/RProject.h"
 #include "data/RSubtitle.h"
 #include "data/RTask.h"
 #include "dict/DictConfViewModel.h"
+#include "editor/RSubtitleSequence.h"
 #include "editor/TaskEditorViewModel.h"
 #include "editor/views/SubtitleRowDelegate.h"
 #include "editor/views/SubtitleTableLayout.h"
@@ -54,6 +57,7 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include <functional>
 #include <iostream>
 #include <optional>
 
@@ -823,6 +827,71 @@ TEST_F(TypingLaunchTest, KeysTypedWhileTheCrashReportComesStayInTheSearchField) 
     ASSERT_TRUE(active.waitForFinished(10000));
     EXPECT_EQ(QString::fromUtf8(active.readAllStandardOutput()).trimmed(), activeMain) << windowManagerFocusLog();
     report->close();
+}
+
+// A click on a row, then at once Select All (Ctrl+A, through the X server):
+// every command on the selected rows acts on the rows the table shows
+// selected, at once and a moment later: the rows a role over the selection
+// runs on, the selected rows, the selected or all rows, their runs, and the
+// rows the quick export's video export takes.
+TEST_F(TypingLaunchTest, ACommandOnTheSelectedRowsActsOnTheRowsShownSelected) {
+    ASSERT_NO_FATAL_FAILURE(openEditor(QStringLiteral("select all l'été")));
+    const QList<RSubtitle> rows = editor()->sortedRows();
+    ASSERT_GE(rows.size(), 2);
+    ASSERT_NO_FATAL_FAILURE(restRow(rows.at(1).id));
+    BurnViewModel quickExport;
+    quickExport.fillFromEditor(*editor(), false);
+    quickExport.followEditor(*editor());
+    const auto idsOf = [](const QList<RSubtitle>& list) {
+        QList<qint64> ids;
+        for (const RSubtitle& r : list)
+            ids << r.id;
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    };
+    const auto shown = [&] {
+        QList<qint64> ids;
+        for (const QModelIndex& index : table()->selectionModel()->selectedRows())
+            ids << table()->tableModel()->rowAt(index.row())->id;
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    };
+    RLLMRole role;
+    role.rule = RLLMRoleProcessRule::selectedAll;
+    ModalCloser closer(false);
+    const std::pair<const char*, std::function<QList<qint64>()>> commands[] = {
+        {"a role over the selected rows",
+         [&] { return idsOf(editor()->rowsForLLMRole(role).value_or(QList<RSubtitle>())); }},
+        {"the selected rows", [&] { return idsOf(editor()->selectedRows()); }},
+        {"the selected or all rows", [&] { return idsOf(editor()->selectedOrAllRows()); }},
+        {"the runs of the selected rows",
+         [&] {
+             QList<RSubtitle> all;
+             for (const RSubtitleSequence& run : editor()->selectedSequences())
+                 all << run.subtitles;
+             return idsOf(all);
+         }},
+        {"the quick export's video export",
+         [&] {
+             quickExport.takeFollowedSelection();
+             return idsOf(quickExport.selectedRows());
+         }},
+    };
+    const QPoint at = screenPointOf(rows.at(1).id, TableColumn::subtitle, QString());
+    ASSERT_TRUE(xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())}));
+    QTest::qWait(200);
+    ASSERT_TRUE(xdotool({QStringLiteral("click"), QStringLiteral("1")}));
+    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")}));
+    const QList<qint64> all = idsOf(rows);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown() == all; }, 5000)) << "Select All showed no selection of every row";
+    for (const char* moment : {"at once", "a moment later"}) {
+        if (moment != std::string_view("at once"))
+            QTest::qWait(800);
+        EXPECT_EQ(shown(), all) << moment << ": the table shows other rows selected";
+        for (const auto& [name, rowsActedOn] : commands)
+            EXPECT_EQ(rowsActedOn(), shown()) << name << ", " << moment;
+    }
+    EXPECT_TRUE(closer.seen().isEmpty()) << closer.seen().join(u',').toStdString();
 }
 
 } // namespace
