@@ -15,9 +15,10 @@ CutClipSetup setupFor(const WorkRunner& runner, const MFileBook& fileBook) {
     return setup;
 }
 
-// The runs follow the editor's selection while both exist.
+// The runs follow the editor's selection while both exist, at once: the
+// window's cut acts on the rows selected at that moment.
 void follow(TaskEditorViewModel& editor, CutClipView* view) {
-    QObject::connect(&editor, &TaskEditorViewModel::stSelectionRowsChanged, view,
+    QObject::connect(&editor, &TaskEditorViewModel::stSelectionChanged, view,
                      [&editor, view] { view->viewModel().setRuns(runsOf(editor.selectedSequences())); });
 }
 

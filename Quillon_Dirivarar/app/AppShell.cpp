@@ -10,6 +10,7 @@
 #include "shared/LogMan.h"
 #include "shared/ui/SavedFileToast.h"
 #include "texts/Texts.h"
+#include "velkkit/MText.h"
 #include "velkkit/MacOSKit.h"
 #include "velkkit/RateKit.h"
 #include "velkkit/TextKit.h"
@@ -32,6 +33,10 @@ void AppShellPort::showErrorAlert(const QString& message) {
 
 bool AppShellPort::confirmReplace(const QString& question) {
     return MacOSKit::confirmReplace(question, Texts::textReplace());
+}
+
+bool AppShellPort::confirmOpening(const QString& question) {
+    return MacOSKit::confirmReplace(question, MText::sysOpen());
 }
 
 bool AppShellPort::confirmWarning(const QString& message, const QString& confirmTitle) {

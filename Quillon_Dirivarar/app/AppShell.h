@@ -33,6 +33,7 @@ public:
     void showErrorAlert(const QString& message) override;
     bool confirmWarning(const QString& message, const QString& confirmTitle) override;
     bool confirmReplace(const QString& question) override;
+    bool confirmOpening(const QString& question) override;
     std::optional<QString> promptText(const QString& title, const QString& message, const QString& text) override;
     void openProjectEditor(const RProject& project, const RTask& task, bool forceNew, bool separateWindow) override;
     void openStreamProjectEditor(const RProject& project) override;

@@ -10,8 +10,8 @@
 #include "shared/LogMan.h"
 #include "shared/MErr.h"
 #include "texts/Texts.h"
-#include "velkkit/MText.h"
 #include "velkkit/DomainError.h"
+#include "velkkit/MText.h"
 
 namespace BurnJobs {
 
@@ -25,6 +25,7 @@ void run(const Environment& env, const std::shared_ptr<BurnViewModel>& viewModel
     const std::optional<RProject> project = ObjectStore::object<RProject>(projectId);
     if (!project)
         return;
+    viewModel->takeFollowedSelection();
     const QString name = proposedName(*project, *viewModel, extension);
     const std::optional<QString> chosen = env.chooseSave ? env.chooseSave(name, extensions) : std::nullopt;
     if (!chosen || chosen->isEmpty() || !OutputTarget::approve(*chosen, project->mediaFiles(), env.asking))
@@ -92,8 +93,7 @@ void makeForceStyle(BurnViewModel& viewModel) {
     viewModel.setCustomFormat(text);
 }
 
-void startHardBurn(const Environment& env, const std::shared_ptr<BurnViewModel>& viewModel,
-                   const QString& projectId) {
+void startHardBurn(const Environment& env, const std::shared_ptr<BurnViewModel>& viewModel, const QString& projectId) {
     if (SettingsStore::read(SettingsKey::previewer_subtitle_style) == PreviewerSubtitleStyle::srt)
         makeForceStyle(*viewModel);
     const QString extension = SubtitleStyleArguments::hardExtension();

@@ -26,9 +26,15 @@ void BurnViewModel::fillFromEditor(const TaskEditorViewModel& editor, bool fromC
     isFromContextMenu = fromContextMenu;
 }
 
+void BurnViewModel::takeFollowedSelection() {
+    if (m_followed)
+        fillFromEditor(*m_followed, isFromContextMenu);
+}
+
 void BurnViewModel::followEditor(TaskEditorViewModel& editor) {
     if (m_selectionThrottle)
         return;
+    m_followed = &editor;
     m_selectionThrottle = new QTimer(this);
     m_selectionThrottle->setSingleShot(true);
     m_selectionThrottle->setInterval(100);
@@ -74,8 +80,7 @@ void BurnViewModel::setCustomFormat(const QString& text) {
 void BurnViewModel::setSelectedRows(QList<RSubtitle> rows) {
     RSubtitleOrder::sortStandard(rows);
     m_selectedRows = std::move(rows);
-    m_audioLenSelectedRows.store(m_selectedRows.isEmpty() ? 0
-                                                          : m_selectedRows.last().t1 - m_selectedRows.first().t0);
+    m_audioLenSelectedRows.store(m_selectedRows.isEmpty() ? 0 : m_selectedRows.last().t1 - m_selectedRows.first().t0);
     emit selectedRowsChanged();
 }
 

@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <atomic>
@@ -16,7 +17,6 @@
 
 class QTimer;
 class TaskEditorViewModel;
-
 
 // The job model of the burn window: the rows one export takes, whether it is
 // a short test, its state and progress, the running ffmpeg session (so that it
@@ -36,6 +36,10 @@ public:
     // after that: the first change is taken at once, later ones at most every
     // 0.1 s, the latest of them (a burst of changes assigns the rows twice).
     void followEditor(TaskEditorViewModel& editor);
+    // A command on the selected rows (an export) reads the followed
+    // editor's selection as it is at that moment, not the copy the panel
+    // shows a moment later.
+    void takeFollowedSelection();
 
     HardExportState state() const { return m_state; }
     void setState(HardExportState state);
@@ -126,4 +130,5 @@ private:
     std::optional<QString> m_failureText;
     QTimer* m_selectionThrottle = nullptr;
     bool m_selectionPending = false;
+    QPointer<TaskEditorViewModel> m_followed;
 };

@@ -134,6 +134,11 @@ public:
     const QSet<qint64>& stSelection() const { return m_stSelection; }
     // The selection as the table writes it; observers hear stSelectionWillChange first.
     void setStSelection(const QSet<qint64>& ids);
+    // A selection made whole by a command, not by a click or an arrow key on
+    // a row (Select All, a screen reader's selection): taken
+    // as it is. A click a moment before does not make it read as a click
+    // that left several rows selected, nor move the player.
+    void takeWholeSelection(const QSet<qint64>& ids);
     const QList<qint64>& stSelectionLastShot() const { return m_stSelectionLastShot; }
     const QList<RSubtitle>& stSelectionRows() const { return m_stSelectionRows; }
 
@@ -847,6 +852,7 @@ private:
     QSet<qint64> m_stSelection;
     QList<qint64> m_stSelectionLastShot;
     QList<RSubtitle> m_stSelectionRows;
+    bool m_takingWholeSelection = false;
     QList<RChapter> m_chapters;
     EditorPlayer* m_player = nullptr;
     std::unique_ptr<Throttle> m_selectionThrottle;

@@ -12,6 +12,7 @@
 #include "texts/Texts.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 QString idsText(const QSet<qint64>& ids) {
@@ -37,6 +38,12 @@ void TaskEditorViewModel::setStSelection(const QSet<qint64>& ids) {
     m_stSelection = ids;
     emit stSelectionChanged();
     m_selectionThrottle->trigger();
+}
+
+void TaskEditorViewModel::takeWholeSelection(const QSet<qint64>& ids) {
+    const bool was = std::exchange(m_takingWholeSelection, true);
+    setStSelection(ids);
+    m_takingWholeSelection = was;
 }
 
 void TaskEditorViewModel::selectionDidChange(const QSet<qint64>& next) {
@@ -78,6 +85,9 @@ void TaskEditorViewModel::selectionDidChange(const QSet<qint64>& next) {
         m_services.clock.after(0, this, [this] { isUpdatingSelectionByStreamFilePlayer = false; });
         return;
     }
+    // What follows reads a click or an arrow key from the time just past.
+    if (m_takingWholeSelection)
+        return;
     if (isMClick && next.size() > 1) {
         // A plain click left several rows selected: keep only the row it added.
         LogMan::app().trace(QStringLiteral("🪲🪲🪲") + idsText(next) +

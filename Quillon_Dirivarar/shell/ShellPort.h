@@ -31,6 +31,9 @@ public:
     // The question before replacing existing files: true only for Replace,
     // which is not the default button.
     virtual bool confirmReplace(const QString& question) { return confirmWarning(question, QString()); }
+    // The question before opening many projects at once: true only for
+    // Open, which is not the default button.
+    virtual bool confirmOpening(const QString& question) { return confirmReplace(question); }
     // A one-line prompt; none when cancelled.
     virtual std::optional<QString> promptText(const QString& title, const QString& message, const QString& text) = 0;
     // The project editor for the project and task, as a tab of the main

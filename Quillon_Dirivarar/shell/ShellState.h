@@ -167,7 +167,9 @@ public:
     // --- Opening and starting ------------------------------------------------------
     void doMainActionToProject(const RProject& project);
     void doMainActionToProject(const QString& projectId);
+    // Above kProjectsOpenedUnasked projects the person is asked first.
     void doMainActionToSelectedProjects();
+    static constexpr qsizetype kProjectsOpenedUnasked = 5;
     void openProjectEditor(const RProject& project, const std::optional<RTask>& task = std::nullopt,
                            bool forceNew = false, bool separateWindow = false);
     // A notification naming the project was clicked: its editor opens when it

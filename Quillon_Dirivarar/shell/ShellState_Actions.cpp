@@ -80,6 +80,11 @@ void ShellState::doMainActionToProject(const QString& projectId) {
 void ShellState::doMainActionToSelectedProjects() {
     // The list is taken first: an action may reload the project list.
     const QList<RProject> chosen = m_global.selectedProjects();
+    // Each project opens an editor (or starts its run): more than a person
+    // follows at once is asked first, Cancel the default.
+    if (chosen.size() > kProjectsOpenedUnasked &&
+        !m_port.confirmOpening(Texts::counted("textNEditorsToOpen", chosen.size())))
+        return;
     for (const RProject& p : chosen)
         doMainActionToProject(p);
 }

@@ -21,6 +21,7 @@
 #include <QHash>
 #include <QHelpEvent>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -46,6 +47,8 @@ constexpr int kTimeGap = 6;
 constexpr int kBlockInset = 8;
 constexpr int kTimeFieldMaxWidth = 230;
 const char* const kFallbackKey = "quillonCellKey";
+// The key of every editor the delegate made (the factory's too).
+const char* const kEditorKey = "quillonEditorKey";
 const QColor kBookmarkOrange(0xFF, 0x95, 0x00);
 
 // The pixel size of an image file, remembered per path.
@@ -727,6 +730,38 @@ QString SubtitleRowDelegate::subtitleKeyAt(const RSubtitle& row, const QRect& ce
     return key;
 }
 
+bool SubtitleRowDelegate::eventFilter(QObject* watched, QEvent* event) {
+    auto* editor = qobject_cast<QWidget*>(watched);
+    if (editor && event->type() == QEvent::KeyPress && !editorKeyOf(editor).isEmpty()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if (tab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+            const bool back = key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
+            emit commitData(editor);
+            emit closeEditor(editor, back ? EditPreviousItem : EditNextItem);
+            return true;
+        }
+    }
+    return QStyledItemDelegate::eventFilter(watched, event);
+}
+
+QStringList SubtitleRowDelegate::subtitleFieldKeys(const RSubtitle& row, const QRect& cell) const {
+    const SubtitleGeometry g = subtitleGeometry(row, cell);
+    QStringList keys;
+    for (const TextLine& line : g.lines)
+        if (!keys.contains(line.key))
+            keys << line.key;
+    if (keys.isEmpty())
+        keys << QStringLiteral("text");
+    if (!g.memo.isNull())
+        keys << QStringLiteral("memo");
+    return keys;
+}
+
+QString SubtitleRowDelegate::editorKeyOf(const QWidget* editor) {
+    return editor ? editor->property(kEditorKey).toString() : QString();
+}
+
 bool SubtitleRowDelegate::clickMark(const RSubtitle& row, const QRect& cell, const QPoint& at) {
     const QList<MarkPart> parts = markParts(row, cell);
     // Icons and the pencil lie over the bookmark's area: they take the click first.
@@ -853,9 +888,12 @@ QWidget* SubtitleRowDelegate::createEditor(QWidget* parent, const QStyleOptionVi
     }
     m_pendingKey.clear();
     if (m_factory)
-        if (QWidget* editor = m_factory(key, parent, *row))
+        if (QWidget* editor = m_factory(key, parent, *row)) {
+            editor->setProperty(kEditorKey, key);
             return editor;
+        }
     auto* edit = new QLineEdit(parent);
+    edit->setProperty(kEditorKey, key);
     edit->setProperty(kFallbackKey, key);
     edit->setFrame(false);
     edit->setReadOnly(key == QStringLiteral("time")); // times are typed in the time cell's own editor

@@ -62,6 +62,9 @@ public:
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
                      const QModelIndex& index) override;
+    // Tab and Shift+Tab in any of its editors, the text boxes too (which
+    // the toolkit leaves them to), go to the table: the field beside it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // The tips of the M column's bookmark, pencil and icons.
     bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                    const QModelIndex& index) override;
@@ -76,6 +79,14 @@ public:
     int placeholderHeight() const;
     // The editor key of a click in the Subtitle column at y inside the cell.
     QString subtitleKeyAt(const RSubtitle& row, const QRect& cell, int y) const;
+    // The fields of the Subtitle cell, top to bottom: its text lines' keys
+    // ("text", "translation"), then "memo" while the memo shows.
+    QStringList subtitleFieldKeys(const RSubtitle& row, const QRect& cell) const;
+    // The key the next editor of the Subtitle column is made for, as a
+    // click on that line would choose it (the table's Tab to a field).
+    void setNextEditorKey(const QString& key) const { m_pendingKey = key; }
+    // The key an editor this delegate made was made for; empty for another widget.
+    static QString editorKeyOf(const QWidget* editor);
 
     // Parts of the M column cell, for painting and clicks.
     struct MarkPart {

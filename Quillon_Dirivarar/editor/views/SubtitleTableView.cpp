@@ -2,10 +2,12 @@
 #include "editor/views/SubtitleTableView.h"
 
 #include "editor/TaskEditorViewModel.h"
+#include "editor/views/SubtitleTableLayout.h"
 #include "editor/views/SubtitleTableModel.h"
 #include "editor/views/TableRightContextMenu.h"
 #include "shared/ui/ColumnWidths.h"
 #include "shared/ui/PopupPlacement.h"
+#include "shared/ui/TypingTarget.h"
 #include "velkkit/MText.h"
 
 #include <QApplication>
@@ -18,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -202,12 +205,19 @@ void SubtitleTableView::selectAll() {
     for (const RSubtitle& row : m_editor.subtitles())
         if (!row.virtual_)
             ids.insert(row.id);
-    m_editor.setStSelection(ids);
+    m_editor.takeWholeSelection(ids);
 }
 
 void SubtitleTableView::takeViewSelection() {
-    if (!m_applyingSelection)
+    if (m_applyingSelection)
+        return;
+    // A click (or a press dragged over rows) or an arrow key on a row is the
+    // person's gesture the editor reads (the player follows it); any other
+    // change of the view's selection (a screen reader's) is taken whole.
+    if (m_gesture)
         m_editor.setStSelection(viewSelection());
+    else
+        m_editor.takeWholeSelection(viewSelection());
 }
 
 void SubtitleTableView::applyEditorSelection() {
@@ -374,25 +384,49 @@ bool SubtitleTableView::opensOnRelease(const QMouseEvent* event, const QModelInd
 
 void SubtitleTableView::mousePressEvent(QMouseEvent* event) {
     m_pressedCell = indexAt(event->position().toPoint());
+    const QScopedValueRollback gesture(m_gesture, true);
     QTableView::mousePressEvent(event);
+}
+
+void SubtitleTableView::mouseMoveEvent(QMouseEvent* event) {
+    // A press dragged over rows is the press's gesture still.
+    const QScopedValueRollback gesture(m_gesture, true);
+    QTableView::mouseMoveEvent(event);
 }
 
 void SubtitleTableView::mouseReleaseEvent(QMouseEvent* event) {
     const QPersistentModelIndex index(indexAt(event->position().toPoint()));
     const bool opens = opensOnRelease(event, index);
     m_pressedCell = QPersistentModelIndex();
-    QTableView::mouseReleaseEvent(event);
+    {
+        const QScopedValueRollback gesture(m_gesture, true);
+        QTableView::mouseReleaseEvent(event);
+    }
     if (!opens || state() == EditingState || !edit(index, QAbstractItemView::AllEditTriggers, nullptr))
         return;
     // The cursor where the click was, as a click in a field puts it.
     QWidget* field = indexWidget(index);
     const QPoint at = event->position().toPoint();
     if (auto* box = qobject_cast<QPlainTextEdit*>(field)) {
-        box->setTextCursor(box->cursorForPosition(box->viewport()->mapFrom(viewport(), at)));
+        box->setTextCursor(cursorAtClick(*box, box->viewport()->mapFrom(viewport(), at)));
     } else if (auto* line = qobject_cast<QLineEdit*>(field); line && !line->isReadOnly()) {
         line->deselect();
         line->setCursorPosition(line->cursorPositionAt(line->mapFrom(viewport(), at)));
     }
+}
+
+QTextCursor SubtitleTableView::cursorAtClick(QPlainTextEdit& box, QPoint at) {
+    // The box lays its lines out a few pixels off the words the cell
+    // painted: a click above its first line or below its last is taken on
+    // that line, so the caret goes where the click is on the words (the box
+    // would put it at the start or the end of the text).
+    QTextCursor first(box.document());
+    QTextCursor last(box.document());
+    last.movePosition(QTextCursor::End);
+    const QRect top = box.cursorRect(first);
+    const QRect bottom = box.cursorRect(last);
+    at.setY(std::clamp(at.y(), top.top(), std::max(top.top(), bottom.bottom())));
+    return box.cursorForPosition(at);
 }
 
 void SubtitleTableView::followStoredRow(QWidget* editor) {
@@ -424,7 +458,94 @@ void SubtitleTableView::syncTimeEditor(const QModelIndex& index, qint64 editingR
     });
 }
 
+QStringList SubtitleTableView::fieldKeysOf(int position, int section, const QWidget* leaving) const {
+    const RSubtitle* row = m_model->rowAt(position);
+    const QModelIndex index = m_model->index(position, section);
+    const auto key = SubtitleTableLayout::editorKey(m_model->columnAt(section));
+    if (!row || row->virtual_ || !key || !(index.flags() & Qt::ItemIsEditable))
+        return {};
+    // A cell holds one editor at a time: one that stays open is the cell's field.
+    if (QWidget* open = indexWidget(index); open && (open != leaving || ownsEditor(index)))
+        if (const QString openKey = SubtitleRowDelegate::editorKeyOf(open); !openKey.isEmpty())
+            return {openKey};
+    if (m_model->columnAt(section) != TableColumn::subtitle)
+        return {*key};
+    return m_delegate->subtitleFieldKeys(*row, visualRect(index));
+}
+
+std::optional<SubtitleTableView::Field> SubtitleTableView::fieldBeside(QWidget* editor, bool forward) {
+    const QModelIndex at = indexAt(editor->geometry().center());
+    if (!at.isValid())
+        return std::nullopt;
+    int position = at.row();
+    int section = at.column();
+    QStringList keys = fieldKeysOf(position, section, editor);
+    qsizetype line = std::max<qsizetype>(0, keys.indexOf(SubtitleRowDelegate::editorKeyOf(editor)));
+    const int sections = m_model->columnCount();
+    // Cell by cell in the table's order, each cell's fields in theirs.
+    line += forward ? 1 : -1;
+    while (line < 0 || line >= keys.size()) {
+        section += forward ? 1 : -1;
+        if (section < 0 || section >= sections) {
+            position += forward ? 1 : -1;
+            if (position < 0 || position >= m_model->totalRows())
+                return std::nullopt;
+            m_model->fetchUpTo(position);
+            section = forward ? 0 : sections - 1;
+        }
+        keys = fieldKeysOf(position, section, editor);
+        line = forward ? 0 : keys.size() - 1;
+    }
+    return Field{position, section, keys.at(line)};
+}
+
+bool SubtitleTableView::moveToField(QWidget* editor, bool forward) {
+    const std::optional<Field> next = fieldBeside(editor, forward);
+    if (!next)
+        return false;
+    // The editor a click opened closes (or stays, holding typing the store
+    // refused); the ones the view keeps open stay.
+    const QModelIndex from = indexAt(editor->geometry().center());
+    const Field here{from.row(), from.column(), SubtitleRowDelegate::editorKeyOf(editor)};
+    if (!ownsEditor(from))
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    // Should the next field not open, the keyboard goes back to this one.
+    return focusField(*next) || focusField(here);
+}
+
+bool SubtitleTableView::focusField(const Field& field) {
+    const QModelIndex index = m_model->index(field.position, field.section);
+    if (!index.isValid())
+        return false;
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    scrollTo(index);
+    QWidget* open = indexWidget(index);
+    if (!open || SubtitleRowDelegate::editorKeyOf(open) != field.key) {
+        m_delegate->setNextEditorKey(field.key);
+        edit(index, QAbstractItemView::AllEditTriggers, nullptr);
+        open = indexWidget(index);
+    }
+    if (!open || SubtitleRowDelegate::editorKeyOf(open) != field.key)
+        return false;
+    // The keyboard where a Tab puts it: a line's text chosen, a box's caret at its end.
+    QWidget* typing = open;
+    if (!TypingTarget::takesTyping(typing))
+        if (auto* box = open->findChild<QPlainTextEdit*>())
+            typing = box;
+    typing->setFocus(Qt::TabFocusReason);
+    if (auto* line = qobject_cast<QLineEdit*>(typing))
+        line->selectAll();
+    return true;
+}
+
 void SubtitleTableView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    // Tab and Shift+Tab in a field: the field beside it; at the table's
+    // ends the keyboard stays in the field.
+    if (hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem) {
+        if (editor)
+            moveToField(editor, hint == QAbstractItemDelegate::EditNextItem);
+        return;
+    }
     // Escape in a row's open editor ends the row's editing the editor's own
     // way (its edit is recorded; the time field shows the stored range
     // again); the editor closes when the row leaves editing.
@@ -482,6 +603,8 @@ void SubtitleTableView::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    // Select All among the keys is a command of its own (selectAll).
+    const QScopedValueRollback gesture(m_gesture, true);
     QTableView::keyPressEvent(event);
 }
 

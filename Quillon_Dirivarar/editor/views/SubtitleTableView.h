@@ -6,9 +6,12 @@
 
 #include <QPointer>
 #include <QTableView>
+#include <QTextCursor>
 
 #include <functional>
+#include <optional>
 
+class QPlainTextEdit;
 class SubtitleTableModel;
 class TaskEditorViewModel;
 
@@ -25,6 +28,12 @@ class TaskEditorViewModel;
 // table's edit mode on, every row's cells are fields: a click on a row's
 // text, translation, speaker or time opens that cell's editor at once, the
 // cursor where the click was, so what is typed next goes into it.
+//
+// Tab in a cell's field goes to the next field of the table, Shift+Tab to
+// the one before, as in a table a person types into: a row's fields left
+// to right (the Subtitle cell's text, translation and memo top to bottom),
+// then the next row's. The keyboard never lands on the table itself on
+// the way: past the last field (or before the first) it stays where it is.
 //
 // Only the editors this view opened to stay open are its persistent ones
 // (ownsEditor): Qt 6.4 counts any open editor as persistent, and closing the
@@ -69,6 +78,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -91,6 +101,23 @@ private:
     // The editors this view keeps open for rows in editing and for typing
     // the store refused, whatever Qt's own count of persistent editors says.
     bool ownsEditor(const QModelIndex& index) const;
+    // A field of the table: a cell and the key of its editor.
+    struct Field {
+        int position = -1;
+        int section = -1;
+        QString key;
+    };
+    // The fields of one cell: the key of the editor that stays open there
+    // (all but `leaving`, unless the view keeps it), else those its column
+    // and lines offer; none for a cell without an editor.
+    QStringList fieldKeysOf(int position, int section, const QWidget* leaving) const;
+    // The field after (or before) the one of the editor; none at the table's ends.
+    std::optional<Field> fieldBeside(QWidget* editor, bool forward);
+    // Tab from the editor: the next field takes the keyboard, and the
+    // editor closes unless the view keeps it open. False when there is none.
+    bool moveToField(QWidget* editor, bool forward);
+    // The field opened (or the open one) with the keyboard in it; false when it cannot open.
+    bool focusField(const Field& field);
     void openOwnEditor(const QModelIndex& index);
     void closeOwnEditor(const QModelIndex& index);
     QList<QPointer<QWidget>> m_ownEditors;
@@ -100,6 +127,8 @@ private:
     QPersistentModelIndex m_pressedCell;
     // Editors kept open for typing the store refused (closeEditor).
     QList<QPointer<QWidget>> m_keptEditors;
+    // The caret of a click at `at` (the box's viewport) on the row's words.
+    static QTextCursor cursorAtClick(QPlainTextEdit& box, QPoint at);
     // An open cell editor shows what its row holds now (its followStoredRow()).
     static void followStoredRow(QWidget* editor);
 
@@ -107,6 +136,8 @@ private:
     SubtitleTableModel* m_model = nullptr;
     SubtitleRowDelegate* m_delegate = nullptr;
     bool m_applyingSelection = false;
+    // While a click or a key on the table runs: its selection is the person's gesture.
+    bool m_gesture = false;
     bool m_heightsPending = false;
     qint64 m_editingRowId = -1;
     // The row whose time cell was double-clicked: its time field takes the

@@ -16,6 +16,7 @@
 #include "velkkit/KitSettingsKeys.h"
 #include "velkkit/MText.h"
 
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -474,6 +475,18 @@ void MemoEditor::followStoredRow() {
 }
 
 bool MemoEditor::eventFilter(QObject* watched, QEvent* event) {
+    // Tab and Shift+Tab in the box are the memo editor's, as in every
+    // cell's field: the table moves to the field beside it (the Save button
+    // is a click's).
+    if (watched == m_text && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            QKeyEvent own(QEvent::KeyPress, key->key(), key->modifiers(), key->text());
+            QCoreApplication::sendEvent(this, &own);
+            return true;
+        }
+    }
     if (watched == m_text && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
         m_focused = event->type() == QEvent::FocusIn;
         if (m_editor) {

@@ -36,8 +36,10 @@ ProjectListView::ProjectListView(ShellState& shell, ProjectGroupViewModel& group
     m_table->setItemDelegate(m_delegate);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    // The name is edited on a second click or F2; the name is stored when editing ends.
-    m_table->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
+    // The name is edited on F2 alone, the name stored when editing ends: a
+    // click on a selected row selects (a double click opens), and a click
+    // that began a rename took the keys typed next.
+    m_table->setEditTriggers(QAbstractItemView::EditKeyPressed);
     m_table->setAlternatingRowColors(true);
     m_table->setShowGrid(false);
     m_table->setWordWrap(false);

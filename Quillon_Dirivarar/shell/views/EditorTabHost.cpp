@@ -211,8 +211,24 @@ void EditorTabHost::showTabMenu(const QPoint& position) {
         return;
     QMenu menu(this);
     menu.addAction(Texts::textMoveToNewWindow(), this, [this, key] { detachPage(key); });
+    menu.addSeparator();
     menu.addAction(MText::sysClose(), this, [this, key] { closePageAsked(key); });
+    QAction* others = menu.addAction(Texts::textCloseOtherTabs(), this, [this, key] { closeTabsAsked(key); });
+    others->setEnabled(count() > 2);
+    menu.addAction(Texts::textCloseAllTabs(), this, [this] { closeTabsAsked(QString()); });
     menu.exec(tabBar()->mapToGlobal(position));
+}
+
+void EditorTabHost::closeTabsAsked(const QString& kept) {
+    // The pages in tabs, the project list's aside; pages in windows of
+    // their own are no tabs. Each may ask, and a No keeps that one.
+    QStringList keys;
+    for (int index = 0; index < count(); ++index)
+        if (const QString key = keyOf(widget(index)); !key.isEmpty() && key != kept)
+            keys << key;
+    for (const QString& key : keys)
+        if (m_pages.value(key) && !m_windows.value(key))
+            closePageAsked(key);
 }
 
 QString EditorTabHost::keyOf(const QWidget* page) const {

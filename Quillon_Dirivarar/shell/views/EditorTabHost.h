@@ -33,6 +33,10 @@ public:
     // Window menu, its window's frame): a page with a `mayClose()` slot that
     // answers false (it asked, and was told no) stays. True when it closed.
     bool closePageAsked(const QString& key);
+    // The tab menu's Close Other Tabs (every tab but the page of `kept`) and
+    // Close All Tabs (an empty `kept`): each page closes as a person's close
+    // of its tab does; the project list stays.
+    void closeTabsAsked(const QString& kept);
     // The page's own answer; true for a page that does not ask.
     static bool pageMayClose(QWidget* page);
     // Takes the page out of its tab without closing it: the host forgets it and

@@ -6568,6 +6568,14 @@ Wenn Sie eine Sicherung der Datei haben, beenden Sie Quillon und stellen Sie sie
         <source>Move to New Window</source>
         <translation>In neues Fenster verschieben</translation>
     </message>
+    <message id="textCloseOtherTabs">
+        <source>Close Other Tabs</source>
+        <translation>Andere Tabs schließen</translation>
+    </message>
+    <message id="textCloseAllTabs">
+        <source>Close All Tabs</source>
+        <translation>Alle Tabs schließen</translation>
+    </message>
     <message id="textMoveToMainWindow">
         <source>Move to Main Window</source>
         <translation>In Hauptfenster verschieben</translation>
@@ -7575,6 +7583,10 @@ Möchten Sie sie ersetzen?</translation>
     <message id="textNProjects" numerus="yes">
         <source>%n projects</source>
         <translation><numerusform>%n Projekt</numerusform><numerusform>%n Projekte</numerusform></translation>
+    </message>
+    <message id="textNEditorsToOpen" numerus="yes">
+        <source>Open %n editors?</source>
+        <translation><numerusform>%n Editor öffnen?</numerusform><numerusform>%n Editoren öffnen?</numerusform></translation>
     </message>
     <message id="textNRows" numerus="yes">
         <source>%n rows</source>

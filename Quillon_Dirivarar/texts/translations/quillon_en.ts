@@ -6567,6 +6567,14 @@ If you have a backup of the file, quit Quillon and put it back.</translation>
         <source>Move to New Window</source>
         <translation>Move to New Window</translation>
     </message>
+    <message id="textCloseOtherTabs">
+        <source>Close Other Tabs</source>
+        <translation>Close Other Tabs</translation>
+    </message>
+    <message id="textCloseAllTabs">
+        <source>Close All Tabs</source>
+        <translation>Close All Tabs</translation>
+    </message>
     <message id="textMoveToMainWindow">
         <source>Move to Main Window</source>
         <translation>Move to Main Window</translation>
@@ -7574,6 +7582,10 @@ Do you want to replace them?</translation>
     <message id="textNProjects" numerus="yes">
         <source>%n projects</source>
         <translation><numerusform>%n project</numerusform><numerusform>%n projects</numerusform></translation>
+    </message>
+    <message id="textNEditorsToOpen" numerus="yes">
+        <source>Open %n editors?</source>
+        <translation><numerusform>Open %n editor?</numerusform><numerusform>Open %n editors?</numerusform></translation>
     </message>
     <message id="textNRows" numerus="yes">
         <source>%n rows</source>

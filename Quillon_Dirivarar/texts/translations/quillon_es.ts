@@ -6568,6 +6568,14 @@ Si tiene una copia de seguridad del archivo, cierre Quillon y vuelva a ponerla.<
         <source>Move to New Window</source>
         <translation>Mover a una ventana nueva</translation>
     </message>
+    <message id="textCloseOtherTabs">
+        <source>Close Other Tabs</source>
+        <translation>Cerrar las demás pestañas</translation>
+    </message>
+    <message id="textCloseAllTabs">
+        <source>Close All Tabs</source>
+        <translation>Cerrar todas las pestañas</translation>
+    </message>
     <message id="textMoveToMainWindow">
         <source>Move to Main Window</source>
         <translation>Mover a la ventana principal</translation>
@@ -7575,6 +7583,10 @@ Do you want to replace them?</source>
     <message id="textNProjects" numerus="yes">
         <source>%n projects</source>
         <translation><numerusform>%n proyecto</numerusform><numerusform>%n proyectos</numerusform></translation>
+    </message>
+    <message id="textNEditorsToOpen" numerus="yes">
+        <source>Open %n editors?</source>
+        <translation><numerusform>¿Abrir %n editor?</numerusform><numerusform>¿Abrir %n editores?</numerusform></translation>
     </message>
     <message id="textNRows" numerus="yes">
         <source>%n rows</source>

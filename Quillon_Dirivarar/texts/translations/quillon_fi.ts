@@ -6568,6 +6568,14 @@ Jos sinulla on tiedostosta varmuuskopio, lopeta Quillon ja palauta se.</translat
         <source>Move to New Window</source>
         <translation>Siirrä uuteen ikkunaan</translation>
     </message>
+    <message id="textCloseOtherTabs">
+        <source>Close Other Tabs</source>
+        <translation>Sulje muut välilehdet</translation>
+    </message>
+    <message id="textCloseAllTabs">
+        <source>Close All Tabs</source>
+        <translation>Sulje kaikki välilehdet</translation>
+    </message>
     <message id="textMoveToMainWindow">
         <source>Move to Main Window</source>
         <translation>Siirrä pääikkunaan</translation>
@@ -7575,6 +7583,10 @@ Haluatko korvata ne?</translation>
     <message id="textNProjects" numerus="yes">
         <source>%n projects</source>
         <translation><numerusform>%n projekti</numerusform><numerusform>%n projektia</numerusform></translation>
+    </message>
+    <message id="textNEditorsToOpen" numerus="yes">
+        <source>Open %n editors?</source>
+        <translation><numerusform>Avataanko %n editori?</numerusform><numerusform>Avataanko %n editoria?</numerusform></translation>
     </message>
     <message id="textNRows" numerus="yes">
         <source>%n rows</source>

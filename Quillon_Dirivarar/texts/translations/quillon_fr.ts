@@ -6568,6 +6568,14 @@ Si vous avez une sauvegarde du fichier, quittez Quillon et remettez-la en place.
         <source>Move to New Window</source>
         <translation>Déplacer dans une nouvelle fenêtre</translation>
     </message>
+    <message id="textCloseOtherTabs">
+        <source>Close Other Tabs</source>
+        <translation>Fermer les autres onglets</translation>
+    </message>
+    <message id="textCloseAllTabs">
+        <source>Close All Tabs</source>
+        <translation>Fermer tous les onglets</translation>
+    </message>
     <message id="textMoveToMainWindow">
         <source>Move to Main Window</source>
         <translation>Déplacer dans la fenêtre principale</translation>
@@ -7575,6 +7583,10 @@ Voulez-vous les remplacer ?</translation>
     <message id="textNProjects" numerus="yes">
         <source>%n projects</source>
         <translation><numerusform>%n projet</numerusform><numerusform>%n projets</numerusform></translation>
+    </message>
+    <message id="textNEditorsToOpen" numerus="yes">
+        <source>Open %n editors?</source>
+        <translation><numerusform>Ouvrir %n éditeur ?</numerusform><numerusform>Ouvrir %n éditeurs ?</numerusform></translation>
     </message>
     <message id="textNRows" numerus="yes">
         <source>%n rows</source>

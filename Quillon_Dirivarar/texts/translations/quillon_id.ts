@@ -6568,6 +6568,14 @@ Jika Anda punya cadangan berkas itu, tutup Quillon dan kembalikan cadangannya.</
         <source>Move to New Window</source>
         <translation>Pindahkan ke Jendela Baru</translation>
     </message>
+    <message id="textCloseOtherTabs">
+        <source>Close Other Tabs</source>
+        <translation>Tutup tab lain</translation>
+    </message>
+    <message id="textCloseAllTabs">
+        <source>Close All Tabs</source>
+        <translation>Tutup semua tab</translation>
+    </message>
     <message id="textMoveToMainWindow">
         <source>Move to Main Window</source>
         <translation>Pindahkan ke Jendela Utama</translation>
@@ -7575,6 +7583,10 @@ Apakah Anda ingin menggantinya?</translation>
     <message id="textNProjects" numerus="yes">
         <source>%n projects</source>
         <translation><numerusform>%n proyek</numerusform></translation>
+    </message>
+    <message id="textNEditorsToOpen" numerus="yes">
+        <source>Open %n editors?</source>
+        <translation><numerusform>Buka %n editor?</numerusform></translation>
     </message>
     <message id="textNRows" numerus="yes">
         <source>%n rows</source>

@@ -6568,6 +6568,14 @@ Se hai un backup del file, chiudi Quillon e rimettilo al suo posto.</translation
         <source>Move to New Window</source>
         <translation>Sposta in una nuova finestra</translation>
     </message>
+    <message id="textCloseOtherTabs">
+        <source>Close Other Tabs</source>
+        <translation>Chiudi le altre schede</translation>
+    </message>
+    <message id="textCloseAllTabs">
+        <source>Close All Tabs</source>
+        <translation>Chiudi tutte le schede</translation>
+    </message>
     <message id="textMoveToMainWindow">
         <source>Move to Main Window</source>
         <translation>Sposta nella finestra principale</translation>
@@ -7575,6 +7583,10 @@ Vuoi sostituirli?</translation>
     <message id="textNProjects" numerus="yes">
         <source>%n projects</source>
         <translation><numerusform>%n progetto</numerusform><numerusform>%n progetti</numerusform></translation>
+    </message>
+    <message id="textNEditorsToOpen" numerus="yes">
+        <source>Open %n editors?</source>
+        <translation><numerusform>Aprire %n editor?</numerusform><numerusform>Aprire %n editor?</numerusform></translation>
     </message>
     <message id="textNRows" numerus="yes">
         <source>%n rows</source>

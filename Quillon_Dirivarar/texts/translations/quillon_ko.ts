@@ -6568,6 +6568,14 @@ If you have a backup of the file, quit Quillon and put it back.</source>
         <source>Move to New Window</source>
         <translation>새 창으로 이동</translation>
     </message>
+    <message id="textCloseOtherTabs">
+        <source>Close Other Tabs</source>
+        <translation>다른 탭 닫기</translation>
+    </message>
+    <message id="textCloseAllTabs">
+        <source>Close All Tabs</source>
+        <translation>모든 탭 닫기</translation>
+    </message>
     <message id="textMoveToMainWindow">
         <source>Move to Main Window</source>
         <translation>메인 창으로 이동</translation>
@@ -7575,6 +7583,10 @@ Do you want to replace them?</source>
     <message id="textNProjects" numerus="yes">
         <source>%n projects</source>
         <translation><numerusform>프로젝트 %n개</numerusform></translation>
+    </message>
+    <message id="textNEditorsToOpen" numerus="yes">
+        <source>Open %n editors?</source>
+        <translation><numerusform>편집기 %n개를 여시겠습니까?</numerusform></translation>
     </message>
     <message id="textNRows" numerus="yes">
         <source>%n rows</source>

@@ -6568,6 +6568,14 @@ Hvis du har en sikkerhetskopi av filen, avslutt Quillon og legg den tilbake.</tr
         <source>Move to New Window</source>
         <translation>Flytt til nytt vindu</translation>
     </message>
+    <message id="textCloseOtherTabs">
+        <source>Close Other Tabs</source>
+        <translation>Lukk de andre fanene</translation>
+    </message>
+    <message id="textCloseAllTabs">
+        <source>Close All Tabs</source>
+        <translation>Lukk alle faner</translation>
+    </message>
     <message id="textMoveToMainWindow">
         <source>Move to Main Window</source>
         <translation>Flytt til hovedvinduet</translation>
@@ -7575,6 +7583,10 @@ Vil du erstatte dem?</translation>
     <message id="textNProjects" numerus="yes">
         <source>%n projects</source>
         <translation><numerusform>%n prosjekt</numerusform><numerusform>%n prosjekter</numerusform></translation>
+    </message>
+    <message id="textNEditorsToOpen" numerus="yes">
+        <source>Open %n editors?</source>
+        <translation><numerusform>Åpne %n redigering?</numerusform><numerusform>Åpne %n redigeringer?</numerusform></translation>
     </message>
     <message id="textNRows" numerus="yes">
         <source>%n rows</source>

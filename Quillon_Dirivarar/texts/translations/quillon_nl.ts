@@ -6568,6 +6568,14 @@ Als u een back-up van het bestand hebt, sluit Quillon dan af en zet die terug.</
         <source>Move to New Window</source>
         <translation>Naar nieuw venster verplaatsen</translation>
     </message>
+    <message id="textCloseOtherTabs">
+        <source>Close Other Tabs</source>
+        <translation>Andere tabbladen sluiten</translation>
+    </message>
+    <message id="textCloseAllTabs">
+        <source>Close All Tabs</source>
+        <translation>Alle tabbladen sluiten</translation>
+    </message>
     <message id="textMoveToMainWindow">
         <source>Move to Main Window</source>
         <translation>Naar hoofdvenster verplaatsen</translation>
@@ -7575,6 +7583,10 @@ Wilt u ze vervangen?</translation>
     <message id="textNProjects" numerus="yes">
         <source>%n projects</source>
         <translation><numerusform>%n project</numerusform><numerusform>%n projecten</numerusform></translation>
+    </message>
+    <message id="textNEditorsToOpen" numerus="yes">
+        <source>Open %n editors?</source>
+        <translation><numerusform>%n editor openen?</numerusform><numerusform>%n editors openen?</numerusform></translation>
     </message>
     <message id="textNRows" numerus="yes">
         <source>%n rows</source>

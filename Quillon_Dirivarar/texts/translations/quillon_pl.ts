@@ -6568,6 +6568,14 @@ Jeśli masz kopię zapasową pliku, zakończ Quillon i przywróć ją.</translat
         <source>Move to New Window</source>
         <translation>Przenieś do nowego okna</translation>
     </message>
+    <message id="textCloseOtherTabs">
+        <source>Close Other Tabs</source>
+        <translation>Zamknij pozostałe karty</translation>
+    </message>
+    <message id="textCloseAllTabs">
+        <source>Close All Tabs</source>
+        <translation>Zamknij wszystkie karty</translation>
+    </message>
     <message id="textMoveToMainWindow">
         <source>Move to Main Window</source>
         <translation>Przenieś do okna głównego</translation>
@@ -7575,6 +7583,10 @@ Czy chcesz je zastąpić?</translation>
     <message id="textNProjects" numerus="yes">
         <source>%n projects</source>
         <translation><numerusform>%n projekt</numerusform><numerusform>%n projekty</numerusform><numerusform>%n projektów</numerusform></translation>
+    </message>
+    <message id="textNEditorsToOpen" numerus="yes">
+        <source>Open %n editors?</source>
+        <translation><numerusform>Otworzyć %n edytor?</numerusform><numerusform>Otworzyć %n edytory?</numerusform><numerusform>Otworzyć %n edytorów?</numerusform></translation>
     </message>
     <message id="textNRows" numerus="yes">
         <source>%n rows</source>

@@ -6568,6 +6568,14 @@ Se tiver uma cópia de segurança do ficheiro, feche o Quillon e reponha-a.</tra
         <source>Move to New Window</source>
         <translation>Mover para nova janela</translation>
     </message>
+    <message id="textCloseOtherTabs">
+        <source>Close Other Tabs</source>
+        <translation>Fechar os outros separadores</translation>
+    </message>
+    <message id="textCloseAllTabs">
+        <source>Close All Tabs</source>
+        <translation>Fechar todos os separadores</translation>
+    </message>
     <message id="textMoveToMainWindow">
         <source>Move to Main Window</source>
         <translation>Mover para a janela principal</translation>
@@ -7575,6 +7583,10 @@ Pretende substituí-los?</translation>
     <message id="textNProjects" numerus="yes">
         <source>%n projects</source>
         <translation><numerusform>%n projeto</numerusform><numerusform>%n projetos</numerusform></translation>
+    </message>
+    <message id="textNEditorsToOpen" numerus="yes">
+        <source>Open %n editors?</source>
+        <translation><numerusform>Abrir %n editor?</numerusform><numerusform>Abrir %n editores?</numerusform></translation>
     </message>
     <message id="textNRows" numerus="yes">
         <source>%n rows</source>

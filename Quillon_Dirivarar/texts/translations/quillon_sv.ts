@@ -6568,6 +6568,14 @@ Om du har en säkerhetskopia av filen, avsluta Quillon och lägg tillbaka den.</
         <source>Move to New Window</source>
         <translation>Flytta till nytt fönster</translation>
     </message>
+    <message id="textCloseOtherTabs">
+        <source>Close Other Tabs</source>
+        <translation>Stäng övriga flikar</translation>
+    </message>
+    <message id="textCloseAllTabs">
+        <source>Close All Tabs</source>
+        <translation>Stäng alla flikar</translation>
+    </message>
     <message id="textMoveToMainWindow">
         <source>Move to Main Window</source>
         <translation>Flytta till huvudfönstret</translation>
@@ -7575,6 +7583,10 @@ Vill du ersätta dem?</translation>
     <message id="textNProjects" numerus="yes">
         <source>%n projects</source>
         <translation><numerusform>%n projekt</numerusform><numerusform>%n projekt</numerusform></translation>
+    </message>
+    <message id="textNEditorsToOpen" numerus="yes">
+        <source>Open %n editors?</source>
+        <translation><numerusform>Öppna %n redigerare?</numerusform><numerusform>Öppna %n redigerare?</numerusform></translation>
     </message>
     <message id="textNRows" numerus="yes">
         <source>%n rows</source>

@@ -6568,6 +6568,14 @@ If you have a backup of the file, quit Quillon and put it back.</source>
         <source>Move to New Window</source>
         <translation>ย้ายไปหน้าต่างใหม่</translation>
     </message>
+    <message id="textCloseOtherTabs">
+        <source>Close Other Tabs</source>
+        <translation>ปิดแท็บอื่น</translation>
+    </message>
+    <message id="textCloseAllTabs">
+        <source>Close All Tabs</source>
+        <translation>ปิดแท็บทั้งหมด</translation>
+    </message>
     <message id="textMoveToMainWindow">
         <source>Move to Main Window</source>
         <translation>ย้ายไปหน้าต่างหลัก</translation>
@@ -7575,6 +7583,10 @@ Do you want to replace them?</source>
     <message id="textNProjects" numerus="yes">
         <source>%n projects</source>
         <translation><numerusform>%n โปรเจกต์</numerusform></translation>
+    </message>
+    <message id="textNEditorsToOpen" numerus="yes">
+        <source>Open %n editors?</source>
+        <translation><numerusform>เปิดตัวแก้ไข %n รายการหรือไม่?</numerusform></translation>
     </message>
     <message id="textNRows" numerus="yes">
         <source>%n rows</source>

@@ -6568,6 +6568,14 @@ Dosyanın bir yedeği varsa Quillon&apos;u kapatıp yedeği geri koyun.</transla
         <source>Move to New Window</source>
         <translation>Yeni pencereye taşı</translation>
     </message>
+    <message id="textCloseOtherTabs">
+        <source>Close Other Tabs</source>
+        <translation>Diğer sekmeleri kapat</translation>
+    </message>
+    <message id="textCloseAllTabs">
+        <source>Close All Tabs</source>
+        <translation>Tüm sekmeleri kapat</translation>
+    </message>
     <message id="textMoveToMainWindow">
         <source>Move to Main Window</source>
         <translation>Ana pencereye taşı</translation>
@@ -7575,6 +7583,10 @@ Değiştirmek istiyor musunuz?</translation>
     <message id="textNProjects" numerus="yes">
         <source>%n projects</source>
         <translation><numerusform>%n proje</numerusform></translation>
+    </message>
+    <message id="textNEditorsToOpen" numerus="yes">
+        <source>Open %n editors?</source>
+        <translation><numerusform>%n düzenleyici açılsın mı?</numerusform></translation>
     </message>
     <message id="textNRows" numerus="yes">
         <source>%n rows</source>

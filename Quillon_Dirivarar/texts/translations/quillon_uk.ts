@@ -6568,6 +6568,14 @@ If you have a backup of the file, quit Quillon and put it back.</source>
         <source>Move to New Window</source>
         <translation>Перенести в нове вікно</translation>
     </message>
+    <message id="textCloseOtherTabs">
+        <source>Close Other Tabs</source>
+        <translation>Закрити інші вкладки</translation>
+    </message>
+    <message id="textCloseAllTabs">
+        <source>Close All Tabs</source>
+        <translation>Закрити всі вкладки</translation>
+    </message>
     <message id="textMoveToMainWindow">
         <source>Move to Main Window</source>
         <translation>Перенести в головне вікно</translation>
@@ -7575,6 +7583,10 @@ Do you want to replace them?</source>
     <message id="textNProjects" numerus="yes">
         <source>%n projects</source>
         <translation><numerusform>%n проєкт</numerusform><numerusform>%n проєкти</numerusform><numerusform>%n проєктів</numerusform></translation>
+    </message>
+    <message id="textNEditorsToOpen" numerus="yes">
+        <source>Open %n editors?</source>
+        <translation><numerusform>Відкрити %n редактор?</numerusform><numerusform>Відкрити %n редактори?</numerusform><numerusform>Відкрити %n редакторів?</numerusform></translation>
     </message>
     <message id="textNRows" numerus="yes">
         <source>%n rows</source>

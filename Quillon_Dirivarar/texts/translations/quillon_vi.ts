@@ -6568,6 +6568,14 @@ Nếu bạn có bản sao lưu của tệp, hãy thoát Quillon và đặt lại
         <source>Move to New Window</source>
         <translation>Chuyển sang cửa sổ mới</translation>
     </message>
+    <message id="textCloseOtherTabs">
+        <source>Close Other Tabs</source>
+        <translation>Đóng các thẻ khác</translation>
+    </message>
+    <message id="textCloseAllTabs">
+        <source>Close All Tabs</source>
+        <translation>Đóng tất cả các thẻ</translation>
+    </message>
     <message id="textMoveToMainWindow">
         <source>Move to Main Window</source>
         <translation>Chuyển về cửa sổ chính</translation>
@@ -7575,6 +7583,10 @@ Bạn có muốn thay thế chúng không?</translation>
     <message id="textNProjects" numerus="yes">
         <source>%n projects</source>
         <translation><numerusform>%n dự án</numerusform></translation>
+    </message>
+    <message id="textNEditorsToOpen" numerus="yes">
+        <source>Open %n editors?</source>
+        <translation><numerusform>Mở %n trình chỉnh sửa?</numerusform></translation>
     </message>
     <message id="textNRows" numerus="yes">
         <source>%n rows</source>

@@ -42,8 +42,10 @@
 #include "shell/ShellState.h"
 #include "shell/views/EditorTabHost.h"
 #include "shell/views/MainWin.h"
+#include "texts/Texts.h"
 #include "tools/views/CodeTextView.h"
 #include "velkkit/DesktopGate.h"
+#include "velkkit/MText.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -58,7 +60,9 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -728,6 +732,150 @@ TEST_F(FrontKeysLaunchTest, TheListsCommandsNameTheProjectAsRenamed) {
         QTest::qWaitFor([&] { return ObjectStore::object<RProject>(three)->state == ProjectState::deleted; }, 5000));
     EXPECT_TRUE(QTest::qWaitFor([&] { return tabs()->page(three) == nullptr; }, 5000))
         << "the editor of the deleted project is still open";
+}
+
+// Return in the list over more projects than a handful asks first, Cancel
+// its default (a second Return opens nothing); Open opens them all. The
+// editor tabs then close together from a tab's menu: Close Other Tabs
+// keeps that one, Close All Tabs leaves the list alone.
+TEST_F(FrontKeysLaunchTest, ReturnOverManyProjectsAsksFirstAndTheirTabsCloseTogether) {
+    ASSERT_TRUE(waitUntilTheRunQueueRests());
+    QStringList many;
+    for (qsizetype i = 0; i <= ShellState::kProjectsOpenedUnasked; ++i)
+        many << addTranscribedProject(QStringLiteral("many %1 l'été").arg(i));
+    auto* listModel = qobject_cast<ProjectListModel*>(session().projectArea()->listView()->table()->model());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return listModel->rowOf(many.last()) >= 0; }, 5000));
+    QTableView* list = session().projectArea()->listView()->table();
+    const auto pressReturnInTheList = [&](const QSet<QString>& chosen) {
+        bringTheMainWindowForward();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&session().mainWindow()));
+        tabs()->setCurrentIndex(0);
+        session().shell().setSelection(chosen);
+        list->setFocus(Qt::MouseFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return list->hasFocus(); }, 5000));
+        QTest::keyClick(list, Qt::Key_Return);
+    };
+    const auto opened = [&] {
+        QStringList open;
+        for (const QString& id : many)
+            if (tabs()->page(id))
+                open << id;
+        return open;
+    };
+
+    // Answered with Return: Cancel, nothing opens.
+    QString defaultButton;
+    m_alerts->restart(false);
+    m_alerts->setInspector([&](QWidget* modal) {
+        if (auto* alert = qobject_cast<VelkAlert*>(modal))
+            for (QPushButton* button : alert->buttons())
+                if (button->isDefault())
+                    defaultButton = button->text();
+    });
+    ASSERT_NO_FATAL_FAILURE(pressReturnInTheList(QSet<QString>(many.begin(), many.end())));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_alerts->alertTexts().isEmpty(); }, 5000)) << "no question was asked";
+    EXPECT_EQ(m_alerts->alertDetails().join(u'\n').toStdString(),
+              Texts::counted("textNEditorsToOpen", many.size()).toStdString());
+    EXPECT_EQ(defaultButton.toStdString(), MText::sysCancel().toStdString());
+    QTest::qWait(300);
+    EXPECT_EQ(opened(), QStringList());
+    m_alerts->setInspector({});
+
+    // A handful opens unasked.
+    m_alerts->restart(false);
+    const QStringList handful = many.mid(0, ShellState::kProjectsOpenedUnasked);
+    ASSERT_NO_FATAL_FAILURE(pressReturnInTheList(QSet<QString>(handful.begin(), handful.end())));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return opened() == handful; }, 60000)) << opened().join(u',').toStdString();
+    EXPECT_EQ(m_alerts->seen(), QStringList());
+
+    // Open: every one of them.
+    m_alerts->restart(true);
+    ASSERT_NO_FATAL_FAILURE(pressReturnInTheList(QSet<QString>(many.begin(), many.end())));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return opened() == many; }, 60000)) << opened().join(u',').toStdString();
+    m_alerts->restart(false);
+
+    // The tab menu of one editor, as a person opens it, and one of its entries.
+    const auto chooseInTabMenu = [&](const QString& id, const QString& entry) {
+        QTabBar* bar = tabs()->tabBar();
+        const int index = tabs()->indexOf(tabs()->page(id));
+        ASSERT_GE(index, 0);
+        QStringList shown;
+        bool chosen = false;
+        QTimer::singleShot(0, [&] {
+            (void)QTest::qWaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; },
+                                  5000);
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction* action : menu->actions())
+                if (!action->isSeparator())
+                    shown << action->text();
+            for (QAction* action : menu->actions())
+                if (action->text() == entry && action->isEnabled()) {
+                    chosen = true;
+                    action->trigger();
+                }
+            menu->close();
+        });
+        emit bar->customContextMenuRequested(bar->tabRect(index).center());
+        EXPECT_TRUE(chosen) << "the tab's menu shows " << shown.join(u", ").toStdString();
+    };
+    const QString kept = many.at(2);
+    ASSERT_NO_FATAL_FAILURE(chooseInTabMenu(kept, Texts::textCloseOtherTabs()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tabs()->pageKeys() == QStringList{kept}; }, 10000))
+        << tabs()->pageKeys().join(u',').toStdString();
+    EXPECT_EQ(tabs()->count(), 2) << "the project list's tab and the one kept";
+    ASSERT_NO_FATAL_FAILURE(chooseInTabMenu(kept, Texts::textCloseAllTabs()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tabs()->pageKeys().isEmpty(); }, 10000))
+        << tabs()->pageKeys().join(u',').toStdString();
+    EXPECT_EQ(tabs()->count(), 1);
+}
+
+// A click on a selected project selects it and no more: the name is
+// renamed on F2, and keys typed after a second click reach no name editor.
+TEST_F(FrontKeysLaunchTest, AClickOnASelectedProjectStartsNoRename) {
+    ASSERT_TRUE(waitUntilTheRunQueueRests());
+    const QString id = addTranscribedProject(QStringLiteral("click twice"));
+    QTableView* list = session().projectArea()->listView()->table();
+    auto* listModel = qobject_cast<ProjectListModel*>(list->model());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return listModel->rowOf(id) >= 0; }, 5000));
+    bringTheMainWindowForward();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&session().mainWindow()));
+    tabs()->setCurrentIndex(0);
+    const QModelIndex nameCell = listModel->index(listModel->rowOf(id), ProjectListModel::name);
+    list->scrollTo(nameCell);
+    const QPoint at = list->visualRect(nameCell).center();
+    // A click as a person clicks, through the X server.
+    const auto click = [&] {
+        const QPoint global = list->viewport()->mapToGlobal(at);
+        QProcess run;
+        run.start(QStringLiteral("xdotool"),
+                  {QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y()),
+                   QStringLiteral("click"), QStringLiteral("1")});
+        ASSERT_TRUE(run.waitForStarted(5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return run.state() == QProcess::NotRunning; }, 30000));
+        QTest::qWait(100);
+    };
+    // A name editor open in the list's cells.
+    const auto editing = [&] {
+        for (auto* field : list->viewport()->findChildren<QLineEdit*>())
+            if (field->isVisible())
+                return true;
+        return false;
+    };
+    ASSERT_NO_FATAL_FAILURE(click());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return session().shell().global().selection == QSet<QString>{id}; }, 5000));
+    // The second click a while later, as a person clicks again: no double click.
+    QTest::qWait(QApplication::doubleClickInterval() + 200);
+    ASSERT_NO_FATAL_FAILURE(click());
+    QTest::qWait(QApplication::doubleClickInterval() + 200);
+    EXPECT_FALSE(editing()) << "the click began a rename";
+    EXPECT_FALSE(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+    EXPECT_EQ(ObjectStore::object<RProject>(id)->fileName, QStringLiteral("click twice.m4a"));
+    // F2 still renames.
+    list->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(list, Qt::Key_F2);
+    EXPECT_TRUE(QTest::qWaitFor(editing, 5000)) << "F2 opened no name editor";
 }
 
 } // namespace

@@ -16,11 +16,13 @@
 #include "app/AppDictionaryViews.h"
 #include "app/AppEditorWin.h"
 #include "app/CrashRecovery.h"
+#include "burn/BurnViewModel.h"
 #include "data/LLMRTables.h"
 #include "data/RProject.h"
 #include "data/RSubtitle.h"
 #include "data/RTask.h"
 #include "dict/DictConfViewModel.h"
+#include "editor/RSubtitleSequence.h"
 #include "editor/TaskEditorViewModel.h"
 #include "editor/views/SubtitleRowDelegate.h"
 #include "editor/views/SubtitleTableLayout.h"
@@ -66,6 +68,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
@@ -80,6 +83,7 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <functional>
 #include <iostream>
 #include <optional>
 
@@ -245,6 +249,33 @@ protected:
         return table()->viewport()->mapToGlobal(at);
     }
 
+    // The row's cells with an editor key, left to right, the text cell's
+    // lines top to bottom: each with its column and the key.
+    QList<QPair<TableColumn, QString>> fieldsOfTheRow(qint64 id) {
+        SubtitleTableModel* model = table()->tableModel();
+        QList<QPair<TableColumn, QString>> fields;
+        for (int section = 0; section < model->columnCount(); ++section) {
+            const TableColumn column = model->columnAt(section);
+            const auto key = SubtitleTableLayout::editorKey(column);
+            if (!key)
+                continue;
+            if (column != TableColumn::subtitle) {
+                fields.append({column, *key});
+                continue;
+            }
+            const QModelIndex cell = model->index(table()->indexOfRow(id).row(), section);
+            const QRect box = table()->visualRect(cell);
+            QStringList lines;
+            for (int y = box.top(); y < box.bottom(); ++y)
+                if (const QString line = table()->rowDelegate()->subtitleKeyAt(*model->rowAt(cell.row()), box, y);
+                    !lines.contains(line))
+                    lines << line;
+            for (const QString& line : lines)
+                fields.append({column, line});
+        }
+        return fields;
+    }
+
     void reach(const QPoint& at, Gesture gesture) {
         ASSERT_TRUE(xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())}));
         QTest::qWait(100);
@@ -266,33 +297,17 @@ protected:
         TableColumn column;
         QString key;
     };
-    QList<Cell> editableCells(qint64 id) const {
+    QList<Cell> editableCells(qint64 id) {
         QList<Cell> cells;
-        SubtitleTableModel* model = table()->tableModel();
-        for (int section = 0; section < model->columnCount(); ++section) {
-            const TableColumn column = model->columnAt(section);
-            const auto key = SubtitleTableLayout::editorKey(column);
-            if (!key)
-                continue;
-            if (column != TableColumn::subtitle) {
-                cells.append({column, *key});
-                continue;
-            }
-            const QModelIndex cell = model->index(table()->indexOfRow(id).row(), section);
-            const QRect box = table()->visualRect(cell);
-            QStringList lines;
-            for (int y = box.top(); y < box.bottom(); ++y)
-                if (const QString line = table()->rowDelegate()->subtitleKeyAt(*model->rowAt(cell.row()), box, y);
-                    !lines.contains(line))
-                    lines << line;
-            for (const QString& line : lines)
-                cells.append({column, line});
-        }
+        for (const auto& [column, key] : fieldsOfTheRow(id))
+            cells.append({column, key});
         return cells;
     }
 
     // Every cell with an editor reached and typed into, in edit mode or out of it.
     void walkCells(bool editMode);
+    // Tab and Shift+Tab from every cell's field through the fields of two rows.
+    void walkTabs(bool editMode);
     // Every field of the editor's page, or of the other pages, reached and typed into.
     // The pages a field walk goes over, one walk a test, so that each
     // stays short on a loaded machine.
@@ -389,6 +404,162 @@ TEST_F(TypingLaunchTest, KeysTypedIntoEveryCellEditorInEditModeStayInItInOrder) 
 
 TEST_F(TypingLaunchTest, KeysTypedIntoEveryCellEditorOutsideEditModeStayInItInOrder) {
     walkCells(false);
+}
+
+// What key the field the keyboard is in was made for, with its row; empty
+// when the keyboard is in no cell field.
+QString keyboardField(SubtitleTableView* table) {
+    for (QWidget* w = QApplication::focusWidget(); w && w != table; w = w->parentWidget())
+        if (const QString key = SubtitleRowDelegate::editorKeyOf(w); !key.isEmpty()) {
+            const QModelIndex at = table->indexAt(w->geometry().center());
+            const RSubtitle* row = table->tableModel()->rowAt(at.row());
+            return QStringLiteral("%1 of row %2").arg(key).arg(row ? row->id : -1);
+        }
+    QWidget* focus = QApplication::focusWidget();
+    return QStringLiteral("none (the keyboard is in %1)")
+        .arg(QString::fromLatin1(focus ? focus->metaObject()->className() : "nothing"));
+}
+
+// The text of the field the keyboard is in.
+QString typedField() {
+    QWidget* focus = QApplication::focusWidget();
+    if (auto* line = qobject_cast<QLineEdit*>(focus))
+        return line->text();
+    if (auto* box = qobject_cast<QPlainTextEdit*>(focus))
+        return box->toPlainText();
+    return {};
+}
+
+// From the first field of a row, Tab goes through every field of the table
+// in its order (a row's cells left to right, the text cell's lines top to
+// bottom, then the next row's) and Shift+Tab back; in each field keys typed
+// at a person's pace, one-key command keys among them, land in it. Before
+// the first field the keyboard stays in it. No key reaches the table: no
+// row is erased, split or added, no window opens.
+void TypingLaunchTest::walkTabs(bool editMode) {
+    ASSERT_NO_FATAL_FAILURE(
+        openEditor(editMode ? QStringLiteral("tab-cells-edit-mode") : QStringLiteral("tab-cells l'été")));
+    SettingsStore::write(SettingsKey::editor_edit_mode, editMode);
+    table()->reloadSettings();
+    const QList<RSubtitle> rows = editor()->sortedRows();
+    ASSERT_GE(rows.size(), 2);
+    // The fields, from the table's columns and the lines its text cell shows.
+    QStringList fields;
+    for (const RSubtitle& row : rows.mid(0, 2)) {
+        ASSERT_NO_FATAL_FAILURE(restRow(row.id));
+        for (const auto& [column, key] : fieldsOfTheRow(row.id))
+            fields << QStringLiteral("%1 of row %2").arg(key).arg(row.id);
+    }
+    ASSERT_GE(fields.size(), 8) << fields.join(u", ").toStdString();
+    const auto rowsState = [&] {
+        QStringList lines;
+        for (const RSubtitle& r : ObjectStore::objects<RSubtitle>(
+                 Query().where(QStringLiteral("taskId"), m_project + QStringLiteral("-task")).orderBy("oid")))
+            lines << QStringLiteral("%1|%2|%3").arg(r.id).arg(int(r.erased)).arg(int(r.state));
+        return lines.join(u',');
+    };
+    const QString rowsBefore = rowsState();
+    const QStringList windowsBefore = visibleWindows();
+    // Into the first field as a person does: a click in edit mode, a double click outside it.
+    const QString first = fields.first().section(u' ', 0, 0);
+    const TableColumn firstColumn = first == u"speaker" ? TableColumn::speaker
+                                    : first == u"time"  ? TableColumn::timestamp
+                                                        : TableColumn::subtitle;
+    ASSERT_NO_FATAL_FAILURE(
+        reach(screenPointOf(rows.first().id, firstColumn, firstColumn == TableColumn::subtitle ? first : QString()),
+              editMode ? Gesture::click : Gesture::doubleClick));
+    ASSERT_TRUE(keyboardInAField());
+    ASSERT_EQ(keyboardField(table()).toStdString(), fields.first().toStdString());
+    const auto typeHere = [&](const QString& where) {
+        const QString typed = QStringLiteral("pd");
+        typeAtAPersonsPace(typed, 250);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return typedField().endsWith(typed); }, 3000))
+            << where.toStdString() << " holds '" << typedField().toStdString() << "'; the keyboard is in "
+            << keyboardField(table()).toStdString();
+    };
+    // Before the first field there is none: the keyboard stays.
+    press(QStringLiteral("shift+Tab"));
+    EXPECT_EQ(keyboardField(table()).toStdString(), fields.first().toStdString()) << "Shift+Tab in the first field";
+    typeHere(fields.first());
+    for (qsizetype i = 1; i < fields.size(); ++i) {
+        press(QStringLiteral("Tab"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return keyboardField(table()) == fields.at(i); }, 3000))
+            << "Tab from " << fields.at(i - 1).toStdString() << " went to " << keyboardField(table()).toStdString()
+            << ", not to " << fields.at(i).toStdString();
+        typeHere(fields.at(i));
+    }
+    for (qsizetype i = fields.size() - 2; i >= 0; --i) {
+        press(QStringLiteral("shift+Tab"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return keyboardField(table()) == fields.at(i); }, 3000))
+            << "Shift+Tab from " << fields.at(i + 1).toStdString() << " went to "
+            << keyboardField(table()).toStdString() << ", not to " << fields.at(i).toStdString();
+        typeHere(fields.at(i));
+    }
+    EXPECT_EQ(rowsState().toStdString(), rowsBefore.toStdString()) << "a key erased, split or added a row";
+    EXPECT_EQ(visibleWindows().join(u',').toStdString(), windowsBefore.join(u',').toStdString())
+        << "a key opened a window";
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible() && top != window()->window() && !qobject_cast<QMenu*>(top) && !top->inherits("QTipLabel"))
+            top->close();
+    press(QStringLiteral("Escape"));
+}
+
+TEST_F(TypingLaunchTest, TabInEveryCellFieldInEditModeGoesToTheNextFieldAndShiftTabBack) {
+    walkTabs(true);
+}
+
+TEST_F(TypingLaunchTest, TabInEveryCellFieldOutsideEditModeGoesToTheNextFieldAndShiftTabBack) {
+    walkTabs(false);
+}
+
+// A click anywhere on a row's painted words puts the caret where the click
+// is, on every pixel row of each line: the top few pixels of the words as
+// much as their middle (the field lays its lines out a little lower than
+// the cell painted them).
+TEST_F(TypingLaunchTest, AClickOnAnyPixelOfARowsWordsPutsTheCaretThere) {
+    ASSERT_NO_FATAL_FAILURE(openEditor(QStringLiteral("caret-at-the-click")));
+    SettingsStore::write(SettingsKey::editor_edit_mode, true);
+    table()->reloadSettings();
+    const qint64 id = editor()->sortedRows().at(1).id;
+    ASSERT_NO_FATAL_FAILURE(restRow(id));
+    SubtitleTableModel* model = table()->tableModel();
+    const int section = model->sectionOf(TableColumn::subtitle);
+    const QModelIndex cell = model->index(table()->indexOfRow(id).row(), section);
+    const QRect box = table()->visualRect(cell);
+    const RSubtitle row = *model->rowAt(cell.row());
+    // The pixel rows of each line of the cell.
+    QMap<QString, QList<int>> bands;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        bands[table()->rowDelegate()->subtitleKeyAt(row, box, y)] << y;
+    ASSERT_TRUE(bands.contains(QStringLiteral("text")) && bands.contains(QStringLiteral("translation")))
+        << QStringList(bands.keys()).join(u',').toStdString();
+    const int x = box.left() + 40;
+    const auto caretOfAClickAt = [&](int y) -> int {
+        table()->setFocus(Qt::MouseFocusReason);
+        QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, QPoint(x, y));
+        auto* field = qobject_cast<QPlainTextEdit*>(table()->indexWidget(cell));
+        if (!field)
+            return -1;
+        const int at = field->textCursor().position();
+        QTest::keyClick(field, Qt::Key_Escape);
+        (void)QTest::qWaitFor([&] { return table()->indexWidget(cell) == nullptr; }, 3000);
+        return at;
+    };
+    for (const QString& line : {QStringLiteral("text"), QStringLiteral("translation")}) {
+        const QList<int> band = bands.value(line);
+        // The line's words lie in the first rows of its band; the rest is its margin below.
+        const QString words = line == u"text" ? row.text : row.text1;
+        const int middle = caretOfAClickAt(band.at(band.size() / 3));
+        ASSERT_GT(middle, 0) << line.toStdString() << ": a click 40 pixels into '" << words.toStdString()
+                             << "' put the caret at its start";
+        QStringList wrong;
+        for (const int y : band)
+            if (const int at = caretOfAClickAt(y); at != middle)
+                wrong << QStringLiteral("%1 px below the cell's top: %2").arg(y - box.top()).arg(at);
+        EXPECT_TRUE(wrong.isEmpty()) << line.toStdString() << ", the caret at " << middle
+                                     << " in the line's middle, elsewhere at\n  "
+                                     << wrong.join(QStringLiteral("\n  ")).toStdString();
+    }
 }
 
 // What a field holds, whatever its kind; none for a field whose text is not
@@ -721,6 +892,71 @@ TEST_F(TypingLaunchTest, KeysTypedWhileTheCrashReportComesStayInTheSearchField) 
     ASSERT_TRUE(active.waitForFinished(10000));
     EXPECT_EQ(QString::fromUtf8(active.readAllStandardOutput()).trimmed(), activeMain) << windowManagerFocusLog();
     report->close();
+}
+
+// A click on a row, then at once Select All (Ctrl+A, through the X server):
+// every command on the selected rows acts on the rows the table shows
+// selected, at once and a moment later: the rows a role over the selection
+// runs on, the selected rows, the selected or all rows, their runs, and the
+// rows the quick export's video export takes.
+TEST_F(TypingLaunchTest, ACommandOnTheSelectedRowsActsOnTheRowsShownSelected) {
+    ASSERT_NO_FATAL_FAILURE(openEditor(QStringLiteral("select all l'été")));
+    const QList<RSubtitle> rows = editor()->sortedRows();
+    ASSERT_GE(rows.size(), 2);
+    ASSERT_NO_FATAL_FAILURE(restRow(rows.at(1).id));
+    BurnViewModel quickExport;
+    quickExport.fillFromEditor(*editor(), false);
+    quickExport.followEditor(*editor());
+    const auto idsOf = [](const QList<RSubtitle>& list) {
+        QList<qint64> ids;
+        for (const RSubtitle& r : list)
+            ids << r.id;
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    };
+    const auto shown = [&] {
+        QList<qint64> ids;
+        for (const QModelIndex& index : table()->selectionModel()->selectedRows())
+            ids << table()->tableModel()->rowAt(index.row())->id;
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    };
+    RLLMRole role;
+    role.rule = RLLMRoleProcessRule::selectedAll;
+    ModalCloser closer(false);
+    const std::pair<const char*, std::function<QList<qint64>()>> commands[] = {
+        {"a role over the selected rows",
+         [&] { return idsOf(editor()->rowsForLLMRole(role).value_or(QList<RSubtitle>())); }},
+        {"the selected rows", [&] { return idsOf(editor()->selectedRows()); }},
+        {"the selected or all rows", [&] { return idsOf(editor()->selectedOrAllRows()); }},
+        {"the runs of the selected rows",
+         [&] {
+             QList<RSubtitle> all;
+             for (const RSubtitleSequence& run : editor()->selectedSequences())
+                 all << run.subtitles;
+             return idsOf(all);
+         }},
+        {"the quick export's video export",
+         [&] {
+             quickExport.takeFollowedSelection();
+             return idsOf(quickExport.selectedRows());
+         }},
+    };
+    const QPoint at = screenPointOf(rows.at(1).id, TableColumn::subtitle, QString());
+    ASSERT_TRUE(xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())}));
+    QTest::qWait(200);
+    ASSERT_TRUE(xdotool({QStringLiteral("click"), QStringLiteral("1")}));
+    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")}));
+    const QList<qint64> all = idsOf(rows);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown() == all; }, 5000)) << "Select All showed no selection of every row";
+    for (const char* moment : {"at once", "a moment later"}) {
+        if (moment != std::string_view("at once"))
+            QTest::qWait(800);
+        EXPECT_EQ(shown(), all) << moment << ": the table shows other rows selected";
+        for (const auto& [name, rowsActedOn] : commands)
+            EXPECT_EQ(rowsActedOn(), shown()) << name << ", " << moment;
+    }
+    EXPECT_TRUE(closer.seen().isEmpty()) << closer.seen().join(u',').toStdString();
 }
 
 } // namespace

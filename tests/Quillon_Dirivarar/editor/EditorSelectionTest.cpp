@@ -56,6 +56,24 @@ TEST_F(SelectionTest, APlainClickThatLeftSeveralRowsIsRepaired) {
     EXPECT_TRUE(vm->stSelection().isEmpty());
 }
 
+// A selection made whole (Select All, a screen reader) a moment
+// after a click or an arrow key is kept as it is, and moves no player.
+TEST_F(SelectionTest, AWholeSelectionAMomentAfterAClickOrAnArrowKeyIsKept) {
+    const QSet<qint64> all{rows[0].id, rows[1].id, rows[2].id, rows[3].id};
+    for (QDateTime MTableHelper::*gesture :
+         {&MTableHelper::lastLeftMousePressTime, &MTableHelper::lastDownKeyPressed}) {
+        clock.advance(1000);
+        vm->setStSelection({rows[1].id});
+        settle();
+        const qsizetype seeks = player.seeks.size();
+        vm->mTableHelper.*gesture = clock.current;
+        vm->takeWholeSelection(all);
+        settle();
+        EXPECT_EQ(vm->stSelection(), all);
+        EXPECT_EQ(player.seeks.size(), seeks);
+    }
+}
+
 TEST_F(SelectionTest, SelectedRowsFollowAtMostEveryThreeTenthsOfASecond) {
     vm->setStSelection({rows[0].id});
     EXPECT_EQ(ids(vm->stSelectionRows()), QList<qint64>{rows[0].id});
