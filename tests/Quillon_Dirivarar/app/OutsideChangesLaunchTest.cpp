@@ -352,11 +352,17 @@ TEST_F(OutsideChangesLaunchTest, ASocketRemovedWhileTheProgramRunsIsMadeAgain) {
 TEST_F(OutsideChangesLaunchTest, ALogFolderRemovedIsMadeAgainAtTheNextLine) {
     LaunchedProgram program(LaunchedProgram::Screen::x11);
     QProcess* running = program.launch();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return program.listens(); }, 60000))
-        << running->readAllStandardError().constData();
-    QDirIterator it(program.home(), {QStringLiteral("*.log")}, QDir::Files, QDirIterator::Subdirectories);
-    ASSERT_TRUE(it.hasNext()) << "the program writes a log";
-    const QString logFolder = QFileInfo(it.next()).absolutePath();
+    ASSERT_TRUE(startedWithItsDatabase(program, running));
+    QString logFolder;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            QDirIterator it(program.home(), {QStringLiteral("*.log")}, QDir::Files, QDirIterator::Subdirectories);
+            if (it.hasNext())
+                logFolder = QFileInfo(it.next()).absolutePath();
+            return !logFolder.isEmpty();
+        },
+        30000))
+        << "the program writes a log";
     ASSERT_TRUE(QDir(logFolder).removeRecursively());
     const QString file = tone(QStringLiteral("après le ménage"));
     EXPECT_EQ(program.run({file}), 0);
