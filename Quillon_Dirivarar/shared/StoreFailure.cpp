@@ -36,7 +36,11 @@ QString letGoInWords(const ObjectStore::LetGo& letGo) {
     using What = ObjectStore::LetGo::What;
     const QString path = QDir::toNativeSeparators(letGo.path);
     QString happened;
-    if (letGo.folder)
+    if (letGo.what == What::movedOrRemoved && !letGo.movedTo.isEmpty())
+        happened = (letGo.folder ? Texts::textQuillonsDataFolder1WasMovedTo2WhileQuillonRa()
+                                 : Texts::textQuillonsDatabase1WasMovedTo2WhileQuillonRan())
+                       .arg(path, QDir::toNativeSeparators(letGo.movedTo));
+    else if (letGo.folder)
         happened = letGo.what == What::replaced ? Texts::textQuillonsDataFolder1WasReplacedByAnotherFolde().arg(path)
                                                 : Texts::textQuillonsDataFolder1WasMovedOrRemovedWhileQui().arg(path);
     else

@@ -6468,6 +6468,14 @@ Stellen Sie sie aus einer Sicherung wieder her oder verschieben Sie sie, und sta
         <source>Quillon&apos;s data folder &quot;%1&quot; was moved or removed while Quillon ran</source>
         <translation>der Datenordner von Quillon „%1“ wurde verschoben oder entfernt, während Quillon lief</translation>
     </message>
+    <message id="textQuillonsDatabase1WasMovedTo2WhileQuillonRan">
+        <source>Quillon&apos;s database &quot;%1&quot; was moved to &quot;%2&quot; while Quillon ran</source>
+        <translation>die Datenbank von Quillon „%1“ wurde nach „%2“ verschoben, während Quillon lief</translation>
+    </message>
+    <message id="textQuillonsDataFolder1WasMovedTo2WhileQuillonRa">
+        <source>Quillon&apos;s data folder &quot;%1&quot; was moved to &quot;%2&quot; while Quillon ran</source>
+        <translation>der Datenordner von Quillon „%1“ wurde nach „%2“ verschoben, während Quillon lief</translation>
+    </message>
     <message id="text1SoNothingWasWrittenIntoWhatIsThereNowWhatQu">
         <source>%1, so nothing was written into what is there now. What Quillon had is kept in &quot;%2&quot;. Quit Quillon and start it again to go on</source>
         <translation>%1, daher wurde nichts in das geschrieben, was jetzt dort liegt. Was Quillon hatte, ist in „%2“ aufbewahrt. Beenden Sie Quillon und starten Sie es erneut, um weiterzuarbeiten</translation>

@@ -6467,6 +6467,14 @@ Restore it from a backup or move it aside, then start Quillon again.</translatio
         <source>Quillon's data folder "%1" was moved or removed while Quillon ran</source>
         <translation>Quillon's data folder "%1" was moved or removed while Quillon ran</translation>
     </message>
+    <message id="textQuillonsDatabase1WasMovedTo2WhileQuillonRan">
+        <source>Quillon's database "%1" was moved to "%2" while Quillon ran</source>
+        <translation>Quillon's database "%1" was moved to "%2" while Quillon ran</translation>
+    </message>
+    <message id="textQuillonsDataFolder1WasMovedTo2WhileQuillonRa">
+        <source>Quillon's data folder "%1" was moved to "%2" while Quillon ran</source>
+        <translation>Quillon's data folder "%1" was moved to "%2" while Quillon ran</translation>
+    </message>
     <message id="text1SoNothingWasWrittenIntoWhatIsThereNowWhatQu">
         <source>%1, so nothing was written into what is there now. What Quillon had is kept in "%2". Quit Quillon and start it again to go on</source>
         <translation>%1, so nothing was written into what is there now. What Quillon had is kept in "%2". Quit Quillon and start it again to go on</translation>

@@ -6468,6 +6468,14 @@ Restáurelo desde una copia de seguridad o muévalo a otro lugar y vuelva a inic
         <source>Quillon&apos;s data folder &quot;%1&quot; was moved or removed while Quillon ran</source>
         <translation>la carpeta de datos de Quillon «%1» se movió o se eliminó mientras Quillon se ejecutaba</translation>
     </message>
+    <message id="textQuillonsDatabase1WasMovedTo2WhileQuillonRan">
+        <source>Quillon&apos;s database &quot;%1&quot; was moved to &quot;%2&quot; while Quillon ran</source>
+        <translation>la base de datos de Quillon «%1» se movió a «%2» mientras Quillon se ejecutaba</translation>
+    </message>
+    <message id="textQuillonsDataFolder1WasMovedTo2WhileQuillonRa">
+        <source>Quillon&apos;s data folder &quot;%1&quot; was moved to &quot;%2&quot; while Quillon ran</source>
+        <translation>la carpeta de datos de Quillon «%1» se movió a «%2» mientras Quillon se ejecutaba</translation>
+    </message>
     <message id="text1SoNothingWasWrittenIntoWhatIsThereNowWhatQu">
         <source>%1, so nothing was written into what is there now. What Quillon had is kept in &quot;%2&quot;. Quit Quillon and start it again to go on</source>
         <translation>%1, así que no se escribió nada en lo que hay ahora allí. Lo que Quillon tenía se guarda en «%2». Salga de Quillon y vuelva a abrirlo para continuar</translation>

@@ -6468,6 +6468,14 @@ Palauta se varmuuskopiosta tai siirrä se sivuun ja käynnistä Quillon sitten u
         <source>Quillon&apos;s data folder &quot;%1&quot; was moved or removed while Quillon ran</source>
         <translation>Quillonin datakansio ”%1” siirrettiin tai poistettiin Quillonin ollessa käynnissä</translation>
     </message>
+    <message id="textQuillonsDatabase1WasMovedTo2WhileQuillonRan">
+        <source>Quillon&apos;s database &quot;%1&quot; was moved to &quot;%2&quot; while Quillon ran</source>
+        <translation>Quillonin tietokanta ”%1” siirrettiin kohteeseen ”%2” Quillonin ollessa käynnissä</translation>
+    </message>
+    <message id="textQuillonsDataFolder1WasMovedTo2WhileQuillonRa">
+        <source>Quillon&apos;s data folder &quot;%1&quot; was moved to &quot;%2&quot; while Quillon ran</source>
+        <translation>Quillonin datakansio ”%1” siirrettiin kohteeseen ”%2” Quillonin ollessa käynnissä</translation>
+    </message>
     <message id="text1SoNothingWasWrittenIntoWhatIsThereNowWhatQu">
         <source>%1, so nothing was written into what is there now. What Quillon had is kept in &quot;%2&quot;. Quit Quillon and start it again to go on</source>
         <translation>%1, joten siihen, mitä siellä nyt on, ei kirjoitettu mitään. Se, mitä Quillonilla oli, on tallessa kohteessa ”%2”. Lopeta Quillon ja käynnistä se uudelleen jatkaaksesi</translation>

@@ -6468,6 +6468,14 @@ Restaurez-le depuis une sauvegarde ou déplacez-le, puis relancez Quillon.</tran
         <source>Quillon&apos;s data folder &quot;%1&quot; was moved or removed while Quillon ran</source>
         <translation>le dossier de données de Quillon « %1 » a été déplacé ou supprimé pendant que Quillon tournait</translation>
     </message>
+    <message id="textQuillonsDatabase1WasMovedTo2WhileQuillonRan">
+        <source>Quillon&apos;s database &quot;%1&quot; was moved to &quot;%2&quot; while Quillon ran</source>
+        <translation>la base de données de Quillon « %1 » a été déplacée vers « %2 » pendant que Quillon tournait</translation>
+    </message>
+    <message id="textQuillonsDataFolder1WasMovedTo2WhileQuillonRa">
+        <source>Quillon&apos;s data folder &quot;%1&quot; was moved to &quot;%2&quot; while Quillon ran</source>
+        <translation>le dossier de données de Quillon « %1 » a été déplacé vers « %2 » pendant que Quillon tournait</translation>
+    </message>
     <message id="text1SoNothingWasWrittenIntoWhatIsThereNowWhatQu">
         <source>%1, so nothing was written into what is there now. What Quillon had is kept in &quot;%2&quot;. Quit Quillon and start it again to go on</source>
         <translation>%1, donc rien n’a été écrit dans ce qui s’y trouve maintenant. Ce que Quillon avait est conservé dans « %2 ». Quittez Quillon et relancez-le pour continuer</translation>

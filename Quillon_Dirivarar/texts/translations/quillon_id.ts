@@ -6468,6 +6468,14 @@ Pulihkan dari cadangan atau pindahkan ke tempat lain, lalu jalankan Quillon lagi
         <source>Quillon&apos;s data folder &quot;%1&quot; was moved or removed while Quillon ran</source>
         <translation>folder data Quillon &quot;%1&quot; dipindahkan atau dihapus saat Quillon berjalan</translation>
     </message>
+    <message id="textQuillonsDatabase1WasMovedTo2WhileQuillonRan">
+        <source>Quillon&apos;s database &quot;%1&quot; was moved to &quot;%2&quot; while Quillon ran</source>
+        <translation>database Quillon &quot;%1&quot; dipindahkan ke &quot;%2&quot; saat Quillon berjalan</translation>
+    </message>
+    <message id="textQuillonsDataFolder1WasMovedTo2WhileQuillonRa">
+        <source>Quillon&apos;s data folder &quot;%1&quot; was moved to &quot;%2&quot; while Quillon ran</source>
+        <translation>folder data Quillon &quot;%1&quot; dipindahkan ke &quot;%2&quot; saat Quillon berjalan</translation>
+    </message>
     <message id="text1SoNothingWasWrittenIntoWhatIsThereNowWhatQu">
         <source>%1, so nothing was written into what is there now. What Quillon had is kept in &quot;%2&quot;. Quit Quillon and start it again to go on</source>
         <translation>%1, jadi tidak ada yang ditulis ke apa yang ada di sana sekarang. Apa yang dimiliki Quillon disimpan di &quot;%2&quot;. Keluar dari Quillon dan jalankan lagi untuk melanjutkan</translation>

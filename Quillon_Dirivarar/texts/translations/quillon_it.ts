@@ -6468,6 +6468,14 @@ Ripristinalo da un backup o spostalo altrove, poi avvia di nuovo Quillon.</trans
         <source>Quillon&apos;s data folder &quot;%1&quot; was moved or removed while Quillon ran</source>
         <translation>la cartella dati di Quillon «%1» è stata spostata o rimossa mentre Quillon era in esecuzione</translation>
     </message>
+    <message id="textQuillonsDatabase1WasMovedTo2WhileQuillonRan">
+        <source>Quillon&apos;s database &quot;%1&quot; was moved to &quot;%2&quot; while Quillon ran</source>
+        <translation>il database di Quillon «%1» è stato spostato in «%2» mentre Quillon era in esecuzione</translation>
+    </message>
+    <message id="textQuillonsDataFolder1WasMovedTo2WhileQuillonRa">
+        <source>Quillon&apos;s data folder &quot;%1&quot; was moved to &quot;%2&quot; while Quillon ran</source>
+        <translation>la cartella dati di Quillon «%1» è stata spostata in «%2» mentre Quillon era in esecuzione</translation>
+    </message>
     <message id="text1SoNothingWasWrittenIntoWhatIsThereNowWhatQu">
         <source>%1, so nothing was written into what is there now. What Quillon had is kept in &quot;%2&quot;. Quit Quillon and start it again to go on</source>
         <translation>%1, quindi non è stato scritto nulla in ciò che ora si trova lì. Ciò che Quillon aveva è conservato in «%2». Esci da Quillon e avvialo di nuovo per continuare</translation>

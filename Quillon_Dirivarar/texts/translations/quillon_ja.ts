@@ -6468,6 +6468,14 @@ Restore it from a backup or move it aside, then start Quillon again.</source>
         <source>Quillon&apos;s data folder &quot;%1&quot; was moved or removed while Quillon ran</source>
         <translation>Quillon の実行中に、Quillon のデータフォルダ「%1」が移動または削除されました</translation>
     </message>
+    <message id="textQuillonsDatabase1WasMovedTo2WhileQuillonRan">
+        <source>Quillon&apos;s database &quot;%1&quot; was moved to &quot;%2&quot; while Quillon ran</source>
+        <translation>Quillon の実行中に、Quillon のデータベース「%1」が「%2」に移動されました</translation>
+    </message>
+    <message id="textQuillonsDataFolder1WasMovedTo2WhileQuillonRa">
+        <source>Quillon&apos;s data folder &quot;%1&quot; was moved to &quot;%2&quot; while Quillon ran</source>
+        <translation>Quillon の実行中に、Quillon のデータフォルダ「%1」が「%2」に移動されました</translation>
+    </message>
     <message id="text1SoNothingWasWrittenIntoWhatIsThereNowWhatQu">
         <source>%1, so nothing was written into what is there now. What Quillon had is kept in &quot;%2&quot;. Quit Quillon and start it again to go on</source>
         <translation>%1。そのため、今そこにあるものには何も書き込んでいません。Quillon が持っていた内容は「%2」に保存してあります。続けるには Quillon を終了してもう一度起動してください</translation>

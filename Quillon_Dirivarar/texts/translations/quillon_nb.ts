@@ -6468,6 +6468,14 @@ Gjenopprett den fra en sikkerhetskopi eller flytt den bort, og start Quillon på
         <source>Quillon&apos;s data folder &quot;%1&quot; was moved or removed while Quillon ran</source>
         <translation>Quillons datamappe «%1» ble flyttet eller fjernet mens Quillon kjørte</translation>
     </message>
+    <message id="textQuillonsDatabase1WasMovedTo2WhileQuillonRan">
+        <source>Quillon&apos;s database &quot;%1&quot; was moved to &quot;%2&quot; while Quillon ran</source>
+        <translation>Quillons database «%1» ble flyttet til «%2» mens Quillon kjørte</translation>
+    </message>
+    <message id="textQuillonsDataFolder1WasMovedTo2WhileQuillonRa">
+        <source>Quillon&apos;s data folder &quot;%1&quot; was moved to &quot;%2&quot; while Quillon ran</source>
+        <translation>Quillons datamappe «%1» ble flyttet til «%2» mens Quillon kjørte</translation>
+    </message>
     <message id="text1SoNothingWasWrittenIntoWhatIsThereNowWhatQu">
         <source>%1, so nothing was written into what is there now. What Quillon had is kept in &quot;%2&quot;. Quit Quillon and start it again to go on</source>
         <translation>%1, så ingenting ble skrevet inn i det som ligger der nå. Det Quillon hadde, er tatt vare på i «%2». Avslutt Quillon og start det igjen for å fortsette</translation>

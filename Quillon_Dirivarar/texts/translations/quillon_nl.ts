@@ -6468,6 +6468,14 @@ Zet het terug uit een back-up of verplaats het, en start Quillon daarna opnieuw.
         <source>Quillon&apos;s data folder &quot;%1&quot; was moved or removed while Quillon ran</source>
         <translation>de gegevensmap van Quillon &quot;%1&quot; is verplaatst of verwijderd terwijl Quillon draaide</translation>
     </message>
+    <message id="textQuillonsDatabase1WasMovedTo2WhileQuillonRan">
+        <source>Quillon&apos;s database &quot;%1&quot; was moved to &quot;%2&quot; while Quillon ran</source>
+        <translation>de database van Quillon &quot;%1&quot; is verplaatst naar &quot;%2&quot; terwijl Quillon draaide</translation>
+    </message>
+    <message id="textQuillonsDataFolder1WasMovedTo2WhileQuillonRa">
+        <source>Quillon&apos;s data folder &quot;%1&quot; was moved to &quot;%2&quot; while Quillon ran</source>
+        <translation>de gegevensmap van Quillon &quot;%1&quot; is verplaatst naar &quot;%2&quot; terwijl Quillon draaide</translation>
+    </message>
     <message id="text1SoNothingWasWrittenIntoWhatIsThereNowWhatQu">
         <source>%1, so nothing was written into what is there now. What Quillon had is kept in &quot;%2&quot;. Quit Quillon and start it again to go on</source>
         <translation>%1, dus er is niets geschreven in wat daar nu staat. Wat Quillon had, is bewaard in &quot;%2&quot;. Sluit Quillon af en start het opnieuw om verder te gaan</translation>

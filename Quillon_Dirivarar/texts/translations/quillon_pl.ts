@@ -6468,6 +6468,14 @@ Przywróć go z kopii zapasowej lub przenieś w inne miejsce, a potem uruchom Qu
         <source>Quillon&apos;s data folder &quot;%1&quot; was moved or removed while Quillon ran</source>
         <translation>folder danych Quillon „%1” został przeniesiony lub usunięty, gdy Quillon działał</translation>
     </message>
+    <message id="textQuillonsDatabase1WasMovedTo2WhileQuillonRan">
+        <source>Quillon&apos;s database &quot;%1&quot; was moved to &quot;%2&quot; while Quillon ran</source>
+        <translation>baza danych Quillon „%1” została przeniesiona do „%2”, gdy Quillon działał</translation>
+    </message>
+    <message id="textQuillonsDataFolder1WasMovedTo2WhileQuillonRa">
+        <source>Quillon&apos;s data folder &quot;%1&quot; was moved to &quot;%2&quot; while Quillon ran</source>
+        <translation>folder danych Quillon „%1” został przeniesiony do „%2”, gdy Quillon działał</translation>
+    </message>
     <message id="text1SoNothingWasWrittenIntoWhatIsThereNowWhatQu">
         <source>%1, so nothing was written into what is there now. What Quillon had is kept in &quot;%2&quot;. Quit Quillon and start it again to go on</source>
         <translation>%1, więc nic nie zostało zapisane w tym, co jest tam teraz. To, co miał Quillon, zachowano w „%2”. Zamknij Quillon i uruchom go ponownie, aby kontynuować</translation>

@@ -6468,6 +6468,14 @@ Restaure-o a partir de uma cópia de segurança ou mova-o para outro lado e inic
         <source>Quillon&apos;s data folder &quot;%1&quot; was moved or removed while Quillon ran</source>
         <translation>a pasta de dados do Quillon «%1» foi movida ou removida enquanto o Quillon estava a ser executado</translation>
     </message>
+    <message id="textQuillonsDatabase1WasMovedTo2WhileQuillonRan">
+        <source>Quillon&apos;s database &quot;%1&quot; was moved to &quot;%2&quot; while Quillon ran</source>
+        <translation>a base de dados do Quillon «%1» foi movida para «%2» enquanto o Quillon estava a ser executado</translation>
+    </message>
+    <message id="textQuillonsDataFolder1WasMovedTo2WhileQuillonRa">
+        <source>Quillon&apos;s data folder &quot;%1&quot; was moved to &quot;%2&quot; while Quillon ran</source>
+        <translation>a pasta de dados do Quillon «%1» foi movida para «%2» enquanto o Quillon estava a ser executado</translation>
+    </message>
     <message id="text1SoNothingWasWrittenIntoWhatIsThereNowWhatQu">
         <source>%1, so nothing was written into what is there now. What Quillon had is kept in &quot;%2&quot;. Quit Quillon and start it again to go on</source>
         <translation>%1, por isso nada foi escrito no que lá está agora. O que o Quillon tinha está guardado em «%2». Saia do Quillon e inicie-o de novo para continuar</translation>

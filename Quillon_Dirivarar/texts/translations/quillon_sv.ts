@@ -6468,6 +6468,14 @@ Restore it from a backup or move it aside, then start Quillon again.</source>
         <source>Quillon&apos;s data folder &quot;%1&quot; was moved or removed while Quillon ran</source>
         <translation>Quillons datamapp ”%1” flyttades eller togs bort medan Quillon kördes</translation>
     </message>
+    <message id="textQuillonsDatabase1WasMovedTo2WhileQuillonRan">
+        <source>Quillon&apos;s database &quot;%1&quot; was moved to &quot;%2&quot; while Quillon ran</source>
+        <translation>Quillons databas ”%1” flyttades till ”%2” medan Quillon kördes</translation>
+    </message>
+    <message id="textQuillonsDataFolder1WasMovedTo2WhileQuillonRa">
+        <source>Quillon&apos;s data folder &quot;%1&quot; was moved to &quot;%2&quot; while Quillon ran</source>
+        <translation>Quillons datamapp ”%1” flyttades till ”%2” medan Quillon kördes</translation>
+    </message>
     <message id="text1SoNothingWasWrittenIntoWhatIsThereNowWhatQu">
         <source>%1, so nothing was written into what is there now. What Quillon had is kept in &quot;%2&quot;. Quit Quillon and start it again to go on</source>
         <translation>%1, så ingenting skrevs in i det som finns där nu. Det Quillon hade finns kvar i ”%2”. Avsluta Quillon och starta det igen för att fortsätta</translation>

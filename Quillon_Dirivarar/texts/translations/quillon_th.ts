@@ -6468,6 +6468,14 @@ Restore it from a backup or move it aside, then start Quillon again.</source>
         <source>Quillon&apos;s data folder &quot;%1&quot; was moved or removed while Quillon ran</source>
         <translation>โฟลเดอร์ข้อมูลของ Quillon &quot;%1&quot; ถูกย้ายหรือลบขณะที่ Quillon ทำงานอยู่</translation>
     </message>
+    <message id="textQuillonsDatabase1WasMovedTo2WhileQuillonRan">
+        <source>Quillon&apos;s database &quot;%1&quot; was moved to &quot;%2&quot; while Quillon ran</source>
+        <translation>ฐานข้อมูลของ Quillon &quot;%1&quot; ถูกย้ายไปที่ &quot;%2&quot; ขณะที่ Quillon ทำงานอยู่</translation>
+    </message>
+    <message id="textQuillonsDataFolder1WasMovedTo2WhileQuillonRa">
+        <source>Quillon&apos;s data folder &quot;%1&quot; was moved to &quot;%2&quot; while Quillon ran</source>
+        <translation>โฟลเดอร์ข้อมูลของ Quillon &quot;%1&quot; ถูกย้ายไปที่ &quot;%2&quot; ขณะที่ Quillon ทำงานอยู่</translation>
+    </message>
     <message id="text1SoNothingWasWrittenIntoWhatIsThereNowWhatQu">
         <source>%1, so nothing was written into what is there now. What Quillon had is kept in &quot;%2&quot;. Quit Quillon and start it again to go on</source>
         <translation>%1 จึงไม่ได้เขียนสิ่งใดลงในสิ่งที่อยู่ที่นั่นตอนนี้ สิ่งที่ Quillon มีอยู่ถูกเก็บไว้ใน &quot;%2&quot; ออกจาก Quillon แล้วเปิดใหม่เพื่อทำงานต่อ</translation>

@@ -6468,6 +6468,14 @@ Hãy khôi phục tệp từ bản sao lưu hoặc chuyển nó sang chỗ khác
         <source>Quillon&apos;s data folder &quot;%1&quot; was moved or removed while Quillon ran</source>
         <translation>thư mục dữ liệu của Quillon &quot;%1&quot; đã bị di chuyển hoặc xóa trong khi Quillon đang chạy</translation>
     </message>
+    <message id="textQuillonsDatabase1WasMovedTo2WhileQuillonRan">
+        <source>Quillon&apos;s database &quot;%1&quot; was moved to &quot;%2&quot; while Quillon ran</source>
+        <translation>cơ sở dữ liệu của Quillon &quot;%1&quot; đã bị di chuyển tới &quot;%2&quot; trong khi Quillon đang chạy</translation>
+    </message>
+    <message id="textQuillonsDataFolder1WasMovedTo2WhileQuillonRa">
+        <source>Quillon&apos;s data folder &quot;%1&quot; was moved to &quot;%2&quot; while Quillon ran</source>
+        <translation>thư mục dữ liệu của Quillon &quot;%1&quot; đã bị di chuyển tới &quot;%2&quot; trong khi Quillon đang chạy</translation>
+    </message>
     <message id="text1SoNothingWasWrittenIntoWhatIsThereNowWhatQu">
         <source>%1, so nothing was written into what is there now. What Quillon had is kept in &quot;%2&quot;. Quit Quillon and start it again to go on</source>
         <translation>%1, nên không có gì được ghi vào những gì đang ở đó. Những gì Quillon có được giữ trong &quot;%2&quot;. Hãy thoát Quillon và mở lại để tiếp tục</translation>

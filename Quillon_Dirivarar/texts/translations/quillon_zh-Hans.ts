@@ -6468,6 +6468,14 @@ Restore it from a backup or move it aside, then start Quillon again.</source>
         <source>Quillon&apos;s data folder &quot;%1&quot; was moved or removed while Quillon ran</source>
         <translation>Quillon 运行期间，Quillon 的数据文件夹“%1”被移动或删除了</translation>
     </message>
+    <message id="textQuillonsDatabase1WasMovedTo2WhileQuillonRan">
+        <source>Quillon&apos;s database &quot;%1&quot; was moved to &quot;%2&quot; while Quillon ran</source>
+        <translation>Quillon 运行期间，Quillon 的数据库“%1”被移动到了“%2”</translation>
+    </message>
+    <message id="textQuillonsDataFolder1WasMovedTo2WhileQuillonRa">
+        <source>Quillon&apos;s data folder &quot;%1&quot; was moved to &quot;%2&quot; while Quillon ran</source>
+        <translation>Quillon 运行期间，Quillon 的数据文件夹“%1”被移动到了“%2”</translation>
+    </message>
     <message id="text1SoNothingWasWrittenIntoWhatIsThereNowWhatQu">
         <source>%1, so nothing was written into what is there now. What Quillon had is kept in &quot;%2&quot;. Quit Quillon and start it again to go on</source>
         <translation>%1，因此没有向现在位于那里的内容写入任何东西。Quillon 原有的内容保存在“%2”中。请退出 Quillon 并重新启动以继续</translation>

@@ -6468,6 +6468,14 @@ Restore it from a backup or move it aside, then start Quillon again.</source>
         <source>Quillon&apos;s data folder &quot;%1&quot; was moved or removed while Quillon ran</source>
         <translation>Quillon 執行期間，Quillon 的資料檔案夾「%1」被移動或刪除了</translation>
     </message>
+    <message id="textQuillonsDatabase1WasMovedTo2WhileQuillonRan">
+        <source>Quillon&apos;s database &quot;%1&quot; was moved to &quot;%2&quot; while Quillon ran</source>
+        <translation>Quillon 執行期間，Quillon 的資料庫「%1」被移動到了「%2」</translation>
+    </message>
+    <message id="textQuillonsDataFolder1WasMovedTo2WhileQuillonRa">
+        <source>Quillon&apos;s data folder &quot;%1&quot; was moved to &quot;%2&quot; while Quillon ran</source>
+        <translation>Quillon 執行期間，Quillon 的資料檔案夾「%1」被移動到了「%2」</translation>
+    </message>
     <message id="text1SoNothingWasWrittenIntoWhatIsThereNowWhatQu">
         <source>%1, so nothing was written into what is there now. What Quillon had is kept in &quot;%2&quot;. Quit Quillon and start it again to go on</source>
         <translation>%1，因此沒有寫入任何內容到現在位於那裡的東西。Quillon 原有的內容保存在「%2」中。請結束 Quillon 並重新啟動以繼續</translation>

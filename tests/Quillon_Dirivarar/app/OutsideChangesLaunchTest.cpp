@@ -250,7 +250,12 @@ TEST_F(OutsideChangesLaunchTest, TheStoresFilesChangedWhileItRunsAreToldAndNever
                 return lines;
             };
             QStringList happened;
-            if (folder) {
+            if (c.change == Change::moved) {
+                // Moved within its disk: where it went is said.
+                happened << (folder ? Texts::textQuillonsDataFolder1WasMovedTo2WhileQuillonRa()
+                                    : Texts::textQuillonsDatabase1WasMovedTo2WhileQuillonRan())
+                                .arg(native, QDir::toNativeSeparators(aside));
+            } else if (folder) {
                 happened << (c.change == Change::replaced
                                  ? Texts::textQuillonsDataFolder1WasReplacedByAnotherFolde().arg(native)
                                  : Texts::textQuillonsDataFolder1WasMovedOrRemovedWhileQui().arg(native));
