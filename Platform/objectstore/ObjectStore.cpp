@@ -55,6 +55,9 @@ namespace {
 
 QString reservePath() {
     const auto state = currentState();
+    // Nothing is made or removed beside a file the store has let go of.
+    if (lettingGo())
+        return {};
     return state && !state->config.path.isEmpty() ? state->config.path + QStringLiteral("-reserve") : QString();
 }
 

@@ -28,6 +28,7 @@ public:
         diskFull, // no room left on the disk (or the file reached its size limit)
         readOnly, // the file or its folder cannot be written
         ioError,  // the disk failed to read or write
+        notTheOpenedFile, // the file or its folder was replaced, moved or removed while open (ObjectStore::letGo)
     };
 
     ObjectStoreError(Kind kind, const QString& message, Cause cause = Cause::other)

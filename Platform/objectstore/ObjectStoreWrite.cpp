@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/objectstore/OpenedFiles.h"
 #include "platform/objectstore/StoreInternal.h"
 
 using namespace StoreInternal;
@@ -12,7 +13,21 @@ bool inWrite() {
     return t_connection && t_connection->writeDepth > 0;
 }
 
+namespace {
+
+// A write to paths that no longer lead to the file opened is not begun: it
+// would go into whatever is there now.
+[[noreturn]] void refuseOverWhatWasNotOpened(const QString& path) {
+    throw ObjectStoreError(Kind::sqlFailed,
+                           QStringLiteral("%1: not written: the file or its folder is no longer the one opened").arg(path),
+                           ObjectStoreError::Cause::notTheOpenedFile);
+}
+
+} // namespace
+
 WriteTxn& beginWrite() {
+    if (!inWrite() && !ObjectStore::checkOpenedFiles())
+        refuseOverWhatWasNotOpened(currentState() ? currentState()->config.path : QString());
     Connection& c = connection();
     if (c.writeDepth == 0)
         c.exec(QStringLiteral("BEGIN IMMEDIATE"));
@@ -48,6 +63,12 @@ void endWrite(bool commit, bool notify) {
             Kind::sqlFailed,
             QStringLiteral("%1: the commit was refused (writes are refused)").arg(c.state->config.path),
             ObjectStoreError::Cause(refused));
+    }
+    if (!ObjectStore::checkOpenedFiles()) {
+        c.pending.take();
+        if (!sqlite3_get_autocommit(c.db))
+            c.exec(QStringLiteral("ROLLBACK"));
+        refuseOverWhatWasNotOpened(c.state->config.path);
     }
     try {
         c.exec(QStringLiteral("COMMIT"));

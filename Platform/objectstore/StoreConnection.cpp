@@ -238,7 +238,7 @@ private:
             }
             // A file the store has let go of meanwhile is left alone.
             const auto state = currentState();
-            if (!state || state->generation != generation)
+            if (!state || state->generation != generation || lettingGo())
                 continue;
             sqlite3* db = nullptr;
             try {
@@ -309,7 +309,8 @@ Connection& connection() {
                 return *t_connection;
         }
     }
-    auto c = std::make_unique<Connection>(state, openFile(state->config.path));
+    // Once the store has let go of its file, none is made where it was.
+    auto c = std::make_unique<Connection>(state, openFile(state->config.path, !lettingGo()));
     setUpConnection(*c);
     t_connection = std::move(c);
     return *t_connection;

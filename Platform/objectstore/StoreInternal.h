@@ -161,6 +161,15 @@ struct PendingChanges {
 
 class Connection;
 
+// --- The files opened, held to what they were (OpenedFiles.cpp) --------------
+
+// Notes the configured file, its log and index and its folder as they are now,
+// and keeps a connection on the file for the copy a let-go makes.
+void holdOpenedFiles(const StoreState& state);
+// Whether the store has let go of the paths: no connection folds its log at
+// its close, none makes a file, nothing writes beside them.
+bool lettingGo();
+
 // UTF-8 copies of the texts bound to a statement, in blocks that live until
 // the bindings are cleared, so that SQLite reads each text where it is
 // instead of copying it. One block serves a statement of many short texts.
@@ -266,6 +275,8 @@ class Connection {
 public:
     Connection(std::shared_ptr<const StoreState> state, sqlite3* db) : state(std::move(state)), db(db) {}
     ~Connection() {
+        if (lettingGo())
+            sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         for (auto* stmt : std::as_const(cache))
             sqlite3_finalize(stmt);
         sqlite3_close_v2(db);

@@ -447,6 +447,7 @@ void openLocked() {
     }
     t_connection = std::move(c);
     if (upToDate) {
+        holdOpenedFiles(*state);
         g_openedGeneration.store(state->generation);
         return;
     }
@@ -494,6 +495,7 @@ void openLocked() {
         t_connection.reset();
         throw;
     }
+    holdOpenedFiles(*state);
     g_openedGeneration.store(state->generation);
 }
 

@@ -347,6 +347,10 @@ bool AppSession::prepare() {
     m_editorsAtCrash = CrashRecovery::takeOpenEditors();
     // Room for the ends of runs and recordings, should the disk fill.
     StoreFailure::keepRoomForEndings();
+    // The database, its log and its folder replaced, moved or removed while
+    // the program runs: told at once, and nothing written over what is there.
+    m_storeWatch = std::make_unique<QObject>();
+    StoreFailure::watchOpenedFiles(m_storeWatch.get());
     // A data folder that takes no file (mounted read-only) opened for
     // reading: said at the start, before anything is edited for nothing.
     if (const QString data = VelkApp::containerDataPath(); !StoreFailure::folderTakesWrites(data))

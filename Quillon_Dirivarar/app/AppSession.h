@@ -4,6 +4,7 @@
 #include "app/CrashRecovery.h"
 
 #include <QList>
+#include <QObject>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -125,6 +126,8 @@ private:
 
     // Declared in the order they are made; destroyed in reverse.
     std::unique_ptr<AppWork> m_work;
+    // Watches the store's opened files while the session lives.
+    std::unique_ptr<QObject> m_storeWatch;
     // The windows that stay on top give way to every alert and dialog.
     std::unique_ptr<FloatingWindows> m_floating;
     std::unique_ptr<NetworkAccess> m_network;

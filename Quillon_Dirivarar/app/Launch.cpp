@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QImageReader>
 #include <QLocale>
@@ -34,6 +35,7 @@
 #include <cstdlib>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <unistd.h>
 
@@ -112,6 +114,31 @@ void startQuitDeadline() {
 // program that holds it to listen (it may still be starting) or to end.
 constexpr auto kDataFolderWait = std::chrono::seconds(60);
 
+// A program that holds the data folder makes its socket again within a
+// moment of its removal (a cleaner of the runtime folder); one whose socket
+// stays gone this long is not waited for any longer.
+constexpr auto kMissingSocketWait = std::chrono::seconds(8);
+
+// Whether the program holding the data folder has been without its socket
+// for kMissingSocketWait, looked at now.
+class SocketGone {
+public:
+    explicit SocketGone(QString name) : m_name(std::move(name)) {}
+    bool tooLong() {
+        if (QFileInfo::exists(m_name)) {
+            m_since.reset();
+            return false;
+        }
+        if (!m_since)
+            m_since.emplace(kMissingSocketWait);
+        return m_since->hasExpired();
+    }
+
+private:
+    QString m_name;
+    std::optional<QDeadlineTimer> m_since;
+};
+
 // What became of this launch's claim on the data folder.
 enum class Claim { held, handedOver, refused };
 
@@ -124,6 +151,7 @@ enum class Claim { held, handedOver, refused };
 Claim claimDataFolder(QLockFile& lock, const QString& instanceName, const QStringList& items, int& exitCode) {
     lock.setStaleLockTime(0); // stale only when its program is gone
     const QDeadlineTimer deadline(kDataFolderWait);
+    SocketGone socketGone(instanceName);
     while (!lock.tryLock(200)) {
         if (lock.error() != QLockFile::LockFailedError)
             return Claim::held;
@@ -137,7 +165,7 @@ Claim claimDataFolder(QLockFile& lock, const QString& instanceName, const QStrin
         case SingleInstance::HandOver::noAnswer:
             break;
         }
-        if (deadline.hasExpired())
+        if (deadline.hasExpired() || socketGone.tooLong())
             return Claim::refused;
     }
     return Claim::held;
@@ -158,6 +186,7 @@ int quitTheRunningProgram() {
     QLockFile dataLock(dataLockPath());
     dataLock.setStaleLockTime(0);
     const QDeadlineTimer deadline(kDataFolderWait);
+    SocketGone socketGone(instanceName);
     bool delivered = false;
     while (!SingleInstance::askToQuit(instanceName, 1000, &delivered)) {
         const bool held = !dataLock.tryLock(200) && dataLock.error() == QLockFile::LockFailedError;
@@ -168,7 +197,7 @@ int quitTheRunningProgram() {
             std::fprintf(stderr, "quillon: no running program to quit\n");
             return 1;
         }
-        if (deadline.hasExpired()) {
+        if (deadline.hasExpired() || socketGone.tooLong()) {
             std::fprintf(stderr, "quillon: the running program did not answer\n");
             return 1;
         }

@@ -44,8 +44,19 @@ bool FileRotationSink::openFile() {
     // file; the log holds private diagnostics, so set it explicitly.
     ::fchmod(m_fd, kFileMode);
     struct stat info {};
-    m_size = ::fstat(m_fd, &info) == 0 ? qint64(info.st_size) : 0;
+    const bool known = ::fstat(m_fd, &info) == 0;
+    m_size = known ? qint64(info.st_size) : 0;
+    m_device = known ? quint64(info.st_dev) : 0;
+    m_inode = known ? quint64(info.st_ino) : 0;
     return true;
+}
+
+// The open file is still the one at the path: not removed with its folder,
+// moved aside or replaced by someone else's.
+bool FileRotationSink::pathLeadsToOpenFile() const {
+    struct stat info {};
+    return ::stat(QFile::encodeName(m_config.filePath).constData(), &info) == 0 && quint64(info.st_dev) == m_device &&
+           quint64(info.st_ino) == m_inode;
 }
 
 void FileRotationSink::closeFile() {
@@ -55,6 +66,18 @@ void FileRotationSink::closeFile() {
 }
 
 void FileRotationSink::sink_it_(const spdlog::details::log_msg& msg) {
+    // A log file removed (its folder with it), moved aside or replaced would
+    // take every later line where nobody reads it: the folder and the file
+    // are made again at the path. Not so when the folder around the log
+    // folder is gone too (the data folder moved with the log in it): the
+    // lines follow the open file there, and nothing is made where it was.
+    if (m_fd >= 0 && !pathLeadsToOpenFile()) {
+        const QFileInfo folder(QFileInfo(m_config.filePath).absolutePath());
+        if (folder.isDir() || QFileInfo(folder.absolutePath()).isDir()) {
+            closeFile();
+            QDir().mkdir(folder.absoluteFilePath());
+        }
+    }
     // The file may have been lost with a failed rotation; try again per line.
     if (m_fd < 0 && !openFile())
         return;

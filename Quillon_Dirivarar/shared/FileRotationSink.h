@@ -38,6 +38,7 @@ protected:
 
 private:
     bool openFile();
+    bool pathLeadsToOpenFile() const;
     void closeFile();
     void writeAll(const char* data, size_t size);
     void archive();
@@ -49,5 +50,7 @@ private:
     QString m_baseName; // file name without ".log"
     int m_fd = -1;
     qint64 m_size = 0;
+    quint64 m_device = 0; // the open file's, to see it is still at the path
+    quint64 m_inode = 0;
     std::deque<QString> m_archives; // oldest first
 };

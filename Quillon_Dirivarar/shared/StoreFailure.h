@@ -5,6 +5,8 @@
 
 #include <exception>
 
+class QObject;
+
 class ObjectStoreError;
 
 // What a person reads when the program's own store refused a write (a full
@@ -23,6 +25,12 @@ QString sentence(const ObjectStoreError& error);
 // Logs the error and tells the person the sentence in an alert: once while
 // that alert waits to be read, however many writes fail meanwhile. Any thread.
 void tell(const ObjectStoreError& error);
+
+// Watches the folders of the store's opened files (ObjectStore::openedPaths)
+// while owner lives: once one is replaced, moved or removed the store lets
+// go of them and the person is told at once, whether or not a write was
+// refused yet. Main thread, after the store has opened.
+void watchOpenedFiles(QObject* owner);
 
 // Keeps room on the data's disk for the writes that end work (a run that
 // stops, a recording that finishes), when the disk has it; at the launch and

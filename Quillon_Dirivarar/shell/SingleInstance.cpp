@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -15,6 +16,8 @@
 #include <QPointer>
 #include <QStandardPaths>
 #include <QTimer>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -87,10 +90,62 @@ bool SingleInstance::listen() {
         }
     }
     QLocalServer::removeServer(m_name);
-    if (m_server.listen(m_name))
+    if (m_server.listen(m_name)) {
+        watchSocket();
         return true;
+    }
     LogMan::app().warn(QStringLiteral("single instance: cannot listen on %1: %2").arg(m_name, m_server.errorString()));
     return false;
+}
+
+void SingleInstance::watchSocket() {
+    struct stat info {};
+    if (::lstat(QFile::encodeName(m_name).constData(), &info) == 0) {
+        m_socketDevice = quint64(info.st_dev);
+        m_socketInode = quint64(info.st_ino);
+    }
+    const QString folder = QFileInfo(m_name).absolutePath();
+    if (!m_watcher) {
+        m_watcher = new QFileSystemWatcher(this);
+        connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, &SingleInstance::keepSocket);
+    }
+    if (!m_watcher->directories().contains(folder) && !m_watcher->addPath(folder))
+        LogMan::app().warn(QStringLiteral("single instance: cannot watch %1").arg(folder));
+}
+
+void SingleInstance::keepSocket() {
+    if (!m_server.isListening())
+        return;
+    struct stat info {};
+    const bool there = ::lstat(QFile::encodeName(m_name).constData(), &info) == 0;
+    if (there && quint64(info.st_dev) == m_socketDevice && quint64(info.st_ino) == m_socketInode)
+        return;
+    // The runtime folder itself may be gone with it: made again as the
+    // session makes it, for its user alone.
+    const QString folder = QFileInfo(m_name).absolutePath();
+    if (!QFileInfo::exists(folder) && QDir().mkpath(folder))
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (there) {
+        // Something else now answers at the path (another program that
+        // found it free): it is left alone, and this one goes unreached.
+        QLocalSocket probe;
+        probe.connectToServer(m_name);
+        if (probe.waitForConnected(500)) {
+            LogMan::app().warn(QStringLiteral("single instance: another program listens on ") + m_name);
+            return;
+        }
+    }
+    LogMan::app().warn(QStringLiteral("single instance: the socket %1 was %2; listening again")
+                           .arg(m_name, there ? QStringLiteral("replaced") : QStringLiteral("removed")));
+    // Closing removes what is at the path: nothing, or a socket nobody answers on.
+    m_server.close();
+    QLocalServer::removeServer(m_name);
+    if (!m_server.listen(m_name)) {
+        LogMan::app().warn(
+            QStringLiteral("single instance: cannot listen on %1: %2").arg(m_name, m_server.errorString()));
+        return;
+    }
+    watchSocket();
 }
 
 std::optional<SingleInstance::Message> SingleInstance::parse(const QByteArray& line) {

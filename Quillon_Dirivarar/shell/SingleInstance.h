@@ -46,6 +46,9 @@ public:
     static bool askToQuit(const QString& serverName, int timeoutMs = 3000, bool* delivered = nullptr);
 
     // Starts listening; a socket left by a program that ended is replaced.
+    // While it listens, its socket is watched: one removed (a cleaner of the
+    // runtime folder) or put aside is made again, so that later launches and
+    // --quit still reach the program.
     bool listen();
     bool isListening() const { return m_server.isListening(); }
     // While held, an open message gets no answer (the later launch takes
@@ -70,8 +73,15 @@ private:
     static QByteArray send(const QString& serverName, const QByteArray& message, int timeoutMs,
                            bool* delivered = nullptr);
     void onConnection();
+    // Listens again when the socket at the path is no longer this one's.
+    void keepSocket();
+    void watchSocket();
 
     QString m_name;
     QLocalServer m_server;
+    class QFileSystemWatcher* m_watcher = nullptr;
+    // The socket file made by listening, by device and inode.
+    quint64 m_socketDevice = 0;
+    quint64 m_socketInode = 0;
     bool m_holdOpen = false;
 };

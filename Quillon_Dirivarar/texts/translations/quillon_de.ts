@@ -6452,6 +6452,42 @@ Stellen Sie sie aus einer Sicherung wieder her oder verschieben Sie sie, und sta
         <source>Quillon&apos;s data could not be written</source>
         <translation>die Daten von Quillon konnten nicht geschrieben werden</translation>
     </message>
+    <message id="textQuillonsDatabase1WasReplacedByAnotherFileWhi">
+        <source>Quillon&apos;s database &quot;%1&quot; was replaced by another file while Quillon ran</source>
+        <translation>die Datenbank von Quillon „%1“ wurde durch eine andere Datei ersetzt, während Quillon lief</translation>
+    </message>
+    <message id="textQuillonsDatabase1WasMovedOrRemovedWhileQuill">
+        <source>Quillon&apos;s database &quot;%1&quot; was moved or removed while Quillon ran</source>
+        <translation>die Datenbank von Quillon „%1“ wurde verschoben oder entfernt, während Quillon lief</translation>
+    </message>
+    <message id="textQuillonsDataFolder1WasReplacedByAnotherFolde">
+        <source>Quillon&apos;s data folder &quot;%1&quot; was replaced by another folder while Quillon ran</source>
+        <translation>der Datenordner von Quillon „%1“ wurde durch einen anderen Ordner ersetzt, während Quillon lief</translation>
+    </message>
+    <message id="textQuillonsDataFolder1WasMovedOrRemovedWhileQui">
+        <source>Quillon&apos;s data folder &quot;%1&quot; was moved or removed while Quillon ran</source>
+        <translation>der Datenordner von Quillon „%1“ wurde verschoben oder entfernt, während Quillon lief</translation>
+    </message>
+    <message id="textQuillonsDatabase1WasMovedTo2WhileQuillonRan">
+        <source>Quillon&apos;s database &quot;%1&quot; was moved to &quot;%2&quot; while Quillon ran</source>
+        <translation>die Datenbank von Quillon „%1“ wurde nach „%2“ verschoben, während Quillon lief</translation>
+    </message>
+    <message id="textQuillonsDataFolder1WasMovedTo2WhileQuillonRa">
+        <source>Quillon&apos;s data folder &quot;%1&quot; was moved to &quot;%2&quot; while Quillon ran</source>
+        <translation>der Datenordner von Quillon „%1“ wurde nach „%2“ verschoben, während Quillon lief</translation>
+    </message>
+    <message id="text1SoNothingWasWrittenIntoWhatIsThereNowWhatQu">
+        <source>%1, so nothing was written into what is there now. What Quillon had is kept in &quot;%2&quot;. Quit Quillon and start it again to go on</source>
+        <translation>%1, daher wurde nichts in das geschrieben, was jetzt dort liegt. Was Quillon hatte, ist in „%2“ aufbewahrt. Beenden Sie Quillon und starten Sie es erneut, um weiterzuarbeiten</translation>
+    </message>
+    <message id="text1SoNothingWasWrittenIntoWhatIsThereNowQuitQu">
+        <source>%1, so nothing was written into what is there now. Quit Quillon and start it again to go on</source>
+        <translation>%1, daher wurde nichts in das geschrieben, was jetzt dort liegt. Beenden Sie Quillon und starten Sie es erneut, um weiterzuarbeiten</translation>
+    </message>
+    <message id="textQuillonStoppedSavingChanges1">
+        <source>Quillon stopped saving changes: %1.</source>
+        <translation>Quillon speichert keine Änderungen mehr: %1.</translation>
+    </message>
     <message id="textQuillonsDataFolderCannotBeWrittenSoNoChangeW">
         <source>Quillon&apos;s data folder cannot be written, so no change will be kept: %1</source>
         <translation>In den Datenordner von Quillon kann nicht geschrieben werden, daher wird keine Änderung gespeichert: %1</translation>

@@ -6451,6 +6451,42 @@ Restore it from a backup or move it aside, then start Quillon again.</translatio
         <source>Quillon's data could not be written</source>
         <translation>Quillon's data could not be written</translation>
     </message>
+    <message id="textQuillonsDatabase1WasReplacedByAnotherFileWhi">
+        <source>Quillon's database "%1" was replaced by another file while Quillon ran</source>
+        <translation>Quillon's database "%1" was replaced by another file while Quillon ran</translation>
+    </message>
+    <message id="textQuillonsDatabase1WasMovedOrRemovedWhileQuill">
+        <source>Quillon's database "%1" was moved or removed while Quillon ran</source>
+        <translation>Quillon's database "%1" was moved or removed while Quillon ran</translation>
+    </message>
+    <message id="textQuillonsDataFolder1WasReplacedByAnotherFolde">
+        <source>Quillon's data folder "%1" was replaced by another folder while Quillon ran</source>
+        <translation>Quillon's data folder "%1" was replaced by another folder while Quillon ran</translation>
+    </message>
+    <message id="textQuillonsDataFolder1WasMovedOrRemovedWhileQui">
+        <source>Quillon's data folder "%1" was moved or removed while Quillon ran</source>
+        <translation>Quillon's data folder "%1" was moved or removed while Quillon ran</translation>
+    </message>
+    <message id="textQuillonsDatabase1WasMovedTo2WhileQuillonRan">
+        <source>Quillon's database "%1" was moved to "%2" while Quillon ran</source>
+        <translation>Quillon's database "%1" was moved to "%2" while Quillon ran</translation>
+    </message>
+    <message id="textQuillonsDataFolder1WasMovedTo2WhileQuillonRa">
+        <source>Quillon's data folder "%1" was moved to "%2" while Quillon ran</source>
+        <translation>Quillon's data folder "%1" was moved to "%2" while Quillon ran</translation>
+    </message>
+    <message id="text1SoNothingWasWrittenIntoWhatIsThereNowWhatQu">
+        <source>%1, so nothing was written into what is there now. What Quillon had is kept in "%2". Quit Quillon and start it again to go on</source>
+        <translation>%1, so nothing was written into what is there now. What Quillon had is kept in "%2". Quit Quillon and start it again to go on</translation>
+    </message>
+    <message id="text1SoNothingWasWrittenIntoWhatIsThereNowQuitQu">
+        <source>%1, so nothing was written into what is there now. Quit Quillon and start it again to go on</source>
+        <translation>%1, so nothing was written into what is there now. Quit Quillon and start it again to go on</translation>
+    </message>
+    <message id="textQuillonStoppedSavingChanges1">
+        <source>Quillon stopped saving changes: %1.</source>
+        <translation>Quillon stopped saving changes: %1.</translation>
+    </message>
     <message id="textQuillonsDataFolderCannotBeWrittenSoNoChangeW">
         <source>Quillon's data folder cannot be written, so no change will be kept: %1</source>
         <translation>Quillon's data folder cannot be written, so no change will be kept: %1</translation>

@@ -6452,6 +6452,42 @@ Restáurelo desde una copia de seguridad o muévalo a otro lugar y vuelva a inic
         <source>Quillon&apos;s data could not be written</source>
         <translation>no se han podido escribir los datos de Quillon</translation>
     </message>
+    <message id="textQuillonsDatabase1WasReplacedByAnotherFileWhi">
+        <source>Quillon&apos;s database &quot;%1&quot; was replaced by another file while Quillon ran</source>
+        <translation>la base de datos de Quillon «%1» se sustituyó por otro archivo mientras Quillon se ejecutaba</translation>
+    </message>
+    <message id="textQuillonsDatabase1WasMovedOrRemovedWhileQuill">
+        <source>Quillon&apos;s database &quot;%1&quot; was moved or removed while Quillon ran</source>
+        <translation>la base de datos de Quillon «%1» se movió o se eliminó mientras Quillon se ejecutaba</translation>
+    </message>
+    <message id="textQuillonsDataFolder1WasReplacedByAnotherFolde">
+        <source>Quillon&apos;s data folder &quot;%1&quot; was replaced by another folder while Quillon ran</source>
+        <translation>la carpeta de datos de Quillon «%1» se sustituyó por otra carpeta mientras Quillon se ejecutaba</translation>
+    </message>
+    <message id="textQuillonsDataFolder1WasMovedOrRemovedWhileQui">
+        <source>Quillon&apos;s data folder &quot;%1&quot; was moved or removed while Quillon ran</source>
+        <translation>la carpeta de datos de Quillon «%1» se movió o se eliminó mientras Quillon se ejecutaba</translation>
+    </message>
+    <message id="textQuillonsDatabase1WasMovedTo2WhileQuillonRan">
+        <source>Quillon&apos;s database &quot;%1&quot; was moved to &quot;%2&quot; while Quillon ran</source>
+        <translation>la base de datos de Quillon «%1» se movió a «%2» mientras Quillon se ejecutaba</translation>
+    </message>
+    <message id="textQuillonsDataFolder1WasMovedTo2WhileQuillonRa">
+        <source>Quillon&apos;s data folder &quot;%1&quot; was moved to &quot;%2&quot; while Quillon ran</source>
+        <translation>la carpeta de datos de Quillon «%1» se movió a «%2» mientras Quillon se ejecutaba</translation>
+    </message>
+    <message id="text1SoNothingWasWrittenIntoWhatIsThereNowWhatQu">
+        <source>%1, so nothing was written into what is there now. What Quillon had is kept in &quot;%2&quot;. Quit Quillon and start it again to go on</source>
+        <translation>%1, así que no se escribió nada en lo que hay ahora allí. Lo que Quillon tenía se guarda en «%2». Salga de Quillon y vuelva a abrirlo para continuar</translation>
+    </message>
+    <message id="text1SoNothingWasWrittenIntoWhatIsThereNowQuitQu">
+        <source>%1, so nothing was written into what is there now. Quit Quillon and start it again to go on</source>
+        <translation>%1, así que no se escribió nada en lo que hay ahora allí. Salga de Quillon y vuelva a abrirlo para continuar</translation>
+    </message>
+    <message id="textQuillonStoppedSavingChanges1">
+        <source>Quillon stopped saving changes: %1.</source>
+        <translation>Quillon ha dejado de guardar los cambios: %1.</translation>
+    </message>
     <message id="textQuillonsDataFolderCannotBeWrittenSoNoChangeW">
         <source>Quillon&apos;s data folder cannot be written, so no change will be kept: %1</source>
         <translation>No se puede escribir en la carpeta de datos de Quillon, así que no se guardará ningún cambio: %1</translation>

@@ -6452,6 +6452,42 @@ Palauta se varmuuskopiosta tai siirrä se sivuun ja käynnistä Quillon sitten u
         <source>Quillon&apos;s data could not be written</source>
         <translation>Quillonin tietoja ei voitu kirjoittaa</translation>
     </message>
+    <message id="textQuillonsDatabase1WasReplacedByAnotherFileWhi">
+        <source>Quillon&apos;s database &quot;%1&quot; was replaced by another file while Quillon ran</source>
+        <translation>Quillonin tietokanta ”%1” korvattiin toisella tiedostolla Quillonin ollessa käynnissä</translation>
+    </message>
+    <message id="textQuillonsDatabase1WasMovedOrRemovedWhileQuill">
+        <source>Quillon&apos;s database &quot;%1&quot; was moved or removed while Quillon ran</source>
+        <translation>Quillonin tietokanta ”%1” siirrettiin tai poistettiin Quillonin ollessa käynnissä</translation>
+    </message>
+    <message id="textQuillonsDataFolder1WasReplacedByAnotherFolde">
+        <source>Quillon&apos;s data folder &quot;%1&quot; was replaced by another folder while Quillon ran</source>
+        <translation>Quillonin datakansio ”%1” korvattiin toisella kansiolla Quillonin ollessa käynnissä</translation>
+    </message>
+    <message id="textQuillonsDataFolder1WasMovedOrRemovedWhileQui">
+        <source>Quillon&apos;s data folder &quot;%1&quot; was moved or removed while Quillon ran</source>
+        <translation>Quillonin datakansio ”%1” siirrettiin tai poistettiin Quillonin ollessa käynnissä</translation>
+    </message>
+    <message id="textQuillonsDatabase1WasMovedTo2WhileQuillonRan">
+        <source>Quillon&apos;s database &quot;%1&quot; was moved to &quot;%2&quot; while Quillon ran</source>
+        <translation>Quillonin tietokanta ”%1” siirrettiin kohteeseen ”%2” Quillonin ollessa käynnissä</translation>
+    </message>
+    <message id="textQuillonsDataFolder1WasMovedTo2WhileQuillonRa">
+        <source>Quillon&apos;s data folder &quot;%1&quot; was moved to &quot;%2&quot; while Quillon ran</source>
+        <translation>Quillonin datakansio ”%1” siirrettiin kohteeseen ”%2” Quillonin ollessa käynnissä</translation>
+    </message>
+    <message id="text1SoNothingWasWrittenIntoWhatIsThereNowWhatQu">
+        <source>%1, so nothing was written into what is there now. What Quillon had is kept in &quot;%2&quot;. Quit Quillon and start it again to go on</source>
+        <translation>%1, joten siihen, mitä siellä nyt on, ei kirjoitettu mitään. Se, mitä Quillonilla oli, on tallessa kohteessa ”%2”. Lopeta Quillon ja käynnistä se uudelleen jatkaaksesi</translation>
+    </message>
+    <message id="text1SoNothingWasWrittenIntoWhatIsThereNowQuitQu">
+        <source>%1, so nothing was written into what is there now. Quit Quillon and start it again to go on</source>
+        <translation>%1, joten siihen, mitä siellä nyt on, ei kirjoitettu mitään. Lopeta Quillon ja käynnistä se uudelleen jatkaaksesi</translation>
+    </message>
+    <message id="textQuillonStoppedSavingChanges1">
+        <source>Quillon stopped saving changes: %1.</source>
+        <translation>Quillon lopetti muutosten tallentamisen: %1.</translation>
+    </message>
     <message id="textQuillonsDataFolderCannotBeWrittenSoNoChangeW">
         <source>Quillon&apos;s data folder cannot be written, so no change will be kept: %1</source>
         <translation>Quillonin datakansioon ei voi kirjoittaa, joten muutoksia ei tallenneta: %1</translation>

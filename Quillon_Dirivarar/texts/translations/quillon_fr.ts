@@ -6452,6 +6452,42 @@ Restaurez-le depuis une sauvegarde ou déplacez-le, puis relancez Quillon.</tran
         <source>Quillon&apos;s data could not be written</source>
         <translation>les données de Quillon n&apos;ont pas pu être écrites</translation>
     </message>
+    <message id="textQuillonsDatabase1WasReplacedByAnotherFileWhi">
+        <source>Quillon&apos;s database &quot;%1&quot; was replaced by another file while Quillon ran</source>
+        <translation>la base de données de Quillon « %1 » a été remplacée par un autre fichier pendant que Quillon tournait</translation>
+    </message>
+    <message id="textQuillonsDatabase1WasMovedOrRemovedWhileQuill">
+        <source>Quillon&apos;s database &quot;%1&quot; was moved or removed while Quillon ran</source>
+        <translation>la base de données de Quillon « %1 » a été déplacée ou supprimée pendant que Quillon tournait</translation>
+    </message>
+    <message id="textQuillonsDataFolder1WasReplacedByAnotherFolde">
+        <source>Quillon&apos;s data folder &quot;%1&quot; was replaced by another folder while Quillon ran</source>
+        <translation>le dossier de données de Quillon « %1 » a été remplacé par un autre dossier pendant que Quillon tournait</translation>
+    </message>
+    <message id="textQuillonsDataFolder1WasMovedOrRemovedWhileQui">
+        <source>Quillon&apos;s data folder &quot;%1&quot; was moved or removed while Quillon ran</source>
+        <translation>le dossier de données de Quillon « %1 » a été déplacé ou supprimé pendant que Quillon tournait</translation>
+    </message>
+    <message id="textQuillonsDatabase1WasMovedTo2WhileQuillonRan">
+        <source>Quillon&apos;s database &quot;%1&quot; was moved to &quot;%2&quot; while Quillon ran</source>
+        <translation>la base de données de Quillon « %1 » a été déplacée vers « %2 » pendant que Quillon tournait</translation>
+    </message>
+    <message id="textQuillonsDataFolder1WasMovedTo2WhileQuillonRa">
+        <source>Quillon&apos;s data folder &quot;%1&quot; was moved to &quot;%2&quot; while Quillon ran</source>
+        <translation>le dossier de données de Quillon « %1 » a été déplacé vers « %2 » pendant que Quillon tournait</translation>
+    </message>
+    <message id="text1SoNothingWasWrittenIntoWhatIsThereNowWhatQu">
+        <source>%1, so nothing was written into what is there now. What Quillon had is kept in &quot;%2&quot;. Quit Quillon and start it again to go on</source>
+        <translation>%1, donc rien n’a été écrit dans ce qui s’y trouve maintenant. Ce que Quillon avait est conservé dans « %2 ». Quittez Quillon et relancez-le pour continuer</translation>
+    </message>
+    <message id="text1SoNothingWasWrittenIntoWhatIsThereNowQuitQu">
+        <source>%1, so nothing was written into what is there now. Quit Quillon and start it again to go on</source>
+        <translation>%1, donc rien n’a été écrit dans ce qui s’y trouve maintenant. Quittez Quillon et relancez-le pour continuer</translation>
+    </message>
+    <message id="textQuillonStoppedSavingChanges1">
+        <source>Quillon stopped saving changes: %1.</source>
+        <translation>Quillon n’enregistre plus les modifications : %1.</translation>
+    </message>
     <message id="textQuillonsDataFolderCannotBeWrittenSoNoChangeW">
         <source>Quillon&apos;s data folder cannot be written, so no change will be kept: %1</source>
         <translation>Le dossier de données de Quillon n&apos;est pas accessible en écriture : aucune modification ne sera conservée : %1</translation>

@@ -6452,6 +6452,42 @@ Pulihkan dari cadangan atau pindahkan ke tempat lain, lalu jalankan Quillon lagi
         <source>Quillon&apos;s data could not be written</source>
         <translation>data Quillon tidak dapat ditulis</translation>
     </message>
+    <message id="textQuillonsDatabase1WasReplacedByAnotherFileWhi">
+        <source>Quillon&apos;s database &quot;%1&quot; was replaced by another file while Quillon ran</source>
+        <translation>database Quillon &quot;%1&quot; diganti dengan file lain saat Quillon berjalan</translation>
+    </message>
+    <message id="textQuillonsDatabase1WasMovedOrRemovedWhileQuill">
+        <source>Quillon&apos;s database &quot;%1&quot; was moved or removed while Quillon ran</source>
+        <translation>database Quillon &quot;%1&quot; dipindahkan atau dihapus saat Quillon berjalan</translation>
+    </message>
+    <message id="textQuillonsDataFolder1WasReplacedByAnotherFolde">
+        <source>Quillon&apos;s data folder &quot;%1&quot; was replaced by another folder while Quillon ran</source>
+        <translation>folder data Quillon &quot;%1&quot; diganti dengan folder lain saat Quillon berjalan</translation>
+    </message>
+    <message id="textQuillonsDataFolder1WasMovedOrRemovedWhileQui">
+        <source>Quillon&apos;s data folder &quot;%1&quot; was moved or removed while Quillon ran</source>
+        <translation>folder data Quillon &quot;%1&quot; dipindahkan atau dihapus saat Quillon berjalan</translation>
+    </message>
+    <message id="textQuillonsDatabase1WasMovedTo2WhileQuillonRan">
+        <source>Quillon&apos;s database &quot;%1&quot; was moved to &quot;%2&quot; while Quillon ran</source>
+        <translation>database Quillon &quot;%1&quot; dipindahkan ke &quot;%2&quot; saat Quillon berjalan</translation>
+    </message>
+    <message id="textQuillonsDataFolder1WasMovedTo2WhileQuillonRa">
+        <source>Quillon&apos;s data folder &quot;%1&quot; was moved to &quot;%2&quot; while Quillon ran</source>
+        <translation>folder data Quillon &quot;%1&quot; dipindahkan ke &quot;%2&quot; saat Quillon berjalan</translation>
+    </message>
+    <message id="text1SoNothingWasWrittenIntoWhatIsThereNowWhatQu">
+        <source>%1, so nothing was written into what is there now. What Quillon had is kept in &quot;%2&quot;. Quit Quillon and start it again to go on</source>
+        <translation>%1, jadi tidak ada yang ditulis ke apa yang ada di sana sekarang. Apa yang dimiliki Quillon disimpan di &quot;%2&quot;. Keluar dari Quillon dan jalankan lagi untuk melanjutkan</translation>
+    </message>
+    <message id="text1SoNothingWasWrittenIntoWhatIsThereNowQuitQu">
+        <source>%1, so nothing was written into what is there now. Quit Quillon and start it again to go on</source>
+        <translation>%1, jadi tidak ada yang ditulis ke apa yang ada di sana sekarang. Keluar dari Quillon dan jalankan lagi untuk melanjutkan</translation>
+    </message>
+    <message id="textQuillonStoppedSavingChanges1">
+        <source>Quillon stopped saving changes: %1.</source>
+        <translation>Quillon berhenti menyimpan perubahan: %1.</translation>
+    </message>
     <message id="textQuillonsDataFolderCannotBeWrittenSoNoChangeW">
         <source>Quillon&apos;s data folder cannot be written, so no change will be kept: %1</source>
         <translation>Folder data Quillon tidak dapat ditulisi, jadi tidak ada perubahan yang akan disimpan: %1</translation>

@@ -6452,6 +6452,42 @@ Ripristinalo da un backup o spostalo altrove, poi avvia di nuovo Quillon.</trans
         <source>Quillon&apos;s data could not be written</source>
         <translation>non è stato possibile scrivere i dati di Quillon</translation>
     </message>
+    <message id="textQuillonsDatabase1WasReplacedByAnotherFileWhi">
+        <source>Quillon&apos;s database &quot;%1&quot; was replaced by another file while Quillon ran</source>
+        <translation>il database di Quillon «%1» è stato sostituito da un altro file mentre Quillon era in esecuzione</translation>
+    </message>
+    <message id="textQuillonsDatabase1WasMovedOrRemovedWhileQuill">
+        <source>Quillon&apos;s database &quot;%1&quot; was moved or removed while Quillon ran</source>
+        <translation>il database di Quillon «%1» è stato spostato o rimosso mentre Quillon era in esecuzione</translation>
+    </message>
+    <message id="textQuillonsDataFolder1WasReplacedByAnotherFolde">
+        <source>Quillon&apos;s data folder &quot;%1&quot; was replaced by another folder while Quillon ran</source>
+        <translation>la cartella dati di Quillon «%1» è stata sostituita da un’altra cartella mentre Quillon era in esecuzione</translation>
+    </message>
+    <message id="textQuillonsDataFolder1WasMovedOrRemovedWhileQui">
+        <source>Quillon&apos;s data folder &quot;%1&quot; was moved or removed while Quillon ran</source>
+        <translation>la cartella dati di Quillon «%1» è stata spostata o rimossa mentre Quillon era in esecuzione</translation>
+    </message>
+    <message id="textQuillonsDatabase1WasMovedTo2WhileQuillonRan">
+        <source>Quillon&apos;s database &quot;%1&quot; was moved to &quot;%2&quot; while Quillon ran</source>
+        <translation>il database di Quillon «%1» è stato spostato in «%2» mentre Quillon era in esecuzione</translation>
+    </message>
+    <message id="textQuillonsDataFolder1WasMovedTo2WhileQuillonRa">
+        <source>Quillon&apos;s data folder &quot;%1&quot; was moved to &quot;%2&quot; while Quillon ran</source>
+        <translation>la cartella dati di Quillon «%1» è stata spostata in «%2» mentre Quillon era in esecuzione</translation>
+    </message>
+    <message id="text1SoNothingWasWrittenIntoWhatIsThereNowWhatQu">
+        <source>%1, so nothing was written into what is there now. What Quillon had is kept in &quot;%2&quot;. Quit Quillon and start it again to go on</source>
+        <translation>%1, quindi non è stato scritto nulla in ciò che ora si trova lì. Ciò che Quillon aveva è conservato in «%2». Esci da Quillon e avvialo di nuovo per continuare</translation>
+    </message>
+    <message id="text1SoNothingWasWrittenIntoWhatIsThereNowQuitQu">
+        <source>%1, so nothing was written into what is there now. Quit Quillon and start it again to go on</source>
+        <translation>%1, quindi non è stato scritto nulla in ciò che ora si trova lì. Esci da Quillon e avvialo di nuovo per continuare</translation>
+    </message>
+    <message id="textQuillonStoppedSavingChanges1">
+        <source>Quillon stopped saving changes: %1.</source>
+        <translation>Quillon ha smesso di salvare le modifiche: %1.</translation>
+    </message>
     <message id="textQuillonsDataFolderCannotBeWrittenSoNoChangeW">
         <source>Quillon&apos;s data folder cannot be written, so no change will be kept: %1</source>
         <translation>Non è possibile scrivere nella cartella dei dati di Quillon, quindi nessuna modifica verrà conservata: %1</translation>

@@ -6452,6 +6452,42 @@ Restore it from a backup or move it aside, then start Quillon again.</source>
         <source>Quillon&apos;s data could not be written</source>
         <translation>Quillon のデータを書き込めませんでした</translation>
     </message>
+    <message id="textQuillonsDatabase1WasReplacedByAnotherFileWhi">
+        <source>Quillon&apos;s database &quot;%1&quot; was replaced by another file while Quillon ran</source>
+        <translation>Quillon の実行中に、Quillon のデータベース「%1」が別のファイルに置き換えられました</translation>
+    </message>
+    <message id="textQuillonsDatabase1WasMovedOrRemovedWhileQuill">
+        <source>Quillon&apos;s database &quot;%1&quot; was moved or removed while Quillon ran</source>
+        <translation>Quillon の実行中に、Quillon のデータベース「%1」が移動または削除されました</translation>
+    </message>
+    <message id="textQuillonsDataFolder1WasReplacedByAnotherFolde">
+        <source>Quillon&apos;s data folder &quot;%1&quot; was replaced by another folder while Quillon ran</source>
+        <translation>Quillon の実行中に、Quillon のデータフォルダ「%1」が別のフォルダに置き換えられました</translation>
+    </message>
+    <message id="textQuillonsDataFolder1WasMovedOrRemovedWhileQui">
+        <source>Quillon&apos;s data folder &quot;%1&quot; was moved or removed while Quillon ran</source>
+        <translation>Quillon の実行中に、Quillon のデータフォルダ「%1」が移動または削除されました</translation>
+    </message>
+    <message id="textQuillonsDatabase1WasMovedTo2WhileQuillonRan">
+        <source>Quillon&apos;s database &quot;%1&quot; was moved to &quot;%2&quot; while Quillon ran</source>
+        <translation>Quillon の実行中に、Quillon のデータベース「%1」が「%2」に移動されました</translation>
+    </message>
+    <message id="textQuillonsDataFolder1WasMovedTo2WhileQuillonRa">
+        <source>Quillon&apos;s data folder &quot;%1&quot; was moved to &quot;%2&quot; while Quillon ran</source>
+        <translation>Quillon の実行中に、Quillon のデータフォルダ「%1」が「%2」に移動されました</translation>
+    </message>
+    <message id="text1SoNothingWasWrittenIntoWhatIsThereNowWhatQu">
+        <source>%1, so nothing was written into what is there now. What Quillon had is kept in &quot;%2&quot;. Quit Quillon and start it again to go on</source>
+        <translation>%1。そのため、今そこにあるものには何も書き込んでいません。Quillon が持っていた内容は「%2」に保存してあります。続けるには Quillon を終了してもう一度起動してください</translation>
+    </message>
+    <message id="text1SoNothingWasWrittenIntoWhatIsThereNowQuitQu">
+        <source>%1, so nothing was written into what is there now. Quit Quillon and start it again to go on</source>
+        <translation>%1。そのため、今そこにあるものには何も書き込んでいません。続けるには Quillon を終了してもう一度起動してください</translation>
+    </message>
+    <message id="textQuillonStoppedSavingChanges1">
+        <source>Quillon stopped saving changes: %1.</source>
+        <translation>Quillon は変更の保存を停止しました: %1。</translation>
+    </message>
     <message id="textQuillonsDataFolderCannotBeWrittenSoNoChangeW">
         <source>Quillon&apos;s data folder cannot be written, so no change will be kept: %1</source>
         <translation>Quillon のデータフォルダーに書き込めないため、変更は保存されません: %1</translation>

@@ -6452,6 +6452,42 @@ Restore it from a backup or move it aside, then start Quillon again.</source>
         <source>Quillon&apos;s data could not be written</source>
         <translation>Quillon 데이터를 쓸 수 없습니다</translation>
     </message>
+    <message id="textQuillonsDatabase1WasReplacedByAnotherFileWhi">
+        <source>Quillon&apos;s database &quot;%1&quot; was replaced by another file while Quillon ran</source>
+        <translation>Quillon이 실행되는 동안 Quillon의 데이터베이스 &quot;%1&quot;이(가) 다른 파일로 바뀌었습니다</translation>
+    </message>
+    <message id="textQuillonsDatabase1WasMovedOrRemovedWhileQuill">
+        <source>Quillon&apos;s database &quot;%1&quot; was moved or removed while Quillon ran</source>
+        <translation>Quillon이 실행되는 동안 Quillon의 데이터베이스 &quot;%1&quot;이(가) 이동되었거나 삭제되었습니다</translation>
+    </message>
+    <message id="textQuillonsDataFolder1WasReplacedByAnotherFolde">
+        <source>Quillon&apos;s data folder &quot;%1&quot; was replaced by another folder while Quillon ran</source>
+        <translation>Quillon이 실행되는 동안 Quillon의 데이터 폴더 &quot;%1&quot;이(가) 다른 폴더로 바뀌었습니다</translation>
+    </message>
+    <message id="textQuillonsDataFolder1WasMovedOrRemovedWhileQui">
+        <source>Quillon&apos;s data folder &quot;%1&quot; was moved or removed while Quillon ran</source>
+        <translation>Quillon이 실행되는 동안 Quillon의 데이터 폴더 &quot;%1&quot;이(가) 이동되었거나 삭제되었습니다</translation>
+    </message>
+    <message id="textQuillonsDatabase1WasMovedTo2WhileQuillonRan">
+        <source>Quillon&apos;s database &quot;%1&quot; was moved to &quot;%2&quot; while Quillon ran</source>
+        <translation>Quillon이 실행되는 동안 Quillon의 데이터베이스 &quot;%1&quot;이(가) &quot;%2&quot;(으)로 이동되었습니다</translation>
+    </message>
+    <message id="textQuillonsDataFolder1WasMovedTo2WhileQuillonRa">
+        <source>Quillon&apos;s data folder &quot;%1&quot; was moved to &quot;%2&quot; while Quillon ran</source>
+        <translation>Quillon이 실행되는 동안 Quillon의 데이터 폴더 &quot;%1&quot;이(가) &quot;%2&quot;(으)로 이동되었습니다</translation>
+    </message>
+    <message id="text1SoNothingWasWrittenIntoWhatIsThereNowWhatQu">
+        <source>%1, so nothing was written into what is there now. What Quillon had is kept in &quot;%2&quot;. Quit Quillon and start it again to go on</source>
+        <translation>%1. 그래서 지금 그곳에 있는 것에는 아무것도 쓰지 않았습니다. Quillon이 가지고 있던 내용은 &quot;%2&quot;에 보관되어 있습니다. 계속하려면 Quillon을 종료하고 다시 시작하세요</translation>
+    </message>
+    <message id="text1SoNothingWasWrittenIntoWhatIsThereNowQuitQu">
+        <source>%1, so nothing was written into what is there now. Quit Quillon and start it again to go on</source>
+        <translation>%1. 그래서 지금 그곳에 있는 것에는 아무것도 쓰지 않았습니다. 계속하려면 Quillon을 종료하고 다시 시작하세요</translation>
+    </message>
+    <message id="textQuillonStoppedSavingChanges1">
+        <source>Quillon stopped saving changes: %1.</source>
+        <translation>Quillon이 변경 사항 저장을 멈췄습니다: %1.</translation>
+    </message>
     <message id="textQuillonsDataFolderCannotBeWrittenSoNoChangeW">
         <source>Quillon&apos;s data folder cannot be written, so no change will be kept: %1</source>
         <translation>Quillon 데이터 폴더에 쓸 수 없으므로 변경 사항이 저장되지 않습니다: %1</translation>

@@ -6452,6 +6452,42 @@ Gjenopprett den fra en sikkerhetskopi eller flytt den bort, og start Quillon på
         <source>Quillon&apos;s data could not be written</source>
         <translation>Quillons data kunne ikke skrives</translation>
     </message>
+    <message id="textQuillonsDatabase1WasReplacedByAnotherFileWhi">
+        <source>Quillon&apos;s database &quot;%1&quot; was replaced by another file while Quillon ran</source>
+        <translation>Quillons database «%1» ble byttet ut med en annen fil mens Quillon kjørte</translation>
+    </message>
+    <message id="textQuillonsDatabase1WasMovedOrRemovedWhileQuill">
+        <source>Quillon&apos;s database &quot;%1&quot; was moved or removed while Quillon ran</source>
+        <translation>Quillons database «%1» ble flyttet eller fjernet mens Quillon kjørte</translation>
+    </message>
+    <message id="textQuillonsDataFolder1WasReplacedByAnotherFolde">
+        <source>Quillon&apos;s data folder &quot;%1&quot; was replaced by another folder while Quillon ran</source>
+        <translation>Quillons datamappe «%1» ble byttet ut med en annen mappe mens Quillon kjørte</translation>
+    </message>
+    <message id="textQuillonsDataFolder1WasMovedOrRemovedWhileQui">
+        <source>Quillon&apos;s data folder &quot;%1&quot; was moved or removed while Quillon ran</source>
+        <translation>Quillons datamappe «%1» ble flyttet eller fjernet mens Quillon kjørte</translation>
+    </message>
+    <message id="textQuillonsDatabase1WasMovedTo2WhileQuillonRan">
+        <source>Quillon&apos;s database &quot;%1&quot; was moved to &quot;%2&quot; while Quillon ran</source>
+        <translation>Quillons database «%1» ble flyttet til «%2» mens Quillon kjørte</translation>
+    </message>
+    <message id="textQuillonsDataFolder1WasMovedTo2WhileQuillonRa">
+        <source>Quillon&apos;s data folder &quot;%1&quot; was moved to &quot;%2&quot; while Quillon ran</source>
+        <translation>Quillons datamappe «%1» ble flyttet til «%2» mens Quillon kjørte</translation>
+    </message>
+    <message id="text1SoNothingWasWrittenIntoWhatIsThereNowWhatQu">
+        <source>%1, so nothing was written into what is there now. What Quillon had is kept in &quot;%2&quot;. Quit Quillon and start it again to go on</source>
+        <translation>%1, så ingenting ble skrevet inn i det som ligger der nå. Det Quillon hadde, er tatt vare på i «%2». Avslutt Quillon og start det igjen for å fortsette</translation>
+    </message>
+    <message id="text1SoNothingWasWrittenIntoWhatIsThereNowQuitQu">
+        <source>%1, so nothing was written into what is there now. Quit Quillon and start it again to go on</source>
+        <translation>%1, så ingenting ble skrevet inn i det som ligger der nå. Avslutt Quillon og start det igjen for å fortsette</translation>
+    </message>
+    <message id="textQuillonStoppedSavingChanges1">
+        <source>Quillon stopped saving changes: %1.</source>
+        <translation>Quillon sluttet å lagre endringer: %1.</translation>
+    </message>
     <message id="textQuillonsDataFolderCannotBeWrittenSoNoChangeW">
         <source>Quillon&apos;s data folder cannot be written, so no change will be kept: %1</source>
         <translation>Det går ikke å skrive til Quillons datamappe, så ingen endringer blir lagret: %1</translation>

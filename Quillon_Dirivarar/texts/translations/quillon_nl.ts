@@ -6452,6 +6452,42 @@ Zet het terug uit een back-up of verplaats het, en start Quillon daarna opnieuw.
         <source>Quillon&apos;s data could not be written</source>
         <translation>de gegevens van Quillon konden niet worden geschreven</translation>
     </message>
+    <message id="textQuillonsDatabase1WasReplacedByAnotherFileWhi">
+        <source>Quillon&apos;s database &quot;%1&quot; was replaced by another file while Quillon ran</source>
+        <translation>de database van Quillon &quot;%1&quot; is vervangen door een ander bestand terwijl Quillon draaide</translation>
+    </message>
+    <message id="textQuillonsDatabase1WasMovedOrRemovedWhileQuill">
+        <source>Quillon&apos;s database &quot;%1&quot; was moved or removed while Quillon ran</source>
+        <translation>de database van Quillon &quot;%1&quot; is verplaatst of verwijderd terwijl Quillon draaide</translation>
+    </message>
+    <message id="textQuillonsDataFolder1WasReplacedByAnotherFolde">
+        <source>Quillon&apos;s data folder &quot;%1&quot; was replaced by another folder while Quillon ran</source>
+        <translation>de gegevensmap van Quillon &quot;%1&quot; is vervangen door een andere map terwijl Quillon draaide</translation>
+    </message>
+    <message id="textQuillonsDataFolder1WasMovedOrRemovedWhileQui">
+        <source>Quillon&apos;s data folder &quot;%1&quot; was moved or removed while Quillon ran</source>
+        <translation>de gegevensmap van Quillon &quot;%1&quot; is verplaatst of verwijderd terwijl Quillon draaide</translation>
+    </message>
+    <message id="textQuillonsDatabase1WasMovedTo2WhileQuillonRan">
+        <source>Quillon&apos;s database &quot;%1&quot; was moved to &quot;%2&quot; while Quillon ran</source>
+        <translation>de database van Quillon &quot;%1&quot; is verplaatst naar &quot;%2&quot; terwijl Quillon draaide</translation>
+    </message>
+    <message id="textQuillonsDataFolder1WasMovedTo2WhileQuillonRa">
+        <source>Quillon&apos;s data folder &quot;%1&quot; was moved to &quot;%2&quot; while Quillon ran</source>
+        <translation>de gegevensmap van Quillon &quot;%1&quot; is verplaatst naar &quot;%2&quot; terwijl Quillon draaide</translation>
+    </message>
+    <message id="text1SoNothingWasWrittenIntoWhatIsThereNowWhatQu">
+        <source>%1, so nothing was written into what is there now. What Quillon had is kept in &quot;%2&quot;. Quit Quillon and start it again to go on</source>
+        <translation>%1, dus er is niets geschreven in wat daar nu staat. Wat Quillon had, is bewaard in &quot;%2&quot;. Sluit Quillon af en start het opnieuw om verder te gaan</translation>
+    </message>
+    <message id="text1SoNothingWasWrittenIntoWhatIsThereNowQuitQu">
+        <source>%1, so nothing was written into what is there now. Quit Quillon and start it again to go on</source>
+        <translation>%1, dus er is niets geschreven in wat daar nu staat. Sluit Quillon af en start het opnieuw om verder te gaan</translation>
+    </message>
+    <message id="textQuillonStoppedSavingChanges1">
+        <source>Quillon stopped saving changes: %1.</source>
+        <translation>Quillon slaat geen wijzigingen meer op: %1.</translation>
+    </message>
     <message id="textQuillonsDataFolderCannotBeWrittenSoNoChangeW">
         <source>Quillon&apos;s data folder cannot be written, so no change will be kept: %1</source>
         <translation>Er kan niet in de gegevensmap van Quillon worden geschreven, dus er wordt geen wijziging bewaard: %1</translation>

@@ -6452,6 +6452,42 @@ Przywróć go z kopii zapasowej lub przenieś w inne miejsce, a potem uruchom Qu
         <source>Quillon&apos;s data could not be written</source>
         <translation>nie udało się zapisać danych Quillon</translation>
     </message>
+    <message id="textQuillonsDatabase1WasReplacedByAnotherFileWhi">
+        <source>Quillon&apos;s database &quot;%1&quot; was replaced by another file while Quillon ran</source>
+        <translation>baza danych Quillon „%1” została zastąpiona innym plikiem, gdy Quillon działał</translation>
+    </message>
+    <message id="textQuillonsDatabase1WasMovedOrRemovedWhileQuill">
+        <source>Quillon&apos;s database &quot;%1&quot; was moved or removed while Quillon ran</source>
+        <translation>baza danych Quillon „%1” została przeniesiona lub usunięta, gdy Quillon działał</translation>
+    </message>
+    <message id="textQuillonsDataFolder1WasReplacedByAnotherFolde">
+        <source>Quillon&apos;s data folder &quot;%1&quot; was replaced by another folder while Quillon ran</source>
+        <translation>folder danych Quillon „%1” został zastąpiony innym folderem, gdy Quillon działał</translation>
+    </message>
+    <message id="textQuillonsDataFolder1WasMovedOrRemovedWhileQui">
+        <source>Quillon&apos;s data folder &quot;%1&quot; was moved or removed while Quillon ran</source>
+        <translation>folder danych Quillon „%1” został przeniesiony lub usunięty, gdy Quillon działał</translation>
+    </message>
+    <message id="textQuillonsDatabase1WasMovedTo2WhileQuillonRan">
+        <source>Quillon&apos;s database &quot;%1&quot; was moved to &quot;%2&quot; while Quillon ran</source>
+        <translation>baza danych Quillon „%1” została przeniesiona do „%2”, gdy Quillon działał</translation>
+    </message>
+    <message id="textQuillonsDataFolder1WasMovedTo2WhileQuillonRa">
+        <source>Quillon&apos;s data folder &quot;%1&quot; was moved to &quot;%2&quot; while Quillon ran</source>
+        <translation>folder danych Quillon „%1” został przeniesiony do „%2”, gdy Quillon działał</translation>
+    </message>
+    <message id="text1SoNothingWasWrittenIntoWhatIsThereNowWhatQu">
+        <source>%1, so nothing was written into what is there now. What Quillon had is kept in &quot;%2&quot;. Quit Quillon and start it again to go on</source>
+        <translation>%1, więc nic nie zostało zapisane w tym, co jest tam teraz. To, co miał Quillon, zachowano w „%2”. Zamknij Quillon i uruchom go ponownie, aby kontynuować</translation>
+    </message>
+    <message id="text1SoNothingWasWrittenIntoWhatIsThereNowQuitQu">
+        <source>%1, so nothing was written into what is there now. Quit Quillon and start it again to go on</source>
+        <translation>%1, więc nic nie zostało zapisane w tym, co jest tam teraz. Zamknij Quillon i uruchom go ponownie, aby kontynuować</translation>
+    </message>
+    <message id="textQuillonStoppedSavingChanges1">
+        <source>Quillon stopped saving changes: %1.</source>
+        <translation>Quillon przestał zapisywać zmiany: %1.</translation>
+    </message>
     <message id="textQuillonsDataFolderCannotBeWrittenSoNoChangeW">
         <source>Quillon&apos;s data folder cannot be written, so no change will be kept: %1</source>
         <translation>Nie można zapisywać w folderze danych Quillon, więc żadna zmiana nie zostanie zachowana: %1</translation>

@@ -6452,6 +6452,42 @@ Restaure-o a partir de uma cópia de segurança ou mova-o para outro lado e inic
         <source>Quillon&apos;s data could not be written</source>
         <translation>não foi possível escrever os dados do Quillon</translation>
     </message>
+    <message id="textQuillonsDatabase1WasReplacedByAnotherFileWhi">
+        <source>Quillon&apos;s database &quot;%1&quot; was replaced by another file while Quillon ran</source>
+        <translation>a base de dados do Quillon «%1» foi substituída por outro ficheiro enquanto o Quillon estava a ser executado</translation>
+    </message>
+    <message id="textQuillonsDatabase1WasMovedOrRemovedWhileQuill">
+        <source>Quillon&apos;s database &quot;%1&quot; was moved or removed while Quillon ran</source>
+        <translation>a base de dados do Quillon «%1» foi movida ou removida enquanto o Quillon estava a ser executado</translation>
+    </message>
+    <message id="textQuillonsDataFolder1WasReplacedByAnotherFolde">
+        <source>Quillon&apos;s data folder &quot;%1&quot; was replaced by another folder while Quillon ran</source>
+        <translation>a pasta de dados do Quillon «%1» foi substituída por outra pasta enquanto o Quillon estava a ser executado</translation>
+    </message>
+    <message id="textQuillonsDataFolder1WasMovedOrRemovedWhileQui">
+        <source>Quillon&apos;s data folder &quot;%1&quot; was moved or removed while Quillon ran</source>
+        <translation>a pasta de dados do Quillon «%1» foi movida ou removida enquanto o Quillon estava a ser executado</translation>
+    </message>
+    <message id="textQuillonsDatabase1WasMovedTo2WhileQuillonRan">
+        <source>Quillon&apos;s database &quot;%1&quot; was moved to &quot;%2&quot; while Quillon ran</source>
+        <translation>a base de dados do Quillon «%1» foi movida para «%2» enquanto o Quillon estava a ser executado</translation>
+    </message>
+    <message id="textQuillonsDataFolder1WasMovedTo2WhileQuillonRa">
+        <source>Quillon&apos;s data folder &quot;%1&quot; was moved to &quot;%2&quot; while Quillon ran</source>
+        <translation>a pasta de dados do Quillon «%1» foi movida para «%2» enquanto o Quillon estava a ser executado</translation>
+    </message>
+    <message id="text1SoNothingWasWrittenIntoWhatIsThereNowWhatQu">
+        <source>%1, so nothing was written into what is there now. What Quillon had is kept in &quot;%2&quot;. Quit Quillon and start it again to go on</source>
+        <translation>%1, por isso nada foi escrito no que lá está agora. O que o Quillon tinha está guardado em «%2». Saia do Quillon e inicie-o de novo para continuar</translation>
+    </message>
+    <message id="text1SoNothingWasWrittenIntoWhatIsThereNowQuitQu">
+        <source>%1, so nothing was written into what is there now. Quit Quillon and start it again to go on</source>
+        <translation>%1, por isso nada foi escrito no que lá está agora. Saia do Quillon e inicie-o de novo para continuar</translation>
+    </message>
+    <message id="textQuillonStoppedSavingChanges1">
+        <source>Quillon stopped saving changes: %1.</source>
+        <translation>O Quillon deixou de guardar alterações: %1.</translation>
+    </message>
     <message id="textQuillonsDataFolderCannotBeWrittenSoNoChangeW">
         <source>Quillon&apos;s data folder cannot be written, so no change will be kept: %1</source>
         <translation>Não é possível escrever na pasta de dados do Quillon, por isso nenhuma alteração será guardada: %1</translation>

@@ -6452,6 +6452,42 @@ Restore it from a backup or move it aside, then start Quillon again.</source>
         <source>Quillon&apos;s data could not be written</source>
         <translation>ไม่สามารถเขียนข้อมูลของ Quillon ได้</translation>
     </message>
+    <message id="textQuillonsDatabase1WasReplacedByAnotherFileWhi">
+        <source>Quillon&apos;s database &quot;%1&quot; was replaced by another file while Quillon ran</source>
+        <translation>ฐานข้อมูลของ Quillon &quot;%1&quot; ถูกแทนที่ด้วยไฟล์อื่นขณะที่ Quillon ทำงานอยู่</translation>
+    </message>
+    <message id="textQuillonsDatabase1WasMovedOrRemovedWhileQuill">
+        <source>Quillon&apos;s database &quot;%1&quot; was moved or removed while Quillon ran</source>
+        <translation>ฐานข้อมูลของ Quillon &quot;%1&quot; ถูกย้ายหรือลบขณะที่ Quillon ทำงานอยู่</translation>
+    </message>
+    <message id="textQuillonsDataFolder1WasReplacedByAnotherFolde">
+        <source>Quillon&apos;s data folder &quot;%1&quot; was replaced by another folder while Quillon ran</source>
+        <translation>โฟลเดอร์ข้อมูลของ Quillon &quot;%1&quot; ถูกแทนที่ด้วยโฟลเดอร์อื่นขณะที่ Quillon ทำงานอยู่</translation>
+    </message>
+    <message id="textQuillonsDataFolder1WasMovedOrRemovedWhileQui">
+        <source>Quillon&apos;s data folder &quot;%1&quot; was moved or removed while Quillon ran</source>
+        <translation>โฟลเดอร์ข้อมูลของ Quillon &quot;%1&quot; ถูกย้ายหรือลบขณะที่ Quillon ทำงานอยู่</translation>
+    </message>
+    <message id="textQuillonsDatabase1WasMovedTo2WhileQuillonRan">
+        <source>Quillon&apos;s database &quot;%1&quot; was moved to &quot;%2&quot; while Quillon ran</source>
+        <translation>ฐานข้อมูลของ Quillon &quot;%1&quot; ถูกย้ายไปที่ &quot;%2&quot; ขณะที่ Quillon ทำงานอยู่</translation>
+    </message>
+    <message id="textQuillonsDataFolder1WasMovedTo2WhileQuillonRa">
+        <source>Quillon&apos;s data folder &quot;%1&quot; was moved to &quot;%2&quot; while Quillon ran</source>
+        <translation>โฟลเดอร์ข้อมูลของ Quillon &quot;%1&quot; ถูกย้ายไปที่ &quot;%2&quot; ขณะที่ Quillon ทำงานอยู่</translation>
+    </message>
+    <message id="text1SoNothingWasWrittenIntoWhatIsThereNowWhatQu">
+        <source>%1, so nothing was written into what is there now. What Quillon had is kept in &quot;%2&quot;. Quit Quillon and start it again to go on</source>
+        <translation>%1 จึงไม่ได้เขียนสิ่งใดลงในสิ่งที่อยู่ที่นั่นตอนนี้ สิ่งที่ Quillon มีอยู่ถูกเก็บไว้ใน &quot;%2&quot; ออกจาก Quillon แล้วเปิดใหม่เพื่อทำงานต่อ</translation>
+    </message>
+    <message id="text1SoNothingWasWrittenIntoWhatIsThereNowQuitQu">
+        <source>%1, so nothing was written into what is there now. Quit Quillon and start it again to go on</source>
+        <translation>%1 จึงไม่ได้เขียนสิ่งใดลงในสิ่งที่อยู่ที่นั่นตอนนี้ ออกจาก Quillon แล้วเปิดใหม่เพื่อทำงานต่อ</translation>
+    </message>
+    <message id="textQuillonStoppedSavingChanges1">
+        <source>Quillon stopped saving changes: %1.</source>
+        <translation>Quillon หยุดบันทึกการเปลี่ยนแปลงแล้ว: %1</translation>
+    </message>
     <message id="textQuillonsDataFolderCannotBeWrittenSoNoChangeW">
         <source>Quillon&apos;s data folder cannot be written, so no change will be kept: %1</source>
         <translation>ไม่สามารถเขียนลงในโฟลเดอร์ข้อมูลของ Quillon ได้ การเปลี่ยนแปลงจึงจะไม่ถูกเก็บไว้: %1</translation>

@@ -6452,6 +6452,42 @@ Bir yedekten geri yükleyin veya başka bir yere taşıyın, ardından Quillon&a
         <source>Quillon&apos;s data could not be written</source>
         <translation>Quillon&apos;un verileri yazılamadı</translation>
     </message>
+    <message id="textQuillonsDatabase1WasReplacedByAnotherFileWhi">
+        <source>Quillon&apos;s database &quot;%1&quot; was replaced by another file while Quillon ran</source>
+        <translation>Quillon çalışırken Quillon veritabanı &quot;%1&quot; başka bir dosyayla değiştirildi</translation>
+    </message>
+    <message id="textQuillonsDatabase1WasMovedOrRemovedWhileQuill">
+        <source>Quillon&apos;s database &quot;%1&quot; was moved or removed while Quillon ran</source>
+        <translation>Quillon çalışırken Quillon veritabanı &quot;%1&quot; taşındı veya kaldırıldı</translation>
+    </message>
+    <message id="textQuillonsDataFolder1WasReplacedByAnotherFolde">
+        <source>Quillon&apos;s data folder &quot;%1&quot; was replaced by another folder while Quillon ran</source>
+        <translation>Quillon çalışırken Quillon veri klasörü &quot;%1&quot; başka bir klasörle değiştirildi</translation>
+    </message>
+    <message id="textQuillonsDataFolder1WasMovedOrRemovedWhileQui">
+        <source>Quillon&apos;s data folder &quot;%1&quot; was moved or removed while Quillon ran</source>
+        <translation>Quillon çalışırken Quillon veri klasörü &quot;%1&quot; taşındı veya kaldırıldı</translation>
+    </message>
+    <message id="textQuillonsDatabase1WasMovedTo2WhileQuillonRan">
+        <source>Quillon&apos;s database &quot;%1&quot; was moved to &quot;%2&quot; while Quillon ran</source>
+        <translation>Quillon çalışırken Quillon veritabanı &quot;%1&quot;, &quot;%2&quot; konumuna taşındı</translation>
+    </message>
+    <message id="textQuillonsDataFolder1WasMovedTo2WhileQuillonRa">
+        <source>Quillon&apos;s data folder &quot;%1&quot; was moved to &quot;%2&quot; while Quillon ran</source>
+        <translation>Quillon çalışırken Quillon veri klasörü &quot;%1&quot;, &quot;%2&quot; konumuna taşındı</translation>
+    </message>
+    <message id="text1SoNothingWasWrittenIntoWhatIsThereNowWhatQu">
+        <source>%1, so nothing was written into what is there now. What Quillon had is kept in &quot;%2&quot;. Quit Quillon and start it again to go on</source>
+        <translation>%1, bu yüzden şu anda orada olana hiçbir şey yazılmadı. Quillon&apos;un elindekiler &quot;%2&quot; içinde saklandı. Devam etmek için Quillon&apos;dan çıkıp yeniden başlatın</translation>
+    </message>
+    <message id="text1SoNothingWasWrittenIntoWhatIsThereNowQuitQu">
+        <source>%1, so nothing was written into what is there now. Quit Quillon and start it again to go on</source>
+        <translation>%1, bu yüzden şu anda orada olana hiçbir şey yazılmadı. Devam etmek için Quillon&apos;dan çıkıp yeniden başlatın</translation>
+    </message>
+    <message id="textQuillonStoppedSavingChanges1">
+        <source>Quillon stopped saving changes: %1.</source>
+        <translation>Quillon değişiklikleri kaydetmeyi bıraktı: %1.</translation>
+    </message>
     <message id="textQuillonsDataFolderCannotBeWrittenSoNoChangeW">
         <source>Quillon&apos;s data folder cannot be written, so no change will be kept: %1</source>
         <translation>Quillon&apos;un veri klasörüne yazılamıyor, bu yüzden hiçbir değişiklik saklanmayacak: %1</translation>

@@ -6452,6 +6452,42 @@ Restore it from a backup or move it aside, then start Quillon again.</source>
         <source>Quillon&apos;s data could not be written</source>
         <translation>не вдалося записати дані Quillon</translation>
     </message>
+    <message id="textQuillonsDatabase1WasReplacedByAnotherFileWhi">
+        <source>Quillon&apos;s database &quot;%1&quot; was replaced by another file while Quillon ran</source>
+        <translation>базу даних Quillon «%1» було замінено іншим файлом, поки Quillon працював</translation>
+    </message>
+    <message id="textQuillonsDatabase1WasMovedOrRemovedWhileQuill">
+        <source>Quillon&apos;s database &quot;%1&quot; was moved or removed while Quillon ran</source>
+        <translation>базу даних Quillon «%1» було переміщено або вилучено, поки Quillon працював</translation>
+    </message>
+    <message id="textQuillonsDataFolder1WasReplacedByAnotherFolde">
+        <source>Quillon&apos;s data folder &quot;%1&quot; was replaced by another folder while Quillon ran</source>
+        <translation>теку даних Quillon «%1» було замінено іншою текою, поки Quillon працював</translation>
+    </message>
+    <message id="textQuillonsDataFolder1WasMovedOrRemovedWhileQui">
+        <source>Quillon&apos;s data folder &quot;%1&quot; was moved or removed while Quillon ran</source>
+        <translation>теку даних Quillon «%1» було переміщено або вилучено, поки Quillon працював</translation>
+    </message>
+    <message id="textQuillonsDatabase1WasMovedTo2WhileQuillonRan">
+        <source>Quillon&apos;s database &quot;%1&quot; was moved to &quot;%2&quot; while Quillon ran</source>
+        <translation>базу даних Quillon «%1» було переміщено до «%2», поки Quillon працював</translation>
+    </message>
+    <message id="textQuillonsDataFolder1WasMovedTo2WhileQuillonRa">
+        <source>Quillon&apos;s data folder &quot;%1&quot; was moved to &quot;%2&quot; while Quillon ran</source>
+        <translation>теку даних Quillon «%1» було переміщено до «%2», поки Quillon працював</translation>
+    </message>
+    <message id="text1SoNothingWasWrittenIntoWhatIsThereNowWhatQu">
+        <source>%1, so nothing was written into what is there now. What Quillon had is kept in &quot;%2&quot;. Quit Quillon and start it again to go on</source>
+        <translation>%1, тож у те, що там тепер, нічого не записано. Те, що мав Quillon, збережено в «%2». Вийдіть із Quillon і запустіть його знову, щоб продовжити</translation>
+    </message>
+    <message id="text1SoNothingWasWrittenIntoWhatIsThereNowQuitQu">
+        <source>%1, so nothing was written into what is there now. Quit Quillon and start it again to go on</source>
+        <translation>%1, тож у те, що там тепер, нічого не записано. Вийдіть із Quillon і запустіть його знову, щоб продовжити</translation>
+    </message>
+    <message id="textQuillonStoppedSavingChanges1">
+        <source>Quillon stopped saving changes: %1.</source>
+        <translation>Quillon більше не зберігає зміни: %1.</translation>
+    </message>
     <message id="textQuillonsDataFolderCannotBeWrittenSoNoChangeW">
         <source>Quillon&apos;s data folder cannot be written, so no change will be kept: %1</source>
         <translation>Неможливо записувати в теку даних Quillon, тож жодну зміну не буде збережено: %1</translation>

@@ -6452,6 +6452,42 @@ Hãy khôi phục tệp từ bản sao lưu hoặc chuyển nó sang chỗ khác
         <source>Quillon&apos;s data could not be written</source>
         <translation>không thể ghi dữ liệu của Quillon</translation>
     </message>
+    <message id="textQuillonsDatabase1WasReplacedByAnotherFileWhi">
+        <source>Quillon&apos;s database &quot;%1&quot; was replaced by another file while Quillon ran</source>
+        <translation>cơ sở dữ liệu của Quillon &quot;%1&quot; đã bị thay bằng một tệp khác trong khi Quillon đang chạy</translation>
+    </message>
+    <message id="textQuillonsDatabase1WasMovedOrRemovedWhileQuill">
+        <source>Quillon&apos;s database &quot;%1&quot; was moved or removed while Quillon ran</source>
+        <translation>cơ sở dữ liệu của Quillon &quot;%1&quot; đã bị di chuyển hoặc xóa trong khi Quillon đang chạy</translation>
+    </message>
+    <message id="textQuillonsDataFolder1WasReplacedByAnotherFolde">
+        <source>Quillon&apos;s data folder &quot;%1&quot; was replaced by another folder while Quillon ran</source>
+        <translation>thư mục dữ liệu của Quillon &quot;%1&quot; đã bị thay bằng một thư mục khác trong khi Quillon đang chạy</translation>
+    </message>
+    <message id="textQuillonsDataFolder1WasMovedOrRemovedWhileQui">
+        <source>Quillon&apos;s data folder &quot;%1&quot; was moved or removed while Quillon ran</source>
+        <translation>thư mục dữ liệu của Quillon &quot;%1&quot; đã bị di chuyển hoặc xóa trong khi Quillon đang chạy</translation>
+    </message>
+    <message id="textQuillonsDatabase1WasMovedTo2WhileQuillonRan">
+        <source>Quillon&apos;s database &quot;%1&quot; was moved to &quot;%2&quot; while Quillon ran</source>
+        <translation>cơ sở dữ liệu của Quillon &quot;%1&quot; đã bị di chuyển tới &quot;%2&quot; trong khi Quillon đang chạy</translation>
+    </message>
+    <message id="textQuillonsDataFolder1WasMovedTo2WhileQuillonRa">
+        <source>Quillon&apos;s data folder &quot;%1&quot; was moved to &quot;%2&quot; while Quillon ran</source>
+        <translation>thư mục dữ liệu của Quillon &quot;%1&quot; đã bị di chuyển tới &quot;%2&quot; trong khi Quillon đang chạy</translation>
+    </message>
+    <message id="text1SoNothingWasWrittenIntoWhatIsThereNowWhatQu">
+        <source>%1, so nothing was written into what is there now. What Quillon had is kept in &quot;%2&quot;. Quit Quillon and start it again to go on</source>
+        <translation>%1, nên không có gì được ghi vào những gì đang ở đó. Những gì Quillon có được giữ trong &quot;%2&quot;. Hãy thoát Quillon và mở lại để tiếp tục</translation>
+    </message>
+    <message id="text1SoNothingWasWrittenIntoWhatIsThereNowQuitQu">
+        <source>%1, so nothing was written into what is there now. Quit Quillon and start it again to go on</source>
+        <translation>%1, nên không có gì được ghi vào những gì đang ở đó. Hãy thoát Quillon và mở lại để tiếp tục</translation>
+    </message>
+    <message id="textQuillonStoppedSavingChanges1">
+        <source>Quillon stopped saving changes: %1.</source>
+        <translation>Quillon đã ngừng lưu thay đổi: %1.</translation>
+    </message>
     <message id="textQuillonsDataFolderCannotBeWrittenSoNoChangeW">
         <source>Quillon&apos;s data folder cannot be written, so no change will be kept: %1</source>
         <translation>Không thể ghi vào thư mục dữ liệu của Quillon nên mọi thay đổi sẽ không được giữ lại: %1</translation>

@@ -6452,6 +6452,42 @@ Restore it from a backup or move it aside, then start Quillon again.</source>
         <source>Quillon&apos;s data could not be written</source>
         <translation>无法写入 Quillon 的数据</translation>
     </message>
+    <message id="textQuillonsDatabase1WasReplacedByAnotherFileWhi">
+        <source>Quillon&apos;s database &quot;%1&quot; was replaced by another file while Quillon ran</source>
+        <translation>Quillon 运行期间，Quillon 的数据库“%1”被另一个文件替换了</translation>
+    </message>
+    <message id="textQuillonsDatabase1WasMovedOrRemovedWhileQuill">
+        <source>Quillon&apos;s database &quot;%1&quot; was moved or removed while Quillon ran</source>
+        <translation>Quillon 运行期间，Quillon 的数据库“%1”被移动或删除了</translation>
+    </message>
+    <message id="textQuillonsDataFolder1WasReplacedByAnotherFolde">
+        <source>Quillon&apos;s data folder &quot;%1&quot; was replaced by another folder while Quillon ran</source>
+        <translation>Quillon 运行期间，Quillon 的数据文件夹“%1”被另一个文件夹替换了</translation>
+    </message>
+    <message id="textQuillonsDataFolder1WasMovedOrRemovedWhileQui">
+        <source>Quillon&apos;s data folder &quot;%1&quot; was moved or removed while Quillon ran</source>
+        <translation>Quillon 运行期间，Quillon 的数据文件夹“%1”被移动或删除了</translation>
+    </message>
+    <message id="textQuillonsDatabase1WasMovedTo2WhileQuillonRan">
+        <source>Quillon&apos;s database &quot;%1&quot; was moved to &quot;%2&quot; while Quillon ran</source>
+        <translation>Quillon 运行期间，Quillon 的数据库“%1”被移动到了“%2”</translation>
+    </message>
+    <message id="textQuillonsDataFolder1WasMovedTo2WhileQuillonRa">
+        <source>Quillon&apos;s data folder &quot;%1&quot; was moved to &quot;%2&quot; while Quillon ran</source>
+        <translation>Quillon 运行期间，Quillon 的数据文件夹“%1”被移动到了“%2”</translation>
+    </message>
+    <message id="text1SoNothingWasWrittenIntoWhatIsThereNowWhatQu">
+        <source>%1, so nothing was written into what is there now. What Quillon had is kept in &quot;%2&quot;. Quit Quillon and start it again to go on</source>
+        <translation>%1，因此没有向现在位于那里的内容写入任何东西。Quillon 原有的内容保存在“%2”中。请退出 Quillon 并重新启动以继续</translation>
+    </message>
+    <message id="text1SoNothingWasWrittenIntoWhatIsThereNowQuitQu">
+        <source>%1, so nothing was written into what is there now. Quit Quillon and start it again to go on</source>
+        <translation>%1，因此没有向现在位于那里的内容写入任何东西。请退出 Quillon 并重新启动以继续</translation>
+    </message>
+    <message id="textQuillonStoppedSavingChanges1">
+        <source>Quillon stopped saving changes: %1.</source>
+        <translation>Quillon 已停止保存更改：%1。</translation>
+    </message>
     <message id="textQuillonsDataFolderCannotBeWrittenSoNoChangeW">
         <source>Quillon&apos;s data folder cannot be written, so no change will be kept: %1</source>
         <translation>无法写入 Quillon 的数据文件夹，因此不会保存任何更改：%1</translation>

@@ -6452,6 +6452,42 @@ Restore it from a backup or move it aside, then start Quillon again.</source>
         <source>Quillon&apos;s data could not be written</source>
         <translation>無法寫入 Quillon 的資料</translation>
     </message>
+    <message id="textQuillonsDatabase1WasReplacedByAnotherFileWhi">
+        <source>Quillon&apos;s database &quot;%1&quot; was replaced by another file while Quillon ran</source>
+        <translation>Quillon 執行期間，Quillon 的資料庫「%1」被另一個檔案取代了</translation>
+    </message>
+    <message id="textQuillonsDatabase1WasMovedOrRemovedWhileQuill">
+        <source>Quillon&apos;s database &quot;%1&quot; was moved or removed while Quillon ran</source>
+        <translation>Quillon 執行期間，Quillon 的資料庫「%1」被移動或刪除了</translation>
+    </message>
+    <message id="textQuillonsDataFolder1WasReplacedByAnotherFolde">
+        <source>Quillon&apos;s data folder &quot;%1&quot; was replaced by another folder while Quillon ran</source>
+        <translation>Quillon 執行期間，Quillon 的資料檔案夾「%1」被另一個檔案夾取代了</translation>
+    </message>
+    <message id="textQuillonsDataFolder1WasMovedOrRemovedWhileQui">
+        <source>Quillon&apos;s data folder &quot;%1&quot; was moved or removed while Quillon ran</source>
+        <translation>Quillon 執行期間，Quillon 的資料檔案夾「%1」被移動或刪除了</translation>
+    </message>
+    <message id="textQuillonsDatabase1WasMovedTo2WhileQuillonRan">
+        <source>Quillon&apos;s database &quot;%1&quot; was moved to &quot;%2&quot; while Quillon ran</source>
+        <translation>Quillon 執行期間，Quillon 的資料庫「%1」被移動到了「%2」</translation>
+    </message>
+    <message id="textQuillonsDataFolder1WasMovedTo2WhileQuillonRa">
+        <source>Quillon&apos;s data folder &quot;%1&quot; was moved to &quot;%2&quot; while Quillon ran</source>
+        <translation>Quillon 執行期間，Quillon 的資料檔案夾「%1」被移動到了「%2」</translation>
+    </message>
+    <message id="text1SoNothingWasWrittenIntoWhatIsThereNowWhatQu">
+        <source>%1, so nothing was written into what is there now. What Quillon had is kept in &quot;%2&quot;. Quit Quillon and start it again to go on</source>
+        <translation>%1，因此沒有寫入任何內容到現在位於那裡的東西。Quillon 原有的內容保存在「%2」中。請結束 Quillon 並重新啟動以繼續</translation>
+    </message>
+    <message id="text1SoNothingWasWrittenIntoWhatIsThereNowQuitQu">
+        <source>%1, so nothing was written into what is there now. Quit Quillon and start it again to go on</source>
+        <translation>%1，因此沒有寫入任何內容到現在位於那裡的東西。請結束 Quillon 並重新啟動以繼續</translation>
+    </message>
+    <message id="textQuillonStoppedSavingChanges1">
+        <source>Quillon stopped saving changes: %1.</source>
+        <translation>Quillon 已停止儲存變更：%1。</translation>
+    </message>
     <message id="textQuillonsDataFolderCannotBeWrittenSoNoChangeW">
         <source>Quillon&apos;s data folder cannot be written, so no change will be kept: %1</source>
         <translation>無法寫入 Quillon 的資料檔案夾，因此不會儲存任何變更：%1</translation>
