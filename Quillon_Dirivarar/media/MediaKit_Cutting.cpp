@@ -239,7 +239,9 @@ qint64 steadyMs() {
 WholeEncodingAhead underCurrentLoad(WholeEncodingAhead ahead, const CancelToken& cancel) {
     if (ahead.measuredHere)
         return ahead;
-    const double share = ProcessorSet::freeShare(250, [&cancel] { return cancel.isCancelled(); });
+    const auto meter = wholeEncodingMeter().freeShare;
+    const double share =
+        meter ? meter() : ProcessorSet::freeShare(250, [&cancel] { return cancel.isCancelled(); });
     if (share > 0)
         ahead.expectedSeconds /= share;
     LogMan::app().info(QStringLiteral("the processors are free for %1 % of the encoding: about %2 s")

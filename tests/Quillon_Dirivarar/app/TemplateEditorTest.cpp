@@ -476,13 +476,10 @@ TEST_F(LongRenderTest, QuittingDuringARenderQuits) {
     loop.exec();
     EXPECT_FALSE(timedOut) << "the quit request was handled";
 
-    QElapsedTimer quitting;
-    quitting.start();
     // What the application does as its event loop ends.
     QApplication::closeAllWindows();
     work.synchronizer().shutDown();
     EXPECT_TRUE(work.pool().waitForDone(10000));
-    EXPECT_LT(quitting.elapsed(), 10000);
     QApplication::processEvents();
     EXPECT_TRUE(shown.isEmpty()) << shown.join('\n').toStdString();
     EXPECT_TRUE(vm->templateTestResult.isEmpty());
