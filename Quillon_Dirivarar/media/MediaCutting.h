@@ -231,6 +231,9 @@ struct WholeEncodingMeter {
     std::function<std::optional<WholeEncodingRun>(const QString& mediaPath, double from)> program;
     // The share of the processors work started now would get (underCurrentLoad).
     std::function<double()> freeShare;
+    // Seconds since any fixed point, for WholeEncodingClock's speed: the
+    // steady clock when empty.
+    std::function<double()> seconds;
 };
 // Makes `meter` the process's, and returns the one it replaces.
 WholeEncodingMeter setWholeEncodingMeter(WholeEncodingMeter meter);
@@ -254,7 +257,7 @@ QString aboutDurationText(double seconds);
 // that time), gives the time left;
 // and when the whole then takes more than 1.5 times as long as told before
 // the start (or less than its 1/1.5), the notice says it goes slower
-// (faster) than that. The clock starts with the object.
+// (faster) than that. The clock (the meter's `seconds`) starts with the object.
 class WholeEncodingClock {
 public:
     explicit WholeEncodingClock(const WholeEncodingAhead& ahead);
@@ -266,7 +269,7 @@ public:
 
 private:
     WholeEncodingAhead m_ahead;
-    qint64 m_startMs = 0;
+    double m_start = 0;
     // The shares reported, and when, in order.
     std::vector<std::pair<double, double>> m_reports;
 };

@@ -10,7 +10,8 @@
 // The costs the estimate of a whole encoding is given, for as long as this
 // lives, in place of measuring them on this machine (whose speed and load
 // would be the verdict's): a member left empty answers "not measured", so
-// nothing is timed. Each question is kept with the processors the process
+// nothing is timed (the seconds of the notice's speed, left empty, are the
+// steady clock's). Each question is kept with the processors the process
 // was held to when it was asked.
 class GivenEncodingCosts {
 public:
@@ -33,6 +34,7 @@ public:
             return program ? program(mediaPath, from) : std::nullopt;
         };
         meter.freeShare = given.freeShare ? given.freeShare : [] { return 1.0; };
+        meter.seconds = given.seconds;
         m_before = MediaKit::setWholeEncodingMeter(std::move(meter));
     }
     ~GivenEncodingCosts() { MediaKit::setWholeEncodingMeter(std::move(m_before)); }
