@@ -106,7 +106,7 @@ protected:
     // of a processor, the ffmpeg program starts a range in 0.4 s and takes
     // 32 ms a frame. `seconds` of the media's picture are encoded whole, in
     // `ranges` ranges. (The estimate against the time the encoding takes on
-    // a camera's media, idle and busy, is bench_chunk_export's.)
+    // a camera's media, idle and busy, is bench_quickcut_chunks's.)
     void expectTheEstimateFollowsTheProcessors(const QString& media, const QList<double>& cuts, Road road,
                                                double seconds, int ranges) {
         const std::set<int> own = threadProcessors()[QString::number(::gettid())];

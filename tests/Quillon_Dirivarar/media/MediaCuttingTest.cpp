@@ -261,7 +261,7 @@ TEST(MediaCuttingTest, ClipSequences) {
 // alone, with the reason, the encoder that writes it and the picture it
 // encodes; a camera's H.264 is cut at key frames and is not. (The costs of
 // a frame and of the ffmpeg program's run are given: what they come to on
-// real media is bench_chunk_export's.)
+// real media is bench_quickcut_chunks's.)
 TEST(MediaCuttingTest, AWholeEncodingIsForeseenWithItsReason) {
     MediaKit::WholeEncodingMeter given = GivenEncodingCosts::perFrame(0.01);
     given.program = [](const QString&, double) { return std::optional(MediaKit::WholeEncodingRun{0.5, 0.02}); };
@@ -353,8 +353,9 @@ TEST(MediaCuttingTest, AWholeEncodingIsForeseenWithItsReason) {
 // seconds of the range's picture from its key frame, 40 to 60 frames, for the
 // encoder that writes it, and of two open-GOP videos of one size, rate and
 // length, the grainy one, whose frames cost the encoder many times what
-// flat ones do, is told the longer wait in that proportion. (What a grainy
-// and a flat frame cost here is bench_chunk_export's.)
+// flat ones do, is told the longer wait in that proportion. (The wait told
+// against the wait taken, measured on a camera's media, is
+// bench_quickcut_chunks's.)
 TEST(MediaCuttingTest, AWholeEncodingsWaitFollowsWhatItsFramesCost) {
     MediaFixtures media;
     // B-frames in every group, so each key frame after the first has leading pictures.
