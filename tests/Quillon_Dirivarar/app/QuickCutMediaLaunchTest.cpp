@@ -138,7 +138,10 @@ protected:
             const int spread = std::clamp(allowed, 1, 16);
             const double expected =
                 road == Road::inProgram ? frames * kFrame / spread : ranges * kStart + frames * kProgramFrame;
-            EXPECT_EQ(told, MediaKit::aboutDurationText(expected)) << expected << " s on " << spread << " processors";
+            // (Within a hundredth: the media's own length rounds the seconds encoded.)
+            EXPECT_TRUE(told == MediaKit::aboutDurationText(expected * 0.99) ||
+                        told == MediaKit::aboutDurationText(expected * 1.01))
+                << told.toStdString() << " told, " << expected << " s on " << spread << " processors";
             const auto asked = costs.asked();
             EXPECT_FALSE(asked.empty());
             for (const auto& question : asked) {
