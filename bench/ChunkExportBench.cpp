@@ -295,7 +295,8 @@ void wholeEncodingEstimate(benchmark::State& state, const EstimateCase& cut, int
 // The cases of the notice: each media's first minute with its picture marked
 // as rotated (the ffmpeg program's road), and for the in-process roads the
 // camera's settings with open groups of pictures and an HEVC camera's file,
-// made once into the cache folder. Those that cannot be made are left out.
+// made once into the cache folder (also beside the media QUILLON_BENCH_MEDIA
+// names). Those that cannot be made are left out.
 QList<EstimateCase> estimateCases(const QList<CutBenchMedia>& media) {
     QList<EstimateCase> cases;
     for (const CutBenchMedia& m : media) {
@@ -304,8 +305,6 @@ QList<EstimateCase> estimateCases(const QList<CutBenchMedia>& media) {
             runFFmpeg({"-i", m.path, "-t", "60", "-c", "copy", "-metadata:s:v:0", "rotate=90", rotated}))
             cases << EstimateCase{"rotated/" + m.label, rotated, 10, 50};
     }
-    if (!qEnvironmentVariable("QUILLON_BENCH_MEDIA").isEmpty())
-        return cases;
     const QString openGop = cutBenchCacheFolder() + QStringLiteral("/camera-opengop-1080p30-1min.mp4");
     if (makeTestMedia(openGop, QStringLiteral("s=1920x1080:r=30"), 60, 440,
                       {"-c:v", "libx264", "-preset", "medium", "-x264-params", "open-gop=1"}, QStringLiteral("192k")))

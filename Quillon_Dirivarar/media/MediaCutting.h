@@ -194,10 +194,55 @@ struct SecondsRange {
 // too short to hold a key frame is encoded whole in a moment and not told.
 std::optional<WholeEncodingAhead> wholeEncodingAhead(const QString& mediaPath, const QList<SecondsRange>& ranges,
                                                      const QString& outputPath, const CancelToken& cancel = {});
+
+// What a frame of the source costs this machine, as wholeEncodingAhead takes it.
+struct WholeEncodingCost {
+    // Processor seconds a frame takes to be read and decoded, and to be encoded.
+    double decoding = 0;
+    double encoding = 0;
+    // Seconds on the wall a frame takes with the threads a range is given:
+    // alone, and as many side by side as the cut encodes ranges whole at once.
+    double wall = 0;
+    double wallSideBySide = 0;
+};
+// The frames a cost is measured on: the first range's, shown from its key
+// frame on (showing times in the source's time base), encoded by `encoder`
+// with `threads` threads, `sideBySide` ranges at once.
+struct WholeEncodingSample {
+    QString mediaPath;
+    QString encoder;
+    QList<qint64> frames;
+    int threads = 1;
+    int sideBySide = 1;
+};
+// What the ffmpeg program's road takes here from the first range's start
+// (`from`): each range's start (the program's start, its seek, the frames it
+// decodes before the range) and each frame after.
+struct WholeEncodingRun {
+    double startSeconds = 0;
+    double frameSeconds = 0;
+};
+// Where the estimate's costs come from. Each member left empty is measured on
+// the source's own frames, as the export would encode them; one given answers
+// in its place (absent: not measured). A test gives the costs, so that what it
+// checks of the estimate does not hang on the machine's speed or load.
+struct WholeEncodingMeter {
+    std::function<std::optional<WholeEncodingCost>(const WholeEncodingSample& sample)> frame;
+    std::function<std::optional<WholeEncodingRun>(const QString& mediaPath, double from)> program;
+    // The share of the processors work started now would get (underCurrentLoad).
+    std::function<double()> freeShare;
+    // Seconds since any fixed point, for WholeEncodingClock's speed: the
+    // steady clock when empty.
+    std::function<double()> seconds;
+};
+// Makes `meter` the process's, and returns the one it replaces.
+WholeEncodingMeter setWholeEncodingMeter(WholeEncodingMeter meter);
+// The process's meter.
+WholeEncodingMeter wholeEncodingMeter();
 // The same as the machine is now: the time on idle processors divided by the
 // share of them that the encoding, started now, would get beside the other
 // programs running on them (ProcessorSet::freeShare, measured over a quarter
-// of a second), so a busy machine is told the longer wait it takes. A wait
+// of a second, or the meter's), so a busy machine is told the longer wait it takes. A wait
 // measured by running the encoding here (`measuredHere`) is kept as it is.
 WholeEncodingAhead underCurrentLoad(WholeEncodingAhead ahead, const CancelToken& cancel = {});
 // What the person is told of it before the cut: "This video must be encoded
@@ -212,7 +257,7 @@ QString aboutDurationText(double seconds);
 // that time), gives the time left;
 // and when the whole then takes more than 1.5 times as long as told before
 // the start (or less than its 1/1.5), the notice says it goes slower
-// (faster) than that. The clock starts with the object.
+// (faster) than that. The clock (the meter's `seconds`) starts with the object.
 class WholeEncodingClock {
 public:
     explicit WholeEncodingClock(const WholeEncodingAhead& ahead);
@@ -224,7 +269,7 @@ public:
 
 private:
     WholeEncodingAhead m_ahead;
-    qint64 m_startMs = 0;
+    double m_start = 0;
     // The shares reported, and when, in order.
     std::vector<std::pair<double, double>> m_reports;
 };

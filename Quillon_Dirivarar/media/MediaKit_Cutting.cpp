@@ -229,9 +229,14 @@ constexpr double kMeasuredSeconds = 4;
 // How far the whole may be from what was told before it is said.
 constexpr double kFarOff = 1.5;
 
-qint64 steadyMs() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
+// The meter's seconds, else the steady clock's.
+double nowSeconds() {
+    if (const auto given = wholeEncodingMeter().seconds)
+        return given();
+    return double(std::chrono::duration_cast<std::chrono::milliseconds>(
+                      std::chrono::steady_clock::now().time_since_epoch())
+                      .count()) /
+           1000.0;
 }
 
 } // namespace
@@ -239,7 +244,9 @@ qint64 steadyMs() {
 WholeEncodingAhead underCurrentLoad(WholeEncodingAhead ahead, const CancelToken& cancel) {
     if (ahead.measuredHere)
         return ahead;
-    const double share = ProcessorSet::freeShare(250, [&cancel] { return cancel.isCancelled(); });
+    const auto meter = wholeEncodingMeter().freeShare;
+    const double share =
+        meter ? meter() : ProcessorSet::freeShare(250, [&cancel] { return cancel.isCancelled(); });
     if (share > 0)
         ahead.expectedSeconds /= share;
     LogMan::app().info(QStringLiteral("the processors are free for %1 % of the encoding: about %2 s")
@@ -253,10 +260,10 @@ QString wholeEncodingNotice(const WholeEncodingAhead& ahead) {
                                                                 aboutDurationText(ahead.expectedSeconds));
 }
 
-WholeEncodingClock::WholeEncodingClock(const WholeEncodingAhead& ahead) : m_ahead(ahead), m_startMs(steadyMs()) {}
+WholeEncodingClock::WholeEncodingClock(const WholeEncodingAhead& ahead) : m_ahead(ahead), m_start(nowSeconds()) {}
 
 QString WholeEncodingClock::noticeAt(double fraction) {
-    return noticeAt(fraction, double(steadyMs() - m_startMs) / 1000.0);
+    return noticeAt(fraction, nowSeconds() - m_start);
 }
 
 QString WholeEncodingClock::noticeAt(double fraction, double seconds) {

@@ -178,17 +178,21 @@ std::optional<RangeFrames> rangeFrames(MediaInput& input, const VideoFacts& fact
 }
 
 // The processor seconds a frame of the source takes here: read and decoded,
-// and encoded with the whole encoding's settings.
-struct FrameCost {
-    double decoding = 0;
-    double encoding = 0;
-    // Seconds on the wall a frame took with the threads the cut gives each
-    // range: what the encoder makes of them (x265 and x264 gain far less
-    // than a thread's worth from each past a few), beside what else runs;
-    // alone, and as many side by side as the cut encodes ranges whole at once.
-    double wall = 0;
-    double wallSideBySide = 0;
-};
+// and encoded with the whole encoding's settings; and the seconds on the wall
+// a frame took with the threads the cut gives each range: what the encoder
+// makes of them (x265 and x264 gain far less than a thread's worth from each
+// past a few), beside what else runs.
+using FrameCost = WholeEncodingCost;
+using ProgramRun = WholeEncodingRun;
+
+std::mutex& meterMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+WholeEncodingMeter& processMeter() {
+    static WholeEncodingMeter meter;
+    return meter;
+}
 
 // Measured on the range's sample frames, decoded from its key frame and
 // encoded (into a file of the output's type that is then removed) as the
@@ -319,10 +323,6 @@ std::optional<FrameCost> frameCost(const QString& mediaPath, const VideoFacts& f
 // run on one thread (the sound, the muxing) as they are. A share of the
 // processors counted instead took 30 s to be told for 15 s on two of them
 // and 4 s for 5 to 8 on eleven. Absent when a run fails or is cancelled.
-struct ProgramRun {
-    double startSeconds = 0;
-    double frameSeconds = 0;
-};
 std::optional<ProgramRun> programRun(const QString& mediaPath, const QString& ext, double from, double length,
                                      double rate, const CancelToken& cancel) {
     constexpr double kShort = 0.1;
@@ -368,6 +368,17 @@ std::optional<ProgramRun> programRun(const QString& mediaPath, const QString& ex
 }
 
 } // namespace
+
+WholeEncodingMeter setWholeEncodingMeter(WholeEncodingMeter meter) {
+    std::lock_guard<std::mutex> lock(meterMutex());
+    std::swap(processMeter(), meter);
+    return meter;
+}
+
+WholeEncodingMeter wholeEncodingMeter() {
+    std::lock_guard<std::mutex> lock(meterMutex());
+    return processMeter();
+}
 
 std::optional<WholeEncodingAhead> wholeEncodingAhead(const QString& mediaPath, const QList<SecondsRange>& ranges,
                                                      const QString& outputPath, const CancelToken& cancel) {
@@ -439,9 +450,12 @@ std::optional<WholeEncodingAhead> wholeEncodingAhead(const QString& mediaPath, c
     // encoding sampled as the edge encoder makes it (exactVideoCutEncoding's
     // encoder and settings, into Matroska, which takes either).
     // The ffmpeg program's road: its own runs, one range after another.
+    const WholeEncodingMeter meter = wholeEncodingMeter();
     if (!inProcess && !cancel.isCancelled() && !encodedWhole.isEmpty())
-        if (const auto run = programRun(mediaPath, ext, std::max(0.0, encodedWhole.first().from),
-                                        length > 0 ? length : encodedWhole.first().to, rate, cancel)) {
+        if (const auto run =
+                meter.program ? meter.program(mediaPath, std::max(0.0, encodedWhole.first().from))
+                              : programRun(mediaPath, ext, std::max(0.0, encodedWhole.first().from),
+                                           length > 0 ? length : encodedWhole.first().to, rate, cancel)) {
             for (const SecondsRange& range : encodedWhole)
                 ahead.expectedSeconds += run->startSeconds + lengthOf(range) * rate * run->frameSeconds;
             if (av_find_best_stream(opened.input.get(), AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0) >= 0)
@@ -470,8 +484,11 @@ std::optional<WholeEncodingAhead> wholeEncodingAhead(const QString& mediaPath, c
                 cost.reset();
                 break;
             }
-            if (!cost && !(cost = frameCost(mediaPath, facts, *around, *sampled,
-                                            inProcess ? ext : QStringLiteral("mkv"), threads, sideBySide, cancel)))
+            if (!cost && !(cost = meter.frame ? meter.frame({mediaPath, sampled->encoder, around->sample, threads,
+                                                             sideBySide})
+                                              : frameCost(mediaPath, facts, *around, *sampled,
+                                                          inProcess ? ext : QStringLiteral("mkv"), threads,
+                                                          sideBySide, cancel)))
                 break;
             const double lead = double(around->lead) * cost->decoding;
             total += lengthOf(range) * rate * (cost->decoding + cost->encoding) + lead;

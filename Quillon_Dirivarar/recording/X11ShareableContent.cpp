@@ -44,8 +44,8 @@ template <class T> using Reply = std::unique_ptr<T, decltype(&std::free)>;
 // Once a wait gave up, every later one answers nothing at once.
 class Link {
 public:
-    Link(xcb_connection_t* c, const CancelToken& cancel)
-        : connection(c), m_cancel(cancel), m_deadline(kListingTimeoutMs) {}
+    Link(xcb_connection_t* c, const CancelToken& cancel, int answersMs)
+        : connection(c), m_cancel(cancel), m_deadline(answersMs) {}
 
     template <class T, class Cookie> Reply<T> await(Cookie cookie) {
         return Reply<T>(static_cast<T*>(awaitSequence(cookie.sequence)), &std::free);
@@ -55,9 +55,6 @@ public:
     xcb_connection_t* const connection;
 
 private:
-    // Long enough for a loaded machine with many windows: each window takes a
-    // few round trips of well under a millisecond.
-    static constexpr int kListingTimeoutMs = 10000;
     // How often a wait looks at the cancel token.
     static constexpr int kCancelCheckMs = 50;
 
@@ -253,7 +250,8 @@ QString cleanWindowTitle(const QString& title) {
     return clean;
 }
 
-X11WindowListing listX11Windows(const QByteArray& displayName, qint64 ownPid, const CancelToken& cancel) {
+X11WindowListing listX11Windows(const QByteArray& displayName, qint64 ownPid, const CancelToken& cancel,
+                                int answersMs) {
     X11WindowListing listing;
     int screenNumber = 0;
     // The handshake is xcb's own wait: it is the server the application's
@@ -264,7 +262,7 @@ X11WindowListing listX11Windows(const QByteArray& displayName, qint64 ownPid, co
     const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> owned(connection, &xcb_disconnect);
     if (!connection || xcb_connection_has_error(connection))
         return listing;
-    Link c(connection, cancel);
+    Link c(connection, cancel, answersMs);
     xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
     for (int i = 0; i < screenNumber && screens.rem; ++i)
         xcb_screen_next(&screens);
@@ -374,8 +372,8 @@ void X11ShareableContentSource::listContentResult(std::function<void(ShareableCo
     const qint64 ownPid = QCoreApplication::applicationPid();
     m_runner.run(
         &m_context,
-        [display, displays, ownPid](const CancelToken& cancel) -> ShareableContentResult {
-            const X11WindowListing listing = listX11Windows(display, ownPid, cancel);
+        [display, displays, ownPid, answersMs = m_options.answersMs](const CancelToken& cancel) -> ShareableContentResult {
+            const X11WindowListing listing = listX11Windows(display, ownPid, cancel, answersMs);
             if (cancel.isCancelled())
                 return {};
             if (!listing.connected) {

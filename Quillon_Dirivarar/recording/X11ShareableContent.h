@@ -43,10 +43,12 @@ struct X11WindowListing {
 // that carry WM_STATE (or a child of them that does), and with no WM_STATE
 // anywhere (no window manager at all) the mapped children themselves. Docks,
 // desktops, menus and other typed windows are left out. Blocks on the X
-// server, at most a few seconds once connected, and stops soon after
-// `cancel` is: any thread but the main one. An empty display name is $DISPLAY.
+// server, at most `answersMs` once connected (long enough for a loaded
+// machine with many windows: each window takes a few round trips of well
+// under a millisecond), and stops soon after `cancel` is: any thread but the
+// main one. An empty display name is $DISPLAY.
 X11WindowListing listX11Windows(const QByteArray& displayName, qint64 ownPid,
-                                const CancelToken& cancel = CancelToken());
+                                const CancelToken& cancel = CancelToken(), int answersMs = 10000);
 
 // A title from another program made fit to show: control characters become
 // blanks, and it is cut to 512 characters.
@@ -69,9 +71,12 @@ public:
         QByteArray displayName;
         // Empty: $XDG_SESSION_TYPE.
         QString sessionType;
+        // How long a listing waits for the server's answers (listX11Windows).
+        int answersMs = 10000;
     };
-    explicit X11ShareableContentSource(WorkRunner runner, Options options = {})
+    X11ShareableContentSource(WorkRunner runner, Options options)
         : m_runner(runner), m_options(std::move(options)) {}
+    explicit X11ShareableContentSource(WorkRunner runner) : X11ShareableContentSource(runner, Options()) {}
 
     void listContent(std::function<void(std::optional<ShareableContent>)> answer) override;
     void listContentResult(std::function<void(ShareableContentResult)> answer) override;

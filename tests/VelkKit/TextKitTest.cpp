@@ -121,7 +121,7 @@ TEST(TextKitTest, QueuedCopiesArriveInOrderAboutHalfASecondApart) {
     timer.start();
     for (const char* text : {"one", "two", "three"})
         TextKit::copyToClipboardQueued(QString::fromLatin1(text));
-    EXPECT_LT(timer.elapsed(), 100); // returns at once
+    EXPECT_TRUE(seen.isEmpty()) << "queued: the calls returned before any copy was made";
     EXPECT_TRUE(QTest::qWaitFor([&] { return seen.size() == 3; }, 30000));
     ASSERT_EQ(seen.size(), 3);
     EXPECT_EQ(seen, QStringList({"one", "two", "three"}));

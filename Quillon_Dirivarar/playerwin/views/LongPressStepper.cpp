@@ -6,14 +6,23 @@
 
 LongPressStepper::LongPressStepper(std::function<bool(int)> step, std::function<void()> apply, QObject* parent)
     : QObject(parent), m_step(std::move(step)), m_apply(std::move(apply)) {
+    // The timers are the stepper's named children ("longPress+1", "repeat-1",
+    // "debounce"): its rules, readable from outside.
     for (int direction : {-1, 1}) {
         Button& b = button(direction);
+        const QString sign = direction < 0 ? QStringLiteral("-1") : QStringLiteral("+1");
+        b.longPress.setParent(this);
+        b.longPress.setObjectName(QStringLiteral("longPress") + sign);
+        b.repeat.setParent(this);
+        b.repeat.setObjectName(QStringLiteral("repeat") + sign);
         b.longPress.setSingleShot(true);
         b.longPress.setInterval(kLongPressMs);
         b.repeat.setInterval(kRepeatMs);
         connect(&b.longPress, &QTimer::timeout, this, [this, direction] { button(direction).repeat.start(); });
         connect(&b.repeat, &QTimer::timeout, this, [this, direction] { stepBy(direction); });
     }
+    m_debounce.setParent(this);
+    m_debounce.setObjectName(QStringLiteral("debounce"));
     m_debounce.setSingleShot(true);
     m_debounce.setInterval(kDebounceMs);
     connect(&m_debounce, &QTimer::timeout, this, &LongPressStepper::queueApply);

@@ -70,13 +70,15 @@ TEST(StaleSecretService, AReadWaitsBesideTheWindowAndEndsWithTheNotice) {
     EXPECT_EQ(seen.typedDuringCall, QStringLiteral("a")) << "typing reached the window while the read waited";
     EXPECT_TRUE(QTest::qWaitFor([&] { return notices == 1; }, 15000)) << "the person is told, once";
 
-    // While the keyring stays silent the next asks end at once, without a new notice.
-    QElapsedTimer clock;
-    clock.start();
+    // While the keyring stays silent the next asks end at once, without a new
+    // notice: none waits on the keyring's thread (a wait runs the window's
+    // loop meanwhile, which would deliver the call queued before them).
+    bool loopRan = false;
+    QMetaObject::invokeMethod(qApp, [&loopRan] { loopRan = true; }, Qt::QueuedConnection);
     EXPECT_EQ(store.read(QStringLiteral("smtp_pass")), std::nullopt);
     EXPECT_FALSE(store.write(QStringLiteral("deepl_api_key"), QStringLiteral("key")));
     EXPECT_FALSE(store.remove(QStringLiteral("deepl_api_key")));
-    EXPECT_LT(clock.elapsed(), 2000);
+    EXPECT_FALSE(loopRan) << "an ask waited on the silent keyring";
     QTest::qWait(200);
     EXPECT_EQ(notices, 1);
 

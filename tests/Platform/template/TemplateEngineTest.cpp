@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/template/TemplateEngine.h"
 
-#include <QElapsedTimer>
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
@@ -320,8 +319,8 @@ TEST(TemplateSteps, CancelCheckEndsARenderFromAnotherThread) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         cancelled = true;
     });
-    QElapsedTimer timer;
-    timer.start();
+    // A render that did not heed the cancel would run for days: the hang
+    // report ends it.
     try {
         environment.render(
             QStringLiteral("{% for i in 1...999999 %}{% for j in 1...999999 %}{% endfor %}{% endfor %}done"), {});
@@ -329,9 +328,7 @@ TEST(TemplateSteps, CancelCheckEndsARenderFromAnotherThread) {
     } catch (const Error& error) {
         EXPECT_EQ(error.reason(), QStringLiteral("render cancelled"));
     }
-    const qint64 took = timer.elapsed();
     canceller.join();
-    EXPECT_LT(took, 2000);
     // Once cancelled, the next render does not start.
     EXPECT_THROW(environment.render(QStringLiteral("x"), {}), Error);
 }

@@ -5,10 +5,14 @@
 // processors the program is held to, and a full disk is told with the chunk
 // that filled it.
 #include "Quillon_Dirivarar/app/QuickCutExportFixture.h"
+#include "Quillon_Dirivarar/media/GivenEncodingCosts.h"
+#include "media/MediaCutting.h"
+#include "media/ProcessorSet.h"
 
 #include <QLabel>
 #include <QProcess>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -68,54 +72,85 @@ protected:
     }
 
     // Runs Output Chunks held to the processors and reads its first notice
-    // of a picture encoded whole: the seconds it expects, and those the
-    // encoding then took from the notice on (-1 and 0 without a notice).
-    std::pair<double, double> toldAndTaken(QuickCutWin& win, const std::set<int>& processors) {
+    // of a picture encoded whole: the wait it tells ("about 20 s"), and the
+    // processors the process may keep busy while held.
+    std::pair<QString, int> firstEstimate(QuickCutWin& win, const std::set<int>& processors) {
         QuickCutViewModel& cut = win.session();
         QString notice;
-        QElapsedTimer took;
         const QMetaObject::Connection watch = QObject::connect(&cut, &QuickCutViewModel::actionStateChanged, &win, [&] {
-            if (notice.isEmpty() && cut.actionNotice().contains(QStringLiteral("expect about"))) {
+            if (notice.isEmpty() && cut.actionNotice().contains(QStringLiteral("expect about")))
                 notice = cut.actionNotice();
-                took.start();
-            }
         });
+        int allowed = 0;
         {
             const HeldToProcessors held(processors);
+            allowed = ProcessorSet::allowed();
             run(win, "outputChunks", false);
         }
         QObject::disconnect(watch);
-        static const QRegularExpression about(QStringLiteral("expect about (\\d+) (s|min)\\."));
+        static const QRegularExpression about(QStringLiteral("expect (about \\d+ (?:s|min))\\.$"));
         const auto match = about.match(notice);
-        if (!match.hasMatch()) {
+        if (!match.hasMatch())
             ADD_FAILURE() << "no first estimate: " << notice.toStdString();
-            return {-1, 0};
-        }
-        return {match.captured(1).toDouble() * (match.captured(2) == u"min" ? 60 : 1), double(took.elapsed()) / 1000};
+        return {match.captured(1), allowed};
     }
 
-    // Each road the first estimate is made on, held to two processors: the
-    // wait told is the wait taken, within a factor of 1.6 (and a second for
-    // the rounding of a short wait). (Held to one, another program that comes to
-    // that processor between the estimate and the encoding doubles the wait;
-    // given every processor of a machine whose other work comes and goes, the
-    // wait taken is that work's as much as the encoding's, so the figures on
-    // many processors are the benchmarks'.)
-    void expectTheEstimateFollowsTheProcessors(const QString& media, const QList<double>& cuts) {
+    // The roads a first estimate is made on: in the program (its frames'
+    // processor time spread over the processors the program may keep busy)
+    // or by the ffmpeg program (the time its runs took, made while the
+    // program is held as the export will be).
+    enum class Road { inProgram, ffmpegProgram };
+
+    // Each road's first estimate, held to two processors and given every
+    // one, with the costs given: a frame encoded in the program takes 92 ms
+    // of a processor, the ffmpeg program starts a range in 0.4 s and takes
+    // 32 ms a frame. `seconds` of the media's picture are encoded whole, in
+    // `ranges` ranges. (The estimate against the time the encoding takes on
+    // a camera's media, idle and busy, is bench_quickcut_chunks's.)
+    void expectTheEstimateFollowsTheProcessors(const QString& media, const QList<double>& cuts, Road road,
+                                               double seconds, int ranges) {
         const std::set<int> own = threadProcessors()[QString::number(::gettid())];
         const auto two = twoOfTheProcessors();
         if (!two || own.size() < 4)
             GTEST_SKIP() << "fewer than four processors to hold the program to two of";
+        constexpr double kFrame = 0.0917, kStart = 0.4, kProgramFrame = 0.0317;
+        MediaKit::WholeEncodingMeter given = GivenEncodingCosts::perFrame(kFrame);
+        given.program = [](const QString&, double) {
+            return std::optional(MediaKit::WholeEncodingRun{kStart, kProgramFrame});
+        };
+        GivenEncodingCosts costs(given);
+        const QStringList rate = MediaFixtures::ffprobe(media, {"-select_streams", "v:0", "-show_entries",
+                                                                "stream=r_frame_rate", "-of", "csv=p=0"})
+                                     .trimmed()
+                                     .section(u'\n', 0, 0) // (a transport stream's program lists it again)
+                                     .split(u'/');
+        ASSERT_EQ(rate.size(), 2) << rate.join(u'/').toStdString();
+        const double frames = seconds * rate[0].toDouble() / rate[1].toDouble();
         MediaFixtures local;
         const QString cacheFolder = local.path(QStringLiteral("cache"));
         const auto [win, folder, before] = openIn(cacheFolder, media, cuts);
         ASSERT_TRUE(win);
-        const auto [told, taken] = toldAndTaken(*win, *two);
-        EXPECT_TRUE(alerts.isEmpty());
-        EXPECT_GT(told, taken / 1.6 - 1) << told << " s told, " << taken << " s taken";
-        EXPECT_LT(told, 1.6 * taken + 1) << told << " s told, " << taken << " s taken";
-        for (const QString& chunk : madeSince(folder, before))
-            QFile::remove(chunk);
+        for (const std::set<int>& processors : {*two, own}) {
+            SCOPED_TRACE(processors.size());
+            costs.forget();
+            const auto [told, allowed] = firstEstimate(*win, processors);
+            EXPECT_TRUE(alerts.isEmpty());
+            const int spread = std::clamp(allowed, 1, 16);
+            const double expected =
+                road == Road::inProgram ? frames * kFrame / spread : ranges * kStart + frames * kProgramFrame;
+            // (Within a hundredth: the media's own length rounds the seconds encoded.)
+            EXPECT_TRUE(told == MediaKit::aboutDurationText(expected * 0.99) ||
+                        told == MediaKit::aboutDurationText(expected * 1.01))
+                << told.toStdString() << " told, " << expected << " s on " << spread << " processors";
+            const auto asked = costs.asked();
+            EXPECT_FALSE(asked.empty());
+            for (const auto& question : asked) {
+                EXPECT_EQ(question.processors, allowed) << "asked while held";
+                EXPECT_EQ(question.sample.frames.isEmpty(), road == Road::ffmpegProgram);
+            }
+            for (const QString& chunk : madeSince(folder, before))
+                QFile::remove(chunk);
+        }
     }
     // Merges the media cut at the seconds, then cuts its chunks, on a small
     // disk left room for the first chunk and half the second: the merge's
@@ -312,14 +347,15 @@ TEST_F(QuickCutMediaLaunchTest, TheTransportStreamsEstimateFollowsTheProcessorsI
     MediaFixtures local;
     const QString ts = local.path(QStringLiteral("Zoë's camera.ts"));
     ASSERT_TRUE(QFile::copy(flashAndClickTransportStream(), ts));
-    expectTheEstimateFollowsTheProcessors(ts, {3, 7});
+    // Every chunk, the whole picture.
+    expectTheEstimateFollowsTheProcessors(ts, {3, 7}, Road::ffmpegProgram, MediaKit::mediaDuration(ts), 3);
 }
 
 TEST_F(QuickCutMediaLaunchTest, TheHevcEstimateFollowsTheProcessorsItGets) {
     MediaFixtures local;
     const QString hevc = hevc1080p(local, QStringLiteral("Zoë's HEVC 1080p.mp4"));
     ASSERT_FALSE(hevc.isEmpty());
-    expectTheEstimateFollowsTheProcessors(hevc, {2.7, 5.3});
+    expectTheEstimateFollowsTheProcessors(hevc, {2.7, 5.3}, Road::inProgram, MediaKit::mediaDuration(hevc), 3);
 }
 
 TEST_F(QuickCutMediaLaunchTest, TheOpenGopEstimateFollowsTheProcessorsItGets) {
@@ -337,7 +373,9 @@ TEST_F(QuickCutMediaLaunchTest, TheOpenGopEstimateFollowsTheProcessorsItGets) {
                                        "-ac",          "2",
                                        "-ar",          "48000"});
     ASSERT_FALSE(camera.isEmpty());
-    expectTheEstimateFollowsTheProcessors(camera, {2, 6, 9.5});
+    // Key frames at 0, 3.33, 6.67, 10 and 13.33 s: the first chunk starts at
+    // one and is copied; the three after each hold an open GOP's key frame.
+    expectTheEstimateFollowsTheProcessors(camera, {2, 6, 9.5}, Road::inProgram, 14 - 2, 3);
 }
 
 // Every kind of chunked output the window writes, onto a small disk left

@@ -7,9 +7,13 @@
 // the files the action writes; Clean All Cut Points, and other media opened
 // in the tab, start the next set with every chunk checked.
 #include "Quillon_Dirivarar/app/QuickCutExportFixture.h"
+#include "Quillon_Dirivarar/media/GivenEncodingCosts.h"
 #include "quickcut/QCSessionPlayer.h"
 
 #include <QLabel>
+
+#include <atomic>
+#include <memory>
 
 namespace {
 
@@ -381,9 +385,9 @@ TEST_F(QuickCutMergeLaunchTest, TheEncodersKeepToTheProcessorsTheProgramWasGiven
 
 // A 1080p HEVC video, merged by the window as the launch wires it: its
 // picture is encoded whole in the program, and the notice of that follows
-// the speed measured as it goes, saying how long is left. The speed is
-// measured over some seconds: the program is held to one processor, so that
-// on a machine of many idle ones the encoding does not end before.
+// the speed measured as it goes, saying how long is left. The clock the
+// speed is measured by is given: a second passes at each look, so the
+// notice is measured after the same reports of progress on any machine.
 TEST_F(QuickCutMergeLaunchTest, TheWholeEncodingsNoticeFollowsTheMeasuredSpeed) {
     MediaFixtures local;
     const QString cacheFolder = local.path(QStringLiteral("cache"));
@@ -399,10 +403,10 @@ TEST_F(QuickCutMergeLaunchTest, TheWholeEncodingsNoticeFollowsTheMeasuredSpeed) 
             notices << cut.actionNotice();
     });
     const QString folder = QDir(cacheFolder).filePath(QCSessionFolder::folderName(hevc));
-    QElapsedTimer took;
-    took.start();
+    MediaKit::WholeEncodingMeter ticking;
+    ticking.seconds = [looks = std::make_shared<std::atomic<int>>(0)] { return double((*looks)++); };
     {
-        const HeldToProcessors held(oneOfTheProcessors());
+        const GivenEncodingCosts costs(ticking);
         ASSERT_FALSE(mergeWithRoom(*win, folder, entries(folder)).isEmpty());
     }
     ASSERT_FALSE(notices.isEmpty());
@@ -410,7 +414,7 @@ TEST_F(QuickCutMergeLaunchTest, TheWholeEncodingsNoticeFollowsTheMeasuredSpeed) 
     static const QRegularExpression measured(
         QStringLiteral("^This video must be encoded whole \\(.+\\): .+ left\\..*"));
     EXPECT_TRUE(notices.indexOf(measured) > 0)
-        << notices.join(u'|').toStdString() << "; the merge took " << took.elapsed() << " ms";
+        << notices.join(u'|').toStdString();
 }
 
 // Each export cancelled beside its progress, clicked as a person would: the

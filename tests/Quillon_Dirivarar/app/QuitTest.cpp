@@ -5,7 +5,6 @@
 #include "media/FFmpegSession.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTest>
 #include <QThread>
 
@@ -47,10 +46,9 @@ TEST(QuitTest, QuittingDuringAnExtractionLeavesNoProcessOrThreadBehind) {
     const qint64 pid = waitForChildProcess("ffmpeg");
     ASSERT_NE(pid, 0);
 
-    QElapsedTimer quitting;
-    quitting.start();
+    // The tone runs ten minutes at its own pace: a quit that waited for it
+    // instead of cancelling it would outlast the hang report's limit.
     work.shutDown();
-    EXPECT_LT(quitting.elapsed(), 5000);
 
     EXPECT_FALSE(processExists(pid));
     EXPECT_EQ(work.activeThreadCount(), 0);

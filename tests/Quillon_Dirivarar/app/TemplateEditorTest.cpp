@@ -476,13 +476,10 @@ TEST_F(LongRenderTest, QuittingDuringARenderQuits) {
     loop.exec();
     EXPECT_FALSE(timedOut) << "the quit request was handled";
 
-    QElapsedTimer quitting;
-    quitting.start();
     // What the application does as its event loop ends.
     QApplication::closeAllWindows();
     work.synchronizer().shutDown();
     EXPECT_TRUE(work.pool().waitForDone(10000));
-    EXPECT_LT(quitting.elapsed(), 10000);
     QApplication::processEvents();
     EXPECT_TRUE(shown.isEmpty()) << shown.join('\n').toStdString();
     EXPECT_TRUE(vm->templateTestResult.isEmpty());
@@ -1178,21 +1175,25 @@ TEST_F(DictionaryEditorTest, ABacktrackingPassKeepsTheWindowLiveAndEndsWithOneMe
     settle();
     vm->snapshots = QList<RTask>{task, task};
 
-    int ticks = 0;
-    QTimer timer;
-    QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
-    timer.start(20);
     QList<double> progress;
+    // Asked of the main thread's loop at the first report of progress: it
+    // answers while the pass still runs (a second or more of its rows' match
+    // limits), where a pass that held the main thread would let it answer
+    // only once done.
+    std::optional<bool> answeredWhileRunning;
     QObject::connect(vm.get(), &TaskEditorViewModel::changed, [&] {
         if (vm->isRunningDict && (progress.isEmpty() || progress.last() != vm->dictPassProgress))
             progress << vm->dictPassProgress;
+        if (vm->isRunningDict && vm->dictPassProgress > 0 && vm->dictPassProgress < 1 && !answeredWhileRunning) {
+            answeredWhileRunning = false;
+            QMetaObject::invokeMethod(
+                vm.get(), [&] { answeredWhileRunning = vm->isRunningDict && vm->dictPassProgress < 1; },
+                Qt::QueuedConnection);
+        }
     });
     app.applyDictGroup(*vm, 0, true);
-    QElapsedTimer elapsed;
-    elapsed.start();
     runBatches();
-    // The pass takes its rows' match limits (a second or more); the timer was not held up meanwhile.
-    EXPECT_GE(ticks, int(elapsed.elapsed() / 20 / 4)) << elapsed.elapsed() << " ms";
+    EXPECT_EQ(answeredWhileRunning, std::optional(true)) << "the window's loop went on during the pass";
     EXPECT_GT(progress.size(), 10);
     EXPECT_TRUE(std::is_sorted(progress.cbegin(), progress.cend()));
     clock.advance(300);

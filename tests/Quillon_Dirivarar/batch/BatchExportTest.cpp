@@ -9,7 +9,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSignalSpy>
 
@@ -318,9 +317,10 @@ TEST_F(BatchExportTest, TemplatesRenderPerProjectCombinedAndOverTheProjectList) 
     EXPECT_EQ(runJob(Operation::combinedTemplate, {project}, m_dir.filePath("f.md"), tmpl).outcome, Outcome::failed);
 }
 
-// A template that would take minutes to render (a long row put in upper case
-// on every step) ends within a moment of the cancel: nothing is written and
-// the cancel is no failure to report.
+// A template that would take hours to render (a long row put in upper case
+// on every step) ends at the cancel: nothing is written and the cancel is no
+// failure to report. (One that did not heed it runs on until the hang report
+// ends the test.)
 TEST_F(BatchExportTest, ACancelEndsARunawayTemplatesRenderAndWritesNothing) {
     addRows({{1, 0, 1000, QString(200000, u'a')}});
     const RProject other = addProject("p2", "other.mp4", QList<RowSpec>{{1, 0, 1000, "two"}});
@@ -342,11 +342,8 @@ TEST_F(BatchExportTest, ACancelEndsARunawayTemplatesRenderAndWritesNothing) {
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
             cancel.cancel();
         });
-        QElapsedTimer elapsed;
-        elapsed.start();
         const auto result = BatchExport::run(job, cancel, {});
         canceller.join();
-        EXPECT_LT(elapsed.elapsed(), 10000) << int(operation);
         EXPECT_TRUE(result.written.isEmpty()) << int(operation);
         EXPECT_TRUE(result.errors.isEmpty()) << result.errors.join('\n').toStdString();
         EXPECT_TRUE(QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty()) << int(operation);

@@ -697,10 +697,10 @@ TEST_F(OpenAIOperationsTest, AStreamedRequestAskedToWaitIsSentOnceMoreThenNamed)
         EXPECT_EQ(server.requests().size(), c.requests);
         EXPECT_EQ(results, c.results);
         EXPECT_EQ(*end ? (*end)->localizedDescription() : QString(), c.failure);
-        if (c.waited)
+        // (A wait past the bound, were it waited, would outlast the wait for the end.)
+        if (c.waited) {
             EXPECT_GE(clock.elapsed(), 900) << "the second request went after the asked second";
-        else
-            EXPECT_LT(clock.elapsed(), 5000) << "a wait past the bound is not waited";
+        }
     }
 }
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "GivenEncodingCosts.h"
 #include "MediaFixtures.h"
 #include "support/HeldToProcessors.h"
 
@@ -15,7 +16,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ctime>
 #include <mutex>
 
 namespace {
@@ -259,8 +259,13 @@ TEST(MediaCuttingTest, ClipSequences) {
 
 // A cut whose picture must be encoded whole is foreseen from the source
 // alone, with the reason, the encoder that writes it and the picture it
-// encodes; a camera's H.264 is cut at key frames and is not.
+// encodes; a camera's H.264 is cut at key frames and is not. (The costs of
+// a frame and of the ffmpeg program's run are given: what they come to on
+// real media is bench_quickcut_chunks's.)
 TEST(MediaCuttingTest, AWholeEncodingIsForeseenWithItsReason) {
+    MediaKit::WholeEncodingMeter given = GivenEncodingCosts::perFrame(0.01);
+    given.program = [](const QString&, double) { return std::optional(MediaKit::WholeEncodingRun{0.5, 0.02}); };
+    const GivenEncodingCosts costs(given);
     MediaFixtures media;
     const QString small = media.make("small clip.mp4", {"-f", "lavfi", "-i", "testsrc2=s=320x240:r=30:d=12", "-c:v",
                                                         "libx264", "-pix_fmt", "yuv420p"});
@@ -314,18 +319,25 @@ TEST(MediaCuttingTest, AWholeEncodingIsForeseenWithItsReason) {
     // The expected time follows the picture encoded: a range past the end
     // holds what the media has, an open GOP's range from its first key
     // frame is cut at key frames. Held to one processor, every range waits
-    // for the others, whether its length matches theirs or not.
+    // for the others, whether its length matches theirs or not. A frame
+    // costs a tenth of a second on the wall, alone or beside others.
     const QString hevc = hevcCameraLikeVideo();
     {
+        MediaKit::WholeEncodingMeter wall;
+        wall.frame = [](const MediaKit::WholeEncodingSample&) {
+            return std::optional(MediaKit::WholeEncodingCost{0, 0.1, 0.1, 0.1});
+        };
+        const GivenEncodingCosts walls(wall);
         const HeldToProcessors held(oneOfTheProcessors());
         const auto four = MediaKit::wholeEncodingAhead(hevc, {{4, 8}}, media.path("out.mp4"));
         const auto eight = MediaKit::wholeEncodingAhead(hevc, {{1, 5}, {8, 30}}, media.path("out.mp4"));
         const auto uneven = MediaKit::wholeEncodingAhead(hevc, {{1, 3}, {6, 30}}, media.path("out.mp4"));
         ASSERT_TRUE(four && eight && uneven);
+        EXPECT_NEAR(four->expectedSeconds, 4 * 30 * 0.1, 0.5);
         EXPECT_NEAR(eight->pictureSeconds, 8, 0.05);
-        EXPECT_NEAR(eight->expectedSeconds / four->expectedSeconds, 2, 0.35);
+        EXPECT_NEAR(eight->expectedSeconds / four->expectedSeconds, 2, 0.05);
         EXPECT_NEAR(uneven->pictureSeconds, 8, 0.05);
-        EXPECT_NEAR(uneven->expectedSeconds / four->expectedSeconds, 2, 0.35);
+        EXPECT_NEAR(uneven->expectedSeconds / four->expectedSeconds, 2, 0.05);
     }
     EXPECT_FALSE(MediaKit::wholeEncodingAhead(openGopVideo(), {{0, 3}}, media.path("out.mp4")));
     const auto later = MediaKit::wholeEncodingAhead(openGopVideo(), {{0, 3}, {5, 7}}, media.path("out.mp4"));
@@ -337,9 +349,13 @@ TEST(MediaCuttingTest, AWholeEncodingIsForeseenWithItsReason) {
 }
 
 // The wait foreseen for a whole encoding is measured on the source's own
-// frames, not reckoned from its pixels alone: of two open-GOP videos of one
-// size, rate and length, the grainy one, whose frames cost the encoder many
-// times what flat ones do, is told the longer wait.
+// frames, not reckoned from its pixels alone: the cost is asked of two
+// seconds of the range's picture from its key frame, 40 to 60 frames, for the
+// encoder that writes it, and of two open-GOP videos of one size, rate and
+// length, the grainy one, whose frames cost the encoder many times what
+// flat ones do, is told the longer wait in that proportion. (The wait told
+// against the wait taken, measured on a camera's media, is
+// bench_quickcut_chunks's.)
 TEST(MediaCuttingTest, AWholeEncodingsWaitFollowsWhatItsFramesCost) {
     MediaFixtures media;
     // B-frames in every group, so each key frame after the first has leading pictures.
@@ -351,17 +367,31 @@ TEST(MediaCuttingTest, AWholeEncodingsWaitFollowsWhatItsFramesCost) {
     const QString grainy =
         media.make("grainy picture.mp4",
                    QStringList{"-f", "lavfi", "-i", "testsrc2=s=320x240:r=30:d=8,noise=alls=100:allf=t+u"} + openGop);
-    // On one processor, where a frame's wall time is what it costs (on many,
-    // a small picture's threads wait on each other more than they encode).
-    const HeldToProcessors held(oneOfTheProcessors());
+    MediaKit::WholeEncodingMeter byContent;
+    byContent.frame = [grainy](const MediaKit::WholeEncodingSample& sample) {
+        const double encoding = sample.mediaPath == grainy ? 0.03 : 0.006;
+        return std::optional(MediaKit::WholeEncodingCost{0, encoding, encoding, encoding});
+    };
+    const GivenEncodingCosts costs(byContent);
     const auto calm = MediaKit::wholeEncodingAhead(flat, {{1.5, 6.5}}, media.path("out.mp4"));
     const auto costly = MediaKit::wholeEncodingAhead(grainy, {{1.5, 6.5}}, media.path("out.mp4"));
     ASSERT_TRUE(calm && costly);
     EXPECT_EQ(calm->reason, MediaKit::WholeEncodingReason::openGop);
     EXPECT_EQ(costly->reason, MediaKit::WholeEncodingReason::openGop);
     EXPECT_NEAR(calm->pictureSeconds, costly->pictureSeconds, 0.001);
-    EXPECT_GT(costly->expectedSeconds, 3 * calm->expectedSeconds)
+    EXPECT_NEAR(costly->expectedSeconds / calm->expectedSeconds, 5, 0.01)
         << costly->expectedSeconds << " s against " << calm->expectedSeconds << " s";
+    const auto asked = costs.asked();
+    ASSERT_EQ(asked.size(), 2u);
+    for (const auto& question : asked) {
+        EXPECT_EQ(question.sample.encoder, QStringLiteral("libx264"));
+        // Two seconds of picture at 30 fps, frame after frame.
+        ASSERT_EQ(question.sample.frames.size(), 60) << question.mediaPath.toStdString();
+        const qint64 step = question.sample.frames[1] - question.sample.frames[0];
+        EXPECT_GT(step, 0);
+        for (qsizetype k = 1; k < question.sample.frames.size(); ++k)
+            EXPECT_EQ(question.sample.frames[k] - question.sample.frames[k - 1], step) << k;
+    }
 }
 
 // A sample's cost per frame is what its frames cost the encoder: an
@@ -393,20 +423,13 @@ TEST(MediaCuttingTest, ASamplesCostCountsTheFramesItsEncoderHeldBack) {
     encoding.height = 360;
     encoding.pixelFormat = QStringLiteral("yuv420p");
     encoding.frameRateNum = 30;
-    const auto threadNs = [] {
-        timespec t{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-        return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
-    };
     MediaKit::detail::EdgeTiming timing;
     timing.settled = 10;
-    const qint64 before = threadNs();
     ASSERT_FALSE(MediaKit::detail::encodeEdges(group, encoding, 1, {}, {}, &timing));
-    const double whole = double(threadNs() - before) / 80;
-    ASSERT_GT(timing.encoded, 0);
-    const double sampled = double(timing.threadNs) / timing.encoded;
-    EXPECT_GT(sampled, 0.75 * whole) << sampled / 1e6 << " ms a frame sampled, " << whole / 1e6 << " ms in all";
-    EXPECT_LT(sampled, 1.5 * whole) << sampled / 1e6 << " ms a frame sampled, " << whole / 1e6 << " ms in all";
+    // When the tenth frame went in, the look-ahead held every frame back:
+    // all 80 come out after it, the 60 of the drain among them. (Counted as
+    // they went in, 70; without the drain, 20.)
+    EXPECT_EQ(timing.encoded, 80);
 }
 
 // A whole encoding's sample is encoded as the ffmpeg program encodes it, with

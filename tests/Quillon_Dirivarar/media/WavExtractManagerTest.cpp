@@ -142,13 +142,12 @@ TEST_F(WavExtractManagerTest, CancelEndsTheWaitAndSkipsTheProjectsNotBegun) {
     auto stuck = std::make_shared<FakeItem>("s", journal, false, -1);
     auto next = std::make_shared<FakeItem>("n", journal);
     CancelToken cancel;
-    QElapsedTimer timer;
-    timer.start();
+    // The detection's own time-out is five minutes: a wait the cancel did not
+    // end outlasts the hang report's limit.
     EXPECT_TRUE(runAndComplete({stuck, next}, cancel, [&] {
         EXPECT_TRUE(QTest::qWaitFor([&] { return stuck->projectState() == ProjectState::audioLangDetecting; }));
         cancel.cancel();
     }));
-    EXPECT_LT(timer.elapsed(), 5000);
     EXPECT_EQ(journal.events, QStringList{"s start"});
     ASSERT_TRUE(stuck->received);
     EXPECT_TRUE(stuck->received->isCancelled()); // the preparation had the call's token

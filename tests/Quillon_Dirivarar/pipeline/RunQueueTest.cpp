@@ -162,13 +162,14 @@ TEST_F(RunQueueTest, AnAlertOfAddedFilesStillUpHoldsTheNext) {
     // end then has nothing more to tell.
     held.failures.clear();
     alerts.begin({"long"});
+    // From before the drop: the time the failure was held for, at least.
+    QElapsedTimer waited;
+    waited.start();
     {
         const AddedFilesAlerts::Scope dropped(alerts);
         EXPECT_TRUE(alerts.gatherFile("broken.wav", {MText::sysCantAccessFile()}, "broken.wav cannot be read"));
     }
     EXPECT_TRUE(held.failures.isEmpty()) << "gathered with what the adding under way may tell";
-    QElapsedTimer waited;
-    waited.start();
     QTRY_COMPARE_WITH_TIMEOUT(held.failures, QStringList{"broken.wav cannot be read"}, 20000);
     EXPECT_GE(waited.elapsed(), 2000);
     alerts.end({"long"});

@@ -167,8 +167,9 @@ TEST_F(ViewModelTest, OnScreenMessageStaysOneSecondFromTheLastOne) {
     clock.start();
     model.showOSD(QStringLiteral("first"));
     waitFor([] { return false; }, 500);
-    model.showOSD(QStringLiteral("second"));
+    // Read before the second message: the time since is the message's at least.
     const qint64 shownAt = clock.elapsed();
+    model.showOSD(QStringLiteral("second"));
     ASSERT_TRUE(waitFor([&] { return !model.osdMessage().has_value(); }, 3000));
     EXPECT_GE(clock.elapsed() - shownAt, 950);
 }

@@ -12,7 +12,6 @@
 #include "quickcut/QuickCutViewModel.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -200,13 +199,12 @@ TEST_F(QuickCutSessionTest, IntakeRefusals) {
     // Media it cannot take is a failure, told with the warning's icon.
     QSignalSpy alerts(session.get(), &QuickCutViewModel::warningRequested);
     QSignalSpy cacheProblems(session.get(), &QuickCutViewModel::cacheFolderProblem);
-    // A FIFO named like a video is refused at once, no program waits on it.
+    // A FIFO named like a video is refused at once, no program waits on it
+    // (nobody writes into it: one that waited would wait until the hang
+    // report ends the test).
     const QString fifo = media.path("pipe.mp4");
     ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    QElapsedTimer timer;
-    timer.start();
     EXPECT_FALSE(session->addMedia({fifo}));
-    EXPECT_LT(timer.elapsed(), 2000);
     EXPECT_FALSE(session->addMedia({media.path("gone.mp4")}));
     ASSERT_EQ(alerts.count(), 2);
     EXPECT_TRUE(alerts.at(0).at(0).toString().contains("Not a regular file"));

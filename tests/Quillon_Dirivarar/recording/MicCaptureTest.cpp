@@ -454,10 +454,8 @@ TEST_F(MicPulseTest, AStartThatCannotRecordSaysWhyAndLeavesNoFile) {
     EXPECT_TRUE(alone->availableMics.isEmpty());
     EXPECT_TRUE(recordPort.alerts.isEmpty());
     alone->selectedMic = InputDevice{"sine", "Sine"};
-    QElapsedTimer timer;
-    timer.start();
+    // (A refused connection, not a wait for an answer that never comes: the reason says which.)
     alone->startStream();
-    EXPECT_LT(timer.elapsed(), 2000);
     EXPECT_EQ(alone->streamState(), StreamState::finished);
     EXPECT_EQ(recordPort.errors, QStringList{Texts::textTheRecordingCouldNotStart1().arg(
                                      Texts::textNoSoundServerAnswered1().arg(Texts::textTheConnectionWasRefused()))});

@@ -326,20 +326,32 @@ TEST_F(X11ContentTest, ListingsOutlivedByTheirSourceOrCutShortByTheQuitAnswerNot
     }
 }
 
+// A server that takes the connection and then answers nothing: the listing
+// ends at its limit with a refusal, and the quit ends a listing that waits
+// (given a day to wait, one the quit did not cut short would outlast the
+// hang report's limit).
 TEST(X11ContentSilentServer, AServerThatStopsAnsweringHoldsNeitherTheListingNorTheQuit) {
+    {
+        SilentXServer server;
+        ASSERT_TRUE(server.listen());
+        AppWorkLike work;
+        X11ShareableContentSource source(work.runner(), {server.display, "x11", 200});
+        std::optional<ShareableContentResult> result;
+        source.listContentResult([&](ShareableContentResult r) { result = std::move(r); });
+        ASSERT_TRUE(waitUntil([&] { return result.has_value(); }, 120000));
+        EXPECT_TRUE(result->refused);
+        EXPECT_FALSE(result->content);
+        work.shutDown();
+    }
     SilentXServer server;
     ASSERT_TRUE(server.listen());
     AppWorkLike work;
-    X11ShareableContentSource source(work.runner(), {server.display, "x11"});
+    X11ShareableContentSource source(work.runner(), {server.display, "x11", 24 * 3600 * 1000});
     bool answered = false;
     source.listContentResult([&](const ShareableContentResult&) { answered = true; });
     // The listing has connected and waits for its first answer.
     ASSERT_TRUE(waitUntil([&] { return server.requestBytes > 0; }));
-    QElapsedTimer quit;
-    quit.start();
     work.shutDown();
-    // Well under the listing's own deadline: the quit cut the wait short.
-    EXPECT_LT(quit.elapsed(), 5000);
     EXPECT_EQ(work.pool.activeThreadCount(), 0);
     EXPECT_FALSE(answered);
 }

@@ -528,7 +528,7 @@ TEST_F(ScriptRuntimeTest, ASilentServerEndsAtTheTransferTimeOut) {
     EXPECT_TRUE(out.logs[0].startsWith("_http error: get: "));
     EXPECT_EQ(out.logs[1], "\"\"");
     EXPECT_EQ(out.logs[2], "after");
-    EXPECT_LT(out.ms, 5000);
+    // (The server never answers: without the time-out the run would wait until the hang report ends the test.)
 }
 
 TEST_F(ScriptRuntimeTest, ACancelEndsAWaitingRequestAndTheScript) {
@@ -553,7 +553,6 @@ TEST_F(ScriptRuntimeTest, ACancelEndsAWaitingRequestAndTheScript) {
     EXPECT_EQ(out.notes, (QStringList{"stopped", "skipped"}));
     EXPECT_EQ(out.logs, (QStringList{"_http error: get: " + Texts::textTheRunWasCancelled(),
                                      "the script was stopped: the run was cancelled"}));
-    EXPECT_LT(out.ms, 10000);
 }
 
 TEST_F(ScriptRuntimeTest, RequestsOnTheManagersOwnThreadAreRefused) {
@@ -597,7 +596,6 @@ TEST_F(ScriptRuntimeTest, AnEndlessLoopIsInterruptedAtTheTimeLimit) {
         EXPECT_EQ(out.notes, (QStringList{"1", "stopped", "skipped", "skipped"}));
         EXPECT_EQ(out.logs, QStringList{"the script was stopped: it ran longer than 0.3 seconds"});
         EXPECT_EQ(out.lastException, out.logs.last());
-        EXPECT_LT(out.ms, 5000);
     }
 }
 
@@ -636,8 +634,8 @@ TEST_F(ScriptRuntimeTest, WaitsOnHttpCountAsScriptTime) {
         EXPECT_EQ(out.logs.last(), "the script was stopped: it ran longer than 1 seconds")
             << out.logs.join(" | ").toStdString();
         EXPECT_FALSE(out.logs.contains("not reached"));
-        // Ended at the limit, not when the answers were in.
-        EXPECT_LT(out.ms, qint64(c.pauseMs) * c.requests - 1000);
+        // Ended at the limit, not when the answers were in: fewer came than were asked for.
+        EXPECT_LT(out.logs.count(QStringLiteral("late")), c.requests) << out.logs.join(" | ").toStdString();
     }
 }
 

@@ -11,7 +11,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -537,8 +536,6 @@ TEST_F(TaskEditorViewTest, AnOverlongTextIsShownOnlyAsFarAsTheTableShowsIt) {
     const QString lines = QStringLiteral("short line\n").repeated(100000);
     const QList<RSubtitle> rows = addRows({{1, 0, 900, words}, {2, 900, 1800, lines}, {3, 1800, 2700, "the next row"}});
     open();
-    QElapsedTimer clock;
-    clock.start();
     auto view = show({900, 600});
     SubtitleTableView& table = *view->table();
     SubtitleTableModel& model = *table.tableModel();
@@ -553,8 +550,8 @@ TEST_F(TaskEditorViewTest, AnOverlongTextIsShownOnlyAsFarAsTheTableShowsIt) {
     settle();
     for (const RSubtitle& row : rows.mid(0, 2))
         EXPECT_LE(table.rowHeight(model.positionOf(row.id)), table.viewport()->height()) << row.id;
-    // Far below the minutes the whole texts took, on any machine.
-    EXPECT_LT(clock.elapsed(), 10000);
+    // (How soon the table shows them, against the minutes the whole texts
+    // took, is bench_rest_and_open's.)
     EXPECT_EQ(stored(rows.at(0).id).text, words);
     EXPECT_EQ(stored(rows.at(1).id).text, lines);
 

@@ -25,7 +25,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QElapsedTimer>
+#include <QTimer>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -115,35 +115,59 @@ TEST_F(SubtitleStyleViewsTest, AClickStoresAtOnceAndTheReleaseApplies) {
     EXPECT_EQ(applies(), before + 1);
 }
 
+// The stepper's own timers fired in their order by the test, each only when
+// it says (the event loop never runs here, only the queued hand-overs are
+// delivered), so that a hold is checked step by step on any machine: one
+// step at the press, none before the long press's 0.3 s, then one each
+// 0.1 s; the hand-over 0.15 s after a step, each repeat putting it off, and
+// once at the release.
 TEST_F(SubtitleStyleViewsTest, AHoldRepeatsEveryTenthOfASecondAndTheReleaseAppliesOnce) {
     int steps = 0;
     int handed = 0;
     LongPressStepper stepper([&](int) { return ++steps < 1000; }, [&] { ++handed; });
-    QElapsedTimer clock;
-    clock.start();
+    auto* longPress = stepper.findChild<QTimer*>(QStringLiteral("longPress+1"));
+    auto* repeat = stepper.findChild<QTimer*>(QStringLiteral("repeat+1"));
+    auto* debounce = stepper.findChild<QTimer*>(QStringLiteral("debounce"));
+    ASSERT_TRUE(longPress && repeat && debounce);
+    EXPECT_EQ(longPress->interval(), 300);
+    EXPECT_TRUE(longPress->isSingleShot());
+    EXPECT_EQ(repeat->interval(), 100);
+    EXPECT_FALSE(repeat->isSingleShot());
+    EXPECT_EQ(debounce->interval(), 150);
+    EXPECT_TRUE(debounce->isSingleShot());
+    // What the event loop does when a timer is due.
+    const auto fire = [](QTimer* timer) {
+        ASSERT_TRUE(timer->isActive()) << timer->objectName().toStdString();
+        if (timer->isSingleShot())
+            timer->stop();
+        QMetaObject::invokeMethod(timer, "timeout");
+        QCoreApplication::sendPostedEvents();
+    };
     stepper.press(1);
     EXPECT_EQ(steps, 1);
     // A move while held adds nothing.
     stepper.press(1);
     EXPECT_EQ(steps, 1);
-    QTest::qWait(250);
-    EXPECT_EQ(steps, 1);  // no repeat before 0.3 s
-    EXPECT_EQ(handed, 1); // the first step's hand-over, 0.15 s later
+    EXPECT_TRUE(longPress->isActive());
     EXPECT_FALSE(stepper.isRepeating(1));
-    QTest::qWait(600);
-    const double seconds = clock.elapsed() / 1000.0;
+    fire(debounce);
+    EXPECT_EQ(handed, 1); // the first step's hand-over
+    EXPECT_EQ(steps, 1);
+    fire(longPress);
     EXPECT_TRUE(stepper.isRepeating(1));
-    // One step at the press, then one each 0.1 s from 0.4 s on.
-    const int expected = 1 + int((seconds - 0.3) / 0.1);
-    EXPECT_GE(steps, expected - 2);
-    EXPECT_LE(steps, expected + 1);
-    EXPECT_EQ(handed, 1); // each repeat cancels the pending hand-over
+    EXPECT_EQ(steps, 1); // the first repeat comes a tenth later
+    for (int k = 1; k <= 5; ++k) {
+        fire(repeat);
+        EXPECT_EQ(steps, 1 + k);
+        EXPECT_TRUE(debounce->isActive()) << "each repeat puts the hand-over off";
+    }
+    EXPECT_EQ(handed, 1);
     stepper.stopAll();
-    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
     EXPECT_EQ(handed, 2);
-    QTest::qWait(250);
-    EXPECT_EQ(handed, 2);
+    EXPECT_FALSE(debounce->isActive());
     EXPECT_FALSE(stepper.isRepeating(1));
+    EXPECT_FALSE(longPress->isActive());
 }
 
 TEST_F(SubtitleStyleViewsTest, HoldingPlusRunsUpToTheBoundOfTheVideoWidth) {
