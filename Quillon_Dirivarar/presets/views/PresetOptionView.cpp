@@ -173,7 +173,7 @@ void PresetOptionView::saveAsNewPreset() {
     // Cancelled or emptied: nothing is made.
     if (!name || name->isEmpty())
         return;
-    store.createPreset(projectId, *name, isStream);
+    store.createTypedPreset(projectId, *name, isStream);
 }
 
 void PresetOptionView::overwritePreset() {
