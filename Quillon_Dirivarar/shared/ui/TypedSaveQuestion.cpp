@@ -47,7 +47,8 @@ void askAboutLeftText(std::function<void()> discard) {
     if (leftQuestion())
         return;
     QWidget* window = MacOSKit::askingWindow();
-    VelkAlert* alert = question(window, Texts::textNotSaved1ItWaitsAndIsSavedAsSoonAsItCanBeU(), Texts::textDiscard());
+    VelkAlert* alert =
+        question(window, Texts::textNotSaved1ItWaitsAndIsSavedAsSoonAsItCanBeUnl(), Texts::textDiscard());
     leftQuestion() = alert;
     alert->beginSheet(window, [](int answer) {
         const QList<std::function<void()>> asked = std::exchange(discards(), {});
@@ -79,7 +80,7 @@ bool mayQuit() {
     if (VelkAlert* left = leftQuestion())
         left->reject();
     std::unique_ptr<VelkAlert> alert(question(MacOSKit::askingWindow(),
-                                              Texts::textNotSaved1QuittingNowDiscardsItKeptWaitingI(),
+                                              Texts::textNotSaved1QuittingNowDiscardsItKeptWaitingItI(),
                                               Texts::textDiscardAndQuit()));
     s_askingToQuit = true;
     const int answer = alert->runModal();

@@ -10027,11 +10027,11 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</t
         <source>What you typed is not saved yet</source>
         <translation>What you typed is not saved yet</translation>
     </message>
-    <message id="textNotSaved1ItWaitsAndIsSavedAsSoonAsItCanBeU">
+    <message id="textNotSaved1ItWaitsAndIsSavedAsSoonAsItCanBeUnl">
         <source>Not saved: %1. It waits and is saved as soon as it can be, unless you discard it.</source>
         <translation>Not saved: %1. It waits and is saved as soon as it can be, unless you discard it.</translation>
     </message>
-    <message id="textNotSaved1QuittingNowDiscardsItKeptWaitingI">
+    <message id="textNotSaved1QuittingNowDiscardsItKeptWaitingItI">
         <source>Not saved: %1. Quitting now discards it; kept waiting, it is saved as soon as it can be.</source>
         <translation>Not saved: %1. Quitting now discards it; kept waiting, it is saved as soon as it can be.</translation>
     </message>

@@ -10044,11 +10044,11 @@ subrayado y el tachado de la fila son spans (el filtro ttml). Pon xml:lang al id
         <source>What you typed is not saved yet</source>
         <translation>Lo que escribió aún no está guardado</translation>
     </message>
-    <message id="textNotSaved1ItWaitsAndIsSavedAsSoonAsItCanBeU">
+    <message id="textNotSaved1ItWaitsAndIsSavedAsSoonAsItCanBeUnl">
         <source>Not saved: %1. It waits and is saved as soon as it can be, unless you discard it.</source>
         <translation>No guardado: %1. Queda en espera y se guardará en cuanto sea posible, salvo que lo descarte.</translation>
     </message>
-    <message id="textNotSaved1QuittingNowDiscardsItKeptWaitingI">
+    <message id="textNotSaved1QuittingNowDiscardsItKeptWaitingItI">
         <source>Not saved: %1. Quitting now discards it; kept waiting, it is saved as soon as it can be.</source>
         <translation>No guardado: %1. Salir ahora lo descarta; si queda en espera, se guardará en cuanto sea posible.</translation>
     </message>

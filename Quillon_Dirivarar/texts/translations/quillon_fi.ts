@@ -10036,11 +10036,11 @@ ja yliviivaus ovat spaneja (ttml-suodin). Aseta xml:lang kieleksi.</translation>
         <source>What you typed is not saved yet</source>
         <translation>Kirjoittamaasi ei ole vielä tallennettu</translation>
     </message>
-    <message id="textNotSaved1ItWaitsAndIsSavedAsSoonAsItCanBeU">
+    <message id="textNotSaved1ItWaitsAndIsSavedAsSoonAsItCanBeUnl">
         <source>Not saved: %1. It waits and is saved as soon as it can be, unless you discard it.</source>
         <translation>Ei tallennettu: %1. Se odottaa ja tallennetaan heti kun mahdollista, ellet hylkää sitä.</translation>
     </message>
-    <message id="textNotSaved1QuittingNowDiscardsItKeptWaitingI">
+    <message id="textNotSaved1QuittingNowDiscardsItKeptWaitingItI">
         <source>Not saved: %1. Quitting now discards it; kept waiting, it is saved as soon as it can be.</source>
         <translation>Ei tallennettu: %1. Lopettaminen nyt hylkää sen; odottamaan jätettynä se tallennetaan heti kun mahdollista.</translation>
     </message>

@@ -10033,11 +10033,11 @@ coretan baris berupa span (filter ttml). Atur xml:lang ke bahasanya.</translatio
         <source>What you typed is not saved yet</source>
         <translation>Yang Anda ketik belum disimpan</translation>
     </message>
-    <message id="textNotSaved1ItWaitsAndIsSavedAsSoonAsItCanBeU">
+    <message id="textNotSaved1ItWaitsAndIsSavedAsSoonAsItCanBeUnl">
         <source>Not saved: %1. It waits and is saved as soon as it can be, unless you discard it.</source>
         <translation>Tidak disimpan: %1. Teks menunggu dan disimpan begitu bisa, kecuali Anda membuangnya.</translation>
     </message>
-    <message id="textNotSaved1QuittingNowDiscardsItKeptWaitingI">
+    <message id="textNotSaved1QuittingNowDiscardsItKeptWaitingItI">
         <source>Not saved: %1. Quitting now discards it; kept waiting, it is saved as soon as it can be.</source>
         <translation>Tidak disimpan: %1. Keluar sekarang akan membuangnya; jika dibiarkan menunggu, teks disimpan begitu bisa.</translation>
     </message>

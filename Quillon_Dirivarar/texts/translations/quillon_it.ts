@@ -10045,11 +10045,11 @@ e barrato della riga sono span (il filtro ttml). Imposta xml:lang sulla lingua.<
         <source>What you typed is not saved yet</source>
         <translation>Ciò che hai scritto non è ancora salvato</translation>
     </message>
-    <message id="textNotSaved1ItWaitsAndIsSavedAsSoonAsItCanBeU">
+    <message id="textNotSaved1ItWaitsAndIsSavedAsSoonAsItCanBeUnl">
         <source>Not saved: %1. It waits and is saved as soon as it can be, unless you discard it.</source>
         <translation>Non salvato: %1. Resta in attesa e sarà salvato appena possibile, a meno che tu non lo scarti.</translation>
     </message>
-    <message id="textNotSaved1QuittingNowDiscardsItKeptWaitingI">
+    <message id="textNotSaved1QuittingNowDiscardsItKeptWaitingItI">
         <source>Not saved: %1. Quitting now discards it; kept waiting, it is saved as soon as it can be.</source>
         <translation>Non salvato: %1. Uscire ora lo scarta; se resta in attesa, sarà salvato appena possibile.</translation>
     </message>

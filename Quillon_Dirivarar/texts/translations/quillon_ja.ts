@@ -10026,11 +10026,11 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
         <source>What you typed is not saved yet</source>
         <translation>入力した内容はまだ保存されていません</translation>
     </message>
-    <message id="textNotSaved1ItWaitsAndIsSavedAsSoonAsItCanBeU">
+    <message id="textNotSaved1ItWaitsAndIsSavedAsSoonAsItCanBeUnl">
         <source>Not saved: %1. It waits and is saved as soon as it can be, unless you discard it.</source>
         <translation>保存されていません: %1。破棄しない限り、待機して保存できしだい保存されます。</translation>
     </message>
-    <message id="textNotSaved1QuittingNowDiscardsItKeptWaitingI">
+    <message id="textNotSaved1QuittingNowDiscardsItKeptWaitingItI">
         <source>Not saved: %1. Quitting now discards it; kept waiting, it is saved as soon as it can be.</source>
         <translation>保存されていません: %1。いま終了すると破棄されます。待機させると、保存できしだい保存されます。</translation>
     </message>

@@ -10019,11 +10019,11 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
         <source>What you typed is not saved yet</source>
         <translation>입력한 내용이 아직 저장되지 않았습니다</translation>
     </message>
-    <message id="textNotSaved1ItWaitsAndIsSavedAsSoonAsItCanBeU">
+    <message id="textNotSaved1ItWaitsAndIsSavedAsSoonAsItCanBeUnl">
         <source>Not saved: %1. It waits and is saved as soon as it can be, unless you discard it.</source>
         <translation>저장되지 않음: %1. 버리지 않으면 대기하다가 가능해지는 즉시 저장됩니다.</translation>
     </message>
-    <message id="textNotSaved1QuittingNowDiscardsItKeptWaitingI">
+    <message id="textNotSaved1QuittingNowDiscardsItKeptWaitingItI">
         <source>Not saved: %1. Quitting now discards it; kept waiting, it is saved as soon as it can be.</source>
         <translation>저장되지 않음: %1. 지금 종료하면 버려집니다. 대기시키면 가능해지는 즉시 저장됩니다.</translation>
     </message>

@@ -10026,11 +10026,11 @@ gjennomstreking er spans (filteret ttml). Sett xml:lang til språket.</translati
         <source>What you typed is not saved yet</source>
         <translation>Det du skrev er ikke lagret ennå</translation>
     </message>
-    <message id="textNotSaved1ItWaitsAndIsSavedAsSoonAsItCanBeU">
+    <message id="textNotSaved1ItWaitsAndIsSavedAsSoonAsItCanBeUnl">
         <source>Not saved: %1. It waits and is saved as soon as it can be, unless you discard it.</source>
         <translation>Ikke lagret: %1. Det venter og lagres så snart det går, med mindre du forkaster det.</translation>
     </message>
-    <message id="textNotSaved1QuittingNowDiscardsItKeptWaitingI">
+    <message id="textNotSaved1QuittingNowDiscardsItKeptWaitingItI">
         <source>Not saved: %1. Quitting now discards it; kept waiting, it is saved as soon as it can be.</source>
         <translation>Ikke lagret: %1. Å avslutte nå forkaster det; får det vente, lagres det så snart det går.</translation>
     </message>

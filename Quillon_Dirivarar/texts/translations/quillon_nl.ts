@@ -10043,11 +10043,11 @@ doorgehaald van de rij zijn spans (het filter ttml). Zet xml:lang op de taal.</t
         <source>What you typed is not saved yet</source>
         <translation>Wat u typte is nog niet bewaard</translation>
     </message>
-    <message id="textNotSaved1ItWaitsAndIsSavedAsSoonAsItCanBeU">
+    <message id="textNotSaved1ItWaitsAndIsSavedAsSoonAsItCanBeUnl">
         <source>Not saved: %1. It waits and is saved as soon as it can be, unless you discard it.</source>
         <translation>Niet bewaard: %1. Het wacht en wordt bewaard zodra dat kan, tenzij u het verwerpt.</translation>
     </message>
-    <message id="textNotSaved1QuittingNowDiscardsItKeptWaitingI">
+    <message id="textNotSaved1QuittingNowDiscardsItKeptWaitingItI">
         <source>Not saved: %1. Quitting now discards it; kept waiting, it is saved as soon as it can be.</source>
         <translation>Niet bewaard: %1. Nu afsluiten verwerpt het; blijft het wachten, dan wordt het bewaard zodra dat kan.</translation>
     </message>

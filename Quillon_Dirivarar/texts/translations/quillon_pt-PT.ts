@@ -10047,11 +10047,11 @@ sublinhado e o rasurado da linha são spans (o filtro ttml). Defina xml:lang com
         <source>What you typed is not saved yet</source>
         <translation>O que escreveu ainda não foi guardado</translation>
     </message>
-    <message id="textNotSaved1ItWaitsAndIsSavedAsSoonAsItCanBeU">
+    <message id="textNotSaved1ItWaitsAndIsSavedAsSoonAsItCanBeUnl">
         <source>Not saved: %1. It waits and is saved as soon as it can be, unless you discard it.</source>
         <translation>Não guardado: %1. Fica em espera e será guardado assim que for possível, a menos que o descarte.</translation>
     </message>
-    <message id="textNotSaved1QuittingNowDiscardsItKeptWaitingI">
+    <message id="textNotSaved1QuittingNowDiscardsItKeptWaitingItI">
         <source>Not saved: %1. Quitting now discards it; kept waiting, it is saved as soon as it can be.</source>
         <translation>Não guardado: %1. Sair agora descarta-o; se ficar em espera, será guardado assim que for possível.</translation>
     </message>

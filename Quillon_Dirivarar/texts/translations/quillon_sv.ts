@@ -10027,11 +10027,11 @@ och genomstrykning är spans (filtret ttml). Sätt xml:lang till språket.</tran
         <source>What you typed is not saved yet</source>
         <translation>Det du skrev är inte sparat än</translation>
     </message>
-    <message id="textNotSaved1ItWaitsAndIsSavedAsSoonAsItCanBeU">
+    <message id="textNotSaved1ItWaitsAndIsSavedAsSoonAsItCanBeUnl">
         <source>Not saved: %1. It waits and is saved as soon as it can be, unless you discard it.</source>
         <translation>Inte sparat: %1. Det väntar och sparas så snart det går, om du inte förkastar det.</translation>
     </message>
-    <message id="textNotSaved1QuittingNowDiscardsItKeptWaitingI">
+    <message id="textNotSaved1QuittingNowDiscardsItKeptWaitingItI">
         <source>Not saved: %1. Quitting now discards it; kept waiting, it is saved as soon as it can be.</source>
         <translation>Inte sparat: %1. Att avsluta nu förkastar det; får det vänta sparas det så snart det går.</translation>
     </message>

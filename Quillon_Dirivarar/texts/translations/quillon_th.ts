@@ -10026,11 +10026,11 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
         <source>What you typed is not saved yet</source>
         <translation>สิ่งที่คุณพิมพ์ยังไม่ได้บันทึก</translation>
     </message>
-    <message id="textNotSaved1ItWaitsAndIsSavedAsSoonAsItCanBeU">
+    <message id="textNotSaved1ItWaitsAndIsSavedAsSoonAsItCanBeUnl">
         <source>Not saved: %1. It waits and is saved as soon as it can be, unless you discard it.</source>
         <translation>ยังไม่ได้บันทึก: %1 ข้อความจะรออยู่และบันทึกทันทีที่ทำได้ เว้นแต่คุณจะละทิ้ง</translation>
     </message>
-    <message id="textNotSaved1QuittingNowDiscardsItKeptWaitingI">
+    <message id="textNotSaved1QuittingNowDiscardsItKeptWaitingItI">
         <source>Not saved: %1. Quitting now discards it; kept waiting, it is saved as soon as it can be.</source>
         <translation>ยังไม่ได้บันทึก: %1 การออกตอนนี้จะละทิ้งข้อความ หากให้รอไว้ จะบันทึกทันทีที่ทำได้</translation>
     </message>

@@ -10032,11 +10032,11 @@ Satırın çevirisi varsa ikinci bir satırdır; satırın italik, kalın, altı
         <source>What you typed is not saved yet</source>
         <translation>Yazdıklarınız henüz kaydedilmedi</translation>
     </message>
-    <message id="textNotSaved1ItWaitsAndIsSavedAsSoonAsItCanBeU">
+    <message id="textNotSaved1ItWaitsAndIsSavedAsSoonAsItCanBeUnl">
         <source>Not saved: %1. It waits and is saved as soon as it can be, unless you discard it.</source>
         <translation>Kaydedilmedi: %1. Siz atmadıkça bekler ve mümkün olur olmaz kaydedilir.</translation>
     </message>
-    <message id="textNotSaved1QuittingNowDiscardsItKeptWaitingI">
+    <message id="textNotSaved1QuittingNowDiscardsItKeptWaitingItI">
         <source>Not saved: %1. Quitting now discards it; kept waiting, it is saved as soon as it can be.</source>
         <translation>Kaydedilmedi: %1. Şimdi çıkmak onu atar; beklerse mümkün olur olmaz kaydedilir.</translation>
     </message>

@@ -10003,11 +10003,11 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
         <source>What you typed is not saved yet</source>
         <translation>您输入的内容尚未保存</translation>
     </message>
-    <message id="textNotSaved1ItWaitsAndIsSavedAsSoonAsItCanBeU">
+    <message id="textNotSaved1ItWaitsAndIsSavedAsSoonAsItCanBeUnl">
         <source>Not saved: %1. It waits and is saved as soon as it can be, unless you discard it.</source>
         <translation>未保存：%1。除非您放弃，它会等待，一旦可以就会保存。</translation>
     </message>
-    <message id="textNotSaved1QuittingNowDiscardsItKeptWaitingI">
+    <message id="textNotSaved1QuittingNowDiscardsItKeptWaitingItI">
         <source>Not saved: %1. Quitting now discards it; kept waiting, it is saved as soon as it can be.</source>
         <translation>未保存：%1。现在退出会放弃它；继续等待，一旦可以就会保存。</translation>
     </message>

@@ -1203,7 +1203,7 @@ TEST_F(FullDataDiskLaunchTest, TextARefusedSaveHoldsIsAskedAboutAsItsEditorGoesA
 
     const QString asked =
         Texts::textWhatYouTypedIsNotSavedYet() + u'\n' +
-        Texts::textNotSaved1ItWaitsAndIsSavedAsSoonAsItCanBeU().arg(Texts::textTheDiskHoldingQuillonsDataIsFull());
+        Texts::textNotSaved1ItWaitsAndIsSavedAsSoonAsItCanBeUnl().arg(Texts::textTheDiskHoldingQuillonsDataIsFull());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const Editing editing = c.open();
@@ -1281,7 +1281,7 @@ TEST_F(FullDataDiskLaunchTest, EveryQuitAsksAboutTextARefusedSaveHolds) {
     };
     const QString asked =
         Texts::textWhatYouTypedIsNotSavedYet() + u'\n' +
-        Texts::textNotSaved1QuittingNowDiscardsItKeptWaitingI().arg(Texts::textTheDiskHoldingQuillonsDataIsFull());
+        Texts::textNotSaved1QuittingNowDiscardsItKeptWaitingItI().arg(Texts::textTheDiskHoldingQuillonsDataIsFull());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         alerts.clear();
