@@ -1189,10 +1189,11 @@ TEST_F(FullDataDiskLaunchTest, TextARefusedSaveHoldsIsAskedAboutAsItsEditorGoesA
          "a preset's name, the preferences' tab ✕",
          [&] { return presetName(edited.preset.presetId); }},
     };
-    // Holders whose typing is walked elsewhere, with why.
+    // Holders not walked here, with why.
     const QStringList walkedElsewhere = {
-        // The live captions' rows are typed into while a recording writes
-        // them: FullDataDiskLaunchTest does not record.
+        // The live captions' rows exist while a recording writes them, and
+        // this suite records nothing; their edits keep the rule through the
+        // same TypedSave and TypedSaveNotice as the editors above.
         QStringLiteral("recording/views/StreamTinyView.cpp"),
     };
     QStringList walked = walkedElsewhere;
