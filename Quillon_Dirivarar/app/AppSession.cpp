@@ -87,6 +87,7 @@
 #include "shared/MErr.h"
 #include "shared/OutputTarget.h"
 #include "shared/StoreFailure.h"
+#include "shared/TypedSave.h"
 #include "shared/ui/ButtonNames.h"
 #include "shared/ui/CellWidgetAccess.h"
 #include "shared/ui/ChoiceWheel.h"
@@ -94,6 +95,7 @@
 #include "shared/ui/FieldStarts.h"
 #include "shared/ui/MenuArrowStyle.h"
 #include "shared/ui/PasteGate.h"
+#include "shared/ui/TypedSaveQuestion.h"
 #include "shared/ui/UiColors.h"
 #include "shared/ui/WindowRoles.h"
 #include "shell/DoneSound.h"
@@ -170,6 +172,10 @@ AppSession::AppSession() : m_work(std::make_unique<AppWork>()) {
     // A write to the program's own store that fails (a full disk, a data
     // folder that cannot be written) ends only the action that wrote: the
     // person reads what was not kept, once, and the program stays.
+    // Text a refused save holds is not dropped with its editor: the person is
+    // asked. A session before this one (tests make one after another) left none.
+    TypedSave::discardAll();
+    TypedSaveQuestion::install();
     GuardedApplication::setHandler([](const std::exception& error) {
         const auto* store = dynamic_cast<const ObjectStoreError*>(&error);
         if (!store)
@@ -190,6 +196,9 @@ void AppSession::closeWindowsAndShutDown() {
 
 AppSession::~AppSession() {
     shutDown();
+    // The quit asked about what still waited; nothing is left to store it.
+    TypedSave::setLeftWaiting({});
+    TypedSave::discardAll();
     OutputTarget::setKnownMedia({});
     MacOSKit::setProposalCheck({});
     if (m_desktop && m_built) {

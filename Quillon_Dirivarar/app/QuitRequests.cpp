@@ -3,6 +3,7 @@
 
 #include "app/AppSession.h"
 #include "shared/LogMan.h"
+#include "shared/ui/TypedSaveQuestion.h"
 #include "shell/SingleInstance.h"
 #include "velkkit/ProgramQuit.h"
 
@@ -29,6 +30,12 @@ TerminationRequests::TerminationRequests(std::function<void()> alsoOnRequest)
         char byte = 0;
         if (::read(s_pipe[1], &byte, 1) <= 0)
             return;
+        // Text a refused save holds is asked about first; a request while
+        // that question is open quits whatever it holds.
+        if (!ProgramQuit::hasBegun() && !TypedSaveQuestion::asking() && !TypedSaveQuestion::mayQuit()) {
+            LogMan::app().info(QStringLiteral("termination requested: typed text that waits keeps the program open"));
+            return;
+        }
         LogMan::app().info(ProgramQuit::hasBegun() ? QStringLiteral("termination requested again: quitting")
                                                    : QStringLiteral("termination requested: quitting"));
         if (m_alsoOnRequest)
@@ -64,6 +71,11 @@ void connectQuitRequests(SingleInstance& instance, std::function<void()> alsoOnQ
     QObject::connect(
         &instance, &SingleInstance::quitRequested, &instance,
         [alsoOnQuit = std::move(alsoOnQuit)] {
+            if (!ProgramQuit::hasBegun() && (TypedSaveQuestion::asking() || !TypedSaveQuestion::mayQuit())) {
+                LogMan::app().info(QStringLiteral("a later launch asked to quit: typed text that waits keeps the "
+                                                  "program open"));
+                return;
+            }
             LogMan::app().info(QStringLiteral("a later launch asked to quit: quitting"));
             if (alsoOnQuit)
                 alsoOnQuit();

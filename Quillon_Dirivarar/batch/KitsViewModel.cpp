@@ -59,9 +59,8 @@ void KitsViewModel::reloadEditorListingKits(bool isTextEditor) {
 }
 
 void KitsViewModel::setOrder(const RKit& kit, qint64 order) {
-    m_typedSave.save(QStringLiteral("kit ") + kit.kitKey, [&] {
-        ObjectStore::write(
-            [&](WriteTxn& txn) { txn.setFields<RKit>(kit.kitKey, {WriteTxn::assign(&RKit::kOrder, order)}); });
+    m_typedSave.save(QStringLiteral("kit ") + kit.kitKey + QStringLiteral(" order"), [key = kit.kitKey, order] {
+        ObjectStore::write([&](WriteTxn& txn) { txn.setFields<RKit>(key, {WriteTxn::assign(&RKit::kOrder, order)}); });
     });
 }
 
@@ -87,9 +86,11 @@ void KitsViewModel::moveToBottom(const RKit& kit) {
     setOrder(kit, std::max<qint64>(smallest - 1, 0));
 }
 
-void KitsViewModel::updateKit(const QString& kitKey, const std::function<void(RKit&)>& change) {
-    m_typedSave.save(QStringLiteral("kit ") + kitKey,
-                     [&] { ObjectStore::write([&](WriteTxn& txn) { txn.modify<RKit>(kitKey, change); }); });
+void KitsViewModel::updateKit(const QString& kitKey, std::function<void(RKit&)> change, const QString& field) {
+    // The write holds its own key and change: a refused one waits, and may land after the window went.
+    m_typedSave.save(QStringLiteral("kit ") + kitKey + u' ' + field, [kitKey, change = std::move(change)] {
+        ObjectStore::write([&](WriteTxn& txn) { txn.modify<RKit>(kitKey, change); });
+    });
 }
 
 void KitsViewModel::setKitRunning(const std::optional<QString>& name) {

@@ -51,8 +51,8 @@ public:
     void moveToBottom(const RKit& kit);
     // One field edit of the kits window, written at once in its own write.
     // A refused write keeps what was typed in its cell and is said in the
-    // kits window (typedSave) until a write lands.
-    void updateKit(const QString& kitKey, const std::function<void(RKit&)>& change);
+    // kits window (typedSave) until a write lands; field names what waits.
+    void updateKit(const QString& kitKey, std::function<void(RKit&)> change, const QString& field = {});
     const TypedSave& typedSave() const { return m_typedSave; }
 
     // The launch's four seeding steps, in this order. Each inserts its kits

@@ -17,6 +17,8 @@
 
 #include <QDateTime>
 
+#include <memory>
+
 namespace {
 
 std::optional<RProjectPreset> storedPreset(const QString& presetId) {
@@ -36,6 +38,8 @@ const Setting<QString>& latestKey(bool isStream) {
 PresetStore::PresetStore(Services services, QObject* parent) : QObject(parent), m_services(std::move(services)) {
     if (ObjectStore::isOpen())
         reloadPresets();
+    // A rename or a save that waited for room landed: the lists show it.
+    connect(&m_typedSave, &TypedSave::landed, this, [this] { reloadPresets(); });
 }
 
 // ---- Lists
@@ -114,12 +118,14 @@ void PresetStore::savePreset(const RProjectPreset& preset, const QString& projec
     const auto project = storedProject(projectId);
     if (!project)
         return;
-    bool saved = false;
-    m_typedSave.save(QStringLiteral("preset ") + preset.presetId, [&] {
-        saved = ObjectStore::write([&](WriteTxn& t) {
-            return t.modify<RProjectPreset>(preset.presetId, [&](RProjectPreset& p) { copySettings(*project, p); });
-        });
-    });
+    // The write holds what it writes: a refused one waits, and lands once there is room.
+    const bool saved =
+        m_typedSave.save(QStringLiteral("preset ") + preset.presetId + QStringLiteral(" settings"),
+                         [id = preset.presetId, from = *project] {
+                             ObjectStore::write([&](WriteTxn& t) {
+                                 return t.modify<RProjectPreset>(id, [&](RProjectPreset& p) { copySettings(from, p); });
+                             });
+                         });
     // The lists hold copies: refill them so that every view sees the new values.
     if (saved)
         reloadPresets();
@@ -188,6 +194,33 @@ std::optional<RProjectPreset> PresetStore::createPreset(const QString& projectId
     LogMan::app().info(QStringLiteral("Saved project settings to preset: ") + name);
     reloadPresets();
     return storedPreset(preset.presetId).value_or(preset);
+}
+
+bool PresetStore::createTypedPreset(const QString& projectId, const QString& name, bool isStream) {
+    const auto project = storedProject(projectId);
+    if (name.isEmpty() || !project)
+        return false;
+    RProjectPreset preset;
+    preset.presetId = UIDKit::dateId();
+    preset.presetType = PresetType::user;
+    preset.presetName = name;
+    preset.presetFileKind = isStream ? PresetFileKind::stream : PresetFileKind::project;
+    preset.state = PresetState::active;
+    preset.createTime = QDateTime::currentDateTime();
+    copySettings(*project, preset);
+    // The write holds the preset it makes: refused, it waits with the name as typed.
+    const bool made = m_typedSave.save(
+        QStringLiteral("preset ") + preset.presetId + QStringLiteral(" new"), [preset, projectId, isStream] {
+            ObjectStore::write([&](WriteTxn& t) {
+                t.add(preset);
+                t.modify<RProject>(projectId, [&](RProject& p) { p.preset = Link<RProjectPreset>::to(preset); });
+            });
+            SettingsStore::write(latestKey(isStream), preset.presetId);
+            LogMan::app().info(QStringLiteral("Saved project settings to preset: ") + preset.presetName);
+        });
+    if (made)
+        reloadPresets();
+    return made;
 }
 
 std::optional<RProjectPreset> PresetStore::systemPreset(bool isStream, const QString& projectId) {
@@ -272,15 +305,16 @@ void PresetStore::tellWhatUsedIt(const RProjectPreset& preset) {
 bool PresetStore::renamePreset(const RProjectPreset& preset, const QString& name) {
     if (name.isEmpty())
         return false;
-    bool renamed = false;
-    m_typedSave.save(QStringLiteral("preset ") + preset.presetId, [&] {
-        renamed = ObjectStore::write([&](WriteTxn& t) {
-            return t.modify<RProjectPreset>(preset.presetId, [&](RProjectPreset& p) { p.presetName = name; });
-        });
-    });
-    if (renamed)
+    const auto renamed = std::make_shared<bool>(false);
+    m_typedSave.save(QStringLiteral("preset ") + preset.presetId + QStringLiteral(" name"),
+                     [id = preset.presetId, name, renamed] {
+                         *renamed = ObjectStore::write([&](WriteTxn& t) {
+                             return t.modify<RProjectPreset>(id, [&](RProjectPreset& p) { p.presetName = name; });
+                         });
+                     });
+    if (*renamed)
         reloadPresets();
-    return renamed;
+    return *renamed;
 }
 
 void PresetStore::unlinkPreset(const QString& projectId) {

@@ -88,6 +88,10 @@ public:
     // preset under that id. An empty name makes nothing (none returned).
     std::optional<RProjectPreset> createPreset(const QString& projectId, const QString& name, bool isStream,
                                                const std::optional<QString>& presetId = std::nullopt);
+    // Save to New Preset: a new user preset as createPreset makes it, but a
+    // write the store refuses waits with the typed name (typedSave) and the
+    // preset is made once there is room. True when it was made now.
+    bool createTypedPreset(const QString& projectId, const QString& name, bool isStream);
     // The stored system preset of the kind, made from the project when missing.
     std::optional<RProjectPreset> systemPreset(bool isStream, const QString& projectId);
     // Disabled becomes active, active becomes disabled. System presets are

@@ -2,38 +2,33 @@
 #include "projectlist/ProjectMemoEditorViewModel.h"
 
 #include "data/RProject.h"
+#include "pipeline/PipelinePort.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "shared/LogMan.h"
 
 #include <utility>
 
-ProjectMemoEditorViewModel::ProjectMemoEditorViewModel(const QString& projectId, QObject* parent)
-    : QObject(parent), m_projectId(projectId) {
+namespace {
+
+PipelineClock& wallClock() {
+    static SystemClock clock;
+    return clock;
+}
+
+} // namespace
+
+ProjectMemoEditorViewModel::ProjectMemoEditorViewModel(const QString& projectId, PipelineClock* clock, QObject* parent)
+    : QObject(parent), m_clock(clock ? *clock : wallClock()), m_projectId(projectId) {
     if (const auto p = ObjectStore::object<RProject>(projectId))
         m_text = p->memo;
-    m_throttle.setSingleShot(true);
-    m_throttle.setInterval(6000);
-    m_notice.setSingleShot(true);
-    m_notice.setInterval(2000);
-    connect(&m_throttle, &QTimer::timeout, this, [this] {
-        if (m_pending)
-            saveMemo();
-    });
-    connect(&m_notice, &QTimer::timeout, this, [this] {
-        m_showSaved = false;
-        emit showSavedChanged();
-    });
+    // A refused text that waited landed: the box's own write, heard like any other.
+    connect(&m_typedSave, &TypedSave::landed, this, [this] { m_ownWrite = m_waitingText; });
 }
 
 ProjectMemoEditorViewModel::~ProjectMemoEditorViewModel() {
-    // What was typed last is kept when the editor closes.
+    // What was typed last is kept when the editor closes (refused, it waits).
     if (m_pending)
         saveMemo();
-}
-
-void ProjectMemoEditorViewModel::setIntervals(int throttleMs, int noticeMs) {
-    m_throttle.setInterval(throttleMs);
-    m_notice.setInterval(noticeMs);
 }
 
 void ProjectMemoEditorViewModel::setTextMemo(const QString& text) {
@@ -42,8 +37,19 @@ void ProjectMemoEditorViewModel::setTextMemo(const QString& text) {
     m_text = text;
     m_pending = true;
     emit textMemoChanged();
-    if (!m_throttle.isActive())
-        m_throttle.start();
+    const quint64 edit = ++m_edits;
+    m_clock.after(quietMs, this, [this, edit] {
+        if (edit == m_edits && m_pending)
+            saveMemo();
+    });
+    if (!m_longestOpen) {
+        m_longestOpen = true;
+        m_clock.after(longestMs, this, [this] {
+            m_longestOpen = false;
+            if (m_pending)
+                saveMemo();
+        });
+    }
 }
 
 bool ProjectMemoEditorViewModel::takeOwnWrite(const QString& stored) {
@@ -52,19 +58,23 @@ bool ProjectMemoEditorViewModel::takeOwnWrite(const QString& stored) {
 
 void ProjectMemoEditorViewModel::saveMemo() {
     m_pending = false;
-    if (!m_typedSave.save(QStringLiteral("project memo ") + m_projectId, [&] {
-            ObjectStore::write(
-                [&](WriteTxn& t) { t.modify<RProject>(m_projectId, [&](RProject& p) { p.memo = m_text; }); });
+    // The write holds the text of this moment: refused, it waits in the typed
+    // save (said in the editor) and lands once there is room.
+    if (!m_typedSave.save(QStringLiteral("project memo ") + m_projectId, [id = m_projectId, text = m_text] {
+            ObjectStore::write([&](WriteTxn& t) { t.modify<RProject>(id, [&](RProject& p) { p.memo = text; }); });
         })) {
-        // Tried again when the interval ends.
-        m_pending = true;
-        if (!m_throttle.isActive())
-            m_throttle.start();
+        m_waitingText = m_text;
         return;
     }
     m_ownWrite = m_text;
     LogMan::app().trace(QStringLiteral("Project memo auto saved"));
     m_showSaved = true;
     emit showSavedChanged();
-    m_notice.start();
+    const quint64 save = ++m_saves;
+    m_clock.after(noticeMs, this, [this, save] {
+        if (save != m_saves)
+            return;
+        m_showSaved = false;
+        emit showSavedChanged();
+    });
 }

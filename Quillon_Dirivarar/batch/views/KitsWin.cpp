@@ -193,8 +193,10 @@ void KitsView::fillRow(int row, const RKit& kit) {
         auto* name = new QLineEdit(kit.name);
         name->setObjectName(QStringLiteral("kitName"));
         name->setAccessibleName(MText::sysName());
-        connect(name, &QLineEdit::textEdited, this,
-                [this, key](const QString& text) { m_kits.updateKit(key, [&](RKit& k) { k.name = text; }); });
+        connect(name, &QLineEdit::textEdited, this, [this, key](const QString& text) {
+            m_kits.updateKit(
+                key, [text](RKit& k) { k.name = text; }, QStringLiteral("name"));
+        });
         m_table->setCellWidget(row, nameColumn, padded(name));
     } else {
         m_table->setCellWidget(row, nameColumn, padded(greyed(ShownText::forLine(kit.name), nullptr)));
@@ -206,8 +208,10 @@ void KitsView::fillRow(int row, const RKit& kit) {
     enable->setObjectName(QStringLiteral("kitEnable"));
     enable->setAccessibleName(spokenFor(MText::sysEnable(), kit));
     enable->setChecked(kit.enable);
-    connect(enable, &QCheckBox::toggled, this,
-            [this, key](bool on) { m_kits.updateKit(key, [&](RKit& k) { k.enable = on; }); });
+    connect(enable, &QCheckBox::toggled, this, [this, key](bool on) {
+        m_kits.updateKit(
+            key, [on](RKit& k) { k.enable = on; }, QStringLiteral("enable"));
+    });
     m_table->setCellWidget(row, enableColumn, padded(enable));
     m_table->setCellWidget(row, orderColumn, orderButtons(kit));
 }
@@ -225,7 +229,8 @@ QWidget* KitsView::descriptionCell(const RKit& kit) {
         desc->setFixedHeight(kDescriptionHeight);
         connect(desc, &QPlainTextEdit::textChanged, this, [this, key, desc] {
             const QString text = desc->toPlainText();
-            m_kits.updateKit(key, [&](RKit& k) { k.desc = text; });
+            m_kits.updateKit(
+                key, [text](RKit& k) { k.desc = text; }, QStringLiteral("description"));
             fitRowsLater();
         });
         column->addWidget(desc);
@@ -256,16 +261,20 @@ QWidget* KitsView::parameterEditor(const RKit& kit) {
         toggle->setObjectName(QStringLiteral("kitParamBool"));
         toggle->setChecked(kit.inputParamBool);
         name->setBuddy(toggle);
-        connect(toggle, &QCheckBox::toggled, this,
-                [this, key](bool on) { m_kits.updateKit(key, [&](RKit& k) { k.inputParamBool = on; }); });
+        connect(toggle, &QCheckBox::toggled, this, [this, key](bool on) {
+            m_kits.updateKit(
+                key, [on](RKit& k) { k.inputParamBool = on; }, QStringLiteral("switch"));
+        });
         layout->addWidget(toggle);
     } else {
         auto* field = new QLineEdit(kit.inputParam, row);
         field->setObjectName(QStringLiteral("kitParam"));
         field->setFixedWidth(50);
         name->setBuddy(field);
-        connect(field, &QLineEdit::textEdited, this,
-                [this, key](const QString& text) { m_kits.updateKit(key, [&](RKit& k) { k.inputParam = text; }); });
+        connect(field, &QLineEdit::textEdited, this, [this, key](const QString& text) {
+            m_kits.updateKit(
+                key, [text](RKit& k) { k.inputParam = text; }, QStringLiteral("parameter"));
+        });
         layout->addWidget(field);
     }
     layout->addStretch(1);
@@ -284,7 +293,8 @@ QWidget* KitsView::inputCell(const RKit& kit) {
     const QString key = kit.kitKey;
     connect(picker, &QComboBox::activated, this, [this, key, picker](int index) {
         const auto input = RKitInputType(picker->itemData(index).toInt());
-        m_kits.updateKit(key, [&](RKit& k) { k.input = input; });
+        m_kits.updateKit(
+            key, [input](RKit& k) { k.input = input; }, QStringLiteral("input"));
     });
     return picker;
 }

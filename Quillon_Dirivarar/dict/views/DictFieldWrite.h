@@ -5,6 +5,7 @@
 #include "platform/objectstore/ObjectStore.h"
 #include "shared/TypedSave.h"
 
+#include <QByteArray>
 #include <QString>
 
 // The write behind one field of one dictionary entry edited in a cell or a
@@ -15,7 +16,11 @@
 namespace DictFieldWrite {
 
 template <class T> bool write(TypedSave& save, const QString& id, T RDict::*member, const T& value) {
-    return save.save(QStringLiteral("dictionary entry ") + id, [&] {
+    // Named by the field (its member pointer's bytes), so that each field's refused write waits on its own.
+    const QString field =
+        QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(&member), sizeof(member)).toHex());
+    // The write holds what it writes: a refused one waits, and may land after the window went.
+    return save.save(QStringLiteral("dictionary entry ") + id + u' ' + field, [id, member, value] {
         const std::optional<RDict> stored = ObjectStore::object<RDict>(id);
         if (!stored || (*stored).*member == value)
             return;

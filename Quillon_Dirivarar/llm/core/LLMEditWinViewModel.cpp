@@ -111,6 +111,11 @@ LLMEditWinViewModel::LLMEditWinViewModel(LLMGlobalVM& global, EditorMaker makeEd
         m_selectedProject = m_last3projects.first();
     }
     prepareTestTask();
+    // An edit that waited for room landed: the window shows the role as stored, as after any edit.
+    connect(&m_typedSave, &TypedSave::landed, this, [this] {
+        reloadRole();
+        emit roleChanged();
+    });
 }
 
 LLMEditWinViewModel::~LLMEditWinViewModel() {
@@ -171,10 +176,10 @@ void LLMEditWinViewModel::applyRuleDefaults() {
     }
     const EditResult kept = allowedResult(m_role.rule, m_role.resultRule);
     if (kept != m_role.resultRule)
-        editRole([kept](RLLMRole& role) { role.resultRule = kept; });
+        editRole(QStringLiteral("result"), [kept](RLLMRole& role) { role.resultRule = kept; });
     if (m_role.templateLock) {
         const QString tmpl = defaultTemplate(m_role.rule);
-        editRole([&tmpl](RLLMRole& role) { role.messageTemplate = tmpl; });
+        editRole(QStringLiteral("template"), [tmpl](RLLMRole& role) { role.messageTemplate = tmpl; });
     }
 }
 
@@ -272,10 +277,12 @@ void LLMEditWinViewModel::reloadRole() {
         m_role = *stored;
 }
 
-bool LLMEditWinViewModel::editRole(const std::function<void(RLLMRole&)>& change) {
-    if (!m_typedSave.save(QStringLiteral("role ") + m_role.roleKey, [&] {
-            ObjectStore::write([&](WriteTxn& txn) { txn.modify<RLLMRole>(m_role.roleKey, change); });
-        }))
+bool LLMEditWinViewModel::editRole(const QString& field, std::function<void(RLLMRole&)> change) {
+    // The write holds its own key and change: a refused one waits, and may land after this window went.
+    if (!m_typedSave.save(QStringLiteral("role ") + m_role.roleKey + u' ' + field,
+                          [key = m_role.roleKey, change = std::move(change)] {
+                              ObjectStore::write([&](WriteTxn& txn) { txn.modify<RLLMRole>(key, change); });
+                          }))
         return false;
     reloadRole();
     emit roleChanged();
@@ -283,34 +290,35 @@ bool LLMEditWinViewModel::editRole(const std::function<void(RLLMRole&)>& change)
 }
 
 void LLMEditWinViewModel::setName(const QString& name) {
-    editRole([&](RLLMRole& role) { role.name = name; });
+    editRole(QStringLiteral("name"), [name](RLLMRole& role) { role.name = name; });
 }
 
 void LLMEditWinViewModel::setQuickAccess(bool on) {
-    editRole([on](RLLMRole& role) { role.quickAccess = on; });
+    editRole(QStringLiteral("quick access"), [on](RLLMRole& role) { role.quickAccess = on; });
 }
 
 void LLMEditWinViewModel::setRule(EditRule rule) {
-    if (editRole([rule](RLLMRole& role) { role.rule = rule; }))
+    if (editRole(QStringLiteral("rule"), [rule](RLLMRole& role) { role.rule = rule; }))
         applyRuleDefaults();
 }
 
 void LLMEditWinViewModel::setResultRule(EditResult result) {
-    editRole([result](RLLMRole& role) { role.resultRule = result; });
+    editRole(QStringLiteral("result"), [result](RLLMRole& role) { role.resultRule = result; });
 }
 
 void LLMEditWinViewModel::setMemo(const QString& memo) {
-    editRole([&](RLLMRole& role) { role.memo = memo; });
+    editRole(QStringLiteral("memo"), [memo](RLLMRole& role) { role.memo = memo; });
 }
 
 void LLMEditWinViewModel::setInstructions(const QString& instructions) {
-    editRole([&](RLLMRole& role) { role.instructions = instructions; });
+    editRole(QStringLiteral("instructions"), [instructions](RLLMRole& role) { role.instructions = instructions; });
 }
 
 void LLMEditWinViewModel::setMessageTemplate(const QString& text) {
-    editRole([&](RLLMRole& role) { role.messageTemplate = text; });
+    editRole(QStringLiteral("template"), [text](RLLMRole& role) { role.messageTemplate = text; });
 }
 
 void LLMEditWinViewModel::toggleTemplateLock() {
-    editRole([](RLLMRole& role) { role.templateLock = !role.templateLock; });
+    editRole(QStringLiteral("template lock"),
+             [lock = !m_role.templateLock](RLLMRole& role) { role.templateLock = lock; });
 }

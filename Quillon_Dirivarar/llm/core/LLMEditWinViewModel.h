@@ -109,7 +109,8 @@ signals:
 private:
     // One write of the role; the stored role is read back afterwards. False
     // when the write failed: said in the window, the field keeping its text.
-    bool editRole(const std::function<void(RLLMRole&)>& change);
+    // One field of the role (named for the save that waits when refused).
+    bool editRole(const QString& field, std::function<void(RLLMRole&)> change);
     void reloadRole();
 
     LLMGlobalVM& m_global;

@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QTimer>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -40,9 +41,14 @@ PresetOptionView::PresetOptionView(PresetStore& store, const QString& projectId,
     : QWidget(parent), m_store(store), m_projectId(projectId), m_kind(kind), m_hooks(std::move(hooks)),
       m_button(new QToolButton(this)), m_menu(new QMenu(this)), m_saving(new QWidget(this)) {
     setObjectName(QStringLiteral("presetOption"));
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 2);
+    // The choice and its saving mark in a row; beneath it, the whole width, a refused save's words.
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 2);
+    column->setSpacing(2);
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(2);
+    column->addLayout(row);
     m_button->setObjectName(QStringLiteral("presetOptionButton"));
     m_button->setToolTip(MText::sysPreset());
     m_button->setPopupMode(QToolButton::InstantPopup);
@@ -63,9 +69,9 @@ PresetOptionView::PresetOptionView(PresetStore& store, const QString& projectId,
     UiColors::setThemedTextColor(savingText, &UiColors::tertiaryLabel);
     saving->addWidget(savingText);
     row->addWidget(m_saving);
-    // A save the store refused is said beside the preset's choice until a write lands.
-    row->addWidget(new TypedSaveNotice({&m_store.typedSave()}, this), 1);
     row->addStretch(1);
+    // A save the store refused is said under the preset's choice until a write lands.
+    column->addWidget(new TypedSaveNotice({&m_store.typedSave()}, this));
     m_saving->hide();
     showSaving();
 
@@ -173,7 +179,7 @@ void PresetOptionView::saveAsNewPreset() {
     // Cancelled or emptied: nothing is made.
     if (!name || name->isEmpty())
         return;
-    store.createPreset(projectId, *name, isStream);
+    store.createTypedPreset(projectId, *name, isStream);
 }
 
 void PresetOptionView::overwritePreset() {

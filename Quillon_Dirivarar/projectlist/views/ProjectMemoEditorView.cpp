@@ -20,7 +20,7 @@
 #include <QVBoxLayout>
 
 ProjectMemoEditorView::ProjectMemoEditorView(const QString& projectId, QWidget* parent)
-    : QWidget(parent), m_vm(new ProjectMemoEditorViewModel(projectId, this)), m_edit(new QPlainTextEdit(this)),
+    : QWidget(parent), m_vm(new ProjectMemoEditorViewModel(projectId, nullptr, this)), m_edit(new QPlainTextEdit(this)),
       m_notice(new QLabel(this)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

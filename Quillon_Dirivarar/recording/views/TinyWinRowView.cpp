@@ -25,6 +25,7 @@
 #include <QVBoxLayout>
 
 #include <exception>
+#include <memory>
 
 namespace {
 
@@ -371,16 +372,19 @@ void TinyWinRowView::endEditing(bool translation) {
 
 void TinyWinRowView::store(bool translation, const QString& text) {
     const qint64 id = m_st.id;
-    bool found = false;
-    // Refused, the typing stays in its box and the panel says why.
-    if (!m_typedSave.save(QStringLiteral("a tiny row's edit"), [&] {
-            found = ObjectStore::write([&](WriteTxn& t) {
-                return t.modify<RSubtitle>(
-                    id, [&](RSubtitle& stored) { (translation ? stored.text1 : stored.text) = text; });
-            });
-        }))
+    const auto found = std::make_shared<bool>(false);
+    // Refused, the typing stays in its box and the panel says why; the
+    // write, holding what it writes, waits and lands once there is room.
+    if (!m_typedSave.save(QStringLiteral("a tiny row's edit %1 %2").arg(id).arg(translation ? 1 : 0),
+                          [id, translation, text, found] {
+                              *found = ObjectStore::write([&](WriteTxn& t) {
+                                  return t.modify<RSubtitle>(id, [&](RSubtitle& stored) {
+                                      (translation ? stored.text1 : stored.text) = text;
+                                  });
+                              });
+                          }))
         return;
-    if (!found) {
+    if (!*found) {
         LogMan::app().error(QStringLiteral("a tiny row's edit found no row %1").arg(id));
         return;
     }
@@ -390,14 +394,13 @@ void TinyWinRowView::store(bool translation, const QString& text) {
 void TinyWinRowView::toggleMark() {
     const qint64 id = m_st.id;
     const qint64 next = m_st.marked == 0 ? 1 : 0;
-    bool found = false;
-    if (!m_typedSave.save(QStringLiteral("a tiny row's bookmark"), [&] {
-            found = ObjectStore::write([&](WriteTxn& t) {
-                return t.modify<RSubtitle>(id, [&](RSubtitle& stored) { stored.marked = stored.marked == 0 ? 1 : 0; });
-            });
+    const auto found = std::make_shared<bool>(false);
+    if (!m_typedSave.save(QStringLiteral("a tiny row's bookmark %1").arg(id), [id, next, found] {
+            *found = ObjectStore::write(
+                [&](WriteTxn& t) { return t.modify<RSubtitle>(id, [&](RSubtitle& stored) { stored.marked = next; }); });
         }))
         return;
-    if (!found) {
+    if (!*found) {
         LogMan::app().error(QStringLiteral("a tiny row's bookmark found no row %1").arg(id));
         return;
     }

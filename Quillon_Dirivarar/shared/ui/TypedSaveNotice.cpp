@@ -5,25 +5,68 @@
 #include "shared/ui/Notices.h"
 #include "shared/ui/UiColors.h"
 
-TypedSaveNotice::TypedSaveNotice(const QList<const TypedSave*>& saves, QWidget* parent)
-    : QLabel(parent), m_saves(saves) {
+#include <QEvent>
+
+TypedSaveNotice::TypedSaveNotice(const QList<const TypedSave*>& saves, QWidget* parent) : QLabel(parent) {
     setObjectName(QStringLiteral("typedSaveNotice"));
     Notices::mark(this);
     setWordWrap(true);
     setTextFormat(Qt::PlainText);
     UiColors::setThemedTextColor(this, [] { return UiColors::systemRed(); });
-    for (const TypedSave* save : m_saves)
+    for (const TypedSave* save : saves) {
+        m_saves << save;
         connect(save, &TypedSave::noticeChanged, this, &TypedSaveNotice::showNotice);
+    }
     showNotice();
+}
+
+TypedSaveNotice::~TypedSaveNotice() {
+    leaving();
+}
+
+void TypedSaveNotice::showEvent(QShowEvent* event) {
+    // The window the page is shown in now: its close is the page leaving sight.
+    if (window() != m_window) {
+        if (m_window)
+            m_window->removeEventFilter(this);
+        m_window = window();
+        if (m_window != this)
+            m_window->installEventFilter(this);
+    }
+    QLabel::showEvent(event);
+}
+
+bool TypedSaveNotice::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_window && event->type() == QEvent::Close)
+        leaving();
+    return QLabel::eventFilter(watched, event);
+}
+
+void TypedSaveNotice::leaving() {
+    QList<QPointer<TypedSave>> waiting;
+    for (const QPointer<const TypedSave>& save : std::as_const(m_saves))
+        if (save && save->waiting())
+            waiting << const_cast<TypedSave*>(save.data());
+    if (waiting.isEmpty() || m_asked)
+        return;
+    m_asked = true;
+    TypedSave::tellLeftWaiting([waiting] {
+        for (const QPointer<TypedSave>& save : waiting)
+            if (save)
+                save->discard();
+    });
 }
 
 void TypedSaveNotice::showNotice() {
     QString notice;
-    for (const TypedSave* save : m_saves)
-        if (save->refused()) {
+    for (const QPointer<const TypedSave>& save : std::as_const(m_saves))
+        if (save && save->refused()) {
             notice = save->notice();
             break;
         }
+    // A refusal after the saves landed is asked about again when the page goes.
+    if (notice.isEmpty())
+        m_asked = false;
     const QString shown = notice.isEmpty() ? QString() : QStringLiteral("⚠️ ") + notice;
     const bool changed = shown != text();
     setText(shown);

@@ -10,6 +10,7 @@
 #include "shared/LogMan.h"
 #include "shared/MIcons.h"
 #include "shared/WindowFrameAutosave.h"
+#include "shared/ui/TypedSaveQuestion.h"
 #include "shell/MainWindowItems.h"
 #include "shell/MediaImport.h"
 #include "shell/ShellPort.h"
@@ -515,7 +516,10 @@ bool MainWin::mayBreakRuns() {
         broken << Texts::textQuitWillStopTheRunningRecording();
     if (!m_shell.global().runningProjectMap.isEmpty())
         broken << Texts::textQuickWillBreakRunningApp();
-    return broken.isEmpty() || m_shell.port().confirmWarning(broken.join(QLatin1Char('\n')), Texts::textQuit());
+    if (!broken.isEmpty() && !m_shell.port().confirmWarning(broken.join(QLatin1Char('\n')), Texts::textQuit()))
+        return false;
+    // Text a refused save holds is stored now, or kept with the program open, or discarded by the person.
+    return TypedSaveQuestion::mayQuit();
 }
 
 void MainWin::requestQuit() {

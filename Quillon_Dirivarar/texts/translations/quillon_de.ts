@@ -10097,5 +10097,25 @@ und Durchgestrichen der Zeile sind Spans (der Filter ttml). Setzen Sie xml:lang 
         <source>Not started, not waiting to run (%1): %2</source>
         <translation>Nicht gestartet, wartet nicht auf die Ausführung (%1): %2</translation>
     </message>
+    <message id="textWhatYouTypedIsNotSavedYet">
+        <source>What you typed is not saved yet</source>
+        <translation>Was Sie eingegeben haben, ist noch nicht gespeichert</translation>
+    </message>
+    <message id="textNotSaved1ItWaitsAndIsSavedAsSoonAsItCanBeUnl">
+        <source>Not saved: %1. It waits and is saved as soon as it can be, unless you discard it.</source>
+        <translation>Nicht gespeichert: %1. Es wartet und wird gespeichert, sobald das möglich ist, außer Sie verwerfen es.</translation>
+    </message>
+    <message id="textNotSaved1QuittingNowDiscardsItKeptWaitingItI">
+        <source>Not saved: %1. Quitting now discards it; kept waiting, it is saved as soon as it can be.</source>
+        <translation>Nicht gespeichert: %1. Jetzt beenden verwirft es; wartet es weiter, wird es gespeichert, sobald das möglich ist.</translation>
+    </message>
+    <message id="textKeepWaiting">
+        <source>Keep Waiting</source>
+        <translation>Weiter warten</translation>
+    </message>
+    <message id="textDiscardAndQuit">
+        <source>Discard and Quit</source>
+        <translation>Verwerfen und beenden</translation>
+    </message>
 </context>
 </TS>

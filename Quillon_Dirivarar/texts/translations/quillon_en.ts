@@ -10071,5 +10071,25 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</t
         <source>Not started, not waiting to run (%1): %2</source>
         <translation>Not started, not waiting to run (%1): %2</translation>
     </message>
+    <message id="textWhatYouTypedIsNotSavedYet">
+        <source>What you typed is not saved yet</source>
+        <translation>What you typed is not saved yet</translation>
+    </message>
+    <message id="textNotSaved1ItWaitsAndIsSavedAsSoonAsItCanBeUnl">
+        <source>Not saved: %1. It waits and is saved as soon as it can be, unless you discard it.</source>
+        <translation>Not saved: %1. It waits and is saved as soon as it can be, unless you discard it.</translation>
+    </message>
+    <message id="textNotSaved1QuittingNowDiscardsItKeptWaitingItI">
+        <source>Not saved: %1. Quitting now discards it; kept waiting, it is saved as soon as it can be.</source>
+        <translation>Not saved: %1. Quitting now discards it; kept waiting, it is saved as soon as it can be.</translation>
+    </message>
+    <message id="textKeepWaiting">
+        <source>Keep Waiting</source>
+        <translation>Keep Waiting</translation>
+    </message>
+    <message id="textDiscardAndQuit">
+        <source>Discard and Quit</source>
+        <translation>Discard and Quit</translation>
+    </message>
 </context>
 </TS>

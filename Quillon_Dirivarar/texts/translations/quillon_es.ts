@@ -10088,5 +10088,25 @@ subrayado y el tachado de la fila son spans (el filtro ttml). Pon xml:lang al id
         <source>Not started, not waiting to run (%1): %2</source>
         <translation>No iniciados, no esperan para ejecutarse (%1): %2</translation>
     </message>
+    <message id="textWhatYouTypedIsNotSavedYet">
+        <source>What you typed is not saved yet</source>
+        <translation>Lo que escribió aún no está guardado</translation>
+    </message>
+    <message id="textNotSaved1ItWaitsAndIsSavedAsSoonAsItCanBeUnl">
+        <source>Not saved: %1. It waits and is saved as soon as it can be, unless you discard it.</source>
+        <translation>No guardado: %1. Queda en espera y se guardará en cuanto sea posible, salvo que lo descarte.</translation>
+    </message>
+    <message id="textNotSaved1QuittingNowDiscardsItKeptWaitingItI">
+        <source>Not saved: %1. Quitting now discards it; kept waiting, it is saved as soon as it can be.</source>
+        <translation>No guardado: %1. Salir ahora lo descarta; si queda en espera, se guardará en cuanto sea posible.</translation>
+    </message>
+    <message id="textKeepWaiting">
+        <source>Keep Waiting</source>
+        <translation>Dejar en espera</translation>
+    </message>
+    <message id="textDiscardAndQuit">
+        <source>Discard and Quit</source>
+        <translation>Descartar y salir</translation>
+    </message>
 </context>
 </TS>

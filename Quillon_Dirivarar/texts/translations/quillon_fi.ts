@@ -10080,5 +10080,25 @@ ja yliviivaus ovat spaneja (ttml-suodin). Aseta xml:lang kieleksi.</translation>
         <source>Not started, not waiting to run (%1): %2</source>
         <translation>Ei käynnistetty, ei odota suoritusta (%1): %2</translation>
     </message>
+    <message id="textWhatYouTypedIsNotSavedYet">
+        <source>What you typed is not saved yet</source>
+        <translation>Kirjoittamaasi ei ole vielä tallennettu</translation>
+    </message>
+    <message id="textNotSaved1ItWaitsAndIsSavedAsSoonAsItCanBeUnl">
+        <source>Not saved: %1. It waits and is saved as soon as it can be, unless you discard it.</source>
+        <translation>Ei tallennettu: %1. Se odottaa ja tallennetaan heti kun mahdollista, ellet hylkää sitä.</translation>
+    </message>
+    <message id="textNotSaved1QuittingNowDiscardsItKeptWaitingItI">
+        <source>Not saved: %1. Quitting now discards it; kept waiting, it is saved as soon as it can be.</source>
+        <translation>Ei tallennettu: %1. Lopettaminen nyt hylkää sen; odottamaan jätettynä se tallennetaan heti kun mahdollista.</translation>
+    </message>
+    <message id="textKeepWaiting">
+        <source>Keep Waiting</source>
+        <translation>Jätä odottamaan</translation>
+    </message>
+    <message id="textDiscardAndQuit">
+        <source>Discard and Quit</source>
+        <translation>Hylkää ja lopeta</translation>
+    </message>
 </context>
 </TS>

@@ -10093,5 +10093,25 @@ souligné et le barré de la ligne sont des spans (le filtre ttml). Réglez xml:
         <source>Not started, not waiting to run (%1): %2</source>
         <translation>Non démarrés, n’attendent pas d’être lancés (%1) : %2</translation>
     </message>
+    <message id="textWhatYouTypedIsNotSavedYet">
+        <source>What you typed is not saved yet</source>
+        <translation>Ce que vous avez saisi n’est pas encore enregistré</translation>
+    </message>
+    <message id="textNotSaved1ItWaitsAndIsSavedAsSoonAsItCanBeUnl">
+        <source>Not saved: %1. It waits and is saved as soon as it can be, unless you discard it.</source>
+        <translation>Non enregistré : %1. Le texte attend et sera enregistré dès que possible, sauf si vous l’abandonnez.</translation>
+    </message>
+    <message id="textNotSaved1QuittingNowDiscardsItKeptWaitingItI">
+        <source>Not saved: %1. Quitting now discards it; kept waiting, it is saved as soon as it can be.</source>
+        <translation>Non enregistré : %1. Quitter maintenant l’abandonne ; s’il reste en attente, il sera enregistré dès que possible.</translation>
+    </message>
+    <message id="textKeepWaiting">
+        <source>Keep Waiting</source>
+        <translation>Laisser en attente</translation>
+    </message>
+    <message id="textDiscardAndQuit">
+        <source>Discard and Quit</source>
+        <translation>Abandonner et quitter</translation>
+    </message>
 </context>
 </TS>

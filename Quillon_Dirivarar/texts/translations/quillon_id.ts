@@ -10077,5 +10077,25 @@ coretan baris berupa span (filter ttml). Atur xml:lang ke bahasanya.</translatio
         <source>Not started, not waiting to run (%1): %2</source>
         <translation>Tidak dimulai, tidak menunggu dijalankan (%1): %2</translation>
     </message>
+    <message id="textWhatYouTypedIsNotSavedYet">
+        <source>What you typed is not saved yet</source>
+        <translation>Yang Anda ketik belum disimpan</translation>
+    </message>
+    <message id="textNotSaved1ItWaitsAndIsSavedAsSoonAsItCanBeUnl">
+        <source>Not saved: %1. It waits and is saved as soon as it can be, unless you discard it.</source>
+        <translation>Tidak disimpan: %1. Teks menunggu dan disimpan begitu bisa, kecuali Anda membuangnya.</translation>
+    </message>
+    <message id="textNotSaved1QuittingNowDiscardsItKeptWaitingItI">
+        <source>Not saved: %1. Quitting now discards it; kept waiting, it is saved as soon as it can be.</source>
+        <translation>Tidak disimpan: %1. Keluar sekarang akan membuangnya; jika dibiarkan menunggu, teks disimpan begitu bisa.</translation>
+    </message>
+    <message id="textKeepWaiting">
+        <source>Keep Waiting</source>
+        <translation>Biarkan Menunggu</translation>
+    </message>
+    <message id="textDiscardAndQuit">
+        <source>Discard and Quit</source>
+        <translation>Buang dan Keluar</translation>
+    </message>
 </context>
 </TS>

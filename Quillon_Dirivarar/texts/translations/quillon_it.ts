@@ -10089,5 +10089,25 @@ e barrato della riga sono span (il filtro ttml). Imposta xml:lang sulla lingua.<
         <source>Not started, not waiting to run (%1): %2</source>
         <translation>Non avviati, non in attesa di esecuzione (%1): %2</translation>
     </message>
+    <message id="textWhatYouTypedIsNotSavedYet">
+        <source>What you typed is not saved yet</source>
+        <translation>Ciò che hai scritto non è ancora salvato</translation>
+    </message>
+    <message id="textNotSaved1ItWaitsAndIsSavedAsSoonAsItCanBeUnl">
+        <source>Not saved: %1. It waits and is saved as soon as it can be, unless you discard it.</source>
+        <translation>Non salvato: %1. Resta in attesa e sarà salvato appena possibile, a meno che tu non lo scarti.</translation>
+    </message>
+    <message id="textNotSaved1QuittingNowDiscardsItKeptWaitingItI">
+        <source>Not saved: %1. Quitting now discards it; kept waiting, it is saved as soon as it can be.</source>
+        <translation>Non salvato: %1. Uscire ora lo scarta; se resta in attesa, sarà salvato appena possibile.</translation>
+    </message>
+    <message id="textKeepWaiting">
+        <source>Keep Waiting</source>
+        <translation>Lascia in attesa</translation>
+    </message>
+    <message id="textDiscardAndQuit">
+        <source>Discard and Quit</source>
+        <translation>Scarta ed esci</translation>
+    </message>
 </context>
 </TS>

@@ -10070,5 +10070,25 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
         <source>Not started, not waiting to run (%1): %2</source>
         <translation>実行待ちではないため開始されませんでした（%1）: %2</translation>
     </message>
+    <message id="textWhatYouTypedIsNotSavedYet">
+        <source>What you typed is not saved yet</source>
+        <translation>入力した内容はまだ保存されていません</translation>
+    </message>
+    <message id="textNotSaved1ItWaitsAndIsSavedAsSoonAsItCanBeUnl">
+        <source>Not saved: %1. It waits and is saved as soon as it can be, unless you discard it.</source>
+        <translation>保存されていません: %1。破棄しない限り、待機して保存できしだい保存されます。</translation>
+    </message>
+    <message id="textNotSaved1QuittingNowDiscardsItKeptWaitingItI">
+        <source>Not saved: %1. Quitting now discards it; kept waiting, it is saved as soon as it can be.</source>
+        <translation>保存されていません: %1。いま終了すると破棄されます。待機させると、保存できしだい保存されます。</translation>
+    </message>
+    <message id="textKeepWaiting">
+        <source>Keep Waiting</source>
+        <translation>待機させる</translation>
+    </message>
+    <message id="textDiscardAndQuit">
+        <source>Discard and Quit</source>
+        <translation>破棄して終了</translation>
+    </message>
 </context>
 </TS>

@@ -10070,5 +10070,25 @@ gjennomstreking er spans (filteret ttml). Sett xml:lang til språket.</translati
         <source>Not started, not waiting to run (%1): %2</source>
         <translation>Ikke startet, venter ikke på å kjøre (%1): %2</translation>
     </message>
+    <message id="textWhatYouTypedIsNotSavedYet">
+        <source>What you typed is not saved yet</source>
+        <translation>Det du skrev er ikke lagret ennå</translation>
+    </message>
+    <message id="textNotSaved1ItWaitsAndIsSavedAsSoonAsItCanBeUnl">
+        <source>Not saved: %1. It waits and is saved as soon as it can be, unless you discard it.</source>
+        <translation>Ikke lagret: %1. Det venter og lagres så snart det går, med mindre du forkaster det.</translation>
+    </message>
+    <message id="textNotSaved1QuittingNowDiscardsItKeptWaitingItI">
+        <source>Not saved: %1. Quitting now discards it; kept waiting, it is saved as soon as it can be.</source>
+        <translation>Ikke lagret: %1. Å avslutte nå forkaster det; får det vente, lagres det så snart det går.</translation>
+    </message>
+    <message id="textKeepWaiting">
+        <source>Keep Waiting</source>
+        <translation>La vente</translation>
+    </message>
+    <message id="textDiscardAndQuit">
+        <source>Discard and Quit</source>
+        <translation>Forkast og avslutt</translation>
+    </message>
 </context>
 </TS>

@@ -10087,5 +10087,25 @@ doorgehaald van de rij zijn spans (het filter ttml). Zet xml:lang op de taal.</t
         <source>Not started, not waiting to run (%1): %2</source>
         <translation>Niet gestart, wacht niet om te worden uitgevoerd (%1): %2</translation>
     </message>
+    <message id="textWhatYouTypedIsNotSavedYet">
+        <source>What you typed is not saved yet</source>
+        <translation>Wat u typte is nog niet bewaard</translation>
+    </message>
+    <message id="textNotSaved1ItWaitsAndIsSavedAsSoonAsItCanBeUnl">
+        <source>Not saved: %1. It waits and is saved as soon as it can be, unless you discard it.</source>
+        <translation>Niet bewaard: %1. Het wacht en wordt bewaard zodra dat kan, tenzij u het verwerpt.</translation>
+    </message>
+    <message id="textNotSaved1QuittingNowDiscardsItKeptWaitingItI">
+        <source>Not saved: %1. Quitting now discards it; kept waiting, it is saved as soon as it can be.</source>
+        <translation>Niet bewaard: %1. Nu afsluiten verwerpt het; blijft het wachten, dan wordt het bewaard zodra dat kan.</translation>
+    </message>
+    <message id="textKeepWaiting">
+        <source>Keep Waiting</source>
+        <translation>Laten wachten</translation>
+    </message>
+    <message id="textDiscardAndQuit">
+        <source>Discard and Quit</source>
+        <translation>Verwerpen en afsluiten</translation>
+    </message>
 </context>
 </TS>

@@ -10077,5 +10077,25 @@ i przekreślenie wiersza to spany (filtr ttml). Ustaw xml:lang na język.</trans
         <source>Not started, not waiting to run (%1): %2</source>
         <translation>Nie uruchomiono, nie czekają na uruchomienie (%1): %2</translation>
     </message>
+    <message id="textWhatYouTypedIsNotSavedYet">
+        <source>What you typed is not saved yet</source>
+        <translation>To, co wpisano, nie jest jeszcze zapisane</translation>
+    </message>
+    <message id="textNotSaved1ItWaitsAndIsSavedAsSoonAsItCanBeUnl">
+        <source>Not saved: %1. It waits and is saved as soon as it can be, unless you discard it.</source>
+        <translation>Nie zapisano: %1. Tekst czeka i zostanie zapisany, gdy tylko będzie to możliwe, chyba że go odrzucisz.</translation>
+    </message>
+    <message id="textNotSaved1QuittingNowDiscardsItKeptWaitingItI">
+        <source>Not saved: %1. Quitting now discards it; kept waiting, it is saved as soon as it can be.</source>
+        <translation>Nie zapisano: %1. Zakończenie teraz go odrzuci; jeśli poczeka, zostanie zapisany, gdy tylko będzie to możliwe.</translation>
+    </message>
+    <message id="textKeepWaiting">
+        <source>Keep Waiting</source>
+        <translation>Niech czeka</translation>
+    </message>
+    <message id="textDiscardAndQuit">
+        <source>Discard and Quit</source>
+        <translation>Odrzuć i zakończ</translation>
+    </message>
 </context>
 </TS>

@@ -10091,5 +10091,25 @@ sublinhado e o rasurado da linha são spans (o filtro ttml). Defina xml:lang com
         <source>Not started, not waiting to run (%1): %2</source>
         <translation>Não iniciados, não estão à espera de ser executados (%1): %2</translation>
     </message>
+    <message id="textWhatYouTypedIsNotSavedYet">
+        <source>What you typed is not saved yet</source>
+        <translation>O que escreveu ainda não foi guardado</translation>
+    </message>
+    <message id="textNotSaved1ItWaitsAndIsSavedAsSoonAsItCanBeUnl">
+        <source>Not saved: %1. It waits and is saved as soon as it can be, unless you discard it.</source>
+        <translation>Não guardado: %1. Fica em espera e será guardado assim que for possível, a menos que o descarte.</translation>
+    </message>
+    <message id="textNotSaved1QuittingNowDiscardsItKeptWaitingItI">
+        <source>Not saved: %1. Quitting now discards it; kept waiting, it is saved as soon as it can be.</source>
+        <translation>Não guardado: %1. Sair agora descarta-o; se ficar em espera, será guardado assim que for possível.</translation>
+    </message>
+    <message id="textKeepWaiting">
+        <source>Keep Waiting</source>
+        <translation>Deixar em espera</translation>
+    </message>
+    <message id="textDiscardAndQuit">
+        <source>Discard and Quit</source>
+        <translation>Descartar e sair</translation>
+    </message>
 </context>
 </TS>

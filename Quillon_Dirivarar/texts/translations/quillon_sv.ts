@@ -10071,5 +10071,25 @@ och genomstrykning är spans (filtret ttml). Sätt xml:lang till språket.</tran
         <source>Not started, not waiting to run (%1): %2</source>
         <translation>Inte startade, väntar inte på att köras (%1): %2</translation>
     </message>
+    <message id="textWhatYouTypedIsNotSavedYet">
+        <source>What you typed is not saved yet</source>
+        <translation>Det du skrev är inte sparat än</translation>
+    </message>
+    <message id="textNotSaved1ItWaitsAndIsSavedAsSoonAsItCanBeUnl">
+        <source>Not saved: %1. It waits and is saved as soon as it can be, unless you discard it.</source>
+        <translation>Inte sparat: %1. Det väntar och sparas så snart det går, om du inte förkastar det.</translation>
+    </message>
+    <message id="textNotSaved1QuittingNowDiscardsItKeptWaitingItI">
+        <source>Not saved: %1. Quitting now discards it; kept waiting, it is saved as soon as it can be.</source>
+        <translation>Inte sparat: %1. Att avsluta nu förkastar det; får det vänta sparas det så snart det går.</translation>
+    </message>
+    <message id="textKeepWaiting">
+        <source>Keep Waiting</source>
+        <translation>Låt vänta</translation>
+    </message>
+    <message id="textDiscardAndQuit">
+        <source>Discard and Quit</source>
+        <translation>Förkasta och avsluta</translation>
+    </message>
 </context>
 </TS>

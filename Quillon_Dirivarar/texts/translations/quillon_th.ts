@@ -10070,5 +10070,25 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
         <source>Not started, not waiting to run (%1): %2</source>
         <translation>ไม่ได้เริ่ม ไม่ได้รอเพื่อทำงาน (%1): %2</translation>
     </message>
+    <message id="textWhatYouTypedIsNotSavedYet">
+        <source>What you typed is not saved yet</source>
+        <translation>สิ่งที่คุณพิมพ์ยังไม่ได้บันทึก</translation>
+    </message>
+    <message id="textNotSaved1ItWaitsAndIsSavedAsSoonAsItCanBeUnl">
+        <source>Not saved: %1. It waits and is saved as soon as it can be, unless you discard it.</source>
+        <translation>ยังไม่ได้บันทึก: %1 ข้อความจะรออยู่และบันทึกทันทีที่ทำได้ เว้นแต่คุณจะละทิ้ง</translation>
+    </message>
+    <message id="textNotSaved1QuittingNowDiscardsItKeptWaitingItI">
+        <source>Not saved: %1. Quitting now discards it; kept waiting, it is saved as soon as it can be.</source>
+        <translation>ยังไม่ได้บันทึก: %1 การออกตอนนี้จะละทิ้งข้อความ หากให้รอไว้ จะบันทึกทันทีที่ทำได้</translation>
+    </message>
+    <message id="textKeepWaiting">
+        <source>Keep Waiting</source>
+        <translation>ให้รอไว้</translation>
+    </message>
+    <message id="textDiscardAndQuit">
+        <source>Discard and Quit</source>
+        <translation>ละทิ้งและออก</translation>
+    </message>
 </context>
 </TS>

@@ -10076,5 +10076,25 @@ Satırın çevirisi varsa ikinci bir satırdır; satırın italik, kalın, altı
         <source>Not started, not waiting to run (%1): %2</source>
         <translation>Başlatılmadı, çalışmayı beklemiyor (%1): %2</translation>
     </message>
+    <message id="textWhatYouTypedIsNotSavedYet">
+        <source>What you typed is not saved yet</source>
+        <translation>Yazdıklarınız henüz kaydedilmedi</translation>
+    </message>
+    <message id="textNotSaved1ItWaitsAndIsSavedAsSoonAsItCanBeUnl">
+        <source>Not saved: %1. It waits and is saved as soon as it can be, unless you discard it.</source>
+        <translation>Kaydedilmedi: %1. Siz atmadıkça bekler ve mümkün olur olmaz kaydedilir.</translation>
+    </message>
+    <message id="textNotSaved1QuittingNowDiscardsItKeptWaitingItI">
+        <source>Not saved: %1. Quitting now discards it; kept waiting, it is saved as soon as it can be.</source>
+        <translation>Kaydedilmedi: %1. Şimdi çıkmak onu atar; beklerse mümkün olur olmaz kaydedilir.</translation>
+    </message>
+    <message id="textKeepWaiting">
+        <source>Keep Waiting</source>
+        <translation>Beklesin</translation>
+    </message>
+    <message id="textDiscardAndQuit">
+        <source>Discard and Quit</source>
+        <translation>At ve Çık</translation>
+    </message>
 </context>
 </TS>

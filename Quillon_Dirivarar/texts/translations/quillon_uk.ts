@@ -10073,5 +10073,25 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
         <source>Not started, not waiting to run (%1): %2</source>
         <translation>Не запущено, не очікують запуску (%1): %2</translation>
     </message>
+    <message id="textWhatYouTypedIsNotSavedYet">
+        <source>What you typed is not saved yet</source>
+        <translation>Те, що ви ввели, ще не збережено</translation>
+    </message>
+    <message id="textNotSaved1ItWaitsAndIsSavedAsSoonAsItCanBeUnl">
+        <source>Not saved: %1. It waits and is saved as soon as it can be, unless you discard it.</source>
+        <translation>Не збережено: %1. Текст чекає і буде збережений, щойно це стане можливим, якщо ви його не відкинете.</translation>
+    </message>
+    <message id="textNotSaved1QuittingNowDiscardsItKeptWaitingItI">
+        <source>Not saved: %1. Quitting now discards it; kept waiting, it is saved as soon as it can be.</source>
+        <translation>Не збережено: %1. Вихід зараз його відкине; якщо він чекатиме, його буде збережено, щойно це стане можливим.</translation>
+    </message>
+    <message id="textKeepWaiting">
+        <source>Keep Waiting</source>
+        <translation>Нехай чекає</translation>
+    </message>
+    <message id="textDiscardAndQuit">
+        <source>Discard and Quit</source>
+        <translation>Відкинути й вийти</translation>
+    </message>
 </context>
 </TS>

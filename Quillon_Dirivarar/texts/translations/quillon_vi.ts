@@ -10073,5 +10073,25 @@ là span (bộ lọc ttml). Đặt xml:lang thành ngôn ngữ.</translation>
         <source>Not started, not waiting to run (%1): %2</source>
         <translation>Không bắt đầu, không chờ để chạy (%1): %2</translation>
     </message>
+    <message id="textWhatYouTypedIsNotSavedYet">
+        <source>What you typed is not saved yet</source>
+        <translation>Nội dung bạn đã nhập chưa được lưu</translation>
+    </message>
+    <message id="textNotSaved1ItWaitsAndIsSavedAsSoonAsItCanBeUnl">
+        <source>Not saved: %1. It waits and is saved as soon as it can be, unless you discard it.</source>
+        <translation>Chưa lưu: %1. Nội dung sẽ chờ và được lưu ngay khi có thể, trừ khi bạn hủy bỏ.</translation>
+    </message>
+    <message id="textNotSaved1QuittingNowDiscardsItKeptWaitingItI">
+        <source>Not saved: %1. Quitting now discards it; kept waiting, it is saved as soon as it can be.</source>
+        <translation>Chưa lưu: %1. Thoát bây giờ sẽ hủy bỏ nội dung; nếu để chờ, nội dung sẽ được lưu ngay khi có thể.</translation>
+    </message>
+    <message id="textKeepWaiting">
+        <source>Keep Waiting</source>
+        <translation>Để chờ</translation>
+    </message>
+    <message id="textDiscardAndQuit">
+        <source>Discard and Quit</source>
+        <translation>Hủy bỏ và thoát</translation>
+    </message>
 </context>
 </TS>

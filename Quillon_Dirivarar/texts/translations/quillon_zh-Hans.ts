@@ -10047,5 +10047,25 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
         <source>Not started, not waiting to run (%1): %2</source>
         <translation>未开始，并未等待运行（%1）：%2</translation>
     </message>
+    <message id="textWhatYouTypedIsNotSavedYet">
+        <source>What you typed is not saved yet</source>
+        <translation>您输入的内容尚未保存</translation>
+    </message>
+    <message id="textNotSaved1ItWaitsAndIsSavedAsSoonAsItCanBeUnl">
+        <source>Not saved: %1. It waits and is saved as soon as it can be, unless you discard it.</source>
+        <translation>未保存：%1。除非您放弃，它会等待，一旦可以就会保存。</translation>
+    </message>
+    <message id="textNotSaved1QuittingNowDiscardsItKeptWaitingItI">
+        <source>Not saved: %1. Quitting now discards it; kept waiting, it is saved as soon as it can be.</source>
+        <translation>未保存：%1。现在退出会放弃它；继续等待，一旦可以就会保存。</translation>
+    </message>
+    <message id="textKeepWaiting">
+        <source>Keep Waiting</source>
+        <translation>继续等待</translation>
+    </message>
+    <message id="textDiscardAndQuit">
+        <source>Discard and Quit</source>
+        <translation>放弃并退出</translation>
+    </message>
 </context>
 </TS>

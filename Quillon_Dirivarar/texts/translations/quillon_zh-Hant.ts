@@ -10047,5 +10047,25 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
         <source>Not started, not waiting to run (%1): %2</source>
         <translation>未開始，並未等待執行（%1）：%2</translation>
     </message>
+    <message id="textWhatYouTypedIsNotSavedYet">
+        <source>What you typed is not saved yet</source>
+        <translation>您輸入的內容尚未儲存</translation>
+    </message>
+    <message id="textNotSaved1ItWaitsAndIsSavedAsSoonAsItCanBeUnl">
+        <source>Not saved: %1. It waits and is saved as soon as it can be, unless you discard it.</source>
+        <translation>未儲存：%1。除非您捨棄，它會等候，一旦可以就會儲存。</translation>
+    </message>
+    <message id="textNotSaved1QuittingNowDiscardsItKeptWaitingItI">
+        <source>Not saved: %1. Quitting now discards it; kept waiting, it is saved as soon as it can be.</source>
+        <translation>未儲存：%1。現在結束會捨棄它；繼續等候，一旦可以就會儲存。</translation>
+    </message>
+    <message id="textKeepWaiting">
+        <source>Keep Waiting</source>
+        <translation>繼續等候</translation>
+    </message>
+    <message id="textDiscardAndQuit">
+        <source>Discard and Quit</source>
+        <translation>捨棄並結束</translation>
+    </message>
 </context>
 </TS>

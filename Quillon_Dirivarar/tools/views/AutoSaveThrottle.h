@@ -24,6 +24,8 @@ public:
     void changed();
     // A save landed outside the throttle (Save): nothing waits to be tried again.
     void landed() { m_pending = false; }
+    // Whether an edit waits for the window's end (or a refused save to be tried again).
+    bool pending() const { return m_pending; }
 
 private:
     void openWindow();

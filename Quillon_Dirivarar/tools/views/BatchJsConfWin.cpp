@@ -125,15 +125,15 @@ BatchJsView::BatchJsView(TaskEditorViewModel& editor, const RJs& script, const T
         top->addWidget(examples);
         // The record's own fields are written as they change.
         connect(menuName, &QLineEdit::textEdited, this, [this, fieldSave](const QString& text) {
-            fieldSave->save(QStringLiteral("script ") + m_id, [&] {
+            fieldSave->save(QStringLiteral("script ") + m_id + QStringLiteral(" name"), [id = m_id, text] {
                 ObjectStore::write(
-                    [&](WriteTxn& txn) { txn.setFields<RJs>(m_id, {WriteTxn::assign(&RJs::menuName, text)}); });
+                    [&](WriteTxn& txn) { txn.setFields<RJs>(id, {WriteTxn::assign(&RJs::menuName, text)}); });
             });
         });
         const auto writeScope = [this, fieldSave](RJsApplyWith value) {
-            fieldSave->save(QStringLiteral("script ") + m_id, [&] {
+            fieldSave->save(QStringLiteral("script ") + m_id + QStringLiteral(" scope"), [id = m_id, value] {
                 ObjectStore::write(
-                    [&](WriteTxn& txn) { txn.setFields<RJs>(m_id, {WriteTxn::assign(&RJs::applyWith, value)}); });
+                    [&](WriteTxn& txn) { txn.setFields<RJs>(id, {WriteTxn::assign(&RJs::applyWith, value)}); });
             });
         };
         connect(all, &QRadioButton::clicked, this, [writeScope] { writeScope(RJsApplyWith::all); });

@@ -34,11 +34,17 @@ void BatchJsViewModel::setTextContent(const QString& text) {
 
 bool BatchJsViewModel::save() {
     // The bundled script as shown is stored as the bundled script.
-    const QString& content = m_bundled && m_text == m_bundledShown ? *m_bundled : m_text;
-    return saveEditedText(*m_typedSave, *m_autoSave, *m_notice, QStringLiteral("script ") + m_id, [&] {
-        ObjectStore::write(
-            [&](WriteTxn& txn) { txn.setFields<RJs>(m_id, {WriteTxn::assign(&RJs::content, content)}); });
+    const QString content = m_bundled && m_text == m_bundledShown ? *m_bundled : m_text;
+    // The write holds the text of this moment: a refused one waits, also after the page closed.
+    return saveEditedText(*m_typedSave, *m_autoSave, *m_notice, QStringLiteral("script ") + m_id, [id = m_id, content] {
+        ObjectStore::write([&](WriteTxn& txn) { txn.setFields<RJs>(id, {WriteTxn::assign(&RJs::content, content)}); });
     });
+}
+
+BatchJsViewModel::~BatchJsViewModel() {
+    // Typing the throttle has not saved yet is saved as the page goes (refused, it waits).
+    if (m_autoSave->pending())
+        save();
 }
 
 void BatchJsViewModel::restoreBuiltIn() {

@@ -32,6 +32,7 @@ public:
     };
 
     BatchJsViewModel(const RJs& script, PipelineClock& clock, Hooks hooks, QObject* parent = nullptr);
+    ~BatchJsViewModel() override;
 
     const QString& scriptId() const { return m_id; }
     bool isLibJs() const { return m_isLibJs; }

@@ -18,6 +18,7 @@
 
 #include <QActionGroup>
 #include <QBoxLayout>
+#include <QByteArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -308,9 +309,11 @@ std::optional<RTemplate> TemplateView::stored() const {
 }
 
 template <class T> void TemplateView::writeField(T RTemplate::*member, const T& value) {
-    m_fieldSave->save(QStringLiteral("template ") + m_templateId, [&] {
-        ObjectStore::write(
-            [&](WriteTxn& txn) { txn.setFields<RTemplate>(m_templateId, {WriteTxn::assign(member, value)}); });
+    // Named by the field (its member pointer's bytes); the write holds what it writes, to wait when refused.
+    const QString field =
+        QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(&member), sizeof(member)).toHex());
+    m_fieldSave->save(QStringLiteral("template ") + m_templateId + u' ' + field, [id = m_templateId, member, value] {
+        ObjectStore::write([&](WriteTxn& txn) { txn.setFields<RTemplate>(id, {WriteTxn::assign(member, value)}); });
     });
 }
 

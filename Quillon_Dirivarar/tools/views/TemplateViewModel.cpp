@@ -20,6 +20,12 @@ TemplateViewModel::TemplateViewModel(const RTemplate& tmpl, PipelineClock& clock
     connect(m_notice, &SavedNotice::shownChanged, this, &TemplateViewModel::showSavedChanged);
 }
 
+TemplateViewModel::~TemplateViewModel() {
+    // Typing the throttle has not saved yet is saved as the page goes (refused, it waits).
+    if (m_autoSave->pending())
+        save();
+}
+
 void TemplateViewModel::setTextContent(const QString& text) {
     if (text == m_text)
         return;
@@ -29,11 +35,13 @@ void TemplateViewModel::setTextContent(const QString& text) {
 }
 
 bool TemplateViewModel::save() {
-    if (!saveEditedText(*m_typedSave, *m_autoSave, *m_notice, QStringLiteral("template ") + m_templateId, [&] {
-            ObjectStore::write([&](WriteTxn& txn) {
-                txn.setFields<RTemplate>(m_templateId, {WriteTxn::assign(&RTemplate::content, m_text)});
-            });
-        }))
+    // The write holds the text of this moment: a refused one waits, also after the page closed.
+    if (!saveEditedText(*m_typedSave, *m_autoSave, *m_notice, QStringLiteral("template ") + m_templateId,
+                        [id = m_templateId, text = m_text] {
+                            ObjectStore::write([&](WriteTxn& txn) {
+                                txn.setFields<RTemplate>(id, {WriteTxn::assign(&RTemplate::content, text)});
+                            });
+                        }))
         return false;
     LogMan::app().trace(QStringLiteral("Template auto saved"));
     return true;

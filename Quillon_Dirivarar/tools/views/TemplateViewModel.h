@@ -30,6 +30,7 @@ public:
     };
 
     TemplateViewModel(const RTemplate& tmpl, PipelineClock& clock, Hooks hooks, QObject* parent = nullptr);
+    ~TemplateViewModel() override;
 
     const QString& templateId() const { return m_templateId; }
     const QString& textContent() const { return m_text; }

@@ -20,6 +20,7 @@
 #include "app/AppPipeline.h"
 #include "app/AppPrefs.h"
 #include "app/AppWatch.h"
+#include "app/QuitRequests.h"
 #include "batch/KitsViewModel.h"
 #include "batch/views/KitsWin.h"
 #include "data/LLMRTables.h"
@@ -69,6 +70,7 @@
 #include "shared/StoreFailure.h"
 #include "shared/TypedSave.h"
 #include "shell/ShellState.h"
+#include "shell/SingleInstance.h"
 #include "shell/views/EditorTabHost.h"
 #include "shell/views/MainWin.h"
 #include "support/TinyWhisperModel.h"
@@ -76,6 +78,7 @@
 #include "tools/views/BatchJsConfWin.h"
 #include "tools/views/CodeTextView.h"
 #include "tools/views/TemplateConfWin.h"
+#include "velkkit/ProgramQuit.h"
 #include "velkkit/UIDKit.h"
 #include "velkkit/VelkAlert.h"
 #include "velkkit/VelkApp.h"
@@ -84,12 +87,14 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -97,6 +102,9 @@
 #include <QTextCursor>
 #include <QTimer>
 #include <QUrl>
+
+#include <csignal>
+#include <thread>
 
 namespace {
 
@@ -215,11 +223,186 @@ protected:
     static RProject project(const QString& id) { return ObjectStore::object<RProject>(id).value_or(RProject()); }
     static std::optional<RTask> latestTask(const QString& id) { return ObjectStore::resolve(project(id).latestTask); }
 
+    // A window holding typed text: where the person types, what it shows,
+    // what the store holds and how a person leaves it (its window's ✕).
+    struct Editing {
+        QPointer<QWidget> window;
+        std::function<void(const QString&)> type;
+        std::function<QString()> typed;
+        std::function<QString()> stored;
+        std::function<void()> leave;
+    };
+    static QWidget* shown(const char* className);
+    static Editing memoOf(const QString& projectId);
+    static Editing roleInstructions(const RLLMRole& role, const QString& projectId);
+    static Editing kitName(const RKit& kit);
+    static Editing dictionaryKeyword();
+    static Editing presetName(const QString& presetId);
+    // A role, a kit and a preset made from the project, stored for their editors.
+    struct Edited {
+        RLLMRole role;
+        RKit kit;
+        RProjectPreset preset;
+    };
+    static Edited storeEdited(const QString& projectId, const QString& name);
+
     QStringList alerts;
 
 private:
     QTimer m_poll;
 };
+
+QWidget* FullDataDiskLaunchTest::shown(const char* className) {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible() && widget->inherits(className))
+            return widget;
+    for (QWidget* widget : session().mainWindow().findChildren<QWidget*>())
+        if (widget->isVisible() && widget->inherits(className))
+            return widget;
+    return nullptr;
+}
+
+// Typed at the end of a box, as a person types there.
+std::function<void(const QString&)> typeAtTheEnd(QPlainTextEdit* box) {
+    return [box = QPointer<QPlainTextEdit>(box)](const QString& text) {
+        ASSERT_TRUE(box);
+        box->moveCursor(QTextCursor::End);
+        QTest::keyClicks(box, text);
+    };
+}
+
+// The project's memo in the options column; left by selecting another project (set by the caller).
+FullDataDiskLaunchTest::Editing FullDataDiskLaunchTest::memoOf(const QString& projectId) {
+    bringTheMainWindowForward();
+    // The project list's tab, in front of any page a case before left open.
+    session().mainWindow().tabHost()->setCurrentIndex(0);
+    session().shell().setProjectOptionsSidebarShow(true);
+    session().shell().setSelection({projectId});
+    ProjectMemoEditorView* pane = nullptr;
+    (void)QTest::qWaitFor(
+        [&] {
+            pane = optionsColumn()->findChild<ProjectMemoEditorView*>(QStringLiteral("ProjectMemoEditor"));
+            return pane && pane->isVisible();
+        },
+        15000);
+    if (!pane)
+        return {};
+    QPlainTextEdit* box = pane->editor();
+    return {pane,
+            typeAtTheEnd(box),
+            [box = QPointer<QPlainTextEdit>(box)] { return box ? box->toPlainText() : QString(); },
+            [projectId] { return project(projectId).memo; },
+            {}};
+}
+
+FullDataDiskLaunchTest::Editing FullDataDiskLaunchTest::roleInstructions(const RLLMRole& role,
+                                                                         const QString& projectId) {
+    session().llm().openRoleEditor(role, project(projectId));
+    auto* win = qobject_cast<LLMRoleEditWin*>(shown("LLMRoleEditWin"));
+    auto* field = win ? win->findChild<QPlainTextEdit*>(QStringLiteral("roleInstructions")) : nullptr;
+    // The test rows' editor has written the player's subtitles (on a full
+    // disk the person would be told the player cannot show them).
+    TaskEditorViewModel* rows = win ? win->model().taskEditorViewModel() : nullptr;
+    if (!field || !rows || !QTest::qWaitFor([&] { return rows->exportSRTToProjectSandboxCount > 0; }, 15000))
+        return {};
+    return {win, typeAtTheEnd(field), [field = QPointer<QPlainTextEdit>(field)] { return field->toPlainText(); },
+            [key = role.roleKey] { return ObjectStore::object<RLLMRole>(key)->instructions; },
+            [win = QPointer<QWidget>(win)] { win->close(); }};
+}
+
+FullDataDiskLaunchTest::Editing FullDataDiskLaunchTest::kitName(const RKit& kit) {
+    auto* win = new KitsWin(session().kits().model());
+    win->setAttribute(Qt::WA_DeleteOnClose);
+    win->show();
+    const int row = win->view()->rowOf(kit.kitKey);
+    QWidget* cell = row >= 0 ? win->view()->table()->cellWidget(row, 0) : nullptr;
+    auto* field =
+        cell ? (qobject_cast<QLineEdit*>(cell) ? qobject_cast<QLineEdit*>(cell) : cell->findChild<QLineEdit*>())
+             : nullptr;
+    if (!field)
+        return {};
+    return {win,
+            [field = QPointer<QLineEdit>(field)](const QString& text) {
+                field->end(false);
+                QTest::keyClicks(field, text);
+            },
+            [field = QPointer<QLineEdit>(field)] { return field->text(); },
+            [key = kit.kitKey] { return ObjectStore::object<RKit>(key)->name; },
+            [win = QPointer<QWidget>(win)] { win->close(); }};
+}
+
+// A new entry's keyword, as the cell's editor hands its text over while it is typed.
+FullDataDiskLaunchTest::Editing FullDataDiskLaunchTest::dictionaryKeyword() {
+    session().mainWindow().findChild<QAction*>(QStringLiteral("viewDictionary"))->trigger();
+    auto* win = qobject_cast<DictConfWin*>(shown("DictConfWin"));
+    if (!win)
+        return {};
+    DictConfViewModel& vm = session().dictionaryViews().model();
+    const qsizetype before = vm.dicts().size();
+    vm.addDict();
+    if (!QTest::qWaitFor([&] { return vm.dicts().size() > before; }, 5000))
+        return {};
+    DictTableModel* model = win->tableView()->tableModel();
+    const QString id = vm.dicts().first().id;
+    const auto cell = [model, id] {
+        return model->index(model->rowOf(id), model->sectionOf(DictTableModel::Column::keyword));
+    };
+    return {win, [model, cell](const QString& text) { model->setData(cell(), cell().data().toString() + text); },
+            [cell] { return cell().data().toString(); }, [id] { return ObjectStore::object<RDict>(id)->keyword; },
+            [win = QPointer<QWidget>(win)] { win->close(); }};
+}
+
+FullDataDiskLaunchTest::Edited FullDataDiskLaunchTest::storeEdited(const QString& projectId, const QString& name) {
+    Edited edited;
+    edited.role.roleKey = name;
+    edited.role.name = QStringLiteral("🌏 ") + name;
+    edited.role.instructions = QStringLiteral("Be brief.");
+    edited.kit.kitKey = name;
+    edited.kit.name = QStringLiteral("Mon kit d'été");
+    edited.kit.enable = true;
+    ObjectStore::write([&](WriteTxn& t) {
+        t.put(edited.role);
+        t.put(edited.kit);
+    });
+    session().llm().conf().loadRoles();
+    session().kits().model().reloadAllKits();
+    edited.preset = session()
+                        .pipeline()
+                        .presets()
+                        .createPreset(projectId, QStringLiteral("Préréglage d'été"), false)
+                        .value_or(RProjectPreset());
+    return edited;
+}
+
+// A preset's name in the preferences' presets pane; left by the preferences' tab ✕.
+FullDataDiskLaunchTest::Editing FullDataDiskLaunchTest::presetName(const QString& presetId) {
+    session().desktop().prefs().open(PrefPaneId::presets);
+    PrefPresetView* pane = nullptr;
+    (void)QTest::qWaitFor(
+        [&] {
+            auto* prefs =
+                qobject_cast<PrefWinNew*>(session().mainWindow().tabHost()->page(QStringLiteral("preferences")));
+            pane = prefs ? qobject_cast<PrefPresetView*>(prefs->pane()) : nullptr;
+            return pane != nullptr && pane->isVisible();
+        },
+        5000);
+    if (!pane)
+        return {};
+    PresetListModel* model = pane->list()->model();
+    const auto cell = [model, presetId] {
+        for (int row = 0; row < model->rowCount(); ++row)
+            if (model->preset(row).presetId == presetId)
+                return model->index(row, PresetListModel::name);
+        return QModelIndex();
+    };
+    return {pane, [model, cell](const QString& text) { model->setData(cell(), cell().data().toString() + text); },
+            [cell] { return cell().data().toString(); },
+            [presetId] { return ObjectStore::object<RProjectPreset>(presetId)->presetName; },
+            [] {
+                EditorTabHost* host = session().mainWindow().tabHost();
+                emit host->tabCloseRequested(host->indexOf(host->page(QStringLiteral("preferences"))));
+            }};
+}
 
 // The told sentence of a change the full disk refused, as the editor's toast shows it.
 QString toldFull() {
@@ -852,157 +1035,25 @@ TEST_F(FullDataDiskLaunchTest, ScriptsAndTemplatesTypedOnAFullDiskStayToldInThei
 TEST_F(FullDataDiskLaunchTest, MemosRolesKitsDictionaryEntriesAndPresetsTypedOnAFullDiskAreToldInTheirWindow) {
     ASSERT_TRUE(waitUntilTheRunQueueRests());
     const QString projectId = addTranscribedProject(QStringLiteral("the other editors on a full disk"));
-    const auto shown = [](const char* className) -> QWidget* {
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (widget->isVisible() && widget->inherits(className))
-                return widget;
-        for (QWidget* widget : session().mainWindow().findChildren<QWidget*>())
-            if (widget->isVisible() && widget->inherits(className))
-                return widget;
-        return nullptr;
-    };
-    // A window holding the text: where the person types and what the store holds.
-    struct Editing {
-        QWidget* window = nullptr;
-        std::function<void(const QString&)> type;
-        std::function<QString()> typed;
-        std::function<QString()> stored;
-    };
-
-    RLLMRole role;
-    role.roleKey = QStringLiteral("full disk role");
-    role.name = role.roleKey;
-    role.instructions = QStringLiteral("Be brief.");
-    ObjectStore::write([&](WriteTxn& t) { t.put(role); });
-    session().llm().conf().loadRoles();
-    RKit kit;
-    kit.kitKey = QStringLiteral("full-disk-kit");
-    kit.name = QStringLiteral("Mon kit");
-    kit.enable = true;
-    ObjectStore::write([&](WriteTxn& t) { t.put(kit); });
-    session().kits().model().reloadAllKits();
-    const std::optional<RProjectPreset> preset =
-        session().pipeline().presets().createPreset(projectId, QStringLiteral("Préréglage d'été"), false);
-    ASSERT_TRUE(preset);
+    const Edited edited = storeEdited(projectId, QStringLiteral("full-disk"));
+    ASSERT_FALSE(edited.preset.presetId.isEmpty());
 
     const struct {
         const char* name;
         std::function<Editing()> open;
     } cases[] = {
-        {"a project's memo",
-         [&]() -> Editing {
-             bringTheMainWindowForward();
-             session().shell().setProjectOptionsSidebarShow(true);
-             session().shell().setSelection({projectId});
-             ProjectMemoEditorView* pane = nullptr;
-             (void)QTest::qWaitFor(
-                 [&] {
-                     pane = optionsColumn()->findChild<ProjectMemoEditorView*>(QStringLiteral("ProjectMemoEditor"));
-                     return pane && pane->isVisible();
-                 },
-                 15000);
-             if (!pane)
-                 return {};
-             QPlainTextEdit* box = pane->editor();
-             return {pane,
-                     [box](const QString& text) {
-                         box->moveCursor(QTextCursor::End);
-                         QTest::keyClicks(box, text);
-                     },
-                     [box] { return box->toPlainText(); }, [this, projectId] { return project(projectId).memo; }};
-         }},
-        {"a role's instructions",
-         [&]() -> Editing {
-             session().llm().openRoleEditor(role, project(projectId));
-             auto* win = qobject_cast<LLMRoleEditWin*>(shown("LLMRoleEditWin"));
-             auto* field = win ? win->findChild<QPlainTextEdit*>(QStringLiteral("roleInstructions")) : nullptr;
-             if (!field)
-                 return {};
-             // The test rows' editor has written the player's subtitles (on
-             // a full disk the person would be told the player cannot show them).
-             TaskEditorViewModel* rows = win->model().taskEditorViewModel();
-             if (!rows || !QTest::qWaitFor([&] { return rows->exportSRTToProjectSandboxCount > 0; }, 15000))
-                 return {};
-             return {win,
-                     [field](const QString& text) {
-                         field->moveCursor(QTextCursor::End);
-                         QTest::keyClicks(field, text);
-                     },
-                     [field] { return field->toPlainText(); },
-                     [&role] { return ObjectStore::object<RLLMRole>(role.roleKey)->instructions; }};
-         }},
-        {"a kit's name",
-         [&]() -> Editing {
-             auto* win = new KitsWin(session().kits().model());
-             win->setAttribute(Qt::WA_DeleteOnClose);
-             win->show();
-             const int row = win->view()->rowOf(kit.kitKey);
-             QWidget* cell = row >= 0 ? win->view()->table()->cellWidget(row, 0) : nullptr;
-             auto* field = cell ? (qobject_cast<QLineEdit*>(cell) ? qobject_cast<QLineEdit*>(cell)
-                                                                  : cell->findChild<QLineEdit*>())
-                                : nullptr;
-             if (!field)
-                 return {};
-             return {win,
-                     [field](const QString& text) {
-                         field->end(false);
-                         QTest::keyClicks(field, text);
-                     },
-                     [field] { return field->text(); }, [&kit] { return ObjectStore::object<RKit>(kit.kitKey)->name; }};
-         }},
-        {"a dictionary entry's keyword",
-         [&]() -> Editing {
-             session().mainWindow().findChild<QAction*>(QStringLiteral("viewDictionary"))->trigger();
-             auto* win = qobject_cast<DictConfWin*>(shown("DictConfWin"));
-             if (!win)
-                 return {};
-             DictConfViewModel& vm = session().dictionaryViews().model();
-             vm.addDict();
-             if (!QTest::qWaitFor([&] { return !vm.dicts().isEmpty(); }, 5000))
-                 return {};
-             DictTableModel* model = win->tableView()->tableModel();
-             const QString id = vm.dicts().first().id;
-             const auto cell = [model, id] {
-                 return model->index(model->rowOf(id), model->sectionOf(DictTableModel::Column::keyword));
-             };
-             // As the cell's editor hands its text over when it closes.
-             return {
-                 win, [model, cell](const QString& text) { model->setData(cell(), cell().data().toString() + text); },
-                 [cell] { return cell().data().toString(); }, [id] { return ObjectStore::object<RDict>(id)->keyword; }};
-         }},
-        {"a preset's name",
-         [&]() -> Editing {
-             session().desktop().prefs().open(PrefPaneId::presets);
-             PrefPresetView* pane = nullptr;
-             (void)QTest::qWaitFor(
-                 [&] {
-                     auto* prefs = qobject_cast<PrefWinNew*>(
-                         session().mainWindow().tabHost()->page(QStringLiteral("preferences")));
-                     pane = prefs ? qobject_cast<PrefPresetView*>(prefs->pane()) : nullptr;
-                     return pane != nullptr && pane->isVisible();
-                 },
-                 5000);
-             if (!pane)
-                 return {};
-             PresetListModel* model = pane->list()->model();
-             const auto cell = [model, id = preset->presetId] {
-                 for (int row = 0; row < model->rowCount(); ++row)
-                     if (model->preset(row).presetId == id)
-                         return model->index(row, PresetListModel::name);
-                 return QModelIndex();
-             };
-             return {pane,
-                     [model, cell](const QString& text) { model->setData(cell(), cell().data().toString() + text); },
-                     [cell] { return cell().data().toString(); },
-                     [id = preset->presetId] { return ObjectStore::object<RProjectPreset>(id)->presetName; }};
-         }},
+        {"a project's memo", [&] { return memoOf(projectId); }},
+        {"a role's instructions", [&] { return roleInstructions(edited.role, projectId); }},
+        {"a kit's name", [&] { return kitName(edited.kit); }},
+        {"a dictionary entry's keyword", [] { return dictionaryKeyword(); }},
+        {"a preset's name", [&] { return presetName(edited.preset.presetId); }},
     };
     const QString told = QStringLiteral("⚠️ ") + Texts::textNotSaved1TheTextStaysHereAndIsSavedAsSoonAsI().arg(
                                                          Texts::textTheDiskHoldingQuillonsDataIsFull());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const Editing editing = c.open();
-        ASSERT_NE(editing.window, nullptr);
+        ASSERT_TRUE(editing.window);
         const auto notice = [&] {
             for (auto* label : editing.window->findChildren<QLabel*>(QStringLiteral("typedSaveNotice")))
                 if (label->isVisible())
@@ -1032,6 +1083,224 @@ TEST_F(FullDataDiskLaunchTest, MemosRolesKitsDictionaryEntriesAndPresetsTypedOnA
         if (editing.window->isWindow())
             editing.window->close();
     }
+}
+
+// The editors that hold a typed save, read from the sources: each file that
+// makes one (a member or a `new TypedSave`).
+QStringList typedSaveHolders() {
+    QStringList holders;
+    const QString root = QStringLiteral(QUILLON_SOURCE_DIR "/Quillon_Dirivarar/");
+    const QRegularExpression makes(QStringLiteral(R"(\bTypedSave\s+m_\w+\s*;|new\s+TypedSave\s*\()"));
+    QDirIterator files(root, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QString path = file.fileName().mid(root.size());
+        if (path.startsWith(QLatin1String("shared/")))
+            continue;
+        if (makes.match(QString::fromUtf8(file.readAll())).hasMatch())
+            holders << path;
+    }
+    holders.sort();
+    return holders;
+}
+
+// Text a refused save holds, in every editor that holds a typed save: the
+// disk full, a text typed and refused, the editor left as a person leaves it
+// (its window's ✕, its tab's ✕, another project clicked). The person is
+// asked, in the program's words, whether the text waits or is discarded; the
+// first answer, Keep Waiting, is taken. Once there is room the text is stored
+// with nothing more typed, its editor gone.
+TEST_F(FullDataDiskLaunchTest, TextARefusedSaveHoldsIsAskedAboutAsItsEditorGoesAndStoredOnceThereIsRoom) {
+    ASSERT_TRUE(waitUntilTheRunQueueRests());
+    const QString projectId = addTranscribedProject(QStringLiteral("typed saves left on a full disk"));
+    const QString otherId = addTranscribedProject(QStringLiteral("another project, clicked"));
+    // The main window's tab that holds the widget, closed as its ✕ closes it.
+    const auto closeTabOf = [](QWidget* widget) {
+        EditorTabHost* host = session().mainWindow().tabHost();
+        for (const QString& key : host->pageKeys())
+            if (QWidget* page = host->page(key); page && (page == widget || page->isAncestorOf(widget))) {
+                emit host->tabCloseRequested(host->indexOf(page));
+                return;
+            }
+        ADD_FAILURE() << "no tab holds the page";
+    };
+    const Edited edited = storeEdited(projectId, QStringLiteral("Translate Rows"));
+    ASSERT_FALSE(edited.preset.presetId.isEmpty());
+    // The rows' editor the script and template pages open from, opened after the project list's case.
+    const auto rows = [&]() -> TaskEditorViewModel& {
+        if (!editorWindow(projectId)) {
+            EXPECT_NE(openEditor(projectId), nullptr);
+        }
+        return *editorWindow(projectId)->session().taskEditor();
+    };
+
+    const auto codePage = [&](auto* page, std::function<QString()> stored) -> Editing {
+        if (!page)
+            return {};
+        CodeTextView* code = &page->codeView();
+        (void)QTest::qWaitFor([&] { return code->isVisible(); }, 15000);
+        return {page,
+                [code = QPointer<CodeTextView>(code)](const QString& text) {
+                    code->textView().setFocus();
+                    code->textView().insertText(text);
+                },
+                [code = QPointer<CodeTextView>(code)] { return code ? code->text() : QString(); }, std::move(stored),
+                [page = QPointer<QWidget>(page), closeTabOf] { closeTabOf(page); }};
+    };
+    const struct {
+        QStringList holders;
+        const char* name;
+        std::function<Editing()> open;
+    } cases[] = {
+        {{QStringLiteral("llm/core/LLMEditWinViewModel.h")},
+         "a role's instructions, its window's ✕",
+         [&] { return roleInstructions(edited.role, projectId); }},
+        {{QStringLiteral("projectlist/ProjectMemoEditorViewModel.h")},
+         "a project's memo, another project clicked",
+         [&] {
+             Editing memo = memoOf(projectId);
+             memo.leave = [otherId] { session().shell().setSelection({otherId}); };
+             return memo;
+         }},
+        {{QStringLiteral("tools/views/BatchJsConfWin.cpp"), QStringLiteral("tools/views/BatchJsViewModel.cpp")},
+         "a script, its tab's ✕",
+         [&]() -> Editing {
+             session().editors().openScriptEditor(rows());
+             return codePage(shownPage<BatchJsConfWin>(session().mainWindow(), QStringLiteral("sys-3")),
+                             [] { return ObjectStore::object<RJs>(QStringLiteral("sys-3"))->content; });
+         }},
+        {{QStringLiteral("tools/views/TemplateView.cpp"), QStringLiteral("tools/views/TemplateViewModel.cpp")},
+         "a template, its tab's ✕",
+         [&]() -> Editing {
+             session().editors().openTemplateEditor(rows());
+             return codePage(shownPage<TemplateConfWin>(session().mainWindow(), QStringLiteral("sys-2")),
+                             [] { return ObjectStore::object<RTemplate>(QStringLiteral("sys-2"))->content; });
+         }},
+        {{QStringLiteral("batch/KitsViewModel.h")},
+         "a kit's name, its window's ✕",
+         [&] { return kitName(edited.kit); }},
+        {{QStringLiteral("dict/DictConfViewModel.h")},
+         "a dictionary entry's keyword, its window's ✕",
+         [] { return dictionaryKeyword(); }},
+        {{QStringLiteral("presets/PresetStore.h")},
+         "a preset's name, the preferences' tab ✕",
+         [&] { return presetName(edited.preset.presetId); }},
+    };
+    // Holders not walked here, with why.
+    const QStringList walkedElsewhere = {
+        // The live captions' rows exist while a recording writes them, and
+        // this suite records nothing; their edits keep the rule through the
+        // same TypedSave and TypedSaveNotice as the editors above.
+        QStringLiteral("recording/views/StreamTinyView.cpp"),
+    };
+    QStringList walked = walkedElsewhere;
+    for (const auto& c : cases)
+        walked << c.holders;
+    walked.sort();
+    EXPECT_EQ(walked, typedSaveHolders()) << "an editor holding a typed save is not walked here";
+
+    const QString asked =
+        Texts::textWhatYouTypedIsNotSavedYet() + u'\n' +
+        Texts::textNotSaved1ItWaitsAndIsSavedAsSoonAsItCanBeUnl().arg(Texts::textTheDiskHoldingQuillonsDataIsFull());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Editing editing = c.open();
+        ASSERT_TRUE(editing.window);
+        const auto notice = [&]() -> QLabel* {
+            if (!editing.window)
+                return nullptr;
+            for (auto* label : editing.window->findChildren<QLabel*>(QStringLiteral("typedSaveNotice")))
+                if (label->isVisible())
+                    return label;
+            return nullptr;
+        };
+        const QString before = editing.stored();
+        alerts.clear();
+        fill();
+        editing.type(QStringLiteral(" SECOND EDIT"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return notice() != nullptr; }, 15000)) << "the refused save was not told";
+        EXPECT_EQ(editing.stored(), before);
+
+        editing.leave();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !alerts.isEmpty(); }, 15000)) << "leaving the text asked nothing";
+        EXPECT_EQ(alerts, QStringList{asked});
+        EXPECT_EQ(editing.stored(), before);
+
+        makeRoom();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return editing.stored().contains(QStringLiteral(" SECOND EDIT")); }, 15000))
+            << "not stored once there was room: " << editing.stored().toStdString();
+        EXPECT_EQ(alerts, QStringList{asked});
+    }
+    closeEditor(projectId);
+}
+
+// Every way the program is asked to quit, while a memo the full disk refused
+// waits: Quit, a later launch's --quit and the desktop session's end (a
+// termination signal). Each asks, in the program's words, whether to keep the
+// text waiting or discard it and quit; Keep Waiting leaves the program running
+// and the text in its box, and it is stored once there is room.
+TEST_F(FullDataDiskLaunchTest, EveryQuitAsksAboutTextARefusedSaveHolds) {
+    ASSERT_TRUE(waitUntilTheRunQueueRests());
+    const QString projectId = addTranscribedProject(QStringLiteral("a memo waiting as the program quits"));
+    const Editing memo = memoOf(projectId);
+    ASSERT_TRUE(memo.window);
+    const QString before = memo.stored();
+    alerts.clear();
+    fill();
+    memo.type(QStringLiteral(" typed, not stored"));
+    const QString typed = memo.typed();
+    QPointer<QLabel> notice = memo.window->findChild<QLabel*>(QStringLiteral("typedSaveNotice"));
+    ASSERT_TRUE(notice);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return notice->isVisible(); }, 15000)) << "the refused save was not told";
+
+    bool quitAsked = false;
+    const QString instanceName = QStringLiteral("quillon-typed-save-%1").arg(QCoreApplication::applicationPid());
+    SingleInstance instance(instanceName);
+    connectQuitRequests(instance, [&] { quitAsked = true; });
+    ASSERT_TRUE(instance.listen());
+    const struct {
+        const char* name;
+        std::function<void()> quit;
+    } cases[] = {
+        {"Quit", [] { session().mainWindow().requestQuit(); }},
+        {"a later launch's --quit",
+         [&] {
+             // The later launch waits for its answer on a thread of its own, as a process would.
+             std::thread later([&] { EXPECT_TRUE(SingleInstance::askToQuit(instanceName, 10000)); });
+             (void)QTest::qWaitFor([&] { return !alerts.isEmpty(); }, 15000);
+             later.join();
+         }},
+        {"the session's end",
+         [&] {
+             const TerminationRequests termination([&] { quitAsked = true; });
+             ::raise(SIGTERM);
+             (void)QTest::qWaitFor([&] { return !alerts.isEmpty(); }, 15000);
+         }},
+    };
+    const QString asked =
+        Texts::textWhatYouTypedIsNotSavedYet() + u'\n' +
+        Texts::textNotSaved1QuittingNowDiscardsItKeptWaitingItI().arg(Texts::textTheDiskHoldingQuillonsDataIsFull());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        alerts.clear();
+        c.quit();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !alerts.isEmpty(); }, 15000)) << "the quit asked nothing";
+        EXPECT_EQ(alerts, QStringList{asked});
+        runQueuedEvents();
+        EXPECT_FALSE(ProgramQuit::hasBegun()) << "the program quit with the text waiting";
+        EXPECT_FALSE(quitAsked);
+        ASSERT_TRUE(memo.window);
+        EXPECT_EQ(memo.typed(), typed);
+        EXPECT_EQ(memo.stored(), before);
+    }
+
+    makeRoom();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return memo.stored() == typed; }, 15000))
+        << "not stored once there was room: " << memo.stored().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return notice && !notice->isVisible(); }, 5000));
 }
 
 } // namespace

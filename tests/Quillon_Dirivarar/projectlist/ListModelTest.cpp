@@ -388,22 +388,45 @@ TEST_F(ProjectMenuCommandsTest, CopyURLTakesOnlyWebProjects) {
 
 class ProjectMemoTest : public ShellTest {};
 
-TEST_F(ProjectMemoTest, SavesTheLatestTextOncePerIntervalAndWhatIsLeftWhenClosed) {
+// The memo is stored a second after the last key, and while the typing goes
+// on at least every six seconds, with the latest text; what is left is
+// stored as the editor goes. Time is the test's clock.
+TEST_F(ProjectMemoTest, SavesASecondAfterTheLastKeyAtLeastEverySixSecondsAndWhatIsLeftWhenClosed) {
     addReadyProject("p1", [](RProject& p) { p.memo = "old"; });
     int writes = 0;
     ObjectStore::observe<RProject>(global.get(), [&](const RecordChange& c) { writes += int(c.modifications.size()); });
+    ManualClock clock;
     {
-        ProjectMemoEditorViewModel memo("p1");
-        memo.setIntervals(60, 30);
+        ProjectMemoEditorViewModel memo("p1", &clock);
         EXPECT_EQ(memo.textMemo(), "old");
-        QCoreApplication::processEvents();
+        clock.advance(10000);
         EXPECT_EQ(writes, 0); // opening writes nothing
+
+        // A pause after two keys: stored one second after the last.
         memo.setTextMemo("a");
+        clock.advance(400);
         memo.setTextMemo("ab");
+        clock.advance(ProjectMemoEditorViewModel::quietMs - 1);
         EXPECT_EQ(project("p1").memo, "old");
-        ASSERT_TRUE(waitFor([&] { return memo.showSaved(); }, 2000));
+        EXPECT_FALSE(memo.showSaved());
+        clock.advance(1);
         EXPECT_EQ(project("p1").memo, "ab");
-        ASSERT_TRUE(waitFor([&] { return !memo.showSaved(); }, 2000));
+        EXPECT_TRUE(memo.showSaved());
+        clock.advance(ProjectMemoEditorViewModel::noticeMs);
+        EXPECT_FALSE(memo.showSaved());
+
+        // Typing that never pauses a second: stored by the sixth second.
+        QString typed = "ab";
+        for (int elapsed = 0; elapsed < ProjectMemoEditorViewModel::longestMs; elapsed += 500) {
+            typed += u'x';
+            memo.setTextMemo(typed);
+            clock.advance(500);
+        }
+        EXPECT_NE(project("p1").memo, "ab") << "six seconds of typing were not stored";
+        EXPECT_TRUE(typed.startsWith(project("p1").memo));
+        clock.advance(ProjectMemoEditorViewModel::quietMs);
+        EXPECT_EQ(project("p1").memo, typed);
+
         memo.setTextMemo("");
     }
     EXPECT_EQ(project("p1").memo, ""); // the pending empty text was saved on close
