@@ -2,7 +2,8 @@
 // Every recording writer the program makes, with its file removed, renamed,
 // moved to the trash, emptied or cut from outside while it writes: the
 // writer tells what became of the file, and what was recorded is where it
-// says, whole when only the file's name was touched.
+// says, whole when only the file's name was touched, and from the change on
+// when its bytes were taken away.
 #include "../media/MediaFixtures.h"
 #include "RecordSessionFixture.h"
 #include "recording/FragmentedRecording.h"
@@ -169,6 +170,9 @@ TEST_P(RecordFileOutsideTest, KeepsItsRecordingWhateverIsDoneToItsFileFromOutsid
         }
         if (c.whole) {
             EXPECT_NEAR(FragmentedRecording::readableSeconds(expected), 4.0, 0.2);
+        } else {
+            // What was recorded after the change plays: the last 1.5 s at least.
+            EXPECT_GE(FragmentedRecording::readableSeconds(expected), 1.4);
         }
         if (c.kind == Kind::renamed) {
             EXPECT_FALSE(QFileInfo::exists(path)) << "a second copy was made";
