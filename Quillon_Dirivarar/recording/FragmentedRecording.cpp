@@ -21,6 +21,9 @@ extern "C" {
 #include <cstring>
 #include <limits>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace FragmentedRecording {
 
 namespace {
@@ -135,16 +138,28 @@ std::optional<Box> boxAt(QFile& file, qint64 at, qint64 size) {
     return Box{qint64(length), head.mid(4, 4)};
 }
 
-// From `at`, the end of the whole fragments that follow one another.
+// Where the file's first hole at or after `at` begins (a stretch the system
+// holds no bytes of: what was taken away before the writer wrote on past
+// it); the file's size when there is none.
+qint64 holeAfter(int fd, qint64 at, qint64 size) {
+    const off_t hole = fd >= 0 ? ::lseek(fd, off_t(at), SEEK_HOLE) : off_t(-1);
+    return hole < 0 ? size : qint64(hole);
+}
+
+// From `at`, the end of the whole fragments that follow one another: each
+// an index box and its media box, with all of its bytes on the disk.
 qint64 fragmentsEnd(QFile& file, qint64 at, qint64 size) {
+    const int fd = ::open(QFile::encodeName(file.fileName()).constData(), O_RDONLY | O_CLOEXEC);
     qint64 end = at;
     while (const auto moof = boxAt(file, at, size)) {
         const auto mdat = moof->type == "moof" ? boxAt(file, at + moof->length, size) : std::nullopt;
-        if (!mdat || mdat->type != "mdat")
+        if (!mdat || mdat->type != "mdat" || holeAfter(fd, at, size) < at + moof->length + mdat->length)
             break;
         at += moof->length + mdat->length;
         end = at;
     }
+    if (fd >= 0)
+        ::close(fd);
     return end;
 }
 

@@ -171,8 +171,10 @@ TEST_P(RecordFileOutsideTest, KeepsItsRecordingWhateverIsDoneToItsFileFromOutsid
         if (c.whole) {
             EXPECT_NEAR(FragmentedRecording::readableSeconds(expected), 4.0, 0.2);
         } else {
-            // What was recorded after the change plays: the last 1.5 s at least.
+            // What was recorded after the change plays: the last 1.5 s at
+            // least, and nothing kept is what the change took away.
             EXPECT_GE(FragmentedRecording::readableSeconds(expected), 1.4);
+            EXPECT_EQ(decodingComplaints(expected), QString());
         }
         if (c.kind == Kind::renamed) {
             EXPECT_FALSE(QFileInfo::exists(path)) << "a second copy was made";
