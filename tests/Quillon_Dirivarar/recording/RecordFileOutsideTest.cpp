@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -143,7 +144,16 @@ TEST_P(RecordFileOutsideTest, KeepsItsRecordingWhateverIsDoneToItsFileFromOutsid
          },
          Kind::removed, true},
         {"renamed into another folder", movedTo(elsewhere), Kind::renamed, true},
-        {"moved to the trash", [&](const QString& path) { return movedTo(trash)(path).isEmpty() ? QString() : path; },
+        // As a file manager does: the file in the trash's files, its note in its info.
+        {"moved to the trash",
+         [&](const QString& path) {
+             const QString trashed = movedTo(trash)(path);
+             QFile note(QDir(trash + "/../info").filePath(QFileInfo(trashed).fileName() + ".trashinfo"));
+             if (trashed.isEmpty() || !QDir().mkpath(trash + "/../info") || !note.open(QIODevice::WriteOnly) ||
+                 note.write("[Trash Info]\nPath=" + QUrl::fromLocalFile(path).toEncoded() + "\n") <= 0)
+                 return QString();
+             return path;
+         },
          Kind::removed, true},
         {"emptied", [](const QString& path) { return QFile::resize(path, 0) ? path : QString(); }, Kind::cut, false},
         {"cut to its first kilobyte", [](const QString& path) { return QFile::resize(path, 1024) ? path : QString(); },
@@ -178,6 +188,12 @@ TEST_P(RecordFileOutsideTest, KeepsItsRecordingWhateverIsDoneToItsFileFromOutsid
         }
         if (c.kind == Kind::renamed) {
             EXPECT_FALSE(QFileInfo::exists(path)) << "a second copy was made";
+        }
+        if (QString(c.what).contains("trash")) {
+            // Taken out of the trash, not copied: nothing of it is left there.
+            EXPECT_TRUE(change && change->fromTrash);
+            EXPECT_EQ(QDir(trash).entryList(QDir::Files), QStringList()) << "a second copy stays in the trash";
+            EXPECT_EQ(QDir(trash + "/../info").entryList(QDir::Files), QStringList());
         }
         if (QString(c.what).contains("another file")) {
             QFile other(path);
