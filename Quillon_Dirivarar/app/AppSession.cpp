@@ -352,7 +352,8 @@ bool AppSession::prepare() {
     // What a crash cut off, read before anything can begin again: the
     // batches over projects, and the editors that were open.
     BatchJournal::setFolder(QDir(VelkApp::containerDataPath()).filePath(QStringLiteral("batches")));
-    m_cutBatches = CrashRecovery::withRecordsDone(BatchJournal::takeLeftBehind());
+    m_cutBatches = CrashRecovery::withCutDownloads(CrashRecovery::withRecordsDone(BatchJournal::takeLeftBehind()),
+                                                   ProjectDBHelper::downloadsCutOff());
     m_editorsAtCrash = CrashRecovery::takeOpenEditors();
     // Room for the ends of runs and recordings, should the disk fill.
     StoreFailure::keepRoomForEndings();

@@ -72,10 +72,15 @@ bool doneByRecord(BatchKind kind, const RProject& p, const QString& detail) {
         return p.state == ProjectState::deleted;
     case BatchKind::moving:
         return !detail.isEmpty() && p.group.key() == detail;
-    // Their journals take each project in the turn its work ends.
-    case BatchKind::translation:
-    case BatchKind::export_:
+    // A reset leaves the project as added: no task, nothing run, nothing
+    // downloaded, in one write (the journal hears of it with its slice).
     case BatchKind::resetting:
+        return p.state == ProjectState::inited && !p.latestTask.key() &&
+               (p.fileKind != ProjectFileKind::url || p.urlState == URLProjectState::inited);
+    // An export's files are looked at themselves (below).
+    case BatchKind::export_:
+    // Its journal takes each project in the turn its work ends.
+    case BatchKind::translation:
         return false;
     }
     return false;
@@ -86,10 +91,15 @@ bool doneByRecord(BatchKind kind, const RProject& p, const QString& detail) {
 QList<BatchJournal::Entry> withRecordsDone(QList<BatchJournal::Entry> entries) {
     for (BatchJournal::Entry& entry : entries) {
         const QStringList notDone = entry.notDone();
+        // Each file an export wrote whole, whether or not its journal heard.
+        if (entry.kind == BatchKind::export_)
+            for (const QString& id : BatchExport::writtenByRun(entry.detail))
+                if (notDone.contains(id))
+                    entry.done.append(id);
         QSet<QString> stored;
         for (const RProject& p : ObjectStore::objectsWithKeys<RProject>(notDone)) {
             stored.insert(p.projectId);
-            if (doneByRecord(entry.kind, p, entry.detail))
+            if (doneByRecord(entry.kind, p, entry.detail) && !entry.done.contains(p.projectId))
                 entry.done.append(p.projectId);
         }
         // A deleted project the launch has purged since is gone for good.
@@ -98,6 +108,22 @@ QList<BatchJournal::Entry> withRecordsDone(QList<BatchJournal::Entry> entries) {
                 if (!stored.contains(id))
                     entry.done.append(id);
     }
+    return entries;
+}
+
+QList<BatchJournal::Entry> withCutDownloads(QList<BatchJournal::Entry> entries, const QStringList& cut) {
+    QSet<QString> named;
+    for (const BatchJournal::Entry& entry : entries)
+        if (entry.kind == BatchKind::download)
+            for (const QString& id : entry.projects)
+                named.insert(id);
+    BatchJournal::Entry downloads;
+    downloads.kind = BatchKind::download;
+    for (const QString& id : cut)
+        if (!named.contains(id) && !downloads.projects.contains(id))
+            downloads.projects.append(id);
+    if (!downloads.projects.isEmpty())
+        entries.append(downloads);
     return entries;
 }
 

@@ -31,6 +31,11 @@ QList<RProject> projectsLeft(const BatchJournal::Entry& entry);
 // in between leaves a journal behind the store, and a finished project named
 // as not done (and refused by Start Again).
 QList<BatchJournal::Entry> withRecordsDone(QList<BatchJournal::Entry> entries);
+// The entries with the downloads the end cut off (`cut`, paused by the
+// launch's repair) that no entry has: a download started one at a time (a
+// project's own button, an address added) keeps no journal, and is named as
+// a download of its own.
+QList<BatchJournal::Entry> withCutDownloads(QList<BatchJournal::Entry> entries, const QStringList& cut);
 
 // Starts the kind again over the projects left (the detail as the entry
 // keeps it: the group of a move).

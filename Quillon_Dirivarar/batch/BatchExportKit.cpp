@@ -15,6 +15,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <algorithm>
 #include <condition_variable>
@@ -24,6 +27,8 @@
 #include <mutex>
 #include <system_error>
 #include <thread>
+
+#include <sys/stat.h>
 
 namespace BatchExport {
 
@@ -529,7 +534,7 @@ void writeWhole(const QString& path, const QString& text) {
         throw DomainError(QStringLiteral("BatchExport"), kWriteFailedCode, failure->text());
 }
 
-QStringList plannedTargets(const Job& job) {
+QList<PlannedFile> plannedFiles(const Job& job) {
     switch (job.operation) {
     case Operation::eachFileSegment:
     case Operation::eachFileSrt:
@@ -538,13 +543,17 @@ QStringList plannedTargets(const Job& job) {
     case Operation::nothing:
     case Operation::strategyNeedsTemplate:
         return {};
-    default:
-        return {job.target};
+    default: {
+        QList<PlannedFile> all;
+        for (const RProject& project : job.projects)
+            all.append({project.projectId, job.target});
+        return all;
+    }
     }
     // Named as runEachFile names them: a project without a task takes no name.
     const QString extension = extensionFor(kindOf(job.operation), job.tmpl);
     QSet<QString> taken;
-    QStringList paths;
+    QList<PlannedFile> files;
     const QSet<QString> transcribed = withTranscript(storedNow(job.projects));
     for (const RProject& project : job.projects) {
         if (!transcribed.contains(project.projectId))
@@ -554,9 +563,52 @@ QStringList plannedTargets(const Job& job) {
         if (path.isEmpty())
             continue;
         taken.insert(QFileInfo(path).fileName());
-        paths << path;
+        files.append({project.projectId, path});
     }
+    return files;
+}
+
+QStringList plannedTargets(const Job& job) {
+    QStringList paths;
+    for (const PlannedFile& file : plannedFiles(job))
+        if (!paths.contains(file.path))
+            paths << file.path;
     return paths;
+}
+
+namespace {
+
+// The file under the name (device and inode, as "dev:ino"); empty when none.
+QString identityAt(const QString& path) {
+    struct stat info {};
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
+        return {};
+    return QStringLiteral("%1:%2").arg(quint64(info.st_dev)).arg(quint64(info.st_ino));
+}
+
+} // namespace
+
+QString runRecord(const QList<PlannedFile>& files) {
+    QJsonArray list;
+    for (const PlannedFile& file : files)
+        list.append(QJsonObject{{QStringLiteral("project"), file.projectId},
+                                {QStringLiteral("path"), file.path},
+                                {QStringLiteral("before"), identityAt(file.path)}});
+    return QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("files"), list}}).toJson(QJsonDocument::Compact));
+}
+
+QStringList writtenByRun(const QString& record) {
+    QStringList written;
+    const QJsonArray files =
+        QJsonDocument::fromJson(record.toUtf8()).object().value(QStringLiteral("files")).toArray();
+    for (const QJsonValue& value : files) {
+        const QJsonObject file = value.toObject();
+        const QString now = identityAt(file.value(QStringLiteral("path")).toString());
+        const QString project = file.value(QStringLiteral("project")).toString();
+        if (!now.isEmpty() && now != file.value(QStringLiteral("before")).toString() && !written.contains(project))
+            written << project;
+    }
+    return written;
 }
 
 bool anyTranscript(const QList<RProject>& projects) {

@@ -148,6 +148,21 @@ struct Result {
 // combined operation, else one per project that has a task, in the folder.
 // Asked about before the run starts (OutputTarget).
 QStringList plannedTargets(const Job& job);
+// The same files, each with the project it is written for (a combined file
+// is every project's).
+struct PlannedFile {
+    QString projectId;
+    QString path;
+};
+QList<PlannedFile> plannedFiles(const Job& job);
+// What a crash of the run needs to tell which files it wrote whole: each
+// planned file with the identity (device and inode) of what is under its
+// name before the run. A file is written under a temporary name and renamed
+// into place, so a file under the name that is not the one that was there
+// is the run's, whole. `writtenByRun` reads that back: the projects whose
+// file the run wrote.
+QString runRecord(const QList<PlannedFile>& files);
+QStringList writtenByRun(const QString& record);
 // The media the projects' outputs are made from, none of which a run may replace.
 QStringList mediaOf(const QList<RProject>& projects);
 // Whether any of the projects has a transcript to export (its latest task is

@@ -139,6 +139,7 @@ void BatchExportViewModel::exportProjects() {
     // Each name the run takes is put to the check before the first file is written.
     const OutputTarget::Asking asking{[this](const QString& refusal) { m_port.showFailure(refusal); },
                                       [this](const QString& question) { return m_port.confirmReplace(question); }};
+    const QList<PlannedFile> planned = plannedFiles(job);
     if (!OutputTarget::approve(plannedTargets(job), mediaOf(job.projects), asking))
         return;
 
@@ -150,7 +151,9 @@ void BatchExportViewModel::exportProjects() {
     QStringList ids;
     for (const RProject& p : job.projects)
         ids.append(p.projectId);
-    const QString journal = m_journal = BatchJournal::begin(BatchKind::export_, ids);
+    // A crash's next launch counts each file the run wrote whole from the
+    // files themselves: the journal below hears of them a step later.
+    const QString journal = m_journal = BatchJournal::begin(BatchKind::export_, ids, runRecord(planned));
     const bool eachFile = job.operation == Operation::eachFileSegment || job.operation == Operation::eachFileSrt ||
                           job.operation == Operation::eachFileTemplate;
     m_run = m_runner.run(

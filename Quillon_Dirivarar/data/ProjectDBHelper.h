@@ -93,6 +93,10 @@ void addDemoProjects(const std::function<void(const QStringList& projectIds)>& p
 // prepared, its subtitle file imported) says so (interruptedReadingNote()),
 // as does one that waited in the run queue (interruptedQueueNote()).
 void fixProjectStates();
+// The web-address projects whose download the last run's end cut off (under
+// way or reading its information), which this launch's fixProjectStates()
+// paused.
+QStringList downloadsCutOff();
 void fixTaskStates();
 QString interruptedRunNote();
 QString interruptedRunKeptRowsNote();

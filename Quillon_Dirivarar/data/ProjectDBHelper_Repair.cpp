@@ -86,7 +86,16 @@ QString interruptedQueueNote() {
     return Texts::textThisProjectWasWaitingInTheRunQueueWhenThePro();
 }
 
+namespace {
+QStringList s_downloadsCutOff;
+} // namespace
+
+QStringList downloadsCutOff() {
+    return s_downloadsCutOff;
+}
+
 void fixProjectStates() {
+    s_downloadsCutOff.clear();
     const Query interrupted = Query().whereAny({
         Query::cond(QStringLiteral("state"), Op::in,
                     QList<ProjectState>{ProjectState::audioExtracting, ProjectState::videoExtracting,
@@ -142,8 +151,11 @@ void fixProjectStates() {
             if (p.state == ProjectState::queued || p.state == ProjectState::audioLangDetecting ||
                 p.state == ProjectState::running)
                 p.state = ProjectState::waitExec;
-            if (p.urlState == URLProjectState::downloading || p.urlState == URLProjectState::fetchingInfo)
+            if (p.urlState == URLProjectState::downloading || p.urlState == URLProjectState::fetchingInfo) {
                 p.urlState = URLProjectState::pause;
+                if (p.state != ProjectState::deleted)
+                    s_downloadsCutOff.append(p.projectId);
+            }
             if (p.urlStateDownloading == URLProjectStateDownloading::stopping)
                 p.urlStateDownloading = URLProjectStateDownloading::normal;
             if (p.autoEmailState == RSendMailState::sending || p.autoEmailState == RSendMailState::error)

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -111,7 +112,7 @@ std::optional<WrittenFileChange> WrittenFileHold::settle(bool written) {
                held.st_nlink > 0 && now.startsWith(u'/') && !isInTrash(now) && QFileInfo::exists(now)) {
         change = WrittenFileChange{taken, now, std::nullopt};
     } else {
-        change = putBack();
+        change = putBack(held.st_nlink > 0 && now.startsWith(u'/') ? now : QString());
         if (cut)
             change->kind = WrittenFileChange::Kind::cut;
     }
@@ -119,10 +120,21 @@ std::optional<WrittenFileChange> WrittenFileHold::settle(bool written) {
     return change;
 }
 
-std::optional<WrittenFileChange> WrittenFileHold::putBack() {
+std::optional<WrittenFileChange> WrittenFileHold::putBack(const QString& now) {
     // The project's folder may have gone with it.
     QDir().mkpath(QFileInfo(m_path).absolutePath());
     const QString target = freeName(m_path);
+    // A file in a trash folder is taken out of it, with the trash's note of
+    // where it came from ("<trash>/info/<name>.trashinfo").
+    if (isInTrash(now) && QFileInfo::exists(now) &&
+        ::rename(QFile::encodeName(now).constData(), QFile::encodeName(target).constData()) == 0) {
+        const QFileInfo trashed(now);
+        QFile::remove(QDir(trashed.dir().absolutePath() + QStringLiteral("/../info"))
+                          .filePath(trashed.fileName() + QStringLiteral(".trashinfo")));
+        WrittenFileChange change{WrittenFileChange::Kind::removed, target, std::nullopt};
+        change.fromTrash = true;
+        return change;
+    }
     const auto failure = FileWrite::copy(QStringLiteral("/proc/self/fd/") + QString::number(m_fd), target);
     if (failure)
         LogMan::app().error(QStringLiteral("a file removed while written could not be put back: ") + failure->reason);

@@ -22,6 +22,9 @@ struct WrittenFileChange {
     QString path;
     // Why the bytes of a removed file could not be put back, in words.
     std::optional<QString> failure;
+    // Removed into a trash folder: taken out of it again (its entry in the
+    // trash goes with it), not copied, so that no second copy stays there.
+    bool fromTrash = false;
 };
 
 // A file the program writes (a recording, the extracted audio) held by a
@@ -56,7 +59,7 @@ public:
 
 private:
     void release();
-    std::optional<WrittenFileChange> putBack();
+    std::optional<WrittenFileChange> putBack(const QString& now);
 
     int m_fd = -1;
     QString m_path;

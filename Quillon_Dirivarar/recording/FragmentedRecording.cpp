@@ -21,6 +21,9 @@ extern "C" {
 #include <cstring>
 #include <limits>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace FragmentedRecording {
 
 namespace {
@@ -107,7 +110,134 @@ qint64 wholeFragmentsEnd(const QString& path) {
     return end;
 }
 
-std::optional<QString> makeWhole(const QString& path) {
+namespace {
+
+// A box's length and type at the file's offset; none where no box can start
+// (a length shorter than its header, or past the file's end).
+struct Box {
+    qint64 length = 0;
+    QByteArray type;
+};
+std::optional<Box> boxAt(QFile& file, qint64 at, qint64 size) {
+    if (at + 8 > size || !file.seek(at))
+        return std::nullopt;
+    const QByteArray head = file.read(16);
+    if (head.size() < 8)
+        return std::nullopt;
+    const auto byte = [&head](int i) { return quint64(quint8(head.at(i))); };
+    quint64 length = byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
+    if (length == 1) {
+        if (head.size() < 16)
+            return std::nullopt;
+        length = 0;
+        for (int i = 8; i < 16; ++i)
+            length = length << 8 | byte(i);
+    }
+    if (length < 8 || at + qint64(length) > size)
+        return std::nullopt;
+    return Box{qint64(length), head.mid(4, 4)};
+}
+
+// Where the file's first hole at or after `at` begins (a stretch the system
+// holds no bytes of: what was taken away before the writer wrote on past
+// it); the file's size when there is none.
+qint64 holeAfter(int fd, qint64 at, qint64 size) {
+    const off_t hole = fd >= 0 ? ::lseek(fd, off_t(at), SEEK_HOLE) : off_t(-1);
+    return hole < 0 ? size : qint64(hole);
+}
+
+// From `at`, the end of the whole fragments that follow one another: each
+// an index box and its media box, with all of its bytes on the disk.
+qint64 fragmentsEnd(QFile& file, qint64 at, qint64 size) {
+    const int fd = ::open(QFile::encodeName(file.fileName()).constData(), O_RDONLY | O_CLOEXEC);
+    qint64 end = at;
+    while (const auto moof = boxAt(file, at, size)) {
+        const auto mdat = moof->type == "moof" ? boxAt(file, at + moof->length, size) : std::nullopt;
+        if (!mdat || mdat->type != "mdat" || holeAfter(fd, at, size) < at + moof->length + mdat->length)
+            break;
+        at += moof->length + mdat->length;
+        end = at;
+    }
+    if (fd >= 0)
+        ::close(fd);
+    return end;
+}
+
+// The first whole fragment (its index box and its media box) at or after
+// `from`: where the writing went on after the bytes before were taken away.
+std::optional<qint64> nextFragment(QFile& file, qint64 from, qint64 size) {
+    constexpr qint64 chunk = 1 << 20;
+    for (qint64 at = from; at < size; at += chunk - 8) {
+        if (!file.seek(at))
+            return std::nullopt;
+        const QByteArray bytes = file.read(chunk);
+        for (qsizetype i = bytes.indexOf("moof"); i >= 0; i = bytes.indexOf("moof", i + 1)) {
+            const qint64 start = at + i - 4;
+            if (start >= from && fragmentsEnd(file, start, size) > start)
+                return start;
+        }
+        if (bytes.size() < chunk)
+            break;
+    }
+    return std::nullopt;
+}
+
+// A file the writer wrote on into after it was emptied or cut from outside:
+// its bytes start with a stretch of nothing (or of what was left of the
+// start), and its later fragments are whole where the writer put them. The
+// file becomes the header the writer wrote at its start followed by those
+// fragments, so that what was recorded after the change plays. Nothing is
+// done to a file whose fragments follow its header unbroken.
+void keepFragmentsAfterCut(const QString& path, const QByteArray& header) {
+    QFile file(path);
+    if (header.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return;
+    const qint64 size = file.size();
+    // Where the bytes stop following the header: right at the start when the
+    // header itself was taken away.
+    const bool headerKept = file.read(header.size()) == header;
+    const qint64 broken = headerKept ? fragmentsEnd(file, header.size(), size) : 0;
+    const std::optional<qint64> start = nextFragment(file, broken, size);
+    if (!start)
+        return;
+    const qint64 end = fragmentsEnd(file, *start, size);
+    const QFileInfo info(path);
+    const QString kept = info.dir().filePath(QStringLiteral(".") + info.fileName() + QStringLiteral(".kept"));
+    QFile out(kept);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    const auto copy = [&](qint64 from, qint64 to) {
+        if (!file.seek(from))
+            return false;
+        for (qint64 left = to - from; left > 0;) {
+            const QByteArray bytes = file.read(std::min<qint64>(left, 1 << 20));
+            if (bytes.isEmpty() || out.write(bytes) != bytes.size())
+                return false;
+            left -= bytes.size();
+        }
+        return true;
+    };
+    // The header, the whole fragments before the change, those after it.
+    bool ok = out.write(header) == header.size() && (!headerKept || copy(header.size(), broken)) &&
+              copy(*start, end) && out.flush();
+    out.close();
+    file.close();
+    if (!ok || std::rename(QFile::encodeName(kept).constData(), QFile::encodeName(path).constData()) != 0) {
+        LogMan::app().error(QStringLiteral("the fragments recorded after a cut could not be kept: ") + path);
+        QFile::remove(kept);
+        return;
+    }
+    LogMan::app().info(QStringLiteral("recording emptied or cut from outside: the %1 bytes written after it kept in %2")
+                           .arg(end - *start)
+                           .arg(path));
+}
+
+} // namespace
+
+std::optional<QString> makeWhole(const QString& path, const QByteArray& header) {
+    // What the writer wrote after the file was emptied or cut from outside
+    // follows its header again.
+    keepFragmentsAfterCut(path, header);
     // A fragment cut off by a full disk or a kill makes the demuxer refuse
     // the whole file: the file ends after its last whole fragment first.
     if (const qint64 end = wholeFragmentsEnd(path); end > 0 && end < QFileInfo(path).size()) {

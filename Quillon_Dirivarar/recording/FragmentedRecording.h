@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
@@ -31,7 +32,10 @@ qint64 wholeFragmentsEnd(const QString& path);
 // MPEG-4 file of the same kind, its index first: its packets copied up to the
 // last one read whole, under a hidden name beside it, renamed over it when
 // complete. The reason when it could not be (the file is then left as it was).
-std::optional<QString> makeWhole(const QString& path);
+// `header`: the bytes the writer wrote first (its file type and empty index);
+// a file emptied or cut from outside while written gets them back before the
+// fragments written after the change, so that those play.
+std::optional<QString> makeWhole(const QString& path, const QByteArray& header = {});
 
 // The seconds of media that can be read from the file, up to its last whole
 // packet, from the earliest start of its tracks; 0 when nothing can be read.

@@ -147,6 +147,7 @@ void AacRecordWriter::write(const CapturedAudio& buffer) {
             return;
         }
         e.headerWritten = true;
+        keepHeader(e.format, m_path);
         e.firstTime = buffer.presentationTime;
         e.pending.assign(size_t(e.channels), {});
     }
@@ -252,7 +253,7 @@ void AacRecordWriter::finishWriting(std::function<void(bool ok)> done) {
         m_encoder.reset();
         m_path = settleFile(m_path, written);
         if (written)
-            FragmentedRecording::makeWhole(m_path);
+            FragmentedRecording::makeWhole(m_path, keptHeader());
         done(ok);
     });
 }
@@ -373,6 +374,8 @@ void CafPcmRecordWriter::write(const CapturedAudio& buffer) {
         }
         if (status >= 0 && o.stream)
             status = avformat_write_header(o.format, nullptr);
+        if (status >= 0 && o.stream)
+            keepHeader(o.format, m_path);
         o.frame = av_frame_alloc();
         o.packet = av_packet_alloc();
         if (status < 0 || !o.stream || !o.frame || !o.packet) {
@@ -485,6 +488,7 @@ void CafPcmRecordWriter::finishWriting(std::function<void(bool ok)> done) {
             LogMan::app().error(QStringLiteral("the recording file could not be written: ") + *m_error);
         m_output.reset();
         m_path = settleFile(m_path, written);
+        putHeaderBack(m_path);
         done(ok);
     });
 }

@@ -3,6 +3,7 @@
 
 #include "editor/TaskEditorViewModel.h"
 #include "media/MediaJoin.h"
+#include "media/MediaKit.h"
 #include "pipeline/GlobalViewModel.h"
 #include "pipeline/ProjectKit.h"
 #include "platform/objectstore/ObjectStore.h"
@@ -204,6 +205,17 @@ bool RecordFileListVM::refuseWhenCut(const RFile& file, const QString& path) {
     return true;
 }
 
+bool RecordFileListVM::refuseWhenUnreadable(const QString& path) {
+    // A file damaged outside the program at its full size: the player would
+    // stand at 00:00, and a project made of it would fail.
+    const double seconds = MediaKit::mediaDuration(path);
+    if (std::isfinite(seconds) && seconds > 0)
+        return false;
+    m_session.services().port.showError(QDir::toNativeSeparators(path) + QStringLiteral(": ") +
+                                        Texts::textTheFinishedFileCannotBeRead1().arg(Texts::textNotDecoded()));
+    return true;
+}
+
 // ---- Play, save, reveal --------------------------------------------------------------------------
 
 void RecordFileListVM::playSelectedFiles() {
@@ -212,7 +224,7 @@ void RecordFileListVM::playSelectedFiles() {
         return;
     for (const RFile& file : files) {
         const std::optional<QString> path = usableFile(file);
-        if (!path || refuseWhenCut(file, *path))
+        if (!path || refuseWhenCut(file, *path) || refuseWhenUnreadable(*path))
             continue;
         if (file.video) {
             m_port.open(*path);
@@ -377,7 +389,7 @@ void RecordFileListVM::convertFileToProject(const RFile& file) {
         return;
     }
     // No project is made of a file that lost its sound.
-    if (refuseWhenCut(file, *source))
+    if (refuseWhenCut(file, *source) || refuseWhenUnreadable(*source))
         return;
     const QString suffix = QFileInfo(*source).suffix();
     const QString destination = QDir(folder).filePath(QStringLiteral("Stream-") + UIDKit::dateTimeId() + u'.' + suffix);

@@ -130,6 +130,9 @@ private:
     // program wrote it: emptied or cut outside the program, it would play,
     // convert or merge in part or not at all.
     bool refuseWhenCut(const RFile& file, const QString& path);
+    // A file that holds no media that can be read (damaged at its full
+    // size), said with its path; Play and Convert refuse it.
+    bool refuseWhenUnreadable(const QString& path);
     // True, the user told, when one of the files is still being written.
     bool refuseWhileWritten(const QList<RFile>& files);
     void setMerging(bool on);

@@ -209,6 +209,8 @@ void RecordViewModel::tellFileChange(const WrittenFileChange& change, bool empty
             m_services.port.showError(Texts::textTheRecordingFileWasRemovedWhileItWasBeingRec().arg(*change.failure));
         else if (empty)
             m_services.port.showError(Texts::textTheRecordingWasTooShortToHoldAnySoundNoFileW());
+        else if (change.fromTrash)
+            m_services.port.showError(Texts::textTheRecordingFileWasMovedToTheTrashWhileItWas().arg(path));
         else
             m_services.port.showError(Texts::textTheRecordingFileWasRemovedWhileItWasRecorded().arg(path));
         break;

@@ -5,11 +5,13 @@
 
 #include "media/MediaInput.h"
 #include "media/WavFile.h"
+#include "shared/LogMan.h"
 #include "texts/Texts.h"
 #include "velkkit/DomainError.h"
 #include "velkkit/FileWrite.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 extern "C" {
@@ -33,6 +35,27 @@ std::optional<QString> RecordWriter::flushIfDue(FlushPace& pace, AVFormatContext
     if (format->pb && format->pb->error == 0)
         m_hold.observe(format->pb->pos);
     return pace.flushIfDue(format, at);
+}
+
+void RecordWriter::keepHeader(AVFormatContext* format, const QString& path) {
+    m_header.clear();
+    if (!format || !format->pb)
+        return;
+    avio_flush(format->pb);
+    QFile file(path);
+    if (format->pb->error == 0 && file.open(QIODevice::ReadOnly))
+        m_header = file.read(format->pb->pos);
+}
+
+void RecordWriter::putHeaderBack(const QString& path) {
+    if (m_header.isEmpty() || !m_fileChange || m_fileChange->kind != WrittenFileChange::Kind::cut)
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite) || file.read(m_header.size()) == m_header)
+        return;
+    if (!file.seek(0) || file.write(m_header) != m_header.size() || !file.flush())
+        LogMan::app().error(QStringLiteral("the header of a recording cut from outside could not be put back: ") +
+                            path);
 }
 
 bool isDiskFullFailure(const QString& reason) {

@@ -86,6 +86,16 @@ protected:
     // Flushes the file's buffered bytes when due (see FlushPace), noting first
     // a file cut shorter than the bytes already handed to the system.
     std::optional<QString> flushIfDue(FlushPace& pace, AVFormatContext* format, double at);
+    // Right after an MPEG-4 writer wrote its file's header: sends it to the
+    // disk and keeps a copy, which puts it back should the file be emptied
+    // or cut from outside (`keptHeader()`, for FragmentedRecording::makeWhole).
+    void keepHeader(AVFormatContext* format, const QString& path);
+    const QByteArray& keptHeader() const { return m_header; }
+    // After settleFile(), for a file whose header is read before its samples
+    // at their place (PCM): a file emptied or cut from outside gets its
+    // header back where it was taken away, so what was written after plays
+    // at its time (the stretch taken away as silence).
+    void putHeaderBack(const QString& path);
     // Once the writer has closed the file, before anything reads it again:
     // where its bytes are now (its new name, or where they were put back);
     // `written` tells whether any bytes went into it. Writer's thread.
@@ -98,6 +108,7 @@ private:
     std::function<void(const QString&)> m_failureHandler;
     bool m_failureReported = false;
     WrittenFileHold m_hold;
+    QByteArray m_header;
     std::optional<WrittenFileChange> m_fileChange;
     std::atomic<bool> m_abandoned{false};
 };

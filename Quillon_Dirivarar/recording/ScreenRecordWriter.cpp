@@ -252,6 +252,7 @@ std::optional<QString> ScreenRecordWriter::startWriting(const QString& path) {
     if (status < 0)
         return fail(couldntStartWriting, libavErrorText(status));
     file->headerWritten = true;
+    keepHeader(file->format, path);
     m_file = std::move(file);
     m_status = writing;
     LogMan::app().debug(QStringLiteral(u"🎬 [Setup] Successfully started writing - status after start: ") +
@@ -524,7 +525,7 @@ void ScreenRecordWriter::finishWriting(std::function<void(bool ok)> done) {
             ok = !m_error;
             m_file.reset();
             m_path = settleFile(m_path, true);
-            FragmentedRecording::makeWhole(m_path);
+            FragmentedRecording::makeWhole(m_path, keptHeader());
         }
         m_status = ok ? completed : failed;
         if (m_error)

@@ -11,6 +11,7 @@
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -203,8 +204,15 @@ void ConfigurationSection::build(QWidget* header, QWidget* content) {
             QFont small = font();
             small.setPixelSize(10);
             m_action->setFont(small);
+            // The count beside its symbol: the symbol says the header is pressed.
+            m_actionIcon = new QLabel(m_headerBar);
+            m_actionIcon->setObjectName(QStringLiteral("headerActionIcon"));
         }
         bar->addWidget(m_action);
+        if (m_actionIcon)
+            bar->addWidget(m_actionIcon);
+        // Reached by the keyboard as a button is: Tab to it, Space or Return.
+        m_headerBar->setFocusPolicy(Qt::TabFocus);
     }
     column->addWidget(m_headerBar);
 
@@ -253,7 +261,10 @@ void ConfigurationSection::refreshHeader() {
     if (!m_action)
         return;
     if (m_options.headerClickHandlerText) {
-        setTextColor(m_action, m_isHoveredHeader ? UiColors::accent() : UiColors::tertiaryLabel());
+        const QColor tint = m_isHoveredHeader || m_headerBar->hasFocus() ? UiColors::accent() : UiColors::tertiaryLabel();
+        setTextColor(m_action, tint);
+        if (m_actionIcon)
+            m_actionIcon->setPixmap(MIcons::symbolPixmap(m_options.headerClickHandlerIcon, 10, tint));
     } else {
         const QColor tertiary = UiColors::tertiaryLabel();
         const QColor tint =
@@ -312,6 +323,18 @@ bool ConfigurationSection::eventFilter(QObject* watched, QEvent* event) {
             return true;
         case QEvent::MouseButtonPress:
             return true;
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+            refreshHeader();
+            break;
+        case QEvent::KeyPress: {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (hasHeaderAction() && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+                headerTapped();
+                return true;
+            }
+            break;
+        }
         default:
             break;
         }

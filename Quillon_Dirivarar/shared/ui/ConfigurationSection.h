@@ -82,6 +82,7 @@ private:
     SectionChevron* m_chevron = nullptr;
     ActivityIndicator* m_progress = nullptr;
     QLabel* m_action = nullptr;
+    QLabel* m_actionIcon = nullptr;
     QVariantAnimation* m_fade = nullptr;
 };
 

@@ -9917,6 +9917,10 @@ und Durchgestrichen der Zeile sind Spans (der Filter ttml). Setzen Sie xml:lang 
         <source>The recording file was renamed to %1 while it was recorded; the recording went on into it, and it is listed under its new name.</source>
         <translation>Die Aufnahmedatei wurde während der Aufnahme in %1 umbenannt; die Aufnahme ging darin weiter und ist unter ihrem neuen Namen aufgeführt.</translation>
     </message>
+    <message id="textTheRecordingFileWasMovedToTheTrashWhileItWas">
+        <source>The recording file was moved to the trash while it was recorded; it was taken out of the trash, and everything recorded is in %1.</source>
+        <translation>Die Aufnahmedatei wurde während der Aufnahme in den Papierkorb verschoben; sie wurde wieder aus dem Papierkorb geholt, und alles Aufgenommene ist in %1.</translation>
+    </message>
     <message id="textTheRecordingFileWasRemovedWhileItWasRecorded">
         <source>The recording file was removed while it was recorded; everything recorded was put back in %1.</source>
         <translation>Die Aufnahmedatei wurde während der Aufnahme entfernt; alles Aufgenommene wurde in %1 wiederhergestellt.</translation>

@@ -9891,6 +9891,10 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</t
         <source>The recording file was renamed to %1 while it was recorded; the recording went on into it, and it is listed under its new name.</source>
         <translation>The recording file was renamed to %1 while it was recorded; the recording went on into it, and it is listed under its new name.</translation>
     </message>
+    <message id="textTheRecordingFileWasMovedToTheTrashWhileItWas">
+        <source>The recording file was moved to the trash while it was recorded; it was taken out of the trash, and everything recorded is in %1.</source>
+        <translation>The recording file was moved to the trash while it was recorded; it was taken out of the trash, and everything recorded is in %1.</translation>
+    </message>
     <message id="textTheRecordingFileWasRemovedWhileItWasRecorded">
         <source>The recording file was removed while it was recorded; everything recorded was put back in %1.</source>
         <translation>The recording file was removed while it was recorded; everything recorded was put back in %1.</translation>

@@ -9908,6 +9908,10 @@ subrayado y el tachado de la fila son spans (el filtro ttml). Pon xml:lang al id
         <source>The recording file was renamed to %1 while it was recorded; the recording went on into it, and it is listed under its new name.</source>
         <translation>El archivo de grabación se renombró a %1 durante la grabación; la grabación continuó en él y aparece con su nuevo nombre.</translation>
     </message>
+    <message id="textTheRecordingFileWasMovedToTheTrashWhileItWas">
+        <source>The recording file was moved to the trash while it was recorded; it was taken out of the trash, and everything recorded is in %1.</source>
+        <translation>El archivo de grabación se movió a la papelera durante la grabación; se ha sacado de la papelera y todo lo grabado está en %1.</translation>
+    </message>
     <message id="textTheRecordingFileWasRemovedWhileItWasRecorded">
         <source>The recording file was removed while it was recorded; everything recorded was put back in %1.</source>
         <translation>El archivo de grabación se eliminó durante la grabación; todo lo grabado se ha restaurado en %1.</translation>

@@ -9900,6 +9900,10 @@ ja yliviivaus ovat spaneja (ttml-suodin). Aseta xml:lang kieleksi.</translation>
         <source>The recording file was renamed to %1 while it was recorded; the recording went on into it, and it is listed under its new name.</source>
         <translation>Tallennustiedosto nimettiin uudelleen nimelle %1 tallennuksen aikana; tallennus jatkui siihen, ja se näkyy luettelossa uudella nimellään.</translation>
     </message>
+    <message id="textTheRecordingFileWasMovedToTheTrashWhileItWas">
+        <source>The recording file was moved to the trash while it was recorded; it was taken out of the trash, and everything recorded is in %1.</source>
+        <translation>Tallennustiedosto siirrettiin roskakoriin tallennuksen aikana; se otettiin pois roskakorista, ja kaikki tallennettu on tiedostossa %1.</translation>
+    </message>
     <message id="textTheRecordingFileWasRemovedWhileItWasRecorded">
         <source>The recording file was removed while it was recorded; everything recorded was put back in %1.</source>
         <translation>Tallennustiedosto poistettiin tallennuksen aikana; kaikki tallennettu palautettiin tiedostoon %1.</translation>

@@ -9913,6 +9913,10 @@ souligné et le barré de la ligne sont des spans (le filtre ttml). Réglez xml:
         <source>The recording file was renamed to %1 while it was recorded; the recording went on into it, and it is listed under its new name.</source>
         <translation>Le fichier d’enregistrement a été renommé en %1 pendant l’enregistrement ; l’enregistrement s’y est poursuivi et il est listé sous son nouveau nom.</translation>
     </message>
+    <message id="textTheRecordingFileWasMovedToTheTrashWhileItWas">
+        <source>The recording file was moved to the trash while it was recorded; it was taken out of the trash, and everything recorded is in %1.</source>
+        <translation>Le fichier d’enregistrement a été mis à la corbeille pendant l’enregistrement ; il a été sorti de la corbeille, et tout ce qui a été enregistré est dans %1.</translation>
+    </message>
     <message id="textTheRecordingFileWasRemovedWhileItWasRecorded">
         <source>The recording file was removed while it was recorded; everything recorded was put back in %1.</source>
         <translation>Le fichier d’enregistrement a été supprimé pendant l’enregistrement ; tout ce qui a été enregistré a été remis dans %1.</translation>

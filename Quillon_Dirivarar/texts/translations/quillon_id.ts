@@ -9897,6 +9897,10 @@ coretan baris berupa span (filter ttml). Atur xml:lang ke bahasanya.</translatio
         <source>The recording file was renamed to %1 while it was recorded; the recording went on into it, and it is listed under its new name.</source>
         <translation>Berkas rekaman diganti namanya menjadi %1 saat merekam; rekaman berlanjut ke dalamnya dan tercantum dengan nama barunya.</translation>
     </message>
+    <message id="textTheRecordingFileWasMovedToTheTrashWhileItWas">
+        <source>The recording file was moved to the trash while it was recorded; it was taken out of the trash, and everything recorded is in %1.</source>
+        <translation>Berkas rekaman dipindahkan ke tempat sampah saat merekam; berkas itu dikeluarkan dari tempat sampah, dan semua yang direkam ada di %1.</translation>
+    </message>
     <message id="textTheRecordingFileWasRemovedWhileItWasRecorded">
         <source>The recording file was removed while it was recorded; everything recorded was put back in %1.</source>
         <translation>Berkas rekaman dihapus saat merekam; semua yang direkam dikembalikan ke %1.</translation>

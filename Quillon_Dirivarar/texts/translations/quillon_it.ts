@@ -9909,6 +9909,10 @@ e barrato della riga sono span (il filtro ttml). Imposta xml:lang sulla lingua.<
         <source>The recording file was renamed to %1 while it was recorded; the recording went on into it, and it is listed under its new name.</source>
         <translation>Il file di registrazione è stato rinominato in %1 durante la registrazione; la registrazione è proseguita al suo interno ed è elencata con il nuovo nome.</translation>
     </message>
+    <message id="textTheRecordingFileWasMovedToTheTrashWhileItWas">
+        <source>The recording file was moved to the trash while it was recorded; it was taken out of the trash, and everything recorded is in %1.</source>
+        <translation>Il file di registrazione è stato spostato nel cestino durante la registrazione; è stato tolto dal cestino e tutto ciò che è stato registrato è in %1.</translation>
+    </message>
     <message id="textTheRecordingFileWasRemovedWhileItWasRecorded">
         <source>The recording file was removed while it was recorded; everything recorded was put back in %1.</source>
         <translation>Il file di registrazione è stato rimosso durante la registrazione; tutto ciò che è stato registrato è stato ripristinato in %1.</translation>

@@ -9890,6 +9890,10 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
         <source>The recording file was renamed to %1 while it was recorded; the recording went on into it, and it is listed under its new name.</source>
         <translation>録音中に録音ファイルの名前が %1 に変更されました。録音はそのファイルに続けられ、新しい名前で一覧に表示されます。</translation>
     </message>
+    <message id="textTheRecordingFileWasMovedToTheTrashWhileItWas">
+        <source>The recording file was moved to the trash while it was recorded; it was taken out of the trash, and everything recorded is in %1.</source>
+        <translation>録音中に録音ファイルがゴミ箱に移動されました。ゴミ箱から取り出し、録音した内容はすべて %1 にあります。</translation>
+    </message>
     <message id="textTheRecordingFileWasRemovedWhileItWasRecorded">
         <source>The recording file was removed while it was recorded; everything recorded was put back in %1.</source>
         <translation>録音中に録音ファイルが削除されました。録音した内容はすべて %1 に戻しました。</translation>

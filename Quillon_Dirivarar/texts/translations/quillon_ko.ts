@@ -9883,6 +9883,10 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
         <source>The recording file was renamed to %1 while it was recorded; the recording went on into it, and it is listed under its new name.</source>
         <translation>녹음 중에 녹음 파일의 이름이 %1(으)로 바뀌었습니다. 녹음은 그 파일에 이어졌으며 새 이름으로 목록에 표시됩니다.</translation>
     </message>
+    <message id="textTheRecordingFileWasMovedToTheTrashWhileItWas">
+        <source>The recording file was moved to the trash while it was recorded; it was taken out of the trash, and everything recorded is in %1.</source>
+        <translation>녹음 중에 녹음 파일이 휴지통으로 옮겨졌습니다. 휴지통에서 꺼냈으며 녹음한 내용은 모두 %1에 있습니다.</translation>
+    </message>
     <message id="textTheRecordingFileWasRemovedWhileItWasRecorded">
         <source>The recording file was removed while it was recorded; everything recorded was put back in %1.</source>
         <translation>녹음 중에 녹음 파일이 삭제되었습니다. 녹음한 내용은 모두 %1에 되돌려 놓았습니다.</translation>

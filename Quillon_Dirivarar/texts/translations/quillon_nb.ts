@@ -9890,6 +9890,10 @@ gjennomstreking er spans (filteret ttml). Sett xml:lang til språket.</translati
         <source>The recording file was renamed to %1 while it was recorded; the recording went on into it, and it is listed under its new name.</source>
         <translation>Opptaksfilen ble omdøpt til %1 under opptaket; opptaket fortsatte i den, og den vises under sitt nye navn.</translation>
     </message>
+    <message id="textTheRecordingFileWasMovedToTheTrashWhileItWas">
+        <source>The recording file was moved to the trash while it was recorded; it was taken out of the trash, and everything recorded is in %1.</source>
+        <translation>Opptaksfilen ble flyttet til papirkurven under opptaket; den ble tatt ut av papirkurven, og alt som ble tatt opp, er i %1.</translation>
+    </message>
     <message id="textTheRecordingFileWasRemovedWhileItWasRecorded">
         <source>The recording file was removed while it was recorded; everything recorded was put back in %1.</source>
         <translation>Opptaksfilen ble fjernet under opptaket; alt som ble tatt opp, ble lagt tilbake i %1.</translation>

@@ -9907,6 +9907,10 @@ doorgehaald van de rij zijn spans (het filter ttml). Zet xml:lang op de taal.</t
         <source>The recording file was renamed to %1 while it was recorded; the recording went on into it, and it is listed under its new name.</source>
         <translation>Het opnamebestand is tijdens de opname hernoemd naar %1; de opname ging daarin verder en staat onder de nieuwe naam in de lijst.</translation>
     </message>
+    <message id="textTheRecordingFileWasMovedToTheTrashWhileItWas">
+        <source>The recording file was moved to the trash while it was recorded; it was taken out of the trash, and everything recorded is in %1.</source>
+        <translation>Het opnamebestand is tijdens de opname naar de prullenbak verplaatst; het is uit de prullenbak gehaald en alles wat is opgenomen staat in %1.</translation>
+    </message>
     <message id="textTheRecordingFileWasRemovedWhileItWasRecorded">
         <source>The recording file was removed while it was recorded; everything recorded was put back in %1.</source>
         <translation>Het opnamebestand is tijdens de opname verwijderd; alles wat is opgenomen is teruggezet in %1.</translation>

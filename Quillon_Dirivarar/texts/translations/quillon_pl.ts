@@ -9897,6 +9897,10 @@ i przekreślenie wiersza to spany (filtr ttml). Ustaw xml:lang na język.</trans
         <source>The recording file was renamed to %1 while it was recorded; the recording went on into it, and it is listed under its new name.</source>
         <translation>Plik nagrania zmienił nazwę na %1 w trakcie nagrywania; nagranie było w nim kontynuowane i jest widoczne pod nową nazwą.</translation>
     </message>
+    <message id="textTheRecordingFileWasMovedToTheTrashWhileItWas">
+        <source>The recording file was moved to the trash while it was recorded; it was taken out of the trash, and everything recorded is in %1.</source>
+        <translation>Plik nagrania został przeniesiony do kosza w trakcie nagrywania; wyjęto go z kosza i wszystko, co nagrano, jest w %1.</translation>
+    </message>
     <message id="textTheRecordingFileWasRemovedWhileItWasRecorded">
         <source>The recording file was removed while it was recorded; everything recorded was put back in %1.</source>
         <translation>Plik nagrania został usunięty w trakcie nagrywania; wszystko, co nagrano, przywrócono w %1.</translation>

@@ -9911,6 +9911,10 @@ sublinhado e o rasurado da linha são spans (o filtro ttml). Defina xml:lang com
         <source>The recording file was renamed to %1 while it was recorded; the recording went on into it, and it is listed under its new name.</source>
         <translation>O ficheiro de gravação foi mudado para %1 durante a gravação; a gravação continuou nele e aparece com o novo nome.</translation>
     </message>
+    <message id="textTheRecordingFileWasMovedToTheTrashWhileItWas">
+        <source>The recording file was moved to the trash while it was recorded; it was taken out of the trash, and everything recorded is in %1.</source>
+        <translation>O ficheiro de gravação foi movido para o lixo durante a gravação; foi retirado do lixo e tudo o que foi gravado está em %1.</translation>
+    </message>
     <message id="textTheRecordingFileWasRemovedWhileItWasRecorded">
         <source>The recording file was removed while it was recorded; everything recorded was put back in %1.</source>
         <translation>O ficheiro de gravação foi removido durante a gravação; tudo o que foi gravado foi reposto em %1.</translation>

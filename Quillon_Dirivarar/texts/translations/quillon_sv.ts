@@ -9891,6 +9891,10 @@ och genomstrykning är spans (filtret ttml). Sätt xml:lang till språket.</tran
         <source>The recording file was renamed to %1 while it was recorded; the recording went on into it, and it is listed under its new name.</source>
         <translation>Inspelningsfilen döptes om till %1 under inspelningen; inspelningen fortsatte i den och den visas under sitt nya namn.</translation>
     </message>
+    <message id="textTheRecordingFileWasMovedToTheTrashWhileItWas">
+        <source>The recording file was moved to the trash while it was recorded; it was taken out of the trash, and everything recorded is in %1.</source>
+        <translation>Inspelningsfilen flyttades till papperskorgen under inspelningen; den togs ut ur papperskorgen, och allt som spelades in finns i %1.</translation>
+    </message>
     <message id="textTheRecordingFileWasRemovedWhileItWasRecorded">
         <source>The recording file was removed while it was recorded; everything recorded was put back in %1.</source>
         <translation>Inspelningsfilen togs bort under inspelningen; allt som spelades in lades tillbaka i %1.</translation>

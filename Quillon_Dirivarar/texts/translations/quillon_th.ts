@@ -9890,6 +9890,10 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
         <source>The recording file was renamed to %1 while it was recorded; the recording went on into it, and it is listed under its new name.</source>
         <translation>ไฟล์บันทึกถูกเปลี่ยนชื่อเป็น %1 ระหว่างการบันทึก การบันทึกดำเนินต่อในไฟล์นั้นและแสดงอยู่ในรายการด้วยชื่อใหม่</translation>
     </message>
+    <message id="textTheRecordingFileWasMovedToTheTrashWhileItWas">
+        <source>The recording file was moved to the trash while it was recorded; it was taken out of the trash, and everything recorded is in %1.</source>
+        <translation>ไฟล์บันทึกถูกย้ายไปถังขยะระหว่างการบันทึก ได้นำออกจากถังขยะแล้ว และสิ่งที่บันทึกไว้ทั้งหมดอยู่ที่ %1</translation>
+    </message>
     <message id="textTheRecordingFileWasRemovedWhileItWasRecorded">
         <source>The recording file was removed while it was recorded; everything recorded was put back in %1.</source>
         <translation>ไฟล์บันทึกถูกลบระหว่างการบันทึก สิ่งที่บันทึกไว้ทั้งหมดถูกนำกลับไปไว้ที่ %1</translation>

@@ -9896,6 +9896,10 @@ Satırın çevirisi varsa ikinci bir satırdır; satırın italik, kalın, altı
         <source>The recording file was renamed to %1 while it was recorded; the recording went on into it, and it is listed under its new name.</source>
         <translation>Kayıt dosyası kayıt sırasında %1 olarak yeniden adlandırıldı; kayıt onun içinde sürdü ve yeni adıyla listeleniyor.</translation>
     </message>
+    <message id="textTheRecordingFileWasMovedToTheTrashWhileItWas">
+        <source>The recording file was moved to the trash while it was recorded; it was taken out of the trash, and everything recorded is in %1.</source>
+        <translation>Kayıt dosyası kayıt sırasında çöp kutusuna taşındı; çöp kutusundan çıkarıldı ve kaydedilen her şey %1 içinde.</translation>
+    </message>
     <message id="textTheRecordingFileWasRemovedWhileItWasRecorded">
         <source>The recording file was removed while it was recorded; everything recorded was put back in %1.</source>
         <translation>Kayıt dosyası kayıt sırasında kaldırıldı; kaydedilen her şey %1 içine geri kondu.</translation>

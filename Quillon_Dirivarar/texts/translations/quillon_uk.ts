@@ -9893,6 +9893,10 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
         <source>The recording file was renamed to %1 while it was recorded; the recording went on into it, and it is listed under its new name.</source>
         <translation>Файл запису перейменовано на %1 під час запису; запис тривав у ньому, і його показано під новою назвою.</translation>
     </message>
+    <message id="textTheRecordingFileWasMovedToTheTrashWhileItWas">
+        <source>The recording file was moved to the trash while it was recorded; it was taken out of the trash, and everything recorded is in %1.</source>
+        <translation>Файл запису переміщено до смітника під час запису; його вийнято зі смітника, і все записане є в %1.</translation>
+    </message>
     <message id="textTheRecordingFileWasRemovedWhileItWasRecorded">
         <source>The recording file was removed while it was recorded; everything recorded was put back in %1.</source>
         <translation>Файл запису вилучено під час запису; усе записане повернуто в %1.</translation>

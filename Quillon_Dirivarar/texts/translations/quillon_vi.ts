@@ -9893,6 +9893,10 @@ là span (bộ lọc ttml). Đặt xml:lang thành ngôn ngữ.</translation>
         <source>The recording file was renamed to %1 while it was recorded; the recording went on into it, and it is listed under its new name.</source>
         <translation>Tệp ghi đã được đổi tên thành %1 trong khi ghi; bản ghi tiếp tục vào tệp đó và được liệt kê dưới tên mới.</translation>
     </message>
+    <message id="textTheRecordingFileWasMovedToTheTrashWhileItWas">
+        <source>The recording file was moved to the trash while it was recorded; it was taken out of the trash, and everything recorded is in %1.</source>
+        <translation>Tệp ghi đã bị chuyển vào thùng rác trong khi ghi; tệp đã được lấy ra khỏi thùng rác và mọi thứ đã ghi nằm trong %1.</translation>
+    </message>
     <message id="textTheRecordingFileWasRemovedWhileItWasRecorded">
         <source>The recording file was removed while it was recorded; everything recorded was put back in %1.</source>
         <translation>Tệp ghi đã bị xóa trong khi ghi; mọi thứ đã ghi được đặt lại vào %1.</translation>

@@ -9867,6 +9867,10 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
         <source>The recording file was renamed to %1 while it was recorded; the recording went on into it, and it is listed under its new name.</source>
         <translation>录制期间录制文件被重命名为 %1；录制在其中继续进行，并以新名称列出。</translation>
     </message>
+    <message id="textTheRecordingFileWasMovedToTheTrashWhileItWas">
+        <source>The recording file was moved to the trash while it was recorded; it was taken out of the trash, and everything recorded is in %1.</source>
+        <translation>录制期间录制文件被移到废纸篓；已将其从废纸篓中取出，所有录制内容都在 %1。</translation>
+    </message>
     <message id="textTheRecordingFileWasRemovedWhileItWasRecorded">
         <source>The recording file was removed while it was recorded; everything recorded was put back in %1.</source>
         <translation>录制期间录制文件被删除；所有录制内容已恢复到 %1。</translation>

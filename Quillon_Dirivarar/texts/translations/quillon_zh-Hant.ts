@@ -9867,6 +9867,10 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
         <source>The recording file was renamed to %1 while it was recorded; the recording went on into it, and it is listed under its new name.</source>
         <translation>錄製期間錄製檔案被重新命名為 %1；錄製在其中繼續進行，並以新名稱列出。</translation>
     </message>
+    <message id="textTheRecordingFileWasMovedToTheTrashWhileItWas">
+        <source>The recording file was moved to the trash while it was recorded; it was taken out of the trash, and everything recorded is in %1.</source>
+        <translation>錄製期間錄製檔案被移到垃圾桶；已將其從垃圾桶取出，所有錄製內容都在 %1。</translation>
+    </message>
     <message id="textTheRecordingFileWasRemovedWhileItWasRecorded">
         <source>The recording file was removed while it was recorded; everything recorded was put back in %1.</source>
         <translation>錄製期間錄製檔案被刪除；所有錄製內容已還原到 %1。</translation>

@@ -35,6 +35,7 @@
 #include "settings/SettingsKeys_Translation.h"
 #include "shell/ShellState.h"
 #include "texts/Texts.h"
+#include "velkkit/VelkApp.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -51,7 +52,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <csignal>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -60,6 +63,17 @@ const char* const kKindVariable = "QUILLON_CRASH_CHILD";
 const char* const kReadyVariable = "QUILLON_CRASH_READY";
 const char* const kLibreVariable = "QUILLON_CRASH_LIBRE";
 const QString kEditors = QStringLiteral("editors");
+// A web address's download started by the project's own action, no batch.
+const QString kOwnDownload = QStringLiteral("own download");
+// The folder a batch export writes to, in the killed session's home.
+QString exportFolder(const QString& home) {
+    return home + QStringLiteral("/Exports l'été");
+}
+// The files in it written whole (a file is written under another name and
+// renamed into place).
+QStringList exportedFiles(const QString& home) {
+    return QDir(exportFolder(home)).entryList({QStringLiteral("*.srt")}, QDir::Files);
+}
 
 // ---- The killed session -------------------------------------------------------------------
 
@@ -83,6 +97,44 @@ protected:
         ::pause();
 }
 
+// A reset writes each project, and the journal's file takes the slice's
+// projects at its end; the list hears of the writes only after the slice.
+// A thread of its own looks at the database and the journal's file as they
+// are on the disk, and stops the whole program (every thread) the moment the
+// database holds a project reset that the file does not (the parent sees
+// the stop and kills it): the kill comes inside a slice.
+void stopInsideASlice() {
+    std::thread([database = VelkApp::containerDataPath() + QStringLiteral("/default.sqlite")] {
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(database.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+            return;
+        for (;;) {
+            // The database first, then the file: a file that caught up meanwhile is seen.
+            qint64 reset = 0;
+            sqlite3_stmt* st = nullptr;
+            if (sqlite3_prepare_v2(db,
+                                   "SELECT count(*) FROM RProject WHERE projectId LIKE 'crash reset-%' AND state = 0 "
+                                   "AND latestTask IS NULL",
+                                   -1, &st, nullptr) == SQLITE_OK &&
+                sqlite3_step(st) == SQLITE_ROW)
+                reset = sqlite3_column_int64(st, 0);
+            sqlite3_finalize(st);
+            qsizetype journaled = 0;
+            for (const QFileInfo& info :
+                 QDir(BatchJournal::folder()).entryInfoList({QStringLiteral("*.json")}, QDir::Files)) {
+                QFile file(info.filePath());
+                if (file.open(QIODevice::ReadOnly))
+                    journaled +=
+                        QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("done")).toArray().size();
+            }
+            // Stopped at once; the parent sees the stop and kills it.
+            if (journaled > 0 && reset > journaled)
+                ::kill(::getpid(), SIGSTOP);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }).detach();
+}
+
 // A batch of the kind under way with part of its projects done. Batch
 // Start's journal notes what left the queue a moment after the record says
 // so: its kill comes in that moment, with a project finished that the
@@ -92,6 +144,16 @@ bool partlyDone(BatchKind kind) {
         const QStringList notDone = entry.notDone();
         if (entry.kind != kind || notDone.isEmpty())
             continue;
+        // An export's worker writes on while the journal hears of its files
+        // on the main thread: the kill comes with files it has not heard of.
+        if (kind == BatchKind::export_) {
+            if (!entry.done.isEmpty() && exportedFiles(QDir::homePath()).size() > entry.done.size())
+                return true;
+            continue;
+        }
+        // A reset is stopped by stopInsideASlice().
+        if (kind == BatchKind::resetting)
+            return false;
         if (kind != BatchKind::transcription) {
             if (!entry.done.isEmpty())
                 return true;
@@ -237,7 +299,8 @@ QList<RProject> CrashChild::onlineProjects() {
 
 class FolderExport : public BatchExportPort {
 public:
-    std::optional<QString> chooseFolder() override { return m_folder.path(); }
+    FolderExport() { QDir().mkpath(m_folder); }
+    std::optional<QString> chooseFolder() override { return m_folder; }
     std::optional<QString> chooseSaveFile(const QString&) override { return std::nullopt; }
     void showAlert(const QString&) override {}
     bool confirmReplace(const QString&) override { return true; }
@@ -245,7 +308,7 @@ public:
     void revealFile(const QString&) override {}
 
 private:
-    QTemporaryDir m_folder;
+    QString m_folder = exportFolder(QDir::homePath());
 };
 
 // Run only as the child of a CrashRelaunch test, which names the kind.
@@ -253,6 +316,10 @@ TEST_F(CrashChild, StartsItsWorkAndWaitsForTheKill) {
     const QString kind = qEnvironmentVariable(kKindVariable);
     if (kind.isEmpty())
         GTEST_SKIP() << "started by the CrashRelaunch tests only";
+    // Where its home is, for a parent that finds it stopped by itself.
+    QFile home(qEnvironmentVariable(kReadyVariable) + QStringLiteral(".home"));
+    ASSERT_TRUE(home.open(QIODevice::WriteOnly) && home.write(qgetenv("HOME")) > 0 && home.flush());
+    home.close();
     ASSERT_TRUE(waitUntilTheRunQueueRests());
     ShellState& shell = session().shell();
     GlobalViewModel& global = session().pipeline().global();
@@ -267,6 +334,18 @@ TEST_F(CrashChild, StartsItsWorkAndWaitsForTheKill) {
                 QFile record(CrashRecovery::openEditorsPath());
                 const QByteArray text = record.open(QIODevice::ReadOnly) ? record.readAll() : QByteArray();
                 return text.contains(inTab.toUtf8()) && text.contains(ownWindow.toUtf8());
+            },
+            60000));
+        freeze();
+    }
+    if (kind == kOwnDownload) {
+        const QString hanging = onlineProjects().at(1).projectId;
+        shell.doMainActionToProject(*ObjectStore::object<RProject>(hanging));
+        // Reading the address's information or downloading: both are cut.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                const URLProjectState state = ObjectStore::object<RProject>(hanging)->urlState;
+                return state == URLProjectState::downloading || state == URLProjectState::fetchingInfo;
             },
             60000));
         freeze();
@@ -303,9 +382,11 @@ TEST_F(CrashChild, StartsItsWorkAndWaitsForTheKill) {
     case BatchKind::export_:
         SettingsStore::write(SettingsKey::batch_export_to, BatchExportTo::srt);
         SettingsStore::write(SettingsKey::batch_export_strategy, BatchExportStrategy::eachFile);
+        // Enough that the worker is still writing when the kill comes.
         for (int i = 0; i < 3; ++i)
             projects.append(
                 *ObjectStore::object<RProject>(addTranscribedProject(QStringLiteral("crash export l'été %1").arg(i))));
+        projects += bareProjects(QStringLiteral("crash export many"), 3000);
         exportPort = std::make_unique<FolderExport>();
         exporting = std::make_unique<BatchExportViewModel>(projects, *exportPort, session().work().runner());
         QObject::connect(exporting.get(), &BatchExportViewModel::progressChanged, exporting.get(), look);
@@ -323,6 +404,7 @@ TEST_F(CrashChild, StartsItsWorkAndWaitsForTheKill) {
         for (const RProject& p : bareProjects(QStringLiteral("crash reset"), 400, true))
             ids.insert(p.projectId);
         shell.setSelection(ids);
+        stopInsideASlice();
         shell.resetSelectedProjects();
         break;
     case BatchKind::moving: {
@@ -403,16 +485,23 @@ protected:
         if (!m_child.waitForStarted(10000))
             return testing::AssertionFailure() << "the child did not start";
         QFile ready(m_folder.filePath(QStringLiteral("ready")));
-        if (!QTest::qWaitFor([&] { return ready.exists() || m_child.state() == QProcess::NotRunning; }, 200000) ||
-            !ready.exists())
+        // Ready, or stopped by itself (SIGSTOP) at the moment it waited for.
+        const auto stopped = [&] {
+            QFile stat(QStringLiteral("/proc/%1/stat").arg(m_child.processId()));
+            return stat.open(QIODevice::ReadOnly) && QString::fromLatin1(stat.readAll()).section(QStringLiteral(") "), 1).startsWith(u'T');
+        };
+        if (!QTest::qWaitFor(
+                [&] { return ready.exists() || stopped() || m_child.state() == QProcess::NotRunning; }, 200000) ||
+            !(ready.exists() || stopped()))
             return testing::AssertionFailure() << "the child never got ready:\n"
                                                << m_child.readAll().right(4000).toStdString();
         QTest::qWait(50); // the home's path written whole
         ::kill(pid_t(m_child.processId()), SIGKILL);
         m_child.waitForFinished(10000);
-        if (!ready.open(QIODevice::ReadOnly))
-            return testing::AssertionFailure() << "no ready file";
-        m_home = QString::fromUtf8(ready.readAll());
+        QFile home(m_folder.filePath(QStringLiteral("ready.home")));
+        if (!home.open(QIODevice::ReadOnly))
+            return testing::AssertionFailure() << "no home file";
+        m_home = QString::fromUtf8(home.readAll());
         m_data = m_home + QStringLiteral("/.local/share/Quillon");
         if (QFile::exists(m_data + QStringLiteral("/default.sqlite")))
             m_database = m_data + QStringLiteral("/default.sqlite");
@@ -438,6 +527,43 @@ protected:
     QString logs() const {
         QFile file(m_data + QStringLiteral("/logs/app.log"));
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    // Whether the active window is a dialog of the program's (its id in `notice`).
+    // The notice comes of itself after the crash: it leaves the keyboard in
+    // the main window, and the person moves the keyboard to it (once it
+    // takes input: it asked not to be focused while it was mapped).
+    void moveKeyboardToNotice(QString& notice) const {
+        const QString pid = QString::number(m_program.processId());
+        const auto isDialog = [](const QString& id) {
+            QProcess type;
+            type.start(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("_NET_WM_WINDOW_TYPE")});
+            return type.waitForFinished(10000) && type.readAllStandardOutput().contains("_NET_WM_WINDOW_TYPE_DIALOG");
+        };
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                for (const QString& id :
+                     xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), pid,
+                              QStringLiteral("--name"), QStringLiteral(".")})
+                         .split(u'\n', Qt::SkipEmptyParts))
+                    if (isDialog(id))
+                        notice = id;
+                return !notice.isEmpty();
+            },
+            30000))
+            << "the notice is not shown";
+        const QString active = xdotool({QStringLiteral("getactivewindow")});
+        EXPECT_NE(active, notice) << "the notice took the keyboard";
+        EXPECT_EQ(xdotool({QStringLiteral("getwindowpid"), active}), pid) << "the program lost the keyboard";
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                QProcess hints;
+                hints.start(QStringLiteral("xprop"), {QStringLiteral("-id"), notice, QStringLiteral("WM_HINTS")});
+                return hints.waitForFinished(10000) &&
+                       hints.readAllStandardOutput().contains("Client accepts input or input focus: True");
+            },
+            30000));
+        xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), notice});
     }
 
     int shown(const char* type) const { return shownWindowsOf(m_program.processId(), QString::fromLatin1(type)); }
@@ -507,9 +633,23 @@ TEST_P(CrashRelaunchOfBatch, IsNamedWithWhatItDidAndStartsAgain) {
     case BatchKind::moving:
         done += byRecord(QStringLiteral("\"group\" = '%1'").arg(cut->detail));
         break;
-    case BatchKind::translation:
-    case BatchKind::export_:
     case BatchKind::resetting:
+        done += byRecord(QStringLiteral("state = 0 AND latestTask IS NULL"));
+        break;
+    case BatchKind::export_: {
+        // Each project whose file is in the folder, by the file's name.
+        const QStringList files = exportedFiles(m_home);
+        for (const QString& id : notDone) {
+            const QString name = column(m_database, QStringLiteral("SELECT fileName FROM RProject WHERE projectId = "
+                                                                   "'%1'")
+                                                        .arg(QString(id).replace(u'\'', QStringLiteral("''"))))
+                                     .value(0);
+            if (files.contains(QFileInfo(name).completeBaseName() + QStringLiteral(".srt")))
+                done.append(id);
+        }
+        break;
+    }
+    case BatchKind::translation:
         break;
     }
     QStringList left;
@@ -518,7 +658,7 @@ TEST_P(CrashRelaunchOfBatch, IsNamedWithWhatItDidAndStartsAgain) {
             left.append(id);
     ASSERT_FALSE(done.isEmpty());
     ASSERT_FALSE(left.isEmpty());
-    if (kind == BatchKind::transcription) {
+    if (kind == BatchKind::transcription || kind == BatchKind::export_ || kind == BatchKind::resetting) {
         EXPECT_GT(done.size(), cut->done.size()) << "the kill came with the journal up to date";
     }
 
@@ -543,38 +683,8 @@ TEST_P(CrashRelaunchOfBatch, IsNamedWithWhatItDidAndStartsAgain) {
     // Again is its default button. Deleting and resetting ask first: that
     // question is answered with its default, and the progress window of the
     // work that follows is left alone (a key there would stop it).
-    const QString pid = QString::number(m_program.processId());
-    const auto isDialog = [](const QString& id) {
-        QProcess type;
-        type.start(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("_NET_WM_WINDOW_TYPE")});
-        return type.waitForFinished(10000) && type.readAllStandardOutput().contains("_NET_WM_WINDOW_TYPE_DIALOG");
-    };
     QString notice;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            for (const QString& id : xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                              QStringLiteral("--pid"), pid, QStringLiteral("--name"), QStringLiteral(".")})
-                                         .split(u'\n', Qt::SkipEmptyParts))
-                if (isDialog(id))
-                    notice = id;
-            return !notice.isEmpty();
-        },
-        30000))
-        << "the notice is not shown";
-    const QString active = xdotool({QStringLiteral("getactivewindow")});
-    EXPECT_NE(active, notice) << "the notice took the keyboard";
-    EXPECT_EQ(xdotool({QStringLiteral("getwindowpid"), active}), pid) << "the program lost the keyboard";
-    // The window manager may focus it once it shows: it asked not to be
-    // focused while it was mapped.
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            QProcess hints;
-            hints.start(QStringLiteral("xprop"), {QStringLiteral("-id"), notice, QStringLiteral("WM_HINTS")});
-            return hints.waitForFinished(10000) &&
-                   hints.readAllStandardOutput().contains("Client accepts input or input focus: True");
-        },
-        30000));
-    xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), notice});
+    ASSERT_NO_FATAL_FAILURE(moveKeyboardToNotice(notice));
     xdotool({QStringLiteral("key"), QStringLiteral("Return")});
     if (kind == BatchKind::deleting || kind == BatchKind::resetting) {
         const QString progress = GlobalViewModel::title(
@@ -639,6 +749,39 @@ TEST_P(CrashRelaunchOfBatch, IsNamedWithWhatItDidAndStartsAgain) {
 
 INSTANTIATE_TEST_SUITE_P(EveryBatchKind, CrashRelaunchOfBatch, testing::ValuesIn(allBatchKinds()),
                          [](const auto& info) { return batchKindKey(info.param).toStdString(); });
+
+// A download of its own (the project's main action, no batch) cut by the
+// kill keeps no journal: the next launch names it all the same, paused as the
+// launch's repair leaves it, and Start Again downloads it again.
+TEST_F(CrashRelaunch, ADownloadOfItsOwnIsNamedAndStartsAgain) {
+    ASSERT_TRUE(killChildAt(kOwnDownload));
+    ASSERT_FALSE(leftBehind(m_data)) << "a download of its own was journaled after all";
+    const QStringList cut =
+        column(m_database, QStringLiteral("SELECT projectId FROM RProject WHERE urlState IN (1, 2)"));
+    ASSERT_EQ(cut.size(), 1);
+    relaunch();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown("_NET_WM_WINDOW_TYPE_DIALOG") >= 1; }, 60000))
+        << logs().right(3000).toStdString();
+    const QString told = QStringLiteral("cut batch told: ") + Texts::text1WasCutOffWhenTheProgramEnded2Of3ProjectsWer()
+                                                                  .arg(CrashRecovery::batchName(BatchKind::download))
+                                                                  .arg(0)
+                                                                  .arg(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return logs().contains(told); }, 10000)) << logs().right(3000).toStdString();
+    EXPECT_TRUE(logs().section(told, 1).section(u'\n', 0, 0).contains(QStringLiteral("crash l'été 1")));
+    QString notice;
+    ASSERT_NO_FATAL_FAILURE(moveKeyboardToNotice(notice));
+    xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return column(m_database,
+                          QStringLiteral("SELECT projectId FROM RProject WHERE urlState IN (1, 2, 6) AND projectId = "
+                                         "'%1'")
+                              .arg(cut.first()))
+                       .size() == 1;
+        },
+        90000))
+        << logs().right(3000).toStdString();
+}
 
 // The editors open at the kill open again, one in its tab and one in its own
 // window; the crash report that comes after leaves the keyboard where the

@@ -2198,8 +2198,8 @@ QList<RFile> listedFiles(const QString& projectId) {
 // a shell or a file manager does), for each source the launch records without
 // a screen: the recording goes on, and Stop keeps it where the person can
 // find it (put back under its name, or under the new one), lists it there as
-// long as it is, and says what happened once; an emptied file is not listed
-// and is said to be.
+// long as it is, and says what happened once; an emptied file keeps what was
+// recorded after the emptying, listed as long as that plays, and says so.
 TEST_F(AppSessionTest, ARecordingWhoseFileIsRemovedRenamedOrEmptiedFromOutsideIsKeptAndSaid) {
     PrivatePulseAudio pulse;
     if (!pulse.error().isEmpty())
@@ -2219,8 +2219,8 @@ TEST_F(AppSessionTest, ARecordingWhoseFileIsRemovedRenamedOrEmptiedFromOutsideIs
              return QFile::rename(path, renamed) ? renamed : QString();
          },
          [](const QString& at) { return Texts::textTheRecordingFileWasRenamedTo1WhileItWasRecor().arg(at); }},
-        {"emptied", [](const QString& path) { return QFile::resize(path, 0) ? QString("none") : QString(); },
-         [](const QString&) { return Texts::textTheRecordingFileWasEmptiedOrCutOutsideThePro(); }},
+        {"emptied", [](const QString& path) { return QFile::resize(path, 0) ? path : QString(); },
+         [](const QString& at) { return Texts::textTheRecordingFile1WasEmptiedOrCutOutsideThePr().arg(at); }},
     };
     // Every source but the screen's, which needs a program's window to record.
     int n = 0;
@@ -2247,14 +2247,13 @@ TEST_F(AppSessionTest, ARecordingWhoseFileIsRemovedRenamedOrEmptiedFromOutsideIs
             QTest::qWait(200); // a second alert would be queued behind the first
             EXPECT_EQ(closer.alertTexts(), QStringList{c.told(QDir::toNativeSeparators(expected))});
             const QList<RFile> listed = listedFiles(projectId);
-            if (expected == "none") {
-                EXPECT_TRUE(listed.isEmpty());
-                continue;
-            }
             ASSERT_EQ(listed.size(), 1);
             EXPECT_EQ(listed.first().url, expected);
             EXPECT_EQ(listed.first().fileSize, QFileInfo(expected).size());
-            EXPECT_GT(listed.first().audioLen, 2500) << "the recording is not whole";
+            if (QString(c.what) == "emptied")
+                EXPECT_GT(MediaKit::mediaDuration(expected), 1.0) << "what was recorded after the emptying is lost";
+            else
+                EXPECT_GT(listed.first().audioLen, 2500) << "the recording is not whole";
             EXPECT_NEAR(MediaKit::mediaDuration(expected) * 1000, double(listed.first().audioLen), 100);
         }
     }

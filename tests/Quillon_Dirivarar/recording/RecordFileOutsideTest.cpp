@@ -2,7 +2,8 @@
 // Every recording writer the program makes, with its file removed, renamed,
 // moved to the trash, emptied or cut from outside while it writes: the
 // writer tells what became of the file, and what was recorded is where it
-// says, whole when only the file's name was touched.
+// says, whole when only the file's name was touched, and from the change on
+// when its bytes were taken away.
 #include "../media/MediaFixtures.h"
 #include "RecordSessionFixture.h"
 #include "recording/FragmentedRecording.h"
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -142,7 +144,16 @@ TEST_P(RecordFileOutsideTest, KeepsItsRecordingWhateverIsDoneToItsFileFromOutsid
          },
          Kind::removed, true},
         {"renamed into another folder", movedTo(elsewhere), Kind::renamed, true},
-        {"moved to the trash", [&](const QString& path) { return movedTo(trash)(path).isEmpty() ? QString() : path; },
+        // As a file manager does: the file in the trash's files, its note in its info.
+        {"moved to the trash",
+         [&](const QString& path) {
+             const QString trashed = movedTo(trash)(path);
+             QFile note(QDir(trash + "/../info").filePath(QFileInfo(trashed).fileName() + ".trashinfo"));
+             if (trashed.isEmpty() || !QDir().mkpath(trash + "/../info") || !note.open(QIODevice::WriteOnly) ||
+                 note.write("[Trash Info]\nPath=" + QUrl::fromLocalFile(path).toEncoded() + "\n") <= 0)
+                 return QString();
+             return path;
+         },
          Kind::removed, true},
         {"emptied", [](const QString& path) { return QFile::resize(path, 0) ? path : QString(); }, Kind::cut, false},
         {"cut to its first kilobyte", [](const QString& path) { return QFile::resize(path, 1024) ? path : QString(); },
@@ -169,9 +180,20 @@ TEST_P(RecordFileOutsideTest, KeepsItsRecordingWhateverIsDoneToItsFileFromOutsid
         }
         if (c.whole) {
             EXPECT_NEAR(FragmentedRecording::readableSeconds(expected), 4.0, 0.2);
+        } else {
+            // What was recorded after the change plays: the last 1.5 s at
+            // least, and nothing kept is what the change took away.
+            EXPECT_GE(FragmentedRecording::readableSeconds(expected), 1.4);
+            EXPECT_EQ(decodingComplaints(expected), QString());
         }
         if (c.kind == Kind::renamed) {
             EXPECT_FALSE(QFileInfo::exists(path)) << "a second copy was made";
+        }
+        if (QString(c.what).contains("trash")) {
+            // Taken out of the trash, not copied: nothing of it is left there.
+            EXPECT_TRUE(change && change->fromTrash);
+            EXPECT_EQ(QDir(trash).entryList(QDir::Files), QStringList()) << "a second copy stays in the trash";
+            EXPECT_EQ(QDir(trash + "/../info").entryList(QDir::Files), QStringList());
         }
         if (QString(c.what).contains("another file")) {
             QFile other(path);

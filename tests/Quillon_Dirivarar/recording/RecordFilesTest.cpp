@@ -391,6 +391,43 @@ TEST_F(RecordFilesTest, ConvertOntoAFullDiskSaysSoAndLeavesNothing) {
     EXPECT_EQ(QFileInfo(file.url).size(), file.fileSize);
 }
 
+// A finished recording damaged outside the program at its full size (its
+// bytes written over, as a disk tool or a sync gone wrong leaves it): Play and
+// Convert say so with its path, no replay starts and no project is made.
+TEST_F(RecordFilesTest, AFinishedRecordingThatNoLongerDecodesIsSaidOnPlayAndConvert) {
+    const RFile file = addFile(21, media.tone(QStringLiteral("tone.m4a"), 2, 48000, 2), 2000);
+    {
+        QFile damaged(file.url);
+        ASSERT_TRUE(damaged.open(QIODevice::ReadWrite));
+        ASSERT_EQ(damaged.write(QByteArray(int(file.fileSize), '\0')), file.fileSize);
+    }
+    ASSERT_EQ(QFileInfo(file.url).size(), file.fileSize) << "the file keeps its size";
+    const QString told =
+        QDir::toNativeSeparators(file.url) + ": " + Texts::textTheFinishedFileCannotBeRead1().arg(Texts::textNotDecoded());
+    struct Action {
+        const char* what;
+        std::function<void()> run;
+    };
+    const Action actions[] = {
+        {"Play",
+         [&] {
+             list->setSelection({21});
+             list->playSelectedFiles();
+         }},
+        {"Convert", [&] { list->convertFileToProject(file); }},
+    };
+    for (const Action& action : actions) {
+        SCOPED_TRACE(action.what);
+        recordPort.errors.clear();
+        action.run();
+        EXPECT_EQ(recordPort.errors, QStringList{told});
+    }
+    EXPECT_FALSE(list->replayHandler().isPlaying());
+    EXPECT_EQ(stored(21).state, RFileState::inited);
+    EXPECT_TRUE(ObjectStore::objects<RProject>(Query().where(QStringLiteral("fileName"), QStringLiteral("Stream2P-21")))
+                    .isEmpty());
+}
+
 TEST_F(RecordFilesTest, SortRemembersTheCreationTimeDirection) {
     SettingsStore::write(SettingsKey::tb_file_order_createtime, true);
     list->saveSortOrder({{RecordFileSort::Key::createTime, false}});

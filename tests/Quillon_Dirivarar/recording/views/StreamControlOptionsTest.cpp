@@ -553,14 +553,17 @@ TEST_F(StreamControlOptionsTest, NewSnapshotProposesTheWindowName) {
     panel.reset();
 }
 
-// The recorded files list the newest two until the header asks for all.
+// The recorded files list the newest two until the header asks for all: the
+// header shows their count with the symbol of a press, and is pressed by the
+// pointer and by the keyboard alike (Tab reaches it, Space or Return presses),
+// so that every recording is reached however many there are.
 TEST_F(StreamControlOptionsTest, RecordedFilesShowTwoThenAll) {
     StreamOptionsRows::recordFileRow = [](const RFile& file, RecordViewModel&, QWidget* parent) {
         return new QLabel(file.fileId, parent);
     };
     const RProject p = addProject("live-8");
     ObjectStore::write([&](WriteTxn& t) {
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < 5; ++i) {
             RFile f;
             f.id = i + 1;
             f.fileId = QStringLiteral("f%1").arg(i);
@@ -574,16 +577,41 @@ TEST_F(StreamControlOptionsTest, RecordedFilesShowTwoThenAll) {
     });
     open(stored("live-8"));
     const auto rows = [&] { return int(panel->findChildren<QWidget*>("streamFileRow").size()); };
+    const auto section = [&] { return panel->findChild<ConfigurationSection*>("streamFilesSection"); };
     ASSERT_TRUE(shown("streamFilesSection"));
     EXPECT_EQ(rows(), 2);
-    auto* files = panel->findChild<ConfigurationSection*>("streamFilesSection");
-    EXPECT_EQ(files->headerAction()->text().contains("3"), true);
-    files->headerTapped();
-    settle();
-    EXPECT_EQ(rows(), 3);
-    panel->findChild<ConfigurationSection*>("streamFilesSection")->headerTapped();
-    settle();
-    EXPECT_EQ(rows(), 2);
+    EXPECT_EQ(section()->headerAction()->text(), "5");
+    auto* symbol = section()->findChild<QLabel*>("headerActionIcon");
+    ASSERT_NE(symbol, nullptr) << "the count stands without the symbol that says it is pressed";
+    EXPECT_TRUE(symbol->isVisibleTo(panel.get()) && !symbol->pixmap().isNull());
+
+    struct Press {
+        const char* how;
+        std::function<void(QWidget* header)> press;
+    };
+    const Press presses[] = {
+        {"a click", [](QWidget* header) { QTest::mouseClick(header, Qt::LeftButton); }},
+        {"Space",
+         [](QWidget* header) {
+             header->setFocus(Qt::TabFocusReason);
+             QTest::keyClick(header, Qt::Key_Space);
+         }},
+        {"Return",
+         [](QWidget* header) {
+             header->setFocus(Qt::TabFocusReason);
+             QTest::keyClick(header, Qt::Key_Return);
+         }},
+    };
+    for (const Press& press : presses) {
+        SCOPED_TRACE(press.how);
+        EXPECT_TRUE(section()->headerBar()->focusPolicy() & Qt::TabFocus) << "Tab never reaches the header";
+        press.press(section()->headerBar());
+        settle();
+        EXPECT_EQ(rows(), 5);
+        press.press(section()->headerBar());
+        settle();
+        EXPECT_EQ(rows(), 2);
+    }
 }
 
 // The realtime engine before any test connection: the Settings button the
