@@ -336,9 +336,13 @@ void MonitorFolderGlobalViewModel::onRootUnavailable(const QString& folderId) {
     const QString shown = stored ? WatchPaths::displayPath(stored->folderUrl) : folderId;
     m_log.addLog(QStringLiteral("⚠️ ") + shown + QStringLiteral(" is gone or cannot be read"));
     emit changed();
-    // Told once; the switch stays on, the row says it is not watched.
-    if (m_port.showAlert)
-        m_port.showAlert(Texts::textTheWatchedFolder1IsGoneItIsWatchedAgainAsSoo().arg(shown));
+    // Told once, if it is still away after two looks for it (a folder
+    // removed and made again at once is no news); the switch stays on, the
+    // row says it is not watched.
+    QTimer::singleShot(2 * runnerOptions.monitor.pollInterval, this, [this, folderId, shown] {
+        if (m_away.contains(folderId) && m_port.showAlert)
+            m_port.showAlert(Texts::textTheWatchedFolder1IsGoneItIsWatchedAgainAsSoo().arg(shown));
+    });
 }
 
 void MonitorFolderGlobalViewModel::onStartFailed(const QString& folderId) {
