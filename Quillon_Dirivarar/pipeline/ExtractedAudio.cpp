@@ -72,7 +72,7 @@ State of(const RProject& project, const MFileBook& fileBook) {
 QString told(State state, const RProject& project) {
     switch (state) {
     case State::mediaChanged:
-        return Texts::textTheMedia1ChangedSinceItsAudioWasExtractedIt().arg(project.fileName);
+        return Texts::textTheMedia1ChangedSinceItsAudioWasExtractedIts().arg(project.fileName);
     case State::audioUnusable:
         return Texts::textTheAudioExtractedFrom1IsMissingOrDamagedItIs().arg(project.fileName);
     case State::usable:

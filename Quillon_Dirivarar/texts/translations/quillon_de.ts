@@ -10053,7 +10053,7 @@ und Durchgestrichen der Zeile sind Spans (der Filter ttml). Setzen Sie xml:lang 
         <source>The watched folder %1 is back and watched again.</source>
         <translation>Der überwachte Ordner %1 ist zurück und wird wieder überwacht.</translation>
     </message>
-    <message id="textTheMedia1ChangedSinceItsAudioWasExtractedIt">
+    <message id="textTheMedia1ChangedSinceItsAudioWasExtractedIts">
         <source>The media %1 changed since its audio was extracted: its audio is extracted again.</source>
         <translation>Die Mediendatei %1 hat sich geändert, seit ihr Ton extrahiert wurde: Der Ton wird erneut extrahiert.</translation>
     </message>

@@ -10027,7 +10027,7 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</t
         <source>The watched folder %1 is back and watched again.</source>
         <translation>The watched folder %1 is back and watched again.</translation>
     </message>
-    <message id="textTheMedia1ChangedSinceItsAudioWasExtractedIt">
+    <message id="textTheMedia1ChangedSinceItsAudioWasExtractedIts">
         <source>The media %1 changed since its audio was extracted: its audio is extracted again.</source>
         <translation>The media %1 changed since its audio was extracted: its audio is extracted again.</translation>
     </message>

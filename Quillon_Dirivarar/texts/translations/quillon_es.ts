@@ -10044,7 +10044,7 @@ subrayado y el tachado de la fila son spans (el filtro ttml). Pon xml:lang al id
         <source>The watched folder %1 is back and watched again.</source>
         <translation>La carpeta vigilada %1 ha vuelto y se vigila de nuevo.</translation>
     </message>
-    <message id="textTheMedia1ChangedSinceItsAudioWasExtractedIt">
+    <message id="textTheMedia1ChangedSinceItsAudioWasExtractedIts">
         <source>The media %1 changed since its audio was extracted: its audio is extracted again.</source>
         <translation>El archivo multimedia %1 ha cambiado desde que se extrajo su audio: su audio se extrae de nuevo.</translation>
     </message>

@@ -10036,7 +10036,7 @@ ja yliviivaus ovat spaneja (ttml-suodin). Aseta xml:lang kieleksi.</translation>
         <source>The watched folder %1 is back and watched again.</source>
         <translation>Valvottu kansio %1 on palannut, ja sitä valvotaan taas.</translation>
     </message>
-    <message id="textTheMedia1ChangedSinceItsAudioWasExtractedIt">
+    <message id="textTheMedia1ChangedSinceItsAudioWasExtractedIts">
         <source>The media %1 changed since its audio was extracted: its audio is extracted again.</source>
         <translation>Mediatiedosto %1 on muuttunut sen äänen purkamisen jälkeen: ääni puretaan uudelleen.</translation>
     </message>

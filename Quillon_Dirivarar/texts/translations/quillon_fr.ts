@@ -10049,7 +10049,7 @@ souligné et le barré de la ligne sont des spans (le filtre ttml). Réglez xml:
         <source>The watched folder %1 is back and watched again.</source>
         <translation>Le dossier surveillé %1 est de retour et de nouveau surveillé.</translation>
     </message>
-    <message id="textTheMedia1ChangedSinceItsAudioWasExtractedIt">
+    <message id="textTheMedia1ChangedSinceItsAudioWasExtractedIts">
         <source>The media %1 changed since its audio was extracted: its audio is extracted again.</source>
         <translation>Le média %1 a changé depuis l’extraction de son audio : son audio est extrait de nouveau.</translation>
     </message>

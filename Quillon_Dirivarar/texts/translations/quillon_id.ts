@@ -10033,7 +10033,7 @@ coretan baris berupa span (filter ttml). Atur xml:lang ke bahasanya.</translatio
         <source>The watched folder %1 is back and watched again.</source>
         <translation>Folder yang dipantau %1 sudah kembali dan dipantau lagi.</translation>
     </message>
-    <message id="textTheMedia1ChangedSinceItsAudioWasExtractedIt">
+    <message id="textTheMedia1ChangedSinceItsAudioWasExtractedIts">
         <source>The media %1 changed since its audio was extracted: its audio is extracted again.</source>
         <translation>Media %1 berubah sejak audionya diekstrak: audionya diekstrak lagi.</translation>
     </message>

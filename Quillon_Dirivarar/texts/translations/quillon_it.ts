@@ -10045,7 +10045,7 @@ e barrato della riga sono span (il filtro ttml). Imposta xml:lang sulla lingua.<
         <source>The watched folder %1 is back and watched again.</source>
         <translation>La cartella monitorata %1 è tornata ed è di nuovo monitorata.</translation>
     </message>
-    <message id="textTheMedia1ChangedSinceItsAudioWasExtractedIt">
+    <message id="textTheMedia1ChangedSinceItsAudioWasExtractedIts">
         <source>The media %1 changed since its audio was extracted: its audio is extracted again.</source>
         <translation>Il file multimediale %1 è cambiato da quando ne è stato estratto l’audio: l’audio viene estratto di nuovo.</translation>
     </message>

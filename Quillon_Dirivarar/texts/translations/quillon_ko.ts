@@ -10019,7 +10019,7 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
         <source>The watched folder %1 is back and watched again.</source>
         <translation>감시 폴더 %1이(가) 돌아와 다시 감시합니다.</translation>
     </message>
-    <message id="textTheMedia1ChangedSinceItsAudioWasExtractedIt">
+    <message id="textTheMedia1ChangedSinceItsAudioWasExtractedIts">
         <source>The media %1 changed since its audio was extracted: its audio is extracted again.</source>
         <translation>미디어 %1이(가) 오디오를 추출한 뒤 바뀌었습니다. 오디오를 다시 추출합니다.</translation>
     </message>

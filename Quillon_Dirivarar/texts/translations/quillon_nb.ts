@@ -10026,7 +10026,7 @@ gjennomstreking er spans (filteret ttml). Sett xml:lang til språket.</translati
         <source>The watched folder %1 is back and watched again.</source>
         <translation>Den overvåkede mappen %1 er tilbake og overvåkes igjen.</translation>
     </message>
-    <message id="textTheMedia1ChangedSinceItsAudioWasExtractedIt">
+    <message id="textTheMedia1ChangedSinceItsAudioWasExtractedIts">
         <source>The media %1 changed since its audio was extracted: its audio is extracted again.</source>
         <translation>Mediefilen %1 er endret siden lyden ble hentet ut: lyden hentes ut på nytt.</translation>
     </message>

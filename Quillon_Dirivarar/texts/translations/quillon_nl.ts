@@ -10043,7 +10043,7 @@ doorgehaald van de rij zijn spans (het filter ttml). Zet xml:lang op de taal.</t
         <source>The watched folder %1 is back and watched again.</source>
         <translation>De bewaakte map %1 is terug en wordt weer bewaakt.</translation>
     </message>
-    <message id="textTheMedia1ChangedSinceItsAudioWasExtractedIt">
+    <message id="textTheMedia1ChangedSinceItsAudioWasExtractedIts">
         <source>The media %1 changed since its audio was extracted: its audio is extracted again.</source>
         <translation>Het mediabestand %1 is gewijzigd sinds de audio eruit is gehaald: de audio wordt opnieuw eruit gehaald.</translation>
     </message>

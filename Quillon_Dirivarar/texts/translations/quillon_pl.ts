@@ -10033,7 +10033,7 @@ i przekreślenie wiersza to spany (filtr ttml). Ustaw xml:lang na język.</trans
         <source>The watched folder %1 is back and watched again.</source>
         <translation>Obserwowany folder %1 wrócił i jest znów obserwowany.</translation>
     </message>
-    <message id="textTheMedia1ChangedSinceItsAudioWasExtractedIt">
+    <message id="textTheMedia1ChangedSinceItsAudioWasExtractedIts">
         <source>The media %1 changed since its audio was extracted: its audio is extracted again.</source>
         <translation>Plik multimedialny %1 zmienił się od wyodrębnienia jego dźwięku: dźwięk jest wyodrębniany ponownie.</translation>
     </message>

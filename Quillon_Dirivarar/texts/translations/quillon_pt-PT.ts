@@ -10047,7 +10047,7 @@ sublinhado e o rasurado da linha são spans (o filtro ttml). Defina xml:lang com
         <source>The watched folder %1 is back and watched again.</source>
         <translation>A pasta vigiada %1 regressou e volta a ser vigiada.</translation>
     </message>
-    <message id="textTheMedia1ChangedSinceItsAudioWasExtractedIt">
+    <message id="textTheMedia1ChangedSinceItsAudioWasExtractedIts">
         <source>The media %1 changed since its audio was extracted: its audio is extracted again.</source>
         <translation>O ficheiro multimédia %1 mudou desde que o seu áudio foi extraído: o áudio é extraído de novo.</translation>
     </message>

@@ -10027,7 +10027,7 @@ och genomstrykning är spans (filtret ttml). Sätt xml:lang till språket.</tran
         <source>The watched folder %1 is back and watched again.</source>
         <translation>Den bevakade mappen %1 är tillbaka och bevakas igen.</translation>
     </message>
-    <message id="textTheMedia1ChangedSinceItsAudioWasExtractedIt">
+    <message id="textTheMedia1ChangedSinceItsAudioWasExtractedIts">
         <source>The media %1 changed since its audio was extracted: its audio is extracted again.</source>
         <translation>Mediefilen %1 har ändrats sedan ljudet extraherades: ljudet extraheras igen.</translation>
     </message>

@@ -10026,7 +10026,7 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
         <source>The watched folder %1 is back and watched again.</source>
         <translation>โฟลเดอร์ที่เฝ้าดู %1 กลับมาแล้วและเฝ้าดูอีกครั้ง</translation>
     </message>
-    <message id="textTheMedia1ChangedSinceItsAudioWasExtractedIt">
+    <message id="textTheMedia1ChangedSinceItsAudioWasExtractedIts">
         <source>The media %1 changed since its audio was extracted: its audio is extracted again.</source>
         <translation>สื่อ %1 เปลี่ยนไปหลังจากแยกเสียงออกมาแล้ว: กำลังแยกเสียงอีกครั้ง</translation>
     </message>

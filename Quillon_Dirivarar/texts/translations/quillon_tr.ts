@@ -10032,7 +10032,7 @@ Satırın çevirisi varsa ikinci bir satırdır; satırın italik, kalın, altı
         <source>The watched folder %1 is back and watched again.</source>
         <translation>İzlenen %1 klasörü geri geldi ve yeniden izleniyor.</translation>
     </message>
-    <message id="textTheMedia1ChangedSinceItsAudioWasExtractedIt">
+    <message id="textTheMedia1ChangedSinceItsAudioWasExtractedIts">
         <source>The media %1 changed since its audio was extracted: its audio is extracted again.</source>
         <translation>%1 medyası, sesi çıkarıldıktan sonra değişti: sesi yeniden çıkarılıyor.</translation>
     </message>

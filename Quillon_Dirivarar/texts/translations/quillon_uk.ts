@@ -10029,7 +10029,7 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
         <source>The watched folder %1 is back and watched again.</source>
         <translation>Відстежувана тека %1 повернулася й знову відстежується.</translation>
     </message>
-    <message id="textTheMedia1ChangedSinceItsAudioWasExtractedIt">
+    <message id="textTheMedia1ChangedSinceItsAudioWasExtractedIts">
         <source>The media %1 changed since its audio was extracted: its audio is extracted again.</source>
         <translation>Медіафайл %1 змінився після видобування його звуку: звук видобувається знову.</translation>
     </message>

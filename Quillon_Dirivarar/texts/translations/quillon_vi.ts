@@ -10029,7 +10029,7 @@ là span (bộ lọc ttml). Đặt xml:lang thành ngôn ngữ.</translation>
         <source>The watched folder %1 is back and watched again.</source>
         <translation>Thư mục theo dõi %1 đã trở lại và được theo dõi lại.</translation>
     </message>
-    <message id="textTheMedia1ChangedSinceItsAudioWasExtractedIt">
+    <message id="textTheMedia1ChangedSinceItsAudioWasExtractedIts">
         <source>The media %1 changed since its audio was extracted: its audio is extracted again.</source>
         <translation>Tệp phương tiện %1 đã thay đổi kể từ khi âm thanh được trích xuất: âm thanh được trích xuất lại.</translation>
     </message>

@@ -10003,7 +10003,7 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
         <source>The watched folder %1 is back and watched again.</source>
         <translation>监视的文件夹 %1 已回来，正在重新监视。</translation>
     </message>
-    <message id="textTheMedia1ChangedSinceItsAudioWasExtractedIt">
+    <message id="textTheMedia1ChangedSinceItsAudioWasExtractedIts">
         <source>The media %1 changed since its audio was extracted: its audio is extracted again.</source>
         <translation>媒体 %1 在提取音频后已更改：正在重新提取其音频。</translation>
     </message>

@@ -10003,7 +10003,7 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
         <source>The watched folder %1 is back and watched again.</source>
         <translation>監視的資料夾 %1 已回來，正在重新監視。</translation>
     </message>
-    <message id="textTheMedia1ChangedSinceItsAudioWasExtractedIt">
+    <message id="textTheMedia1ChangedSinceItsAudioWasExtractedIts">
         <source>The media %1 changed since its audio was extracted: its audio is extracted again.</source>
         <translation>媒體 %1 在擷取音訊後已變更：正在重新擷取其音訊。</translation>
     </message>
