@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
 
@@ -98,6 +99,18 @@ FolderListing list(const QString& root) {
     return listing;
 }
 
+std::optional<FolderIdentity> identityOf(const QString& path) {
+    struct statx st {};
+    if (::statx(AT_FDCWD, QFile::encodeName(path).constData(), 0, STATX_INO | STATX_BTIME, &st) != 0)
+        return std::nullopt;
+    FolderIdentity identity;
+    identity.device = (quint64(st.stx_dev_major) << 32) | st.stx_dev_minor;
+    identity.inode = st.stx_ino;
+    if (st.stx_mask & STATX_BTIME)
+        identity.bornNs = qint64(st.stx_btime.tv_sec) * 1000000000 + st.stx_btime.tv_nsec;
+    return identity;
+}
+
 bool isRemoteMount(const QString& path) {
     struct statfs fs;
     if (::statfs(QFile::encodeName(path).constData(), &fs) != 0)
@@ -123,14 +136,20 @@ bool isRemoteMount(const QString& path) {
 FolderMonitor::FolderMonitor(QString root, QObject* parent) : FolderMonitor(std::move(root), Options(), parent) {}
 
 FolderMonitor::FolderMonitor(QString root, Options options, QObject* parent)
-    : QObject(parent), m_root(QDir::cleanPath(root)), m_options(options) {}
+    : QObject(parent), m_root(QDir::cleanPath(root)), m_options(options) {
+    const QString above = QFileInfo(m_root).absolutePath();
+    if (above != m_root)
+        m_parent = above;
+}
 
 FolderMonitor::~FolderMonitor() {
     stopMonitoring();
 }
 
 QStringList FolderMonitor::watchedDirectories() const {
-    return m_watcher ? m_watcher->directories() : QStringList();
+    QStringList watched = m_watcher ? m_watcher->directories() : QStringList();
+    watched.removeAll(m_parent);
+    return watched;
 }
 
 void FolderMonitor::startMonitoring() {
@@ -142,17 +161,40 @@ void FolderMonitor::startMonitoring() {
         return;
     }
     m_knownDirectories = QSet<QString>(m_listing.directories.cbegin(), m_listing.directories.cend());
+    m_rootIdentity = FolderTree::identityOf(m_root);
     if (FolderTree::isRemoteMount(m_root)) {
         startPolling(QStringLiteral("network or FUSE mount"));
         return;
     }
+    makeWatcher();
+    if (watchTree(QStringList{m_root} + m_listing.directories))
+        watchParent();
+}
+
+void FolderMonitor::makeWatcher() {
     m_watcher = std::make_unique<QFileSystemWatcher>();
-    connect(m_watcher.get(), &QFileSystemWatcher::directoryChanged, this, [this] { scheduleRescan(); });
-    watchTree(QStringList{m_root} + m_listing.directories);
+    connect(m_watcher.get(), &QFileSystemWatcher::directoryChanged, this, [this](const QString& path) {
+        // A change beside the root matters only when it took the root away
+        // or put another in its place.
+        if (path == m_parent && !m_parent.isEmpty()) {
+            const auto now = FolderTree::identityOf(m_root);
+            if (now && m_rootIdentity && *now == *m_rootIdentity)
+                return;
+        }
+        scheduleRescan();
+    });
+}
+
+void FolderMonitor::watchParent() {
+    // The kernel tells the watch of a folder that is renamed away nothing
+    // (nor always of one removed with what it holds): its parent is told.
+    // Not watched is no failure: the next change inside still finds it.
+    if (m_watcher && !m_parent.isEmpty() && QFileInfo(m_parent).isDir())
+        m_watcher->addPath(m_parent);
 }
 
 bool FolderMonitor::watchTree(const QStringList& directories) {
-    const qsizetype total = m_watcher->directories().size() + directories.size();
+    const qsizetype total = watchedDirectories().size() + directories.size();
     QString reason;
     if (m_options.watchLimit >= 0 && total > m_options.watchLimit) {
         reason = QStringLiteral("%1 folders are more than the %2 watched at most").arg(total).arg(m_options.watchLimit);
@@ -211,6 +253,21 @@ void FolderMonitor::rescan() {
         emit rootUnavailable();
         return;
     }
+    // Removed with everything in it and made again at once, the root is a
+    // new folder: the kernel's events of the old one can end before its
+    // removal is told, so the watch is made anew, of the whole new tree.
+    const auto identity = FolderTree::identityOf(m_root);
+    const bool replaced = identity && m_rootIdentity && *identity != *m_rootIdentity;
+    if (replaced) {
+        m_rootIdentity = identity;
+        m_knownDirectories.clear();
+        if (m_watcher) {
+            makeWatcher();
+            if (!watchTree({m_root}) && !isRunning())
+                return;
+            watchParent();
+        }
+    }
     QSet<QString> current(listing.directories.cbegin(), listing.directories.cend());
     QStringList added;
     QStringList addedNames;
@@ -244,6 +301,8 @@ void FolderMonitor::rescan() {
         if (m_watcher && !m_watcher->directories().contains(m_root))
             watchTree({m_root});
     }
+    if (replaced)
+        emit rootReplaced();
     if (!addedNames.isEmpty())
         emit subdirectoriesAdded(addedNames);
     emit folderDidChange(QFileInfo(m_root).lastModified());

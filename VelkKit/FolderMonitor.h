@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 
 class QFileSystemWatcher;
 class QTimer;
@@ -30,6 +31,16 @@ namespace FolderTree {
 // One walk of the tree, with the file types the directory entries carry
 // (no stat per entry unless the file system leaves the type out).
 FolderListing list(const QString& root);
+// What a folder is on its disk: its device, inode and birth time (0 where the
+// file system keeps none). A folder removed and made again under its name is
+// another folder, also where the file system gives it the freed inode again.
+struct FolderIdentity {
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 bornNs = 0;
+    bool operator==(const FolderIdentity&) const = default;
+};
+std::optional<FolderIdentity> identityOf(const QString& path);
 // Whether the folder lies on a network or FUSE file system, where the kernel
 // reports no changes made by other machines or by the file system's server.
 bool isRemoteMount(const QString& path);
@@ -92,19 +103,33 @@ signals:
     // The root was deleted, renamed away or made unreadable: the monitor has
     // stopped.
     void rootUnavailable();
+    // The root is another folder than the one watched until now (deleted or
+    // renamed away and made again under its name between two looks): the new
+    // one is watched from now on, and everything in it arrived after the old
+    // one went. Sent before the folderDidChange() of the look that found it.
+    void rootReplaced();
 
 private:
     void scheduleRescan();
+    void makeWatcher();
+    // The root's parent is watched too, to learn of the root renamed away.
+    void watchParent();
     bool watchTree(const QStringList& directories);
     void startPolling(const QString& reason);
 
     QString m_root;
+    // The folder holding the root; empty for "/".
+    QString m_parent;
     Options m_options;
     std::unique_ptr<QFileSystemWatcher> m_watcher;
     std::unique_ptr<QTimer> m_pollTimer;
     FolderListing m_listing;
     QSet<QString> m_knownDirectories;
     bool m_rescanQueued = false;
+    // The root's device and inode as watched: a root made again under its
+    // name is another folder, which the kernel's watch of the old one never
+    // reports on.
+    std::optional<FolderTree::FolderIdentity> m_rootIdentity;
 };
 
 // A handle over top monitors keyed by folder path: at most 3,000, one per

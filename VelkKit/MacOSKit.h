@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+class VelkAlert;
+
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -70,6 +72,9 @@ void showFailure(const QString& title, const QString& message);
 void sheetAlert(const QString& text, std::function<void(int)> completion);
 // The same for a failure: the critical icon, read as "Error".
 void sheetFailure(const QString& text, std::function<void(int)> completion);
+// The same, the alert lent to the caller to change its text or close it
+// while it shows (it deletes itself once closed).
+VelkAlert* sheetFailureHeld(const QString& text, std::function<void(int)> completion);
 void sheetNotice(const QString& text, std::function<void(int)> completion);
 void showModalMessage(const QString& text);
 void showInfoSheet(const QString& title, const QString& message, QWidget* window);

@@ -90,11 +90,12 @@ bool confirmDeleting(AlertStyle style, const QString& title, const QString& mess
     return isConfirmed(runModal(alert));
 }
 
-void sheet(QWidget* window, AlertStyle style, const QString& message, const QString& informative,
-           std::function<void(int)> completion) {
+VelkAlert* sheet(QWidget* window, AlertStyle style, const QString& message, const QString& informative,
+                 std::function<void(int)> completion) {
     VelkAlert* alert = makeAlert(style, message, informative);
     alert->addButton(MText::sysOK());
     alert->beginSheet(window, std::move(completion));
+    return alert;
 }
 
 std::optional<QString> prompt(const QString& title, const QString& message, const QString& text, QSize size) {
@@ -184,6 +185,10 @@ void sheetAlert(const QString& text, std::function<void(int)> completion) {
 
 void sheetFailure(const QString& text, std::function<void(int)> completion) {
     sheet(keyWindow(), AlertStyle::critical, QString(), text, std::move(completion));
+}
+
+VelkAlert* sheetFailureHeld(const QString& text, std::function<void(int)> completion) {
+    return sheet(keyWindow(), AlertStyle::critical, QString(), text, std::move(completion));
 }
 
 void sheetNotice(const QString& text, std::function<void(int)> completion) {

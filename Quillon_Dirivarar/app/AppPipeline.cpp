@@ -29,6 +29,7 @@
 #include "velkkit/MText.h"
 #include "velkkit/MacOSKit.h"
 #include "velkkit/NetworkAccess.h"
+#include "velkkit/VelkAlert.h"
 
 #include <QDialog>
 #include <QDir>
@@ -63,6 +64,21 @@ void AppPipelinePort::sheetFailure(const QString& message, std::function<void()>
         if (onDismiss)
             onDismiss();
     });
+}
+
+void AppPipelinePort::tellWaitingForRoom(const QString& message) {
+    // One sheet follows the waiting files: more of them change its text.
+    if (m_waitingForRoom) {
+        m_waitingForRoom->setInformativeText(message);
+        return;
+    }
+    m_waitingForRoom = MacOSKit::sheetFailureHeld(message, [](int) {});
+}
+
+void AppPipelinePort::endWaitingForRoom() {
+    // None waits now: what said so is not left on screen.
+    if (m_waitingForRoom)
+        m_waitingForRoom->done(0);
 }
 
 bool AppPipelinePort::confirmReplace(const QString& question) {

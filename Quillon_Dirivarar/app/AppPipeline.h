@@ -11,6 +11,8 @@
 #include "recognizers/SystemSpeechRun.h"
 
 #include <QList>
+
+class VelkAlert;
 #include <QPointer>
 #include <QWidget>
 
@@ -31,6 +33,8 @@ public:
     void showFailure(const QString& title, const QString& message) override;
     void sheetAlert(const QString& message, std::function<void()> onDismiss) override;
     void sheetFailure(const QString& message, std::function<void()> onDismiss) override;
+    void tellWaitingForRoom(const QString& message) override;
+    void endWaitingForRoom() override;
     bool confirmWarning(const QString& message, const QString& confirmTitle) override;
     bool confirmReplace(const QString& question) override;
     void openModelPreferences() override;
@@ -62,6 +66,8 @@ public:
 
 private:
     QStringList m_sentOnce;
+    // The sheet of the files that wait for room, while it shows.
+    QPointer<VelkAlert> m_waitingForRoom;
     ExchangePort* m_notices = nullptr;
     std::function<void(const QString&)> m_projectFinished;
 };

@@ -95,6 +95,7 @@ protected:
     X(std::optional<QDateTime>, finishTime, std::nullopt) \
     X(std::optional<QString>, audioUrl, std::nullopt) \
     X(qint64, audioUrlFileSize, 0) \
+    X(QString, audioSourceStamp, QString()) \
     X(std::optional<QString>, videoUrl, std::nullopt) \
     X(qint64, audioLen, 0) \
     X(qint64, audioAssetLen, 0) \

@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 
+#include <algorithm>
+
 namespace {
 // Tries, one poll apart, before a refusal on a disk with room is told.
 constexpr int kQuietTries = 10;
@@ -29,14 +31,71 @@ void WavExtractManager::setLanguageDetectionTimeout(std::chrono::milliseconds ti
     m_timeoutMs = timeout.count();
 }
 
+void WavExtractManager::announce(const QList<std::shared_ptr<WavExtractItem>>& items) {
+    std::shared_ptr<WavExtractItem> teller;
+    {
+        std::lock_guard lock(m_pendingMutex);
+        for (const auto& item : items) {
+            if (!item)
+                continue;
+            const bool known = std::any_of(m_pending.cbegin(), m_pending.cend(),
+                                           [&](const std::weak_ptr<WavExtractItem>& p) { return p.lock() == item; });
+            if (known)
+                continue;
+            m_pending.append(item);
+            if (m_waitTold)
+                teller = item;
+        }
+    }
+    // Files that arrive while others wait for room wait as well: the telling
+    // names them too.
+    if (teller)
+        teller->tellWaitingForRoom(pendingNames());
+}
+
+QStringList WavExtractManager::pendingNames() {
+    QList<std::shared_ptr<WavExtractItem>> items;
+    {
+        std::lock_guard lock(m_pendingMutex);
+        for (const auto& pending : std::as_const(m_pending))
+            if (auto item = pending.lock())
+                items.append(std::move(item));
+    }
+    // Asked outside the lock: whether an item is gone is read from the store.
+    QStringList names;
+    for (const auto& item : std::as_const(items))
+        if (!item->isGone())
+            names.append(item->shownName());
+    return names;
+}
+
+void WavExtractManager::finished(const std::shared_ptr<WavExtractItem>& item) {
+    bool over = false;
+    {
+        std::lock_guard lock(m_pendingMutex);
+        m_pending.removeIf([&](const std::weak_ptr<WavExtractItem>& p) {
+            const auto held = p.lock();
+            return !held || held == item;
+        });
+        if (m_waitTold && m_pending.isEmpty()) {
+            m_waitTold = false;
+            over = true;
+        }
+    }
+    if (over && item)
+        item->tellWaitingOver();
+}
+
 void WavExtractManager::extractAll(const QList<std::shared_ptr<WavExtractItem>>& items,
                                    std::function<void()> completion, const CancelToken& cancel) {
+    announce(items);
     // With one preparation at a time the next project starts only when the
     // previous one, its language-detection wait included, has finished.
     for (qsizetype i = 0; i < items.size(); ++i) {
         const auto& item = items.at(i);
         if (item && !cancel.isCancelled() && item->isGone()) {
             LogMan::app().info(QStringLiteral("media preparation dropped: its project is gone"));
+            finished(item);
             continue;
         }
         ++m_count;
@@ -46,12 +105,15 @@ void WavExtractManager::extractAll(const QList<std::shared_ptr<WavExtractItem>>&
             // A store that refused while its disk has room (a moment's
             // refusal) is tried again quietly for a few seconds first.
             if (!told && (!item->hasRoom() || ++tries > kQuietTries)) {
-                QStringList names;
-                for (qsizetype j = i; j < items.size(); ++j)
-                    if (items.at(j))
-                        names.append(items.at(j)->shownName());
+                // Every preparation not finished waits with it, also those
+                // queued behind this list.
+                const QStringList names = pendingNames();
                 LogMan::app().warn(QStringLiteral("media preparation waits for room on the disk: ") +
                                    names.join(QStringLiteral(", ")));
+                {
+                    std::lock_guard lock(m_pendingMutex);
+                    m_waitTold = true;
+                }
                 item->tellWaitingForRoom(names);
                 told = true;
             }
@@ -59,7 +121,11 @@ void WavExtractManager::extractAll(const QList<std::shared_ptr<WavExtractItem>>&
                 break;
         }
         --m_count;
+        finished(item);
     }
+    // Skipped by a cancel: no longer waiting either.
+    for (const auto& item : items)
+        finished(item);
     if (!completion)
         return;
     if (auto* app = QCoreApplication::instance())

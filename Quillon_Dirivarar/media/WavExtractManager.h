@@ -49,9 +49,14 @@ public:
     virtual bool isGone() const { return false; }
     // Its name, as the person knows the project.
     virtual QString shownName() const { return QString(); }
-    // Once per wait: the preparations that wait for room, this one and those
-    // after it in its list (their names). Nothing by default.
+    // The preparations that wait for room (their names): this one and every
+    // other not yet finished, also those queued behind it. Once per wait, and
+    // again with the longer list when more arrive while it waits. Nothing by
+    // default.
     virtual void tellWaitingForRoom(const QStringList& /*names*/) {}
+    // Every preparation told as waiting for room has finished (prepared,
+    // failed or gone): what told it is taken back. Nothing by default.
+    virtual void tellWaitingOver() {}
 
     // Implementations call this, on any thread, after every change of
     // projectState(): it wakes the manager's wait for the language detection.
@@ -87,6 +92,10 @@ public:
     // Preparations taken up and not yet found finished, over all calls.
     int count() const { return m_count.load(); }
 
+    // Preparations queued for a later extractAll(): a wait for room names
+    // them with the others. Any thread; extractAll() announces its own.
+    void announce(const QList<std::shared_ptr<WavExtractItem>>& items);
+
     // How long a project may stay in language detection (300 s unless set).
     void setLanguageDetectionTimeout(std::chrono::milliseconds timeout);
 
@@ -97,6 +106,15 @@ private:
     // Until the item has room again or the token is cancelled; false when cancelled.
     bool waitForRoom(WavExtractItem& item, const CancelToken& cancel);
 
+    // Ends an item's part in the waiting list; the last one of a told wait
+    // takes the telling back.
+    void finished(const std::shared_ptr<WavExtractItem>& item);
+    // The names of the announced preparations not finished, in the order announced.
+    QStringList pendingNames();
+
+    std::mutex m_pendingMutex;
+    QList<std::weak_ptr<WavExtractItem>> m_pending; // guarded by m_pendingMutex
+    bool m_waitTold = false;                       // guarded by m_pendingMutex
     std::atomic<int> m_count{0};
     std::atomic<qint64> m_timeoutMs{300000};
     std::atomic<qint64> m_roomPollMs{500};

@@ -2,6 +2,7 @@
 #include "pipeline/GlobalViewModel.h"
 
 #include "data/ProjectDBHelper.h"
+#include "pipeline/ExtractedAudio.h"
 #include "pipeline/PipelineNeighbours.h"
 #include "pipeline/PipelinePort.h"
 #include "pipeline/ProjectSettingsCopy.h"
@@ -574,6 +575,32 @@ void GlobalViewModel::startProject(const RProject& requested, bool fromUI,
         });
         reloadProjects();
         return;
+    }
+    // A run reads the extracted audio: media changed since, or audio gone or
+    // damaged, is extracted again first (once), said, and the start follows.
+    if (!m_audioRenewed.remove(p.projectId) && m_services.prepareAddedProjects) {
+        if (const auto state = ExtractedAudio::of(p, m_services.fileBook); state != ExtractedAudio::State::usable) {
+            const QString told = ExtractedAudio::told(state, p);
+            LogMan::app().info(QStringLiteral("audio extracted again before the run: ") + told);
+            m_audioRenewed.insert(p.projectId);
+            m_services.port.sheetAlert(told, {});
+            const QString id = p.projectId;
+            m_services.prepareAddedProjects({p}, [this, id, fromUI, completion = std::move(completion)]() mutable {
+                const auto now = ObjectStore::object<RProject>(id);
+                if (now && (now->state == ProjectState::waitExec || now->state == ProjectState::queued)) {
+                    startProject(*now, fromUI, std::move(completion));
+                    return;
+                }
+                // Not prepared (its failure is told by the preparation): the
+                // queue goes on without it.
+                m_audioRenewed.remove(id);
+                if (completion)
+                    completion(std::nullopt);
+                else if (runningProjectMap.isEmpty())
+                    startNextQueuedProject();
+            });
+            return;
+        }
     }
     m_services.neighbours.saveChangedSettingsToSystemPreset(p);
     if (fromUI && !completion) {

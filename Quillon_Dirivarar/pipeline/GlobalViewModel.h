@@ -304,4 +304,7 @@ private:
     int m_keepSelection = 0;
     // Projects that arrived by themselves: starting them selects nothing.
     QSet<QString> m_arrivedUnasked;
+    // Projects whose audio is being extracted again before their start (their
+    // media changed, or their audio is missing or damaged): started once it is.
+    QSet<QString> m_audioRenewed;
 };

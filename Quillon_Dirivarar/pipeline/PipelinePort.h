@@ -41,6 +41,11 @@ public:
     virtual void sheetFailure(const QString& message, std::function<void()> onDismiss) {
         sheetAlert(message, std::move(onDismiss));
     }
+    // Which files wait for room on a full disk, in one failure sheet that a
+    // later call updates while it shows; endWaitingForRoom() closes it once
+    // none waits.
+    virtual void tellWaitingForRoom(const QString& message) { sheetFailure(message, {}); }
+    virtual void endWaitingForRoom() {}
     // A warning with a confirm button and Cancel; true unless Cancel.
     virtual bool confirmWarning(const QString& message, const QString& confirmTitle) = 0;
     // The question before replacing existing files: true only for Replace,

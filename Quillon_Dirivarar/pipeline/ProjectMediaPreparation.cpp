@@ -5,6 +5,7 @@
 
 #include "media/MediaChapters.h"
 #include "media/MediaKit.h"
+#include "pipeline/PipelinePort.h"
 #include "pipeline/ProjectViewModel.h"
 #include "pipeline/SnapshotTask.h"
 #include "platform/objectstore/ObjectStore.h"
@@ -259,12 +260,15 @@ void ProjectMediaPreparation::tellWaitingForRoom(const QStringList& names) {
     QMetaObject::invokeMethod(
         m_vm.get(),
         [vm = m_vm, names] {
-            vm->services().port.sheetFailure(
-                Texts::textWaitingNotPreparedYet12TheyArePreparedAsSoon().arg(
-                    Texts::textTheDiskHoldingQuillonsDataIsFull(), names.join(QStringLiteral(", "))),
-                {});
+            vm->services().port.tellWaitingForRoom(Texts::textWaitingNotPreparedYet12TheyArePreparedAsSoon().arg(
+                Texts::textTheDiskHoldingQuillonsDataIsFull(), names.join(QStringLiteral(", "))));
         },
         Qt::QueuedConnection);
+}
+
+void ProjectMediaPreparation::tellWaitingOver() {
+    QMetaObject::invokeMethod(
+        m_vm.get(), [vm = m_vm] { vm->services().port.endWaitingForRoom(); }, Qt::QueuedConnection);
 }
 
 ProjectState ProjectMediaPreparation::projectState() const {
@@ -400,6 +404,8 @@ void prepareAddedProjects(PipelineServices& services, const QList<RProject>& pro
     QList<std::shared_ptr<WavExtractItem>> items;
     for (const RProject& project : projects)
         items.append(std::make_shared<ProjectMediaPreparation>(ProjectViewModel::make(services, project)));
+    // Named with those before it, should they wait for room.
+    WavExtractManager::shared().announce(items);
     services.runner.start([items, then = std::move(then)](const CancelToken& cancel) mutable {
         // What follows the preparation (the projects' automatic start) is
         // left out when the program quits meanwhile.

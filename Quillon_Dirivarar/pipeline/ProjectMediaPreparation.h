@@ -48,6 +48,7 @@ public:
     // Said at once (the adding's gathered alerts wait for the end of the
     // preparation), not waited for.
     void tellWaitingForRoom(const QStringList& names) override;
+    void tellWaitingOver() override;
 
     // WavExtractTarget
     std::optional<QString> mediaFilePath() const override;

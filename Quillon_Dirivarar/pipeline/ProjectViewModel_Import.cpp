@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pipeline/AutoLangDetect.h"
+#include "pipeline/ExtractedAudio.h"
 #include "pipeline/PipelinePort.h"
 #include "pipeline/ProjectViewModel.h"
 #include "pipeline/SnapshotTask.h"
@@ -96,11 +97,15 @@ void ProjectViewModel::importSubtitleContent(const QUrl& url, ProjectFileKind ki
 void ProjectViewModel::onAudioExtracted(const QString& wavPath) {
     const RProject p = freshProject();
     const bool detect = p.isAutoDetectLang();
+    // What the media is now, so that a run finds out whether it changed since.
+    const auto media = ExtractedAudio::mediaPath(p, m_services.fileBook);
+    const QString stamp = media ? ExtractedAudio::stampOf(*media) : QString();
     ObjectStore::write([&](WriteTxn& t) {
         t.modify<RProject>(projectId, [&](RProject& stored) {
             setProjectStateUnlessDeleted(stored, detect ? ProjectState::audioLangDetecting : ProjectState::waitExec);
             stored.audioUrl = String::storedAddress(QUrl::fromLocalFile(wavPath));
             stored.audioUrlFileSize = QFileInfo(wavPath).size();
+            stored.audioSourceStamp = stamp;
         });
     });
     project = freshProject();

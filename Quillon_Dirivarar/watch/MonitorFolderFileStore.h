@@ -31,6 +31,11 @@ public:
     void loadInitialContents(const QSet<QString>& listing);
     void loadInitialContents() { loadInitialContents(currentContents()); }
 
+    // The snapshot, silently: the folder's files that are not new (a folder
+    // back after it went away); forgetContents() makes every file new.
+    void setContents(const QSet<QString>& files) { m_previousContents = files; }
+    void forgetContents() { m_previousContents.clear(); }
+
     // The new supported files of the listing, in path order; the snapshot
     // becomes the listing. Up to five new unsupported files are named in the
     // watched-folder log.

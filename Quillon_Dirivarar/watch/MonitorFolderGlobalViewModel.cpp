@@ -90,17 +90,52 @@ QString MonitorFolderGlobalViewModel::samePath(const QString& path) {
     return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
 }
 
-std::optional<RMonitorFolder> MonitorFolderGlobalViewModel::folderWatching(const QString& path,
-                                                                           const QString& except) const {
-    const QString wanted = samePath(path);
+MonitorFolderGlobalViewModel::Overlap MonitorFolderGlobalViewModel::overlapOf(const QString& folder,
+                                                                              const QString& other) {
+    const QString a = samePath(folder);
+    const QString b = samePath(other);
+    if (a == b)
+        return Overlap::same;
+    const auto within = [](const QString& inner, const QString& outer) {
+        return inner.startsWith(outer.endsWith(u'/') ? outer : outer + u'/');
+    };
+    if (within(a, b))
+        return Overlap::inside;
+    if (within(b, a))
+        return Overlap::around;
+    return Overlap::none;
+}
+
+QString MonitorFolderGlobalViewModel::overlapRefusal(Overlap overlap, const QString& watchedShown) {
+    switch (overlap) {
+    case Overlap::inside:
+        return Texts::textThisFolderLiesInsideAFolderWatchedAlready1().arg(watchedShown);
+    case Overlap::around:
+        return Texts::textThisFolderHoldsAFolderWatchedAlready1().arg(watchedShown);
+    case Overlap::same:
+    case Overlap::none:
+        break;
+    }
+    return Texts::textThisFolderIsWatchedAlready1().arg(watchedShown);
+}
+
+std::optional<std::pair<RMonitorFolder, MonitorFolderGlobalViewModel::Overlap>>
+MonitorFolderGlobalViewModel::folderWatching(const QString& path, const QString& except) const {
+    std::optional<std::pair<RMonitorFolder, Overlap>> found;
     for (const RMonitorFolder& f : fetchActiveMonitorFolders()) {
         if (f.folderId == except)
             continue;
         const QString local = WatchPaths::localPath(f.folderUrl);
-        if (!local.isEmpty() && samePath(local) == wanted)
-            return f;
+        if (local.isEmpty())
+            continue;
+        const Overlap overlap = overlapOf(path, local);
+        // The same folder first: it is the row to choose.
+        if (overlap == Overlap::same)
+            return std::pair{f, overlap};
+        if (overlap != Overlap::none && !found)
+            found = std::pair{f, overlap};
     }
-    return std::nullopt;
+    return found;
 }
 
 std::optional<QString> MonitorFolderGlobalViewModel::chooseBookmarkedFolder(const QString& except) {
@@ -108,12 +143,12 @@ std::optional<QString> MonitorFolderGlobalViewModel::chooseBookmarkedFolder(cons
     if (!chosen || chosen->isEmpty())
         return std::nullopt;
     // One folder is one watch, however its path is written (a trailing
-    // slash, "..", a link to it): a second would make every file twice.
+    // slash, "..", a link to it), and a folder inside or around a watched
+    // one is refused alike: each file of both would become two projects.
     if (const auto watching = folderWatching(*chosen, except)) {
-        setSelectionMonitorFolder(watching->folderId);
+        setSelectionMonitorFolder(watching->first.folderId);
         if (m_port.showAlert)
-            m_port.showAlert(
-                Texts::textThisFolderIsWatchedAlready1().arg(WatchPaths::displayPath(watching->folderUrl)));
+            m_port.showAlert(overlapRefusal(watching->second, WatchPaths::displayPath(watching->first.folderUrl)));
         return std::nullopt;
     }
     const QUrl url = QUrl::fromLocalFile(samePath(*chosen));
@@ -217,14 +252,16 @@ void MonitorFolderGlobalViewModel::setMonitor(const QString& folderId, bool enab
         return;
     }
     const QString shown = WatchPaths::displayPath(stored->folderUrl);
-    // A second row of a folder already watched (added twice by an earlier
-    // version) is switched off: each of its files would become two projects.
+    // A second row of a folder already watched, or of one inside or around
+    // it (added by an earlier version), is switched off: each of its files
+    // would become two projects.
     for (auto it = m_handlers.cbegin(); it != m_handlers.cend(); ++it) {
-        if (it.key() == folderId || samePath(it->path) != samePath(path))
+        const Overlap overlap = it.key() == folderId ? Overlap::none : overlapOf(path, it->path);
+        if (overlap == Overlap::none)
             continue;
         const auto running = folder(it.key());
-        const QString told =
-            Texts::textThisFolderIsWatchedAlready1().arg(running ? WatchPaths::displayPath(running->folderUrl) : shown);
+        const QString told = overlapRefusal(overlap, running ? WatchPaths::displayPath(running->folderUrl)
+                                                             : WatchPaths::displayPath(it->path));
         m_log.addLog(QStringLiteral("⚠️ ") + told);
         try {
             ObjectStore::write(
@@ -252,6 +289,8 @@ void MonitorFolderGlobalViewModel::setMonitor(const QString& folderId, bool enab
             Qt::QueuedConnection);
     connect(runner, &MonitorFolderRunner::startFailed, this, &MonitorFolderGlobalViewModel::onStartFailed,
             Qt::QueuedConnection);
+    connect(runner, &MonitorFolderRunner::rootReturned, this, &MonitorFolderGlobalViewModel::onRootReturned,
+            Qt::QueuedConnection);
     QMetaObject::invokeMethod(runner, &MonitorFolderRunner::start, Qt::QueuedConnection);
     m_handlers.insert(folderId, Handler{runner, path, *resolved});
     lookAtFilesChangedWhileUnwatched(folderId, path);
@@ -276,6 +315,7 @@ void MonitorFolderGlobalViewModel::stopMonitor(const QString& folderId, bool qui
         path = it->path;
         deleteRunner(it->runner);
         m_handlers.erase(it);
+        m_away.remove(folderId);
         m_log.addLog(QStringLiteral("🚫 ") + shown + QStringLiteral(" monitor stopped"));
     } else if (!quiet) {
         m_log.addLog(QStringLiteral("⚠️ ") + shown + QStringLiteral(" monitor not active"));
@@ -289,27 +329,40 @@ void MonitorFolderGlobalViewModel::stopMonitor(const QString& folderId, bool qui
 }
 
 void MonitorFolderGlobalViewModel::onRootUnavailable(const QString& folderId) {
-    if (!m_handlers.contains(folderId))
+    if (!m_handlers.contains(folderId) || m_away.contains(folderId))
         return;
+    m_away.insert(folderId);
     const auto stored = folder(folderId);
     const QString shown = stored ? WatchPaths::displayPath(stored->folderUrl) : folderId;
     m_log.addLog(QStringLiteral("⚠️ ") + shown + QStringLiteral(" is gone or cannot be read"));
-    stopMonitor(folderId, true);
-    ObjectStore::write(
-        [&](WriteTxn& t) { t.modify<RMonitorFolder>(folderId, [](RMonitorFolder& f) { f.enable = false; }); });
-    reloadMonitorFolders();
+    emit changed();
+    // Told once, if it is still away after two looks for it (a folder
+    // removed and made again at once is no news); the switch stays on, the
+    // row says it is not watched.
+    QTimer::singleShot(2 * runnerOptions.monitor.pollInterval, this, [this, folderId, shown] {
+        if (m_away.contains(folderId) && m_port.showAlert)
+            m_port.showAlert(Texts::textTheWatchedFolder1IsGoneItIsWatchedAgainAsSoo().arg(shown));
+    });
 }
 
 void MonitorFolderGlobalViewModel::onStartFailed(const QString& folderId) {
-    const auto it = m_handlers.find(folderId);
-    if (it == m_handlers.end())
+    if (!m_handlers.contains(folderId) || m_away.contains(folderId))
         return;
-    deleteRunner(it->runner);
-    m_handlers.erase(it);
+    m_away.insert(folderId);
     const auto stored = folder(folderId);
     m_log.addLog(QStringLiteral("⚠️ ") + (stored ? WatchPaths::displayPath(stored->folderUrl) : folderId) +
                  QStringLiteral(" monitor not active"));
     emit changed();
+}
+
+void MonitorFolderGlobalViewModel::onRootReturned(const QString& folderId) {
+    if (!m_away.remove(folderId))
+        return;
+    const auto stored = folder(folderId);
+    const QString shown = stored ? WatchPaths::displayPath(stored->folderUrl) : folderId;
+    emit changed();
+    if (m_port.postNotification)
+        m_port.postNotification(Texts::textTheWatchedFolder1IsBackAndWatchedAgain().arg(shown));
 }
 
 MonitorFolderRunner* MonitorFolderGlobalViewModel::runnerOf(const QString& folderId) const {

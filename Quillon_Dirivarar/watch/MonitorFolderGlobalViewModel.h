@@ -11,6 +11,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QThread>
@@ -92,9 +93,15 @@ public:
     const std::optional<QString>& selectionMonitorFolder() const { return m_selection; }
     void setSelectionMonitorFolder(const std::optional<QString>& folderId);
     std::optional<RMonitorFolder> selectedMonitorFolder() const;
-    // At least one folder runs.
-    bool monitorActive() const { return !m_handlers.isEmpty(); }
-    bool isRunning(const QString& folderId) const { return m_handlers.contains(folderId); }
+    // At least one folder is watched.
+    bool monitorActive() const { return m_handlers.size() > m_away.size(); }
+    // Switched on and watched: not while its folder is away.
+    bool isRunning(const QString& folderId) const {
+        return m_handlers.contains(folderId) && !m_away.contains(folderId);
+    }
+    // Switched on, its folder gone (or not there at its start): looked for
+    // until it is back.
+    bool isAway(const QString& folderId) const { return m_away.contains(folderId); }
     // Whether the watched-folder popup shows.
     bool isShowFolderMonitorPopupConf() const { return m_isShowPopup; }
     void setShowFolderMonitorPopupConf(bool show);
@@ -105,6 +112,13 @@ public:
     // trailing slash gone (only cleaned when it does not exist). Two paths of
     // one folder or file are the same text.
     static QString samePath(const QString& path);
+    // How two folders' trees meet: one folder, one inside the other, or one
+    // around the other; none when apart. Each file of a shared part would
+    // become a project twice.
+    enum class Overlap { none, same, inside, around };
+    static Overlap overlapOf(const QString& folder, const QString& other);
+    // The refusal of a folder overlapping the watched one named.
+    static QString overlapRefusal(Overlap overlap, const QString& watchedShown);
     void reloadMonitorFolders();
 
     // --- Operations -------------------------------------------------------------
@@ -134,10 +148,14 @@ public:
     // The mark of a project whose file changed: what happened (by the media's
     // length, else its size, against the project's) and what the file is now.
     static QString changedFileMark(const RProject& project, const MonitorFolderRunner::ChangedFile& now);
-    // The folder went away while it ran: logged, stopped, switched off.
+    // The folder went away while it ran: shown as not watched and told
+    // once; it stays switched on and is watched again when it is back.
     void onRootUnavailable(const QString& folderId);
-    // The folder could not be read at its start: logged, not running, `enable` kept.
+    // The folder could not be read at its start: logged and shown as not
+    // watched, `enable` kept; watched once it is there.
     void onStartFailed(const QString& folderId);
+    // The folder is back and watched again.
+    void onRootReturned(const QString& folderId);
 
     // The runner of a running folder (on the watch thread); for tests.
     MonitorFolderRunner* runnerOf(const QString& folderId) const;
@@ -178,8 +196,9 @@ private:
     // The folder dialog; none when cancelled, refused, or when another row
     // than `except` watches the chosen folder already (said, and that row chosen).
     std::optional<QString> chooseBookmarkedFolder(const QString& except = QString());
-    // The active row other than `except` whose folder is the one of path.
-    std::optional<RMonitorFolder> folderWatching(const QString& path, const QString& except) const;
+    // The active row other than `except` whose folder is the one of path,
+    // or lies inside or around it, and how.
+    std::optional<std::pair<RMonitorFolder, Overlap>> folderWatching(const QString& path, const QString& except) const;
 
     const MFileBook& m_fileBook;
     MonitorFolderViewModel& m_log;
@@ -213,5 +232,7 @@ private:
     bool m_waitingForStore = false;
     QStringList m_toldWaiting;
     bool m_isShowPopup = false;
+    // Running folders whose folder is away.
+    QSet<QString> m_away;
     QThread m_thread;
 };

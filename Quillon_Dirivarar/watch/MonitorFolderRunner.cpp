@@ -4,8 +4,11 @@
 #include "watch/MonitorFolderViewModel.h"
 #include "watch/WatchPaths.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QTimer>
+
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <utility>
@@ -13,13 +16,23 @@
 namespace {
 // How long files still changing may hold back the complete ones.
 constexpr qint64 kLongestBatchWaitMs = 30000;
+
+std::optional<struct stat> statOf(const QString& path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return std::nullopt;
+    return st;
+}
+
 } // namespace
 
 MonitorFolderRunner::MonitorFolderRunner(QString folderId, QString folderPath, MonitorFolderViewModel* log,
                                          Options options, QObject* parent)
     : QObject(parent), m_log(log), m_options(std::move(options)), m_shownPath(WatchPaths::displayPath(folderPath)),
       m_monitor(new FolderMonitor(folderPath, m_options.monitor, this)), m_store(std::move(folderId), folderPath, log),
-      m_checkTimer(new QTimer(this)), m_afterTimer(new QTimer(this)) {
+      m_checkTimer(new QTimer(this)), m_afterTimer(new QTimer(this)), m_returnTimer(new QTimer(this)) {
+    m_returnTimer->setInterval(m_options.monitor.pollInterval);
+    connect(m_returnTimer, &QTimer::timeout, this, [this] { lookForReturn(); });
     m_checkTimer->setInterval(m_options.checkInterval);
     connect(m_checkTimer, &QTimer::timeout, this, [this] { check(); });
     // Handed-on files are looked at less often than new ones.
@@ -42,9 +55,62 @@ MonitorFolderRunner::MonitorFolderRunner(QString folderId, QString folderPath, M
         m_complete.clear();
         m_handed.clear();
         updateTimers();
-        if (m_started)
-            emit rootUnavailable(m_store.folderId());
+        if (!m_started)
+            return;
+        waitForReturn();
+        emit rootUnavailable(m_store.folderId());
     });
+    connect(m_monitor, &FolderMonitor::rootReplaced, this, [this] {
+        // Nothing of the old folder is in the new one: all it holds is new.
+        addLog(QStringLiteral("🔁 ") + m_shownPath + QStringLiteral(" was made again, watched anew"));
+        m_store.forgetContents();
+        m_watchedIdentity = FolderTree::identityOf(m_monitor->root());
+        m_waiting.clear();
+        m_complete.clear();
+        m_handed.clear();
+        emit rootReplaced(m_store.folderId());
+    });
+}
+
+void MonitorFolderRunner::waitForReturn() {
+    m_goneSince = QDateTime::currentDateTime();
+    m_goneIdentity = m_started ? m_watchedIdentity : std::nullopt;
+    m_returnTimer->start();
+}
+
+void MonitorFolderRunner::lookForReturn() {
+    if (!QFileInfo(m_monitor->root()).isDir())
+        return;
+    m_monitor->startMonitoring();
+    if (!m_monitor->isRunning())
+        return;
+    m_returnTimer->stop();
+    const auto identity = FolderTree::identityOf(m_monitor->root());
+    const bool sameFolder = m_goneIdentity && identity == m_goneIdentity;
+    m_watchedIdentity = identity;
+    // What was in the folder before it went stays old (what it held when last
+    // looked at, or, at a start that found no folder, what is older than
+    // that start), unless it was put there since; what came since is new. A
+    // folder made anew holds only what came since.
+    QSet<QString> old;
+    if (sameFolder || !m_started) {
+        // The end of the millisecond the folder was found gone in.
+        const qint64 goneNs = (m_goneSince.toMSecsSinceEpoch() + 1) * 1000000;
+        const QSet<QString>& held = m_store.previousContents();
+        for (const QString& path : MonitorFolderFileStore::contentsOf(m_monitor->lastListing()))
+            if (const auto st = statOf(path); st && (!m_started || held.contains(path)) &&
+                                              qint64(st->st_ctim.tv_sec) * 1000000000 + st->st_ctim.tv_nsec < goneNs)
+                old.insert(path);
+    }
+    if (m_started) {
+        m_store.setContents(old);
+    } else {
+        m_started = true;
+        m_store.loadInitialContents(old);
+    }
+    addLog(QStringLiteral("🚀 ") + m_shownPath + QStringLiteral(" is back, monitor started"));
+    emit rootReturned(m_store.folderId());
+    onChange();
 }
 
 MonitorFolderRunner::~MonitorFolderRunner() = default;
@@ -57,10 +123,12 @@ void MonitorFolderRunner::addLog(const QString& line) const {
 void MonitorFolderRunner::start() {
     m_monitor->startMonitoring();
     if (!m_monitor->isRunning()) {
+        waitForReturn();
         emit startFailed(m_store.folderId());
         return;
     }
     m_started = true;
+    m_watchedIdentity = FolderTree::identityOf(m_monitor->root());
     m_store.loadInitialContents(MonitorFolderFileStore::contentsOf(m_monitor->lastListing()));
 }
 

@@ -39,6 +39,13 @@ class QTimer;
 // media length now, so that its project is marked: the project keeps what was
 // made of it, and the user is told what became of the file.
 //
+// A folder that goes away while watched (or is not there at the start) is
+// looked for every pollInterval of its monitor and watched again once it is
+// back: what arrived in it meanwhile (a file whose status changed after the
+// folder went, everything in a folder made anew) is new; what it held before
+// is not. A folder removed and made again between two looks is watched anew
+// at once, everything in it new.
+//
 // Lives on the watch thread (made there or moved there before start()); its
 // signals come from there. No timer runs while no file waits or is looked
 // after and the kernel watches the tree.
@@ -92,6 +99,11 @@ signals:
     void rootUnavailable(const QString& folderId);
     // The folder could not be read when the watch was to start.
     void startFailed(const QString& folderId);
+    // The folder is there again and watched (after rootUnavailable() or
+    // startFailed()); what arrived meanwhile follows as new files.
+    void rootReturned(const QString& folderId);
+    // The folder was removed and made again between two looks; it is watched anew.
+    void rootReplaced(const QString& folderId);
 
 private:
     struct Look {
@@ -122,6 +134,9 @@ private:
     void handOverIfDue();
     void updateTimers();
     void addLog(const QString& line) const;
+    // The folder went (or was not there): looked for until it is back.
+    void waitForReturn();
+    void lookForReturn();
 
     MonitorFolderViewModel* m_log;
     Options m_options;
@@ -136,7 +151,14 @@ private:
     // Children, so that they move to the watch thread with the runner.
     QTimer* m_checkTimer;
     QTimer* m_afterTimer;
+    QTimer* m_returnTimer;
     bool m_started = false;
+    // While the folder is away: since when, and what it was (its device and
+    // inode and birth; none when it was never read).
+    QDateTime m_goneSince;
+    std::optional<FolderTree::FolderIdentity> m_goneIdentity;
+    // The folder's device and inode while it is watched.
+    std::optional<FolderTree::FolderIdentity> m_watchedIdentity;
 };
 
 Q_DECLARE_METATYPE(MonitorFolderRunner::ChangedFile)

@@ -10089,6 +10089,30 @@ und Durchgestrichen der Zeile sind Spans (der Filter ttml). Setzen Sie xml:lang 
         <source>This folder is watched already: %1</source>
         <translation>Dieser Ordner wird bereits überwacht: %1</translation>
     </message>
+    <message id="textThisFolderLiesInsideAFolderWatchedAlready1">
+        <source>This folder lies inside a folder watched already: %1</source>
+        <translation>Dieser Ordner liegt in einem bereits überwachten Ordner: %1</translation>
+    </message>
+    <message id="textThisFolderHoldsAFolderWatchedAlready1">
+        <source>This folder holds a folder watched already: %1</source>
+        <translation>Dieser Ordner enthält einen bereits überwachten Ordner: %1</translation>
+    </message>
+    <message id="textTheWatchedFolder1IsGoneItIsWatchedAgainAsSoo">
+        <source>The watched folder %1 is gone: it is watched again as soon as it is back.</source>
+        <translation>Der überwachte Ordner %1 ist nicht mehr da: Er wird wieder überwacht, sobald er zurück ist.</translation>
+    </message>
+    <message id="textTheWatchedFolder1IsBackAndWatchedAgain">
+        <source>The watched folder %1 is back and watched again.</source>
+        <translation>Der überwachte Ordner %1 ist zurück und wird wieder überwacht.</translation>
+    </message>
+    <message id="textTheMedia1ChangedSinceItsAudioWasExtractedIts">
+        <source>The media %1 changed since its audio was extracted: its audio is extracted again.</source>
+        <translation>Die Mediendatei %1 hat sich geändert, seit ihr Ton extrahiert wurde: Der Ton wird erneut extrahiert.</translation>
+    </message>
+    <message id="textTheAudioExtractedFrom1IsMissingOrDamagedItIs">
+        <source>The audio extracted from %1 is missing or damaged: it is extracted again from the media.</source>
+        <translation>Der aus %1 extrahierte Ton fehlt oder ist beschädigt: Er wird erneut aus der Mediendatei extrahiert.</translation>
+    </message>
     <message id="textAlreadyAProjectNotAddedAgain1">
         <source>Already a project, not added again: %1</source>
         <translation>Bereits ein Projekt, nicht erneut hinzugefügt: %1</translation>

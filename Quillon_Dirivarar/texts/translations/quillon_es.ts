@@ -10080,6 +10080,30 @@ subrayado y el tachado de la fila son spans (el filtro ttml). Pon xml:lang al id
         <source>This folder is watched already: %1</source>
         <translation>Esta carpeta ya se vigila: %1</translation>
     </message>
+    <message id="textThisFolderLiesInsideAFolderWatchedAlready1">
+        <source>This folder lies inside a folder watched already: %1</source>
+        <translation>Esta carpeta está dentro de una carpeta ya vigilada: %1</translation>
+    </message>
+    <message id="textThisFolderHoldsAFolderWatchedAlready1">
+        <source>This folder holds a folder watched already: %1</source>
+        <translation>Esta carpeta contiene una carpeta ya vigilada: %1</translation>
+    </message>
+    <message id="textTheWatchedFolder1IsGoneItIsWatchedAgainAsSoo">
+        <source>The watched folder %1 is gone: it is watched again as soon as it is back.</source>
+        <translation>La carpeta vigilada %1 ya no está: se vigilará de nuevo en cuanto vuelva.</translation>
+    </message>
+    <message id="textTheWatchedFolder1IsBackAndWatchedAgain">
+        <source>The watched folder %1 is back and watched again.</source>
+        <translation>La carpeta vigilada %1 ha vuelto y se vigila de nuevo.</translation>
+    </message>
+    <message id="textTheMedia1ChangedSinceItsAudioWasExtractedIts">
+        <source>The media %1 changed since its audio was extracted: its audio is extracted again.</source>
+        <translation>El archivo multimedia %1 ha cambiado desde que se extrajo su audio: su audio se extrae de nuevo.</translation>
+    </message>
+    <message id="textTheAudioExtractedFrom1IsMissingOrDamagedItIs">
+        <source>The audio extracted from %1 is missing or damaged: it is extracted again from the media.</source>
+        <translation>El audio extraído de %1 falta o está dañado: se extrae de nuevo del archivo multimedia.</translation>
+    </message>
     <message id="textAlreadyAProjectNotAddedAgain1">
         <source>Already a project, not added again: %1</source>
         <translation>Ya es un proyecto, no se añade de nuevo: %1</translation>

@@ -10072,6 +10072,30 @@ ja yliviivaus ovat spaneja (ttml-suodin). Aseta xml:lang kieleksi.</translation>
         <source>This folder is watched already: %1</source>
         <translation>Tätä kansiota valvotaan jo: %1</translation>
     </message>
+    <message id="textThisFolderLiesInsideAFolderWatchedAlready1">
+        <source>This folder lies inside a folder watched already: %1</source>
+        <translation>Tämä kansio on jo valvotun kansion sisällä: %1</translation>
+    </message>
+    <message id="textThisFolderHoldsAFolderWatchedAlready1">
+        <source>This folder holds a folder watched already: %1</source>
+        <translation>Tämä kansio sisältää jo valvotun kansion: %1</translation>
+    </message>
+    <message id="textTheWatchedFolder1IsGoneItIsWatchedAgainAsSoo">
+        <source>The watched folder %1 is gone: it is watched again as soon as it is back.</source>
+        <translation>Valvottu kansio %1 on poissa: sitä valvotaan taas heti, kun se palaa.</translation>
+    </message>
+    <message id="textTheWatchedFolder1IsBackAndWatchedAgain">
+        <source>The watched folder %1 is back and watched again.</source>
+        <translation>Valvottu kansio %1 on palannut, ja sitä valvotaan taas.</translation>
+    </message>
+    <message id="textTheMedia1ChangedSinceItsAudioWasExtractedIts">
+        <source>The media %1 changed since its audio was extracted: its audio is extracted again.</source>
+        <translation>Mediatiedosto %1 on muuttunut sen äänen purkamisen jälkeen: ääni puretaan uudelleen.</translation>
+    </message>
+    <message id="textTheAudioExtractedFrom1IsMissingOrDamagedItIs">
+        <source>The audio extracted from %1 is missing or damaged: it is extracted again from the media.</source>
+        <translation>Tiedostosta %1 purettu ääni puuttuu tai on vioittunut: se puretaan uudelleen mediatiedostosta.</translation>
+    </message>
     <message id="textAlreadyAProjectNotAddedAgain1">
         <source>Already a project, not added again: %1</source>
         <translation>On jo projekti, ei lisätty uudelleen: %1</translation>

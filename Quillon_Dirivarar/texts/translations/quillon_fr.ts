@@ -10085,6 +10085,30 @@ souligné et le barré de la ligne sont des spans (le filtre ttml). Réglez xml:
         <source>This folder is watched already: %1</source>
         <translation>Ce dossier est déjà surveillé : %1</translation>
     </message>
+    <message id="textThisFolderLiesInsideAFolderWatchedAlready1">
+        <source>This folder lies inside a folder watched already: %1</source>
+        <translation>Ce dossier se trouve dans un dossier déjà surveillé : %1</translation>
+    </message>
+    <message id="textThisFolderHoldsAFolderWatchedAlready1">
+        <source>This folder holds a folder watched already: %1</source>
+        <translation>Ce dossier contient un dossier déjà surveillé : %1</translation>
+    </message>
+    <message id="textTheWatchedFolder1IsGoneItIsWatchedAgainAsSoo">
+        <source>The watched folder %1 is gone: it is watched again as soon as it is back.</source>
+        <translation>Le dossier surveillé %1 a disparu : il sera de nouveau surveillé dès son retour.</translation>
+    </message>
+    <message id="textTheWatchedFolder1IsBackAndWatchedAgain">
+        <source>The watched folder %1 is back and watched again.</source>
+        <translation>Le dossier surveillé %1 est de retour et de nouveau surveillé.</translation>
+    </message>
+    <message id="textTheMedia1ChangedSinceItsAudioWasExtractedIts">
+        <source>The media %1 changed since its audio was extracted: its audio is extracted again.</source>
+        <translation>Le média %1 a changé depuis l’extraction de son audio : son audio est extrait de nouveau.</translation>
+    </message>
+    <message id="textTheAudioExtractedFrom1IsMissingOrDamagedItIs">
+        <source>The audio extracted from %1 is missing or damaged: it is extracted again from the media.</source>
+        <translation>L’audio extrait de %1 est absent ou endommagé : il est extrait de nouveau du média.</translation>
+    </message>
     <message id="textAlreadyAProjectNotAddedAgain1">
         <source>Already a project, not added again: %1</source>
         <translation>Déjà un projet, pas ajouté à nouveau : %1</translation>

@@ -10069,6 +10069,30 @@ coretan baris berupa span (filter ttml). Atur xml:lang ke bahasanya.</translatio
         <source>This folder is watched already: %1</source>
         <translation>Folder ini sudah dipantau: %1</translation>
     </message>
+    <message id="textThisFolderLiesInsideAFolderWatchedAlready1">
+        <source>This folder lies inside a folder watched already: %1</source>
+        <translation>Folder ini berada di dalam folder yang sudah dipantau: %1</translation>
+    </message>
+    <message id="textThisFolderHoldsAFolderWatchedAlready1">
+        <source>This folder holds a folder watched already: %1</source>
+        <translation>Folder ini berisi folder yang sudah dipantau: %1</translation>
+    </message>
+    <message id="textTheWatchedFolder1IsGoneItIsWatchedAgainAsSoo">
+        <source>The watched folder %1 is gone: it is watched again as soon as it is back.</source>
+        <translation>Folder yang dipantau %1 hilang: folder itu dipantau lagi begitu kembali.</translation>
+    </message>
+    <message id="textTheWatchedFolder1IsBackAndWatchedAgain">
+        <source>The watched folder %1 is back and watched again.</source>
+        <translation>Folder yang dipantau %1 sudah kembali dan dipantau lagi.</translation>
+    </message>
+    <message id="textTheMedia1ChangedSinceItsAudioWasExtractedIts">
+        <source>The media %1 changed since its audio was extracted: its audio is extracted again.</source>
+        <translation>Media %1 berubah sejak audionya diekstrak: audionya diekstrak lagi.</translation>
+    </message>
+    <message id="textTheAudioExtractedFrom1IsMissingOrDamagedItIs">
+        <source>The audio extracted from %1 is missing or damaged: it is extracted again from the media.</source>
+        <translation>Audio yang diekstrak dari %1 hilang atau rusak: audio itu diekstrak lagi dari media.</translation>
+    </message>
     <message id="textAlreadyAProjectNotAddedAgain1">
         <source>Already a project, not added again: %1</source>
         <translation>Sudah menjadi proyek, tidak ditambahkan lagi: %1</translation>

@@ -10081,6 +10081,30 @@ e barrato della riga sono span (il filtro ttml). Imposta xml:lang sulla lingua.<
         <source>This folder is watched already: %1</source>
         <translation>Questa cartella è già monitorata: %1</translation>
     </message>
+    <message id="textThisFolderLiesInsideAFolderWatchedAlready1">
+        <source>This folder lies inside a folder watched already: %1</source>
+        <translation>Questa cartella si trova in una cartella già monitorata: %1</translation>
+    </message>
+    <message id="textThisFolderHoldsAFolderWatchedAlready1">
+        <source>This folder holds a folder watched already: %1</source>
+        <translation>Questa cartella contiene una cartella già monitorata: %1</translation>
+    </message>
+    <message id="textTheWatchedFolder1IsGoneItIsWatchedAgainAsSoo">
+        <source>The watched folder %1 is gone: it is watched again as soon as it is back.</source>
+        <translation>La cartella monitorata %1 non c’è più: sarà monitorata di nuovo appena torna.</translation>
+    </message>
+    <message id="textTheWatchedFolder1IsBackAndWatchedAgain">
+        <source>The watched folder %1 is back and watched again.</source>
+        <translation>La cartella monitorata %1 è tornata ed è di nuovo monitorata.</translation>
+    </message>
+    <message id="textTheMedia1ChangedSinceItsAudioWasExtractedIts">
+        <source>The media %1 changed since its audio was extracted: its audio is extracted again.</source>
+        <translation>Il file multimediale %1 è cambiato da quando ne è stato estratto l’audio: l’audio viene estratto di nuovo.</translation>
+    </message>
+    <message id="textTheAudioExtractedFrom1IsMissingOrDamagedItIs">
+        <source>The audio extracted from %1 is missing or damaged: it is extracted again from the media.</source>
+        <translation>L’audio estratto da %1 manca o è danneggiato: viene estratto di nuovo dal file multimediale.</translation>
+    </message>
     <message id="textAlreadyAProjectNotAddedAgain1">
         <source>Already a project, not added again: %1</source>
         <translation>Già un progetto, non aggiunto di nuovo: %1</translation>

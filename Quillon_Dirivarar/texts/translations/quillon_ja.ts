@@ -10062,6 +10062,30 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
         <source>This folder is watched already: %1</source>
         <translation>このフォルダーはすでに監視されています: %1</translation>
     </message>
+    <message id="textThisFolderLiesInsideAFolderWatchedAlready1">
+        <source>This folder lies inside a folder watched already: %1</source>
+        <translation>このフォルダーは、すでに監視されているフォルダーの中にあります: %1</translation>
+    </message>
+    <message id="textThisFolderHoldsAFolderWatchedAlready1">
+        <source>This folder holds a folder watched already: %1</source>
+        <translation>このフォルダーには、すでに監視されているフォルダーが含まれています: %1</translation>
+    </message>
+    <message id="textTheWatchedFolder1IsGoneItIsWatchedAgainAsSoo">
+        <source>The watched folder %1 is gone: it is watched again as soon as it is back.</source>
+        <translation>監視フォルダー %1 がなくなりました。戻りしだい、再び監視します。</translation>
+    </message>
+    <message id="textTheWatchedFolder1IsBackAndWatchedAgain">
+        <source>The watched folder %1 is back and watched again.</source>
+        <translation>監視フォルダー %1 が戻り、再び監視しています。</translation>
+    </message>
+    <message id="textTheMedia1ChangedSinceItsAudioWasExtractedIts">
+        <source>The media %1 changed since its audio was extracted: its audio is extracted again.</source>
+        <translation>メディア %1 は音声の抽出後に変更されました。音声を再び抽出します。</translation>
+    </message>
+    <message id="textTheAudioExtractedFrom1IsMissingOrDamagedItIs">
+        <source>The audio extracted from %1 is missing or damaged: it is extracted again from the media.</source>
+        <translation>%1 から抽出した音声がないか、壊れています。メディアから再び抽出します。</translation>
+    </message>
     <message id="textAlreadyAProjectNotAddedAgain1">
         <source>Already a project, not added again: %1</source>
         <translation>すでにプロジェクトがあるため、再度追加されませんでした: %1</translation>

@@ -10055,6 +10055,30 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
         <source>This folder is watched already: %1</source>
         <translation>이 폴더는 이미 감시 중입니다: %1</translation>
     </message>
+    <message id="textThisFolderLiesInsideAFolderWatchedAlready1">
+        <source>This folder lies inside a folder watched already: %1</source>
+        <translation>이 폴더는 이미 감시 중인 폴더 안에 있습니다: %1</translation>
+    </message>
+    <message id="textThisFolderHoldsAFolderWatchedAlready1">
+        <source>This folder holds a folder watched already: %1</source>
+        <translation>이 폴더에는 이미 감시 중인 폴더가 들어 있습니다: %1</translation>
+    </message>
+    <message id="textTheWatchedFolder1IsGoneItIsWatchedAgainAsSoo">
+        <source>The watched folder %1 is gone: it is watched again as soon as it is back.</source>
+        <translation>감시 폴더 %1이(가) 없어졌습니다. 돌아오는 즉시 다시 감시합니다.</translation>
+    </message>
+    <message id="textTheWatchedFolder1IsBackAndWatchedAgain">
+        <source>The watched folder %1 is back and watched again.</source>
+        <translation>감시 폴더 %1이(가) 돌아와 다시 감시합니다.</translation>
+    </message>
+    <message id="textTheMedia1ChangedSinceItsAudioWasExtractedIts">
+        <source>The media %1 changed since its audio was extracted: its audio is extracted again.</source>
+        <translation>미디어 %1이(가) 오디오를 추출한 뒤 바뀌었습니다. 오디오를 다시 추출합니다.</translation>
+    </message>
+    <message id="textTheAudioExtractedFrom1IsMissingOrDamagedItIs">
+        <source>The audio extracted from %1 is missing or damaged: it is extracted again from the media.</source>
+        <translation>%1에서 추출한 오디오가 없거나 손상되었습니다. 미디어에서 다시 추출합니다.</translation>
+    </message>
     <message id="textAlreadyAProjectNotAddedAgain1">
         <source>Already a project, not added again: %1</source>
         <translation>이미 프로젝트가 있어 다시 추가하지 않았습니다: %1</translation>

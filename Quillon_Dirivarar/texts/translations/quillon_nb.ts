@@ -10062,6 +10062,30 @@ gjennomstreking er spans (filteret ttml). Sett xml:lang til språket.</translati
         <source>This folder is watched already: %1</source>
         <translation>Denne mappen overvåkes allerede: %1</translation>
     </message>
+    <message id="textThisFolderLiesInsideAFolderWatchedAlready1">
+        <source>This folder lies inside a folder watched already: %1</source>
+        <translation>Denne mappen ligger i en mappe som allerede overvåkes: %1</translation>
+    </message>
+    <message id="textThisFolderHoldsAFolderWatchedAlready1">
+        <source>This folder holds a folder watched already: %1</source>
+        <translation>Denne mappen inneholder en mappe som allerede overvåkes: %1</translation>
+    </message>
+    <message id="textTheWatchedFolder1IsGoneItIsWatchedAgainAsSoo">
+        <source>The watched folder %1 is gone: it is watched again as soon as it is back.</source>
+        <translation>Den overvåkede mappen %1 er borte: den overvåkes igjen så snart den er tilbake.</translation>
+    </message>
+    <message id="textTheWatchedFolder1IsBackAndWatchedAgain">
+        <source>The watched folder %1 is back and watched again.</source>
+        <translation>Den overvåkede mappen %1 er tilbake og overvåkes igjen.</translation>
+    </message>
+    <message id="textTheMedia1ChangedSinceItsAudioWasExtractedIts">
+        <source>The media %1 changed since its audio was extracted: its audio is extracted again.</source>
+        <translation>Mediefilen %1 er endret siden lyden ble hentet ut: lyden hentes ut på nytt.</translation>
+    </message>
+    <message id="textTheAudioExtractedFrom1IsMissingOrDamagedItIs">
+        <source>The audio extracted from %1 is missing or damaged: it is extracted again from the media.</source>
+        <translation>Lyden som ble hentet ut fra %1, mangler eller er skadet: den hentes ut på nytt fra mediefilen.</translation>
+    </message>
     <message id="textAlreadyAProjectNotAddedAgain1">
         <source>Already a project, not added again: %1</source>
         <translation>Allerede et prosjekt, ikke lagt til på nytt: %1</translation>

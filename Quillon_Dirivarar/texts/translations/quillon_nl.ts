@@ -10079,6 +10079,30 @@ doorgehaald van de rij zijn spans (het filter ttml). Zet xml:lang op de taal.</t
         <source>This folder is watched already: %1</source>
         <translation>Deze map wordt al bewaakt: %1</translation>
     </message>
+    <message id="textThisFolderLiesInsideAFolderWatchedAlready1">
+        <source>This folder lies inside a folder watched already: %1</source>
+        <translation>Deze map ligt in een map die al wordt bewaakt: %1</translation>
+    </message>
+    <message id="textThisFolderHoldsAFolderWatchedAlready1">
+        <source>This folder holds a folder watched already: %1</source>
+        <translation>Deze map bevat een map die al wordt bewaakt: %1</translation>
+    </message>
+    <message id="textTheWatchedFolder1IsGoneItIsWatchedAgainAsSoo">
+        <source>The watched folder %1 is gone: it is watched again as soon as it is back.</source>
+        <translation>De bewaakte map %1 is weg: hij wordt weer bewaakt zodra hij terug is.</translation>
+    </message>
+    <message id="textTheWatchedFolder1IsBackAndWatchedAgain">
+        <source>The watched folder %1 is back and watched again.</source>
+        <translation>De bewaakte map %1 is terug en wordt weer bewaakt.</translation>
+    </message>
+    <message id="textTheMedia1ChangedSinceItsAudioWasExtractedIts">
+        <source>The media %1 changed since its audio was extracted: its audio is extracted again.</source>
+        <translation>Het mediabestand %1 is gewijzigd sinds de audio eruit is gehaald: de audio wordt opnieuw eruit gehaald.</translation>
+    </message>
+    <message id="textTheAudioExtractedFrom1IsMissingOrDamagedItIs">
+        <source>The audio extracted from %1 is missing or damaged: it is extracted again from the media.</source>
+        <translation>De uit %1 gehaalde audio ontbreekt of is beschadigd: die wordt opnieuw uit het mediabestand gehaald.</translation>
+    </message>
     <message id="textAlreadyAProjectNotAddedAgain1">
         <source>Already a project, not added again: %1</source>
         <translation>Al een project, niet opnieuw toegevoegd: %1</translation>

@@ -10069,6 +10069,30 @@ i przekreślenie wiersza to spany (filtr ttml). Ustaw xml:lang na język.</trans
         <source>This folder is watched already: %1</source>
         <translation>Ten folder jest już obserwowany: %1</translation>
     </message>
+    <message id="textThisFolderLiesInsideAFolderWatchedAlready1">
+        <source>This folder lies inside a folder watched already: %1</source>
+        <translation>Ten folder leży w folderze, który jest już obserwowany: %1</translation>
+    </message>
+    <message id="textThisFolderHoldsAFolderWatchedAlready1">
+        <source>This folder holds a folder watched already: %1</source>
+        <translation>Ten folder zawiera folder, który jest już obserwowany: %1</translation>
+    </message>
+    <message id="textTheWatchedFolder1IsGoneItIsWatchedAgainAsSoo">
+        <source>The watched folder %1 is gone: it is watched again as soon as it is back.</source>
+        <translation>Obserwowany folder %1 zniknął: będzie znów obserwowany, gdy tylko wróci.</translation>
+    </message>
+    <message id="textTheWatchedFolder1IsBackAndWatchedAgain">
+        <source>The watched folder %1 is back and watched again.</source>
+        <translation>Obserwowany folder %1 wrócił i jest znów obserwowany.</translation>
+    </message>
+    <message id="textTheMedia1ChangedSinceItsAudioWasExtractedIts">
+        <source>The media %1 changed since its audio was extracted: its audio is extracted again.</source>
+        <translation>Plik multimedialny %1 zmienił się od wyodrębnienia jego dźwięku: dźwięk jest wyodrębniany ponownie.</translation>
+    </message>
+    <message id="textTheAudioExtractedFrom1IsMissingOrDamagedItIs">
+        <source>The audio extracted from %1 is missing or damaged: it is extracted again from the media.</source>
+        <translation>Dźwięk wyodrębniony z %1 jest brakujący lub uszkodzony: jest ponownie wyodrębniany z pliku multimedialnego.</translation>
+    </message>
     <message id="textAlreadyAProjectNotAddedAgain1">
         <source>Already a project, not added again: %1</source>
         <translation>To już jest projekt, nie dodano ponownie: %1</translation>

@@ -10083,6 +10083,30 @@ sublinhado e o rasurado da linha são spans (o filtro ttml). Defina xml:lang com
         <source>This folder is watched already: %1</source>
         <translation>Esta pasta já está a ser vigiada: %1</translation>
     </message>
+    <message id="textThisFolderLiesInsideAFolderWatchedAlready1">
+        <source>This folder lies inside a folder watched already: %1</source>
+        <translation>Esta pasta está dentro de uma pasta já vigiada: %1</translation>
+    </message>
+    <message id="textThisFolderHoldsAFolderWatchedAlready1">
+        <source>This folder holds a folder watched already: %1</source>
+        <translation>Esta pasta contém uma pasta já vigiada: %1</translation>
+    </message>
+    <message id="textTheWatchedFolder1IsGoneItIsWatchedAgainAsSoo">
+        <source>The watched folder %1 is gone: it is watched again as soon as it is back.</source>
+        <translation>A pasta vigiada %1 desapareceu: volta a ser vigiada assim que regressar.</translation>
+    </message>
+    <message id="textTheWatchedFolder1IsBackAndWatchedAgain">
+        <source>The watched folder %1 is back and watched again.</source>
+        <translation>A pasta vigiada %1 regressou e volta a ser vigiada.</translation>
+    </message>
+    <message id="textTheMedia1ChangedSinceItsAudioWasExtractedIts">
+        <source>The media %1 changed since its audio was extracted: its audio is extracted again.</source>
+        <translation>O ficheiro multimédia %1 mudou desde que o seu áudio foi extraído: o áudio é extraído de novo.</translation>
+    </message>
+    <message id="textTheAudioExtractedFrom1IsMissingOrDamagedItIs">
+        <source>The audio extracted from %1 is missing or damaged: it is extracted again from the media.</source>
+        <translation>O áudio extraído de %1 está em falta ou danificado: é extraído de novo do ficheiro multimédia.</translation>
+    </message>
     <message id="textAlreadyAProjectNotAddedAgain1">
         <source>Already a project, not added again: %1</source>
         <translation>Já é um projeto, não foi adicionado de novo: %1</translation>

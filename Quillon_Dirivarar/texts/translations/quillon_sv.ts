@@ -10063,6 +10063,30 @@ och genomstrykning är spans (filtret ttml). Sätt xml:lang till språket.</tran
         <source>This folder is watched already: %1</source>
         <translation>Den här mappen bevakas redan: %1</translation>
     </message>
+    <message id="textThisFolderLiesInsideAFolderWatchedAlready1">
+        <source>This folder lies inside a folder watched already: %1</source>
+        <translation>Den här mappen ligger i en mapp som redan bevakas: %1</translation>
+    </message>
+    <message id="textThisFolderHoldsAFolderWatchedAlready1">
+        <source>This folder holds a folder watched already: %1</source>
+        <translation>Den här mappen innehåller en mapp som redan bevakas: %1</translation>
+    </message>
+    <message id="textTheWatchedFolder1IsGoneItIsWatchedAgainAsSoo">
+        <source>The watched folder %1 is gone: it is watched again as soon as it is back.</source>
+        <translation>Den bevakade mappen %1 är borta: den bevakas igen så snart den är tillbaka.</translation>
+    </message>
+    <message id="textTheWatchedFolder1IsBackAndWatchedAgain">
+        <source>The watched folder %1 is back and watched again.</source>
+        <translation>Den bevakade mappen %1 är tillbaka och bevakas igen.</translation>
+    </message>
+    <message id="textTheMedia1ChangedSinceItsAudioWasExtractedIts">
+        <source>The media %1 changed since its audio was extracted: its audio is extracted again.</source>
+        <translation>Mediefilen %1 har ändrats sedan ljudet extraherades: ljudet extraheras igen.</translation>
+    </message>
+    <message id="textTheAudioExtractedFrom1IsMissingOrDamagedItIs">
+        <source>The audio extracted from %1 is missing or damaged: it is extracted again from the media.</source>
+        <translation>Ljudet som extraherades från %1 saknas eller är skadat: det extraheras igen från mediefilen.</translation>
+    </message>
     <message id="textAlreadyAProjectNotAddedAgain1">
         <source>Already a project, not added again: %1</source>
         <translation>Redan ett projekt, inte tillagt igen: %1</translation>

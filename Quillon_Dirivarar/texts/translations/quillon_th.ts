@@ -10062,6 +10062,30 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
         <source>This folder is watched already: %1</source>
         <translation>โฟลเดอร์นี้ถูกเฝ้าดูอยู่แล้ว: %1</translation>
     </message>
+    <message id="textThisFolderLiesInsideAFolderWatchedAlready1">
+        <source>This folder lies inside a folder watched already: %1</source>
+        <translation>โฟลเดอร์นี้อยู่ภายในโฟลเดอร์ที่เฝ้าดูอยู่แล้ว: %1</translation>
+    </message>
+    <message id="textThisFolderHoldsAFolderWatchedAlready1">
+        <source>This folder holds a folder watched already: %1</source>
+        <translation>โฟลเดอร์นี้มีโฟลเดอร์ที่เฝ้าดูอยู่แล้วอยู่ข้างใน: %1</translation>
+    </message>
+    <message id="textTheWatchedFolder1IsGoneItIsWatchedAgainAsSoo">
+        <source>The watched folder %1 is gone: it is watched again as soon as it is back.</source>
+        <translation>โฟลเดอร์ที่เฝ้าดู %1 หายไป: จะเฝ้าดูอีกครั้งทันทีที่กลับมา</translation>
+    </message>
+    <message id="textTheWatchedFolder1IsBackAndWatchedAgain">
+        <source>The watched folder %1 is back and watched again.</source>
+        <translation>โฟลเดอร์ที่เฝ้าดู %1 กลับมาแล้วและเฝ้าดูอีกครั้ง</translation>
+    </message>
+    <message id="textTheMedia1ChangedSinceItsAudioWasExtractedIts">
+        <source>The media %1 changed since its audio was extracted: its audio is extracted again.</source>
+        <translation>สื่อ %1 เปลี่ยนไปหลังจากแยกเสียงออกมาแล้ว: กำลังแยกเสียงอีกครั้ง</translation>
+    </message>
+    <message id="textTheAudioExtractedFrom1IsMissingOrDamagedItIs">
+        <source>The audio extracted from %1 is missing or damaged: it is extracted again from the media.</source>
+        <translation>เสียงที่แยกจาก %1 หายไปหรือเสียหาย: กำลังแยกใหม่จากสื่อ</translation>
+    </message>
     <message id="textAlreadyAProjectNotAddedAgain1">
         <source>Already a project, not added again: %1</source>
         <translation>เป็นโปรเจกต์อยู่แล้ว ไม่ได้เพิ่มอีก: %1</translation>

@@ -10068,6 +10068,30 @@ Satırın çevirisi varsa ikinci bir satırdır; satırın italik, kalın, altı
         <source>This folder is watched already: %1</source>
         <translation>Bu klasör zaten izleniyor: %1</translation>
     </message>
+    <message id="textThisFolderLiesInsideAFolderWatchedAlready1">
+        <source>This folder lies inside a folder watched already: %1</source>
+        <translation>Bu klasör, zaten izlenen bir klasörün içinde: %1</translation>
+    </message>
+    <message id="textThisFolderHoldsAFolderWatchedAlready1">
+        <source>This folder holds a folder watched already: %1</source>
+        <translation>Bu klasör, zaten izlenen bir klasörü içeriyor: %1</translation>
+    </message>
+    <message id="textTheWatchedFolder1IsGoneItIsWatchedAgainAsSoo">
+        <source>The watched folder %1 is gone: it is watched again as soon as it is back.</source>
+        <translation>İzlenen %1 klasörü yok: geri gelir gelmez yeniden izlenecek.</translation>
+    </message>
+    <message id="textTheWatchedFolder1IsBackAndWatchedAgain">
+        <source>The watched folder %1 is back and watched again.</source>
+        <translation>İzlenen %1 klasörü geri geldi ve yeniden izleniyor.</translation>
+    </message>
+    <message id="textTheMedia1ChangedSinceItsAudioWasExtractedIts">
+        <source>The media %1 changed since its audio was extracted: its audio is extracted again.</source>
+        <translation>%1 medyası, sesi çıkarıldıktan sonra değişti: sesi yeniden çıkarılıyor.</translation>
+    </message>
+    <message id="textTheAudioExtractedFrom1IsMissingOrDamagedItIs">
+        <source>The audio extracted from %1 is missing or damaged: it is extracted again from the media.</source>
+        <translation>%1 dosyasından çıkarılan ses eksik ya da bozuk: medyadan yeniden çıkarılıyor.</translation>
+    </message>
     <message id="textAlreadyAProjectNotAddedAgain1">
         <source>Already a project, not added again: %1</source>
         <translation>Zaten bir proje, yeniden eklenmedi: %1</translation>

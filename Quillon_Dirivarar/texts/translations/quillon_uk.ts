@@ -10065,6 +10065,30 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
         <source>This folder is watched already: %1</source>
         <translation>Ця папка вже відстежується: %1</translation>
     </message>
+    <message id="textThisFolderLiesInsideAFolderWatchedAlready1">
+        <source>This folder lies inside a folder watched already: %1</source>
+        <translation>Ця тека лежить у теці, яка вже відстежується: %1</translation>
+    </message>
+    <message id="textThisFolderHoldsAFolderWatchedAlready1">
+        <source>This folder holds a folder watched already: %1</source>
+        <translation>Ця тека містить теку, яка вже відстежується: %1</translation>
+    </message>
+    <message id="textTheWatchedFolder1IsGoneItIsWatchedAgainAsSoo">
+        <source>The watched folder %1 is gone: it is watched again as soon as it is back.</source>
+        <translation>Відстежувана тека %1 зникла: її знову відстежуватимуть, щойно вона повернеться.</translation>
+    </message>
+    <message id="textTheWatchedFolder1IsBackAndWatchedAgain">
+        <source>The watched folder %1 is back and watched again.</source>
+        <translation>Відстежувана тека %1 повернулася й знову відстежується.</translation>
+    </message>
+    <message id="textTheMedia1ChangedSinceItsAudioWasExtractedIts">
+        <source>The media %1 changed since its audio was extracted: its audio is extracted again.</source>
+        <translation>Медіафайл %1 змінився після видобування його звуку: звук видобувається знову.</translation>
+    </message>
+    <message id="textTheAudioExtractedFrom1IsMissingOrDamagedItIs">
+        <source>The audio extracted from %1 is missing or damaged: it is extracted again from the media.</source>
+        <translation>Звук, видобутий із %1, відсутній або пошкоджений: його знову видобувають із медіафайлу.</translation>
+    </message>
     <message id="textAlreadyAProjectNotAddedAgain1">
         <source>Already a project, not added again: %1</source>
         <translation>Це вже проєкт, повторно не додано: %1</translation>

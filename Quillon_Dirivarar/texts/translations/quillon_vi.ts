@@ -10065,6 +10065,30 @@ là span (bộ lọc ttml). Đặt xml:lang thành ngôn ngữ.</translation>
         <source>This folder is watched already: %1</source>
         <translation>Thư mục này đã được theo dõi: %1</translation>
     </message>
+    <message id="textThisFolderLiesInsideAFolderWatchedAlready1">
+        <source>This folder lies inside a folder watched already: %1</source>
+        <translation>Thư mục này nằm trong một thư mục đã được theo dõi: %1</translation>
+    </message>
+    <message id="textThisFolderHoldsAFolderWatchedAlready1">
+        <source>This folder holds a folder watched already: %1</source>
+        <translation>Thư mục này chứa một thư mục đã được theo dõi: %1</translation>
+    </message>
+    <message id="textTheWatchedFolder1IsGoneItIsWatchedAgainAsSoo">
+        <source>The watched folder %1 is gone: it is watched again as soon as it is back.</source>
+        <translation>Thư mục theo dõi %1 đã mất: thư mục sẽ được theo dõi lại ngay khi trở lại.</translation>
+    </message>
+    <message id="textTheWatchedFolder1IsBackAndWatchedAgain">
+        <source>The watched folder %1 is back and watched again.</source>
+        <translation>Thư mục theo dõi %1 đã trở lại và được theo dõi lại.</translation>
+    </message>
+    <message id="textTheMedia1ChangedSinceItsAudioWasExtractedIts">
+        <source>The media %1 changed since its audio was extracted: its audio is extracted again.</source>
+        <translation>Tệp phương tiện %1 đã thay đổi kể từ khi âm thanh được trích xuất: âm thanh được trích xuất lại.</translation>
+    </message>
+    <message id="textTheAudioExtractedFrom1IsMissingOrDamagedItIs">
+        <source>The audio extracted from %1 is missing or damaged: it is extracted again from the media.</source>
+        <translation>Âm thanh trích xuất từ %1 bị thiếu hoặc hỏng: âm thanh được trích xuất lại từ tệp phương tiện.</translation>
+    </message>
     <message id="textAlreadyAProjectNotAddedAgain1">
         <source>Already a project, not added again: %1</source>
         <translation>Đã là một dự án, không thêm lại: %1</translation>

@@ -10039,6 +10039,30 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
         <source>This folder is watched already: %1</source>
         <translation>此文件夹已在监视中：%1</translation>
     </message>
+    <message id="textThisFolderLiesInsideAFolderWatchedAlready1">
+        <source>This folder lies inside a folder watched already: %1</source>
+        <translation>此文件夹位于已在监视中的文件夹内：%1</translation>
+    </message>
+    <message id="textThisFolderHoldsAFolderWatchedAlready1">
+        <source>This folder holds a folder watched already: %1</source>
+        <translation>此文件夹包含已在监视中的文件夹：%1</translation>
+    </message>
+    <message id="textTheWatchedFolder1IsGoneItIsWatchedAgainAsSoo">
+        <source>The watched folder %1 is gone: it is watched again as soon as it is back.</source>
+        <translation>监视的文件夹 %1 已不在：它一回来就会重新监视。</translation>
+    </message>
+    <message id="textTheWatchedFolder1IsBackAndWatchedAgain">
+        <source>The watched folder %1 is back and watched again.</source>
+        <translation>监视的文件夹 %1 已回来，正在重新监视。</translation>
+    </message>
+    <message id="textTheMedia1ChangedSinceItsAudioWasExtractedIts">
+        <source>The media %1 changed since its audio was extracted: its audio is extracted again.</source>
+        <translation>媒体 %1 在提取音频后已更改：正在重新提取其音频。</translation>
+    </message>
+    <message id="textTheAudioExtractedFrom1IsMissingOrDamagedItIs">
+        <source>The audio extracted from %1 is missing or damaged: it is extracted again from the media.</source>
+        <translation>从 %1 提取的音频缺失或已损坏：正在从媒体重新提取。</translation>
+    </message>
     <message id="textAlreadyAProjectNotAddedAgain1">
         <source>Already a project, not added again: %1</source>
         <translation>已是项目，未再次添加：%1</translation>

@@ -10039,6 +10039,30 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
         <source>This folder is watched already: %1</source>
         <translation>此資料夾已在監視中：%1</translation>
     </message>
+    <message id="textThisFolderLiesInsideAFolderWatchedAlready1">
+        <source>This folder lies inside a folder watched already: %1</source>
+        <translation>此資料夾位於已在監視中的資料夾內：%1</translation>
+    </message>
+    <message id="textThisFolderHoldsAFolderWatchedAlready1">
+        <source>This folder holds a folder watched already: %1</source>
+        <translation>此資料夾包含已在監視中的資料夾：%1</translation>
+    </message>
+    <message id="textTheWatchedFolder1IsGoneItIsWatchedAgainAsSoo">
+        <source>The watched folder %1 is gone: it is watched again as soon as it is back.</source>
+        <translation>監視的資料夾 %1 已不在：它一回來就會重新監視。</translation>
+    </message>
+    <message id="textTheWatchedFolder1IsBackAndWatchedAgain">
+        <source>The watched folder %1 is back and watched again.</source>
+        <translation>監視的資料夾 %1 已回來，正在重新監視。</translation>
+    </message>
+    <message id="textTheMedia1ChangedSinceItsAudioWasExtractedIts">
+        <source>The media %1 changed since its audio was extracted: its audio is extracted again.</source>
+        <translation>媒體 %1 在擷取音訊後已變更：正在重新擷取其音訊。</translation>
+    </message>
+    <message id="textTheAudioExtractedFrom1IsMissingOrDamagedItIs">
+        <source>The audio extracted from %1 is missing or damaged: it is extracted again from the media.</source>
+        <translation>從 %1 擷取的音訊遺失或已損壞：正在從媒體重新擷取。</translation>
+    </message>
     <message id="textAlreadyAProjectNotAddedAgain1">
         <source>Already a project, not added again: %1</source>
         <translation>已是專案，未再次加入：%1</translation>

@@ -51,15 +51,20 @@ public:
         : QWidget(parent) {
         auto* row = new QHBoxLayout(this);
         row->setContentsMargins(4, 0, 4, 0);
-        auto* label = new QLabel(secondary(WatchPaths::displayPath(folder.folderUrl), !folder.enable), this);
+        // A folder switched on whose folder is gone is not watched either
+        // until it is back.
+        const bool away = folder.enable && control.isAway(folder.folderId);
+        auto* label = new QLabel(secondary(WatchPaths::displayPath(folder.folderUrl), !folder.enable || away), this);
         label->setObjectName(QStringLiteral("folderAddress"));
         row->addWidget(label);
         // A folder is not watched until its switch is on (a new one starts
         // so): the row says it, not the grey alone.
-        if (!folder.enable) {
+        if (!folder.enable || away) {
             auto* off = new QLabel(secondary(QStringLiteral("· ") + Texts::textNotWatched(), true), this);
             off->setObjectName(QStringLiteral("folderNotWatched"));
-            off->setToolTip(Texts::textTurnOnToWatchThisFolder());
+            off->setToolTip(away ? Texts::textTheWatchedFolder1IsGoneItIsWatchedAgainAsSoo().arg(
+                                       WatchPaths::displayPath(folder.folderUrl))
+                                 : Texts::textTurnOnToWatchThisFolder());
             // Whole, also in a narrow column: the address gives way.
             off->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
             label->setMinimumWidth(0);

@@ -99,7 +99,15 @@ protected:
                     alerts << (box->text() + u'\n' + box->informativeText()).trimmed();
                     box->buttons().first()->click();
                 } else if (auto* alert = qobject_cast<VelkAlert*>(widget); alert && !alert->buttons().isEmpty()) {
-                    alerts << (alert->messageText() + u'\n' + alert->informativeText()).trimmed();
+                    const QString text = (alert->messageText() + u'\n' + alert->informativeText()).trimmed();
+                    // Left on screen where the test watches it, as a person who
+                    // reads on leaves it; seen again as its text changes.
+                    if (m_leaveWaitingOpen && text.startsWith(waitingPrefix())) {
+                        if (!alerts.contains(text))
+                            alerts << text;
+                        continue;
+                    }
+                    alerts << text;
                     alert->buttons().first()->click();
                 }
             }
@@ -136,21 +144,44 @@ protected:
         return in;
     }
 
+    // How the alert of the files that wait for room begins.
+    static QString waitingPrefix() {
+        return Texts::textWaitingNotPreparedYet12TheyArePreparedAsSoon()
+            .arg(Texts::textTheDiskHoldingQuillonsDataIsFull(), QString())
+            .section(u':', 0, 0);
+    }
+    // The alerts of waiting files on screen now.
+    static QStringList waitingOnScreen() {
+        QStringList shown;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* alert = qobject_cast<VelkAlert*>(widget); alert && alert->isVisible()) {
+                const QString text = (alert->messageText() + u'\n' + alert->informativeText()).trimmed();
+                if (text.startsWith(waitingPrefix()))
+                    shown << text;
+            }
+        return shown;
+    }
+
     QStringList alerts;
+    bool m_leaveWaitingOpen = false;
     QTimer m_poll;
     QTemporaryDir m_dir;
     QString m_folderId;
 };
 
-// Twenty recordings copied in while the disk has room for the audio of a
-// few: those left are named at once, wait, and get their audio by themselves
-// once room is made; none stays without it. The preparation had waited for
-// good on a write the store refused, and every file after it with it.
+// Thirty recordings copied in (more than one hand-over of 25) while the disk
+// has room for the audio of a few: those left are named at once, every one
+// of them in the one alert, wait, and get their audio by themselves once room
+// is made; none stays without it, and the alert goes once none waits. The
+// preparation had waited for good on a write the store refused, and every
+// file after it with it; then the alert named the first hand-over's files
+// only and stayed on screen after all were added.
 TEST_F(WatchFullDataDiskLaunchTest, FilesThatArriveOnAFullDiskAreNamedAndPreparedOnceThereIsRoom) {
+    m_leaveWaitingOpen = true;
     const QString in = startFolder();
     QStringList names;
     QStringList sources;
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < 30; ++i) {
         names << QStringLiteral("arrivé %1.wav").arg(i, 2, 10, QLatin1Char('0'));
         sources << makeTone(names.last());
     }
@@ -164,16 +195,13 @@ TEST_F(WatchFullDataDiskLaunchTest, FilesThatArriveOnAFullDiskAreNamedAndPrepare
     fill(600 * 1024);
     for (int i = 0; i < names.size(); ++i)
         ASSERT_TRUE(QFile::copy(sources.at(i), QDir(in).filePath(names.at(i))));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return made().size() == names.size(); }, 30000)) << made().size();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return made().size() == names.size(); }, 90000)) << made().size();
 
     // Named at once, the last of them too, while the disk is still full.
+    // What the alert on screen says now.
     const auto waitingTold = [&] {
-        for (const QString& alert : std::as_const(alerts))
-            if (alert.startsWith(Texts::textWaitingNotPreparedYet12TheyArePreparedAsSoon()
-                                     .arg(Texts::textTheDiskHoldingQuillonsDataIsFull(), QString())
-                                     .section(u':', 0, 0)))
-                return alert;
-        return QString();
+        const QStringList shown = waitingOnScreen();
+        return shown.isEmpty() ? QString() : shown.last();
     };
     ASSERT_TRUE(QTest::qWaitFor([&] { return !waitingTold().isEmpty(); }, 30000)) << alerts.join(" | ").toStdString();
     EXPECT_TRUE(waitingTold().contains(names.last())) << waitingTold().toStdString();
@@ -183,7 +211,9 @@ TEST_F(WatchFullDataDiskLaunchTest, FilesThatArriveOnAFullDiskAreNamedAndPrepare
             without << p.fileName;
     ASSERT_FALSE(without.isEmpty()) << "the disk had room for every file's audio";
     for (const QString& name : std::as_const(without))
-        EXPECT_TRUE(waitingTold().contains(name)) << name.toStdString() << " waits unnamed";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return waitingTold().contains(name); }, 10000))
+            << name.toStdString() << " waits unnamed: " << waitingTold().toStdString();
+    EXPECT_EQ(waitingOnScreen().size(), 1) << waitingOnScreen().join(" | ").toStdString();
 
     makeRoom();
     const auto prepared = [&] {
@@ -195,7 +225,10 @@ TEST_F(WatchFullDataDiskLaunchTest, FilesThatArriveOnAFullDiskAreNamedAndPrepare
                 lacking << p.fileName + u' ' + QLatin1String(caseName(p.state));
         return lacking;
     };
-    EXPECT_TRUE(QTest::qWaitFor([&] { return prepared().isEmpty(); }, 60000)) << prepared().join(", ").toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return prepared().isEmpty(); }, 180000)) << prepared().join(", ").toStdString();
+    // Nothing waits: the alert that said so is not left on screen.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return waitingOnScreen().isEmpty(); }, 10000))
+        << waitingOnScreen().join(" | ").toStdString();
 }
 
 // The store refuses the switch: the box shows what is stored again and the

@@ -29,6 +29,7 @@
 #include "watch/WatchPaths.h"
 #include "watch/views/PopupMonitorConfView.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -37,6 +38,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -59,8 +61,8 @@ protected:
     }
     // A running watched folder of its own, with a look every quarter second
     // and three seconds of stillness before a file is examined.
-    QString startFolder() {
-        const QString in = QDir(m_dir.path()).filePath(QStringLiteral("Recordings"));
+    QString startFolder(const QString& name = QStringLiteral("Recordings")) {
+        const QString in = QDir(m_dir.path()).filePath(name);
         QDir().mkpath(in);
         RMonitorFolder folder;
         folder.folderId = UIDKit::dateId();
@@ -422,9 +424,10 @@ TEST_F(WatchLaunchTest, AFileReplacedByAShorterOneMarksItsProjectWithWhatItIsNow
 }
 
 // One folder is one watch: the panel's add refuses a folder watched already,
-// however its path is written, says so and chooses its row; two rows of one
-// folder stored by an earlier version run as one, the second switched off
-// and told, and a file copied in becomes one project.
+// however its path is written, or one inside or around it, says so by name
+// and chooses its row; rows of one folder, of its sub-folder or its parent
+// stored by an earlier version run as one, the others switched off and told,
+// and a file copied in becomes one project.
 TEST_F(WatchLaunchTest, AFolderIsWatchedOnceHoweverItsPathIsWritten) {
     auto* popup = session().mainWindow().findChild<PopupMonitorConfView*>();
     ASSERT_NE(popup, nullptr);
@@ -440,17 +443,34 @@ TEST_F(WatchLaunchTest, AFolderIsWatchedOnceHoweverItsPathIsWritten) {
                 ++n;
         return n;
     };
-    const auto addInThePanel = [&](const QString& answer) {
+    // The folder dialog answered with the folder as written (also when an
+    // alert closer stands ready, which would accept the folder it opens on).
+    const auto answerWith = [](QFileDialog* dialog, const QString& answer) {
+        dialog->setDirectory(answer);
+        for (auto* view : dialog->findChildren<QAbstractItemView*>())
+            if (view->selectionModel())
+                view->selectionModel()->clear();
+        if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            name->clear();
+    };
+    const auto addInThePanel = [&](const QString& answer, ModalCloser* closer = nullptr) {
+        if (closer)
+            closer->setInspector([&](QWidget* widget) {
+                if (auto* dialog = qobject_cast<QFileDialog*>(widget))
+                    answerWith(dialog, answer);
+            });
         QTimer answering;
         QObject::connect(&answering, &QTimer::timeout, [&] {
             for (QWidget* widget : QApplication::topLevelWidgets())
                 if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog && dialog->isVisible()) {
-                    dialog->setDirectory(answer);
+                    answerWith(dialog, answer);
                     static_cast<QDialog*>(dialog)->accept();
                 }
         });
         answering.start(50);
         popup->addButton()->click();
+        if (closer)
+            closer->setInspector({});
     };
     addInThePanel(chosen);
     ASSERT_EQ(rowsOfFolder(), 1);
@@ -460,35 +480,80 @@ TEST_F(WatchLaunchTest, AFolderIsWatchedOnceHoweverItsPathIsWritten) {
                                     });
     ASSERT_NE(first, control().monitorFolders().cend());
     m_folderId = first->folderId;
-    const QString told = Texts::textThisFolderIsWatchedAlready1().arg(WatchPaths::displayPath(first->folderUrl));
-    for (const QString& written : {chosen + u'/', link, chosen + QStringLiteral("/sous/.."), chosen}) {
+    const QString shownFirst = WatchPaths::displayPath(first->folderUrl);
+    const QString told = Texts::textThisFolderIsWatchedAlready1().arg(shownFirst);
+    // The same folder however written, and a folder inside or around it
+    // (each of their shared files would become two projects).
+    const QString parent = m_dir.path();
+    const struct {
+        QString written;
+        QString told;
+    } refused[] = {
+        {chosen + u'/', told},
+        {link, told},
+        {chosen + QStringLiteral("/sous/.."), told},
+        {chosen, told},
+        {chosen + QStringLiteral("/sous"), Texts::textThisFolderLiesInsideAFolderWatchedAlready1().arg(shownFirst)},
+        {link + QStringLiteral("/sous/"), Texts::textThisFolderLiesInsideAFolderWatchedAlready1().arg(shownFirst)},
+        {parent, Texts::textThisFolderHoldsAFolderWatchedAlready1().arg(shownFirst)},
+    };
+    const qsizetype rowsBefore = MonitorFolderGlobalViewModel::fetchActiveMonitorFolders().size();
+    for (const auto& [written, refusal] : refused) {
         control().setSelectionMonitorFolder(std::nullopt);
         ModalCloser closer(true);
-        addInThePanel(written);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return closer.alertTexts().contains(told); }, 5000))
+        addInThePanel(written, &closer);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return closer.alertTexts().contains(refusal); }, 5000))
             << written.toStdString() << ": " << closer.alertTexts().join(" | ").toStdString();
-        EXPECT_EQ(rowsOfFolder(), 1) << written.toStdString();
+        EXPECT_EQ(MonitorFolderGlobalViewModel::fetchActiveMonitorFolders().size(), rowsBefore)
+            << written.toStdString();
         EXPECT_EQ(control().selectionMonitorFolder(), m_folderId) << written.toStdString();
     }
+    // Beside it, not inside: a folder whose name begins alike is added.
+    const QString beside = chosen + QStringLiteral(" bis");
+    ASSERT_TRUE(QDir().mkpath(beside));
+    addInThePanel(beside);
+    QString besideId;
+    for (const RMonitorFolder& f : MonitorFolderGlobalViewModel::fetchActiveMonitorFolders())
+        if (QUrl(f.folderUrl).toLocalFile() == QFileInfo(beside).canonicalFilePath())
+            besideId = f.folderId;
+    EXPECT_FALSE(besideId.isEmpty()) << "a folder beside the watched one was refused";
 
-    // A second row an earlier version stored, its path written with a link.
-    RMonitorFolder twice;
-    twice.folderId = UIDKit::dateId() + QStringLiteral("-twice");
-    twice.folderUrl = QUrl::fromLocalFile(link + u'/').toString();
-    twice.enable = true;
-    ObjectStore::write([&](WriteTxn& t) { t.add(twice); });
+    // Rows an earlier version stored, switched on: the same folder written
+    // with a link, its sub-folder and its parent.
+    const struct {
+        QString suffix;
+        QString path;
+        QString told;
+    } stored[] = {
+        {QStringLiteral("-twice"), link + u'/', told},
+        {QStringLiteral("-inside"), chosen + QStringLiteral("/sous"),
+         Texts::textThisFolderLiesInsideAFolderWatchedAlready1().arg(shownFirst)},
+        {QStringLiteral("-around"), parent, Texts::textThisFolderHoldsAFolderWatchedAlready1().arg(shownFirst)},
+    };
+    QStringList storedIds;
+    for (const auto& row : stored) {
+        RMonitorFolder twice;
+        twice.folderId = UIDKit::dateId() + row.suffix;
+        twice.folderUrl = QUrl::fromLocalFile(row.path).toString();
+        twice.enable = true;
+        ObjectStore::write([&](WriteTxn& t) { t.add(twice); });
+        storedIds << twice.folderId;
+    }
     control().reloadMonitorFolders();
     control().runnerOptions.settleInterval = std::chrono::milliseconds(300);
     control().setFolderEnabled(m_folderId, true);
     {
         ModalCloser closer(true);
         control().startMonitors(true);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return closer.alertTexts().contains(told); }, 5000))
-            << closer.alertTexts().join(" | ").toStdString();
+        for (const auto& row : stored)
+            EXPECT_TRUE(QTest::qWaitFor([&] { return closer.alertTexts().contains(row.told); }, 5000))
+                << row.path.toStdString() << ": " << closer.alertTexts().join(" | ").toStdString();
     }
     EXPECT_TRUE(control().isRunning(m_folderId));
-    EXPECT_FALSE(control().isRunning(twice.folderId));
-    EXPECT_FALSE(ObjectStore::object<RMonitorFolder>(twice.folderId)->enable);
+    for (const QString& id : std::as_const(storedIds)) {
+        EXPECT_FALSE(control().isRunning(id)) << id.toStdString();
+        EXPECT_FALSE(ObjectStore::object<RMonitorFolder>(id)->enable) << id.toStdString();
+    }
     ASSERT_TRUE(QTest::qWaitFor(
         [] { return session().watch().log().logs().contains(QStringLiteral("init contain files 0")); }, 15000));
     ASSERT_TRUE(QFile::copy(makeTone(QStringLiteral("once été.wav")), chosen + QStringLiteral("/sous/once été.wav")));
@@ -497,12 +562,110 @@ TEST_F(WatchLaunchTest, AFolderIsWatchedOnceHoweverItsPathIsWritten) {
     EXPECT_EQ(projectsNamed(QStringLiteral("once été.wav")), 1);
     EXPECT_TRUE(waitUntilTheRunQueueRests());
     ObjectStore::write([&](WriteTxn& t) {
-        for (const QString& id : {m_folderId, twice.folderId})
+        for (const QString& id : storedIds + QStringList{m_folderId, besideId})
             t.modify<RMonitorFolder>(id, [](RMonitorFolder& f) { f.state = MonitorFolderState::deleted; });
     });
     control().stopMonitor(m_folderId, true);
     control().reloadMonitorFolders();
     m_folderId.clear();
+    popup->closeButton()->click();
+}
+
+// A watched folder that goes away (removed with what it holds, or moved
+// away) is shown as not watched and told once, its switch left on; once it is
+// back it is watched again, and what arrived in it meanwhile becomes a
+// project, what it held before does not. Removed and made again at once, it
+// is watched anew. Each had left the row ticked and watched, said nothing and
+// never taken a file again.
+TEST_F(WatchLaunchTest, AWatchedFolderThatGoesAwayIsToldAndWatchedAgainWhenBack) {
+    auto* popup = session().mainWindow().findChild<PopupMonitorConfView*>();
+    ASSERT_NE(popup, nullptr);
+    session().mainWindow().bottomBar()->folderButton()->click();
+    control().runnerOptions.monitor.pollInterval = std::chrono::milliseconds(300);
+    const auto rowSaysNotWatched = [popup](const QString& folder) -> std::optional<bool> {
+        auto* table = popup->findChild<QTableWidget*>();
+        for (int row = 0; table && row < table->rowCount(); ++row) {
+            QWidget* cell = table->cellWidget(row, 0);
+            auto* address = cell ? cell->findChild<QLabel*>(QStringLiteral("folderAddress")) : nullptr;
+            if (address && address->text().contains(QFileInfo(folder).fileName().toHtmlEscaped()))
+                return cell->findChild<QLabel*>(QStringLiteral("folderNotWatched")) != nullptr;
+        }
+        return std::nullopt;
+    };
+    enum class Away { removedThenMade, removedAndMadeAtOnce, movedAwayAndBack };
+    const struct {
+        const char* name;
+        QString folder;
+        Away away;
+    } cases[] = {
+        {"removed, then made again", QStringLiteral("Dictées d'hier"), Away::removedThenMade},
+        {"removed and made again at once", QStringLiteral("Dictées d'avant-hier"), Away::removedAndMadeAtOnce},
+        {"moved away and back", QStringLiteral("Dictées d'été"), Away::movedAwayAndBack},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ModalCloser closer(true);
+        const QString in = startFolder(c.folder);
+        const QString id = m_folderId;
+        const QString before = QString::fromUtf8(c.name) + QStringLiteral(" avant.wav");
+        const QString meanwhile = QString::fromUtf8(c.name) + QStringLiteral(" pendant.wav");
+        const QString gone = Texts::textTheWatchedFolder1IsGoneItIsWatchedAgainAsSoo().arg(WatchPaths::displayPath(in));
+        // A file it held before it went, made a project then.
+        if (c.away == Away::movedAwayAndBack) {
+            ASSERT_TRUE(QFile::copy(makeTone(before), QDir(in).filePath(before)));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return projectsNamed(before) == 1; }, 30000));
+        }
+        const QString aside = in + QStringLiteral(" ailleurs");
+        switch (c.away) {
+        case Away::removedThenMade:
+            ASSERT_TRUE(QDir(in).removeRecursively());
+            break;
+        case Away::removedAndMadeAtOnce:
+            ASSERT_TRUE(QDir(in).removeRecursively());
+            ASSERT_TRUE(QDir().mkpath(in));
+            break;
+        case Away::movedAwayAndBack:
+            ASSERT_TRUE(QDir().rename(in, aside));
+            break;
+        }
+        if (c.away != Away::removedAndMadeAtOnce) {
+            // Shown and told while it is away, the switch left on.
+            ASSERT_TRUE(QTest::qWaitFor([&] { return closer.alertTexts().contains(gone); }, 15000))
+                << closer.alertTexts().join(" | ").toStdString();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return rowSaysNotWatched(in) == true; }, 5000));
+            EXPECT_TRUE(ObjectStore::object<RMonitorFolder>(id)->enable);
+            EXPECT_FALSE(control().isRunning(id));
+            if (c.away == Away::removedThenMade) {
+                ASSERT_TRUE(QDir().mkpath(in));
+                ASSERT_TRUE(QFile::copy(makeTone(meanwhile), QDir(in).filePath(meanwhile)));
+            } else {
+                ASSERT_TRUE(QFile::copy(makeTone(meanwhile), QDir(aside).filePath(meanwhile)));
+                ASSERT_TRUE(QDir().rename(aside, in));
+            }
+        } else {
+            ASSERT_TRUE(QFile::copy(makeTone(meanwhile), QDir(in).filePath(meanwhile)));
+        }
+        EXPECT_TRUE(QTest::qWaitFor([&] { return projectsNamed(meanwhile) >= 1; }, 30000))
+            << session().watch().log().logs().join(" | ").toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return rowSaysNotWatched(in) == false; }, 5000));
+        EXPECT_TRUE(control().isRunning(id));
+        QTest::qWait(1500);
+        EXPECT_EQ(projectsNamed(meanwhile), 1);
+        EXPECT_EQ(projectsNamed(before), c.away == Away::movedAwayAndBack ? 1 : 0);
+        // Made again at once, it may have been seen away for a moment (the
+        // watch thread looks while this one works): told once at most.
+        if (c.away == Away::removedAndMadeAtOnce)
+            EXPECT_LE(closer.alertTexts().count(gone), 1) << closer.alertTexts().join(" | ").toStdString();
+        else
+            EXPECT_EQ(closer.alertTexts().count(gone), 1) << closer.alertTexts().join(" | ").toStdString();
+        control().setFolderEnabled(id, false);
+        ObjectStore::write([&](WriteTxn& t) {
+            t.modify<RMonitorFolder>(id, [](RMonitorFolder& f) { f.state = MonitorFolderState::deleted; });
+        });
+        control().reloadMonitorFolders();
+        m_folderId.clear();
+    }
+    EXPECT_TRUE(waitUntilTheRunQueueRests());
     popup->closeButton()->click();
 }
 

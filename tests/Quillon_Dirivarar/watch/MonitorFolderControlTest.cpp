@@ -293,15 +293,28 @@ TEST_F(MonitorFolderControlTest, StoppingInLeavesTheWaitingFilesOfInbox) {
     EXPECT_EQ(logLines().filter(QStringLiteral("🔄 cancelled waiting file: drop.mp3")).size(), 1);
 }
 
-TEST_F(MonitorFolderControlTest, ARootThatGoesAwaySwitchesTheFolderOff) {
+// A root that goes away is not watched while away, told once (when it is
+// still away at the next looks), left switched on, and watched again once it
+// is back.
+TEST_F(MonitorFolderControlTest, ARootThatGoesAwayIsToldOnceAndWatchedAgainWhenBack) {
+    control->runnerOptions.monitor.pollInterval = 200ms;
     const QString in = makeFolder(QStringLiteral("Gone"));
     const QString id = addFolder(in);
     control->setFolderEnabled(id, true);
     ASSERT_TRUE(QTest::qWaitFor([&] { return logLines().contains(QStringLiteral("init contain files 0")); }, 15000));
     ASSERT_TRUE(QDir(in).removeRecursively());
     ASSERT_TRUE(waitFor([&] { return !control->monitorActive(); }, 30000));
-    EXPECT_FALSE(stored(id).enable);
+    EXPECT_TRUE(control->isAway(id));
+    EXPECT_FALSE(control->isRunning(id));
+    EXPECT_TRUE(stored(id).enable);
     EXPECT_EQ(logLines().filter(QStringLiteral(" is gone or cannot be read")).size(), 1);
+    // Told once it is still away at the next looks for it.
+    EXPECT_TRUE(waitFor([&] { return !alerts.filter(QStringLiteral("Gone")).isEmpty(); }, 30000));
+    ASSERT_TRUE(QDir().mkpath(in));
+    ASSERT_TRUE(waitFor([&] { return control->isRunning(id); }, 30000));
+    EXPECT_TRUE(control->monitorActive());
+    EXPECT_EQ(logLines().filter(QStringLiteral(" is back, monitor started")).size(), 1);
+    EXPECT_EQ(alerts.filter(QStringLiteral("Gone")).size(), 1) << alerts.join(" | ").toStdString();
 }
 
 TEST_F(MonitorFolderControlTest, AFolderWhoseAccessCannotBeRestoredStaysEnabledAndIdle) {

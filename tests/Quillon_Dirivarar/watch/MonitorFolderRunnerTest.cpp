@@ -214,6 +214,59 @@ TEST_F(MonitorFolderRunnerTest, TheRootDeletedStopsTheMonitor) {
     EXPECT_FALSE(runner->monitor().isRunning());
 }
 
+// The root removed with what it holds and made again under its name, at once
+// (before the monitor looks, as `rm -rf In && mkdir In` does) or after the
+// monitor found it gone, and moved away and back: watched again, the file
+// that arrived meanwhile handed on, a file it held before it went not. The
+// root made again at once had never been watched again.
+TEST_F(MonitorFolderRunnerTest, ARootThatGoesAndComesBackIsWatchedAgainWithWhatArrivedMeanwhile) {
+    enum class Away { removedAndMadeAtOnce, removedThenMade, movedAwayAndBack };
+    for (const Away away : {Away::removedAndMadeAtOnce, Away::removedThenMade, Away::movedAwayAndBack}) {
+        SCOPED_TRACE(int(away));
+        ASSERT_TRUE(QDir(dir.path()).removeRecursively());
+        write("sub/held.mp4");
+        auto runner = makeRunner();
+        QSignalSpy ready(runner.get(), &MonitorFolderRunner::filesReady);
+        QSignalSpy lost(runner.get(), &MonitorFolderRunner::rootUnavailable);
+        QSignalSpy back(runner.get(), &MonitorFolderRunner::rootReturned);
+        QSignalSpy replaced(runner.get(), &MonitorFolderRunner::rootReplaced);
+        runner->start();
+        const QString aside = dir.path() + QStringLiteral(" ailleurs");
+        switch (away) {
+        case Away::removedAndMadeAtOnce:
+            // No event is handled between the two: the runner lives on this thread.
+            ASSERT_TRUE(QDir(dir.path()).removeRecursively());
+            ASSERT_TRUE(QDir().mkpath(dir.path()));
+            ASSERT_TRUE(replaced.wait(5000));
+            write("arrivé.mp4");
+            break;
+        case Away::removedThenMade:
+            ASSERT_TRUE(QDir(dir.path()).removeRecursively());
+            ASSERT_TRUE(lost.wait(5000));
+            write("arrivé.mp4");
+            ASSERT_TRUE(back.wait(5000));
+            break;
+        case Away::movedAwayAndBack:
+            ASSERT_TRUE(QDir().rename(dir.path(), aside));
+            ASSERT_TRUE(lost.wait(5000)) << log.logs().join(" | ").toStdString();
+            {
+                QFile f(QDir(aside).filePath(QStringLiteral("arrivé.mp4")));
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                f.write(QByteArray(64, 'y'));
+            }
+            ASSERT_TRUE(QDir().rename(aside, dir.path()));
+            ASSERT_TRUE(back.wait(5000));
+            break;
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !ready.isEmpty(); }, 5000));
+        QTest::qWait(600);
+        EXPECT_EQ(handed(ready), QStringList{path("arrivé.mp4")}) << handed(ready).join(", ").toStdString();
+        EXPECT_TRUE(runner->monitor().isRunning());
+        EXPECT_TRUE(runner->monitor().watchedDirectories().contains(QDir::cleanPath(dir.path())))
+            << runner->monitor().watchedDirectories().join(", ").toStdString();
+    }
+}
+
 TEST_F(MonitorFolderRunnerTest, AForcedAddFailureStillFindsFilesByPolling) {
     QDir().mkpath(path("one/two"));
     auto options = fastOptions();
