@@ -13,6 +13,7 @@ class VelkAlert;
 #include <functional>
 #include <optional>
 
+class QComboBox;
 class QDialog;
 class QWidget;
 class QKeyEvent;
@@ -46,6 +47,16 @@ QWidget* workingWindow();
 // Left alone is a keyboard the answer moved itself: elsewhere in that
 // window, or into a window the answer opened.
 void followKeyboard();
+
+// A choice whose change asks a question (or may be refused) before it holds
+// is made only in its open list, by the person's own pick there: the closed
+// box takes no choice from a key or the wheel. The keys that would step it
+// (the arrows, Home, End, the page keys, a typed letter) open its list
+// instead, a letter then seeking in it, and the wheel over it turns the page
+// it sits in; it takes the keyboard from a click or Tab, not from the wheel.
+// So a question answered Cancel does not come back from the next key the
+// box hears, and the value shown stays the one put back.
+void chooseOnlyInTheList(QComboBox* box);
 
 // A window the person did not ask for at this moment (at launch, after a
 // crash, from work in the background) shows without taking the keyboard:

@@ -3,12 +3,15 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QFocusEvent>
 #include <QHash>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QWindow>
 
 namespace MacOSKit {
@@ -171,8 +174,10 @@ private:
     void release() {
         m_question->removeEventFilter(this);
         m_question->setProperty(heldBackProperty, false);
-        for (QPushButton* button : m_question->findChildren<QPushButton*>())
+        for (QPushButton* button : m_question->findChildren<QPushButton*>()) {
             button->setFocusPolicy(Qt::StrongFocus);
+            button->setAutoDefault(true);
+        }
         if (m_default) {
             m_default->setDefault(true);
             m_default->setFocus(Qt::ActiveWindowFocusReason);
@@ -184,7 +189,62 @@ private:
     QPointer<QPushButton> m_default;
 };
 
+constexpr const char* listOnlyProperty = "velkChosenInTheListOnly";
+
+// The closed box of a choice that asks: a stepping key opens the list, the
+// wheel goes to the page around it.
+class ListOnlyChoice : public QObject {
+public:
+    explicit ListOnlyChoice(QComboBox* box) : QObject(box), m_box(box) { box->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != m_box || m_box->view()->isVisible())
+            return false;
+        if (event->type() == QEvent::Wheel) {
+            // Not taken: it goes on up to the page's scroll area.
+            event->ignore();
+            return true;
+        }
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+            return false;
+        switch (key->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            m_box->showPopup();
+            return true;
+        default:
+            break;
+        }
+        const QString text = key->text();
+        if (text.isEmpty() || !text.at(0).isPrint() || text.at(0).isSpace())
+            return false;
+        m_box->showPopup();
+        m_box->view()->keyboardSearch(text);
+        return true;
+    }
+
+private:
+    QComboBox* m_box;
+};
+
 } // namespace
+
+void chooseOnlyInTheList(QComboBox* box) {
+    if (!box || box->property(listOnlyProperty).toBool())
+        return;
+    box->setProperty(listOnlyProperty, true);
+    box->setFocusPolicy(Qt::StrongFocus);
+    new ListOnlyChoice(box);
+}
 
 void followKeyboard() {
     static QPointer<KeyboardReturn> follower;

@@ -204,10 +204,11 @@ QPushButton* VelkAlert::addButton(const QString& title) {
     const int response = ModalResponse::alertFirstButtonReturn + int(m_buttons.size());
     // Later buttons stand to the left of earlier ones.
     m_buttonRow->insertWidget(1, button);
+    // Return presses the button that has the keyboard (each is an auto
+    // default), else the default one.
+    button->setAutoDefault(true);
     if (m_buttons.isEmpty())
         button->setDefault(true);
-    else
-        button->setAutoDefault(false);
     connect(button, &QPushButton::clicked, this, [this, response] { done(response); });
     m_buttons.append(button);
     showIcon();
@@ -215,10 +216,8 @@ QPushButton* VelkAlert::addButton(const QString& title) {
 }
 
 void VelkAlert::setDefaultButton(QPushButton* button) {
-    for (QPushButton* each : m_buttons) {
+    for (QPushButton* each : m_buttons)
         each->setDefault(each == button);
-        each->setAutoDefault(each == button);
-    }
     if (button)
         button->setFocus();
 }

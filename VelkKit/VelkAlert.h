@@ -31,7 +31,8 @@ constexpr int continueResponse = -1002;
 // The kit's alert: a bold message line, an informative text (which scrolls
 // when it is taller than a third of a small screen), an optional
 // accessory widget and a row of buttons. The first button added is the default
-// one unless another is made so, and stands rightmost. Closing it without a
+// one unless another is made so, and stands rightmost; Return presses the
+// button that has the keyboard, else the default one. Closing it without a
 // button (Escape, the window's close) answers as the button titled Cancel when
 // there is one, else cancel (0).
 class VelkAlert : public QDialog {
@@ -55,7 +56,8 @@ public:
     // opens: its icon read as the style set, its buttons counted.
     static void followMessageBoxes();
     QPushButton* addButton(const QString& title);
-    // Return presses this button in place of the first one.
+    // Return presses this button in place of the first one while no button
+    // has the keyboard (a button the person moved to is the one pressed).
     void setDefaultButton(QPushButton* button);
     const QList<QPushButton*>& buttons() const { return m_buttons; }
     void setAccessoryView(QWidget* view);

@@ -111,6 +111,43 @@ TEST(Alerts, ConfirmationsCountOnlyTheConfirmingButtonAsYes) {
         MacOSKit::confirm(QStringLiteral("T"), QStringLiteral("M"), QStringLiteral("Go"), QStringLiteral("Stay")));
 }
 
+// Return presses the button the person moved the keyboard to, whichever
+// is the default; the default one only while no button has it.
+TEST(Alerts, ReturnPressesTheButtonThatHasTheKeyboard) {
+    struct Case {
+        const char* name;
+        std::function<bool()> ask;
+        QString focused;
+        bool expected;
+    } cases[] = {
+        {"a warning, on its confirming button",
+         [] { return MacOSKit::confirmWarning(QStringLiteral("Restart now?"), QStringLiteral("Restart")); },
+         QStringLiteral("Restart"), true},
+        {"a warning, moved to Cancel",
+         [] { return MacOSKit::confirmWarning(QStringLiteral("Restart now?"), QStringLiteral("Restart")); },
+         MText::sysCancel(), false},
+        {"a deletion, on its default Cancel", [] { return MacOSKit::confirmDelete(QStringLiteral("Remove 3 rows")); },
+         MText::sysCancel(), false},
+        {"a deletion, moved to Delete", [] { return MacOSKit::confirmDelete(QStringLiteral("Remove 3 rows")); },
+         MText::sysDelete(), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        whenShown<VelkAlert>([&c](VelkAlert* alert) {
+            QApplication::setActiveWindow(alert);
+            for (QPushButton* button : alert->buttons())
+                if (button->text() == c.focused) {
+                    button->setFocus(Qt::TabFocusReason);
+                    QTest::keyClick(button, Qt::Key_Return);
+                    return;
+                }
+            ADD_FAILURE() << "no button " << c.focused.toStdString();
+            alert->reject();
+        });
+        EXPECT_EQ(c.ask(), c.expected);
+    }
+}
+
 TEST(Alerts, ConfirmationTitlesAndButtons) {
     struct Case {
         std::function<bool()> run;

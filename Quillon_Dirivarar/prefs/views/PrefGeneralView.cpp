@@ -11,6 +11,7 @@
 #include "texts/InterfaceLanguage.h"
 #include "texts/Texts.h"
 #include "velkkit/KitSettingsKeys.h"
+#include "velkkit/MacOSKit.h"
 #include "velkkit/MText.h"
 #include "velkkit/SysContainerViews.h"
 
@@ -127,6 +128,8 @@ PrefGeneralView::PrefGeneralView(Hooks hooks, QWidget* parent) : QWidget(parent)
             m_language->insertSeparator(m_language->count());
     }
     m_language->setCurrentIndex(m_language->findData(int(stored)));
+    // A new language asks for a restart: it is picked in the open list only.
+    MacOSKit::chooseOnlyInTheList(m_language);
     connect(m_language, &QComboBox::activated, this, &PrefGeneralView::languageChosen);
     general.add(QStringLiteral("globe"), Texts::textAppearanceLanguage(), m_language,
                 MText::sysSwitchLanguageNeedRestart(), MoreLines::maxLines);

@@ -36,8 +36,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QDeadlineTimer>
 #include <QDialog>
+#include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
@@ -457,6 +460,50 @@ QList<QPair<QString, QAction*>> reachableActions(const QString& root, const QLis
         }
         found.append({name, action});
     }
+    return found;
+}
+
+// The loop asks the process's state: when the turning of the event loop is
+// what hears the end, waitForFinished answers false ever after.
+bool xdotool(const QStringList& arguments) {
+    QProcess run;
+    run.start(QStringLiteral("xdotool"), arguments);
+    if (!run.waitForStarted(5000))
+        return false;
+    QDeadlineTimer deadline(60000);
+    while (run.state() != QProcess::NotRunning && !deadline.hasExpired()) {
+        QApplication::processEvents();
+        run.waitForFinished(10);
+    }
+    if (run.state() != QProcess::NotRunning) {
+        ADD_FAILURE() << "xdotool " << arguments.join(u' ').toStdString() << " did not end in a minute";
+        run.kill();
+        run.waitForFinished(5000);
+        return false;
+    }
+    return run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0;
+}
+
+QStringList programSourcesWhere(const QString& root, const std::function<bool(const QString& text)>& matches) {
+    QStringList found;
+    int read = 0;
+    const QDir checkout(root);
+    for (const char* folder : {"Quillon_Dirivarar", "VelkKit", "Scrivel", "Lanternet", "Platform"}) {
+        QDirIterator it(checkout.filePath(QLatin1String(folder)), {"*.cpp"}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile file(it.next());
+            if (!file.open(QIODevice::ReadOnly)) {
+                ADD_FAILURE() << "unreadable: " << file.fileName().toStdString();
+                continue;
+            }
+            ++read;
+            if (matches(QString::fromUtf8(file.readAll())))
+                found << checkout.relativeFilePath(file.fileName());
+        }
+    }
+    if (read < 500)
+        ADD_FAILURE() << "only " << read << " sources read under " << root.toStdString();
     return found;
 }
 

@@ -183,6 +183,16 @@ private:
 QList<QPair<QString, QAction*>> reachableActions(const QString& root, const QList<QAction*>& actions);
 QList<QPair<QString, QAction*>> reachableActions(const QString& root, QMenu* menu);
 
+// One xdotool command, the event loop turning while it runs (a modal window
+// it brings up runs its own loop inside this one, and is answered from
+// there); false when it failed or did not end in a minute.
+bool xdotool(const QStringList& arguments);
+
+// The program's C++ sources under the checkout at root whose text matches,
+// as paths from root ("Quillon_Dirivarar/prefs/views/PrefGeneralView.cpp");
+// an empty list with a failure when none could be read.
+QStringList programSourcesWhere(const QString& root, const std::function<bool(const QString& text)>& matches);
+
 // The page of that key (a script's or a template's id) in an open window of
 // the tabbed editor Window under root, made its shown tab; none when no such
 // page comes within 15 seconds.

@@ -63,8 +63,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDeadlineTimer>
-#include <QDir>
-#include <QDirIterator>
 #include <QDropEvent>
 #include <QFile>
 #include <QLineEdit>
@@ -88,28 +86,6 @@
 #include <optional>
 
 namespace {
-
-// One xdotool command, the event loop turning while it runs. The loop asks
-// the process's state: when the turning of the event loop is what hears the
-// end, waitForFinished answers false ever after.
-bool xdotool(const QStringList& arguments) {
-    QProcess run;
-    run.start(QStringLiteral("xdotool"), arguments);
-    if (!run.waitForStarted(5000))
-        return false;
-    QDeadlineTimer deadline(60000);
-    while (run.state() != QProcess::NotRunning && !deadline.hasExpired()) {
-        QApplication::processEvents();
-        run.waitForFinished(10);
-    }
-    if (run.state() != QProcess::NotRunning) {
-        ADD_FAILURE() << "xdotool " << arguments.join(u' ').toStdString() << " did not end in a minute";
-        run.kill();
-        run.waitForFinished(5000);
-        return false;
-    }
-    return run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0;
-}
 
 // Text as a person types it: one key, then a pause, the next.
 void typeAtAPersonsPace(const QString& text, int pauseMs) {
@@ -1044,7 +1020,7 @@ QList<AlertKind> alertKinds() {
 }
 
 // The kit's functions that show nothing themselves.
-const QStringList kNotAlerts{"askingWindow",       "workingWindow",       "applyAlertAppearance", "followKeyboard",
+const QStringList kNotAlerts{"askingWindow",       "workingWindow",       "applyAlertAppearance", "followKeyboard", "chooseOnlyInTheList",
                              "showWithoutTakingKeyboard", "askUnasked", "modalResponseName",  "printModalResponse",
                              "requires",           "localizedDescription", "void"};
 
@@ -1348,18 +1324,11 @@ TEST_F(KeyboardBackLaunchTest, AQuestionNobodyAskedForTakesNoKeyAndWaitsForAClic
     for (const Unasked& each : questions)
         walked.insert(QLatin1String(each.source));
     QStringList found;
-    const QDir root(QStringLiteral(QUILLON_SOURCE_DIR));
-    for (const char* folder : {"Quillon_Dirivarar", "VelkKit", "Scrivel", "Lanternet", "Platform"}) {
-        QDirIterator it(root.filePath(QLatin1String(folder)), {"*.cpp"}, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            QFile file(it.next());
-            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-            const QString path = root.relativeFilePath(file.fileName());
-            if (QString::fromUtf8(file.readAll()).contains(QStringLiteral("askUnasked(")) && !walked.contains(path) &&
-                path != QStringLiteral("VelkKit/MacOSKit_Keyboard.cpp"))
-                found << path;
-        }
-    }
+    for (const QString& path : programSourcesWhere(QStringLiteral(QUILLON_SOURCE_DIR), [](const QString& text) {
+             return text.contains(QStringLiteral("askUnasked("));
+         }))
+        if (!walked.contains(path) && path != QStringLiteral("VelkKit/MacOSKit_Keyboard.cpp"))
+            found << path;
     EXPECT_TRUE(found.isEmpty()) << "questions nobody asked for that no case walks:\n"
                                  << found.join(u'\n').toStdString();
 }
