@@ -158,6 +158,16 @@ bool lettingGo() {
     return g_lettingGo.load(std::memory_order_relaxed);
 }
 
+std::atomic<int> g_openConnections{0};
+
+void foldLogAfterLastConnection() {
+    if (lettingGo())
+        return;
+    const QMutexLocker lock(&g_filesMutex);
+    if (g_opened.keeper && !g_opened.letGo && g_openConnections.load() == 0)
+        sqlite3_wal_checkpoint_v2(g_opened.keeper, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+}
+
 } // namespace StoreInternal
 
 namespace ObjectStore {

@@ -169,6 +169,11 @@ void holdOpenedFiles(const StoreState& state);
 // Whether the store has let go of the paths: no connection folds its log at
 // its close, none makes a file, nothing writes beside them.
 bool lettingGo();
+// The store's connections open in this process, counted by Connection. When
+// the last closes, the keeper folds the log into the file, as SQLite's close
+// of the last connection would have without it.
+extern std::atomic<int> g_openConnections;
+void foldLogAfterLastConnection();
 
 // UTF-8 copies of the texts bound to a statement, in blocks that live until
 // the bindings are cleared, so that SQLite reads each text where it is
@@ -273,13 +278,17 @@ private:
 
 class Connection {
 public:
-    Connection(std::shared_ptr<const StoreState> state, sqlite3* db) : state(std::move(state)), db(db) {}
+    Connection(std::shared_ptr<const StoreState> state, sqlite3* db) : state(std::move(state)), db(db) {
+        g_openConnections.fetch_add(1);
+    }
     ~Connection() {
         if (lettingGo())
             sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         for (auto* stmt : std::as_const(cache))
             sqlite3_finalize(stmt);
         sqlite3_close_v2(db);
+        if (g_openConnections.fetch_sub(1) == 1)
+            foldLogAfterLastConnection();
     }
 
     [[noreturn]] void fail(Kind kind, const QString& what) const {

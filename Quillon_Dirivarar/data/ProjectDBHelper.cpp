@@ -316,7 +316,10 @@ void initSystemCompileProject() {
         LogMan::app().debug(QStringLiteral("system compile task inited."));
         return;
     }
-    LogMan::app().debug(QStringLiteral("added system ") + ObjectStore::object<RProject>(id)->fileUrl);
+    // A stored row this version cannot read keeps its key: the add leaves it
+    // as it was, and there is nothing to read back.
+    if (const auto added = ObjectStore::object<RProject>(id))
+        LogMan::app().debug(QStringLiteral("added system ") + added->fileUrl);
 }
 
 void initPresetProject() {

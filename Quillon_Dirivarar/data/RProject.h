@@ -95,7 +95,6 @@ protected:
     X(std::optional<QDateTime>, finishTime, std::nullopt) \
     X(std::optional<QString>, audioUrl, std::nullopt) \
     X(qint64, audioUrlFileSize, 0) \
-    X(QString, audioSourceStamp, QString()) \
     X(std::optional<QString>, videoUrl, std::nullopt) \
     X(qint64, audioLen, 0) \
     X(qint64, audioAssetLen, 0) \
@@ -187,7 +186,8 @@ protected:
     X(Link<RProjectGroup>, group, {}) \
     QUILLON_PROJECT_WINDOW_FIELDS(X) \
     X(bool, preprocessVAD, false) \
-    X(bool, preprocessDenoise, false)
+    X(bool, preprocessDenoise, false) \
+    X(QString, audioSourceStamp, QString())
 // clang-format on
 QUILLON_RECORD(RProject, "RProject", RPROJECT_FIELDS, projectId)
 

@@ -62,14 +62,18 @@ private:
     const char* m_name;
 };
 
-// Answers every modal message box that comes up, recording its text, by
-// pressing the button with the given role.
+// Answers every message box that comes up, recording its text, by pressing
+// the button with the given role: a modal one, or one that came of itself
+// (shown without blocking, as a question nobody asked for at that moment).
 class MessageBoxAnswerer {
 public:
     explicit MessageBoxAnswerer(QMessageBox::ButtonRole role) {
         m_timer.setInterval(10);
         QObject::connect(&m_timer, &QTimer::timeout, [this, role] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (!box && window->isVisible())
+                    box = qobject_cast<QMessageBox*>(window);
             if (!box)
                 return;
             texts.append(box->text());

@@ -982,6 +982,7 @@ QList<AlertKind> alertKinds() {
         {"showFailure titled", [=] { MacOSKit::showFailure(title, t); }},
         {"sheetAlert", [=] { MacOSKit::sheetAlert(t, {}); }},
         {"sheetFailure", [=] { MacOSKit::sheetFailure(t, {}); }},
+        {"sheetFailureHeld", [=] { MacOSKit::sheetFailureHeld(t, {}); }},
         {"sheetNotice", [=] { MacOSKit::sheetNotice(t, {}); }},
         {"showModalMessage", [=] { MacOSKit::showModalMessage(t); }},
         {"showInfoSheet", [=] { MacOSKit::showInfoSheet(title, t, asking()); }},

@@ -60,7 +60,7 @@ TEST_F(MainRecordsTest, FreshFileHasTheSchemaVersionAndEveryRecordClass) {
 }
 
 TEST_F(MainRecordsTest, FieldTablesHaveTheirStoredNamesAndCounts) {
-    EXPECT_EQ(RProject::fieldCount, 205);
+    EXPECT_EQ(RProject::fieldCount, 206);
     EXPECT_EQ(RTask::fieldCount, 90);
     EXPECT_EQ(RSubtitle::fieldCount, 61);
     EXPECT_EQ(RChunk::fieldCount, 15);
