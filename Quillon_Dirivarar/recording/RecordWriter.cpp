@@ -39,12 +39,26 @@ std::optional<QString> RecordWriter::flushIfDue(FlushPace& pace, AVFormatContext
 
 void RecordWriter::keepHeader(AVFormatContext* format, const QString& path) {
     m_header.clear();
-    if (!format || !format->pb)
+    AVIOContext* pb = format ? format->pb : nullptr;
+    if (!pb || pb->error != 0)
         return;
-    avio_flush(format->pb);
-    QFile file(path);
-    if (format->pb->error == 0 && file.open(QIODevice::ReadOnly))
-        m_header = file.read(format->pb->pos);
+    // Taken without flushing: the header goes to the disk with the first
+    // second's media at the flush pace, so that the size shown while
+    // recording grows with the first second too. What the muxer handed to
+    // the system already is read back from the file; the rest is still in
+    // its buffer.
+    QByteArray header;
+    if (pb->pos > 0) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return;
+        header = file.read(pb->pos);
+        if (header.size() != pb->pos)
+            return;
+    }
+    const unsigned char* end = std::max(pb->buf_ptr, pb->buf_ptr_max);
+    header.append(reinterpret_cast<const char*>(pb->buffer), qsizetype(end - pb->buffer));
+    m_header = header;
 }
 
 void RecordWriter::putHeaderBack(const QString& path) {

@@ -86,9 +86,10 @@ protected:
     // Flushes the file's buffered bytes when due (see FlushPace), noting first
     // a file cut shorter than the bytes already handed to the system.
     std::optional<QString> flushIfDue(FlushPace& pace, AVFormatContext* format, double at);
-    // Right after an MPEG-4 writer wrote its file's header: sends it to the
-    // disk and keeps a copy, which puts it back should the file be emptied
-    // or cut from outside (`keptHeader()`, for FragmentedRecording::makeWhole).
+    // Right after a writer wrote its file's header: keeps a copy of it (what
+    // reached the disk and what is still buffered, flushing nothing), which
+    // puts it back should the file be emptied or cut from outside
+    // (`keptHeader()`, for FragmentedRecording::makeWhole; putHeaderBack()).
     void keepHeader(AVFormatContext* format, const QString& path);
     const QByteArray& keptHeader() const { return m_header; }
     // After settleFile(), for a file whose header is read before its samples
