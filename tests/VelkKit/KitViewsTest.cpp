@@ -8,6 +8,7 @@
 
 #include "platform/settings/SettingsStore.h"
 #include "platform/settings/UserDefaults.h"
+#include "support/WindowWait.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -46,7 +47,7 @@ TEST(FocusFlagTest, FollowsTheWatchedInputsOnly) {
     focusMonitorX(second, model);
     window.show();
     window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, kWindowWaitMs));
     unwatched->setFocus();
     EXPECT_FALSE(model.isTextFieldFocused()); // watching gives no focus
 
@@ -172,7 +173,7 @@ TEST(KeyViewTest, TakesTheFocusInAWindowAndSwallowsKeys) {
     auto* keys = new KeyEventHandlingView(&window);
     window.show();
     window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, kWindowWaitMs));
     ASSERT_TRUE(QTest::qWaitFor([&] { return keys->hasFocus(); }));
     QTest::keyClick(keys, Qt::Key_Space);
     QTest::keyClick(keys, Qt::Key_A);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "velkkit/TipPopover.h"
 #include "velkkit/MText.h"
+#include "support/WindowWait.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -21,7 +22,7 @@ struct Window {
         anchor->setGeometry(10, 10, 20, 20);
         window.show();
         window.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window, kWindowWaitMs));
     }
 };
 

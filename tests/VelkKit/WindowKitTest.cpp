@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "velkkit/WindowKit.h"
 #include "velkkit/MViewModel.h"
+#include "support/WindowWait.h"
 
 #include <QMainWindow>
 #include <QScreen>
@@ -36,7 +37,7 @@ TEST(WindowKitTest, ResizingKeepsTheTopEdge) {
     QWidget window;
     window.setGeometry(100, 120, 300, 200);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, kWindowWaitMs));
     const int top = window.frameGeometry().top();
     NSWindow::setContentSizeKeepingTop(&window, 350, 400, true, false);
     EXPECT_EQ(window.frameGeometry().top(), top);
@@ -53,7 +54,7 @@ TEST(WindowKitTest, PlacementOnTheScreen) {
     QWidget window;
     window.setGeometry(0, 0, 200, 100);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, kWindowWaitMs));
     const QRect visible = QGuiApplication::primaryScreen()->availableGeometry();
 
     NSWindow::fitToMainScreen(&window, 1);

@@ -20,6 +20,7 @@
 #include "settings/SettingsKeys_Editor.h"
 #include "settings/SettingsKeys_MediaTools.h"
 #include "support/TestWork.h"
+#include "support/WindowWait.h"
 
 #include <QApplication>
 #include <QDir>
@@ -328,7 +329,7 @@ TEST_F(FilePermissionTest, RepairWindowDrivesItsViewModel) {
 
     chooser.answer = QUrl::fromLocalFile(media);
     window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window, kWindowWaitMs));
     QTest::keyClick(window, Qt::Key_Return); // the first open item's Select
     auto* fixedPath = window->findChild<QLabel*>("fixedPathLabel");
     ASSERT_TRUE(fixedPath);

@@ -20,6 +20,7 @@
 #include "velkkit/MText.h"
 #include "velkkit/VelkAlert.h"
 #include "velkkit/VelkApp.h"
+#include "support/WindowWait.h"
 
 #include <QAction>
 #include <QApplication>
@@ -111,7 +112,7 @@ QList<Case> AlertIconsLaunchTest::programsBoxes(const QString& project) {
          [] {
              // It asks over the window that has the keyboard.
              bringTheMainWindowForward();
-             if (QTest::qWaitForWindowActive(&session().mainWindow()))
+             if (QTest::qWaitForWindowActive(&session().mainWindow(), kWindowWaitMs))
                  VelkApp::triggerCrash();
          },
          QMessageBox::Question},

@@ -32,6 +32,7 @@
 #include "texts/Texts.h"
 #include "velkkit/VelkAlert.h"
 #include "velkkit/VelkApp.h"
+#include "support/WindowWait.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -74,7 +75,7 @@ void AppSessionTest::SetUpTestSuite() {
     s_session = new AppSession;
     ASSERT_TRUE(s_session->prepare()) << s_session->stopReason().toStdString();
     s_session->build();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&s_session->mainWindow()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&s_session->mainWindow(), kWindowWaitMs));
 }
 
 void AppSessionTest::TearDownTestSuite() {

@@ -24,6 +24,7 @@
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 #include "velkkit/VelkAlert.h"
+#include "support/WindowWait.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -77,7 +78,7 @@ private:
             Road road = std::move(m_road);
             m_road = {};
             // Once it shows and holds the keyboard, as a person answers.
-            if (!QTest::qWaitForWindowActive(alert))
+            if (!QTest::qWaitForWindowActive(alert, kWindowWaitMs))
                 ADD_FAILURE() << "the question did not take the keyboard";
             pause();
             road(alert);
@@ -160,7 +161,7 @@ protected:
         auto* prefs = qobject_cast<PrefWinNew*>(session().mainWindow().tabHost()->page(QStringLiteral("preferences")));
         m_pane = prefs ? qobject_cast<PrefGeneralView*>(prefs->pane()) : nullptr;
         ASSERT_TRUE(m_pane) << "the general pane shows";
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&session().mainWindow()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&session().mainWindow(), kWindowWaitMs));
         ASSERT_TRUE(QTest::qWaitFor([this] { return m_pane->isVisible(); }, 5000));
     }
     void TearDown() override {

@@ -26,6 +26,7 @@
 #include "support/FileDialogAnswer.h"
 #include "velkkit/DesktopGate.h"
 #include "velkkit/MText.h"
+#include "support/WindowWait.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -150,7 +151,7 @@ TEST_F(BurnLaunchTest, TheVideoExportWindowNamesEveryControl) {
     QApplication::processEvents();
     ASSERT_EQ(burnWindows().size(), 1);
     BurnWin* window = burnWindows().first();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window, kWindowWaitMs));
     BurnView* form = window->form();
     for (const char* row : {"styleForm", "volumeRow"})
         EXPECT_TRUE(form->shownRows().contains(QString::fromLatin1(row))) << row;

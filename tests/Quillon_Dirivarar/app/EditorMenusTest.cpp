@@ -40,6 +40,7 @@
 #include "tools/views/CodeTextView.h"
 #include "tools/views/TemplateConfWin.h"
 #include "velkkit/MText.h"
+#include "support/WindowWait.h"
 
 #include <QAction>
 #include <QApplication>
@@ -420,7 +421,7 @@ TEST_F(EditorMenusTest, BatchTimeWindowShiftsAndResetsEveryRowAndWrapOpensItsWin
     ASSERT_NE(batch, nullptr);
     // It opens wide and tall enough for what it holds: its last button is
     // whole in view and no scroll bar shows.
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(batch));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(batch, kWindowWaitMs));
     auto* scroll = batch->findChild<QScrollArea*>();
     ASSERT_NE(scroll, nullptr);
     QCoreApplication::processEvents();
@@ -474,7 +475,7 @@ TEST_F(EditorMenusTest, ASmallWindowAskedForAgainOverTheSameRowsIsRaisedNotDoubl
     const auto backToTheTable = [&] {
         session().mainWindow().raise();
         session().mainWindow().activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&session().mainWindow()));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&session().mainWindow(), kWindowWaitMs));
         table->setFocus(Qt::MouseFocusReason);
         EXPECT_TRUE(QTest::qWaitFor([&] { return table->hasFocus(); }, 5000));
     };

@@ -39,6 +39,7 @@
 #include "waveform/views/WaveformCanvas.h"
 #include "waveform/views/WaveformEnergyView.h"
 #include "waveform/views/WaveformToolbar.h"
+#include "support/WindowWait.h"
 
 #include <QAction>
 #include <QApplication>
@@ -134,7 +135,7 @@ protected:
         ProjectEditorWin* win = window();
         if (!win)
             return nullptr;
-        EXPECT_TRUE(QTest::qWaitForWindowActive(win->window()));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(win->window(), kWindowWaitMs));
         EXPECT_TRUE(QTest::qWaitFor([this] { return table() && table()->isVisible(); }, 30000));
         QTest::qWait(100);
         return win;

@@ -41,6 +41,7 @@
 #include "velkkit/VelkAlert.h"
 #include "waveform/views/WaveformCanvas.h"
 #include "waveform/views/WaveformEnergyView.h"
+#include "support/WindowWait.h"
 
 #include <QAction>
 #include <QApplication>
@@ -164,7 +165,7 @@ protected:
     void focusTable() {
         if (!table()->window()->isActiveWindow()) {
             table()->window()->activateWindow();
-            (void)QTest::qWaitForWindowActive(table()->window());
+            (void)QTest::qWaitForWindowActive(table()->window(), kWindowWaitMs);
         }
         if (!table()->hasFocus()) {
             table()->setFocus();

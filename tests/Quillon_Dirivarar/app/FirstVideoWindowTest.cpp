@@ -27,6 +27,7 @@
 #include "projectlist/views/ProjectArea.h"
 #include "projectlist/views/ProjectListView.h"
 #include "shell/views/MainWin.h"
+#include "support/WindowWait.h"
 
 #include <QApplication>
 #include <QFile>
@@ -86,7 +87,7 @@ protected:
 
 TEST_F(FirstVideoWindowTest, ADoubleClickedVideoOpensInTheShownWindowAndLaterWindowsClose) {
     MainWin& main = session().mainWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main, kWindowWaitMs));
     QApplication::processEvents();
     if (SharedOpenGL::isPrepared())
         GTEST_SKIP() << "an earlier test of this process showed a video: run this test alone (as its CTest entry does)";
@@ -147,7 +148,7 @@ TEST_F(FirstVideoWindowTest, ADoubleClickedVideoOpensInTheShownWindowAndLaterWin
     EXPECT_TRUE(QTest::qWaitFor([&] { return coarseColourCount(view->grabFramebuffer()) > 8; }, 30000))
         << "the view shows the picture, not a black area";
     EXPECT_TRUE(SharedOpenGL::isPrepared());
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&main)) << "the keys still go to the main window";
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&main, kWindowWaitMs)) << "the keys still go to the main window";
     ASSERT_TRUE(xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}));
     ASSERT_TRUE(QTest::qWaitFor([] { return QGuiApplication::mouseButtons() == Qt::NoButton; }, 30000))
         << "the application saw the button go up";
@@ -162,7 +163,7 @@ TEST_F(FirstVideoWindowTest, ADoubleClickedVideoOpensInTheShownWindowAndLaterWin
         auto* label = new QLabel(QStringLiteral("Other window"), &other);
         label->move(20, 20);
         other.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&other, kWindowWaitMs));
         other.activateWindow();
         ASSERT_TRUE(QTest::qWaitFor([&] { return other.isActiveWindow(); }, 30000)) << focusReport(events);
         if (fromKeyboard) {

@@ -46,6 +46,7 @@
 #include "tools/views/CodeTextView.h"
 #include "velkkit/DesktopGate.h"
 #include "velkkit/MText.h"
+#include "support/WindowWait.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -158,7 +159,7 @@ protected:
         bringTheMainWindowForward();
         session().editors().open(*project, *task, false, std::nullopt);
         EXPECT_TRUE(QTest::qWaitFor([&] { return tableOf(projectId) && tableOf(projectId)->isVisible(); }, 30000));
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&session().mainWindow()));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&session().mainWindow(), kWindowWaitMs));
         return editorOf(projectId);
     }
 
@@ -480,7 +481,7 @@ TEST_F(FrontKeysLaunchTest, LocationsPastedOverThePreferencesBecomeProjects) {
     // The keys go to the main window, as they do once a person is in it
     // (an earlier test's window may have held them last).
     bringTheMainWindowForward();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&session().mainWindow())) << XEventLog::keyboardReport().toStdString();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&session().mainWindow(), kWindowWaitMs)) << XEventLog::keyboardReport().toStdString();
     preferences->trigger();
     ASSERT_TRUE(QTest::qWaitFor([this] { return tabs()->currentKey() == QLatin1String("preferences"); }, 10000));
     QWidget* page = tabs()->currentWidget();
@@ -748,7 +749,7 @@ TEST_F(FrontKeysLaunchTest, ReturnOverManyProjectsAsksFirstAndTheirTabsCloseToge
     QTableView* list = session().projectArea()->listView()->table();
     const auto pressReturnInTheList = [&](const QSet<QString>& chosen) {
         bringTheMainWindowForward();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&session().mainWindow()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&session().mainWindow(), kWindowWaitMs));
         tabs()->setCurrentIndex(0);
         session().shell().setSelection(chosen);
         list->setFocus(Qt::MouseFocusReason);
@@ -840,7 +841,7 @@ TEST_F(FrontKeysLaunchTest, AClickOnASelectedProjectStartsNoRename) {
     auto* listModel = qobject_cast<ProjectListModel*>(list->model());
     ASSERT_TRUE(QTest::qWaitFor([&] { return listModel->rowOf(id) >= 0; }, 5000));
     bringTheMainWindowForward();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&session().mainWindow()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&session().mainWindow(), kWindowWaitMs));
     tabs()->setCurrentIndex(0);
     const QModelIndex nameCell = listModel->index(listModel->rowOf(id), ProjectListModel::name);
     list->scrollTo(nameCell);

@@ -84,6 +84,7 @@
 #include "velkkit/VelkApp.h"
 #include "watch/MonitorFolderGlobalViewModel.h"
 #include "watch/MonitorFolderViewModel.h"
+#include "support/WindowWait.h"
 
 #include <QApplication>
 #include <QDir>
@@ -197,7 +198,7 @@ protected:
         bringTheMainWindowForward();
         session().editors().open(*project, *task, false, std::nullopt);
         if (!QTest::qWaitFor([&] { return editorWindow(id) != nullptr; }, 30000) ||
-            !QTest::qWaitForWindowActive(editorWindow(id)->window()))
+            !QTest::qWaitForWindowActive(editorWindow(id)->window(), kWindowWaitMs))
             return nullptr;
         SubtitleTableView* table = nullptr;
         (void)QTest::qWaitFor(
@@ -807,7 +808,7 @@ TEST_F(FullDataDiskLaunchTest, TuneDoneOnAFullDiskIsToldOnceAndKeepsTheText) {
         ASSERT_NE(view, nullptr);
         const QString typed = QStringLiteral("one line\nanother line\na third");
         view->textEditor()->setPlainText(typed);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(tune));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(tune, kWindowWaitMs));
         view->textEditor()->setFocus();
 
         QSignalSpy toasts(&vm, &TaskEditorViewModel::toastRequested);

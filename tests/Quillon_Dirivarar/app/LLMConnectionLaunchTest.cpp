@@ -42,6 +42,7 @@
 #include "support/WholeTexts.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
+#include "support/WindowWait.h"
 
 #include <QAction>
 #include <QApplication>
@@ -1003,7 +1004,7 @@ TEST_F(LLMConnectionLaunchTest, ASummaryNoMemoShouldTakeLeavesTheMemoAndTheOneIt
     auto* table = opened.win->findChild<SubtitleTableView*>();
     ASSERT_TRUE(table);
     opened.win->window()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(opened.win->window()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(opened.win->window(), kWindowWaitMs));
     table->setFocus();
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == table; }, 5000));
     QTest::keyClick(table, Qt::Key_Z, Qt::ControlModifier);

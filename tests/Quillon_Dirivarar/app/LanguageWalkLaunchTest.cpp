@@ -224,6 +224,7 @@ QSet<QString> englishOnlyWords() {
     QStringList kit;
 #define VELK_TEXT(key) kit << QStringLiteral(#key);
 #include "velkkit/MText_Keys.inc"
+#include "support/WindowWait.h"
 #undef VELK_TEXT
     gather(QStringLiteral("quillon"), application, [](const QString& key) { return Texts::localizedText(key); });
     gather(QStringLiteral("velkkit"), kit, [](const QString& key) { return MText::text(key); });
@@ -691,7 +692,7 @@ TEST_F(LanguageWalkLaunchTest, EveryWindowSpeaksTheLanguageWholeAndEachCommandRe
         if (auto* win = qobject_cast<BurnWin*>(widget); win && win->isVisible())
             burn = win;
     ASSERT_NE(burn, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(burn));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(burn, kWindowWaitMs));
     walk(QStringLiteral("burn window"), burn, true);
     burn->close();
     walk(QStringLiteral("export panel"), showInspector<QuickExportView>(*rows, InspectorViewObject::export_), true);
@@ -834,7 +835,7 @@ TEST_F(LanguageWalkLaunchTest, EveryWindowSpeaksTheLanguageWholeAndEachCommandRe
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setViewMode(QFileDialog::Detail);
     dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, kWindowWaitMs));
     auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
     ASSERT_NE(details, nullptr);
     QModelIndex noteRow;

@@ -13,6 +13,7 @@
 #include "projectlist/views/ProjectListView.h"
 #include "settings/SettingsKeys_General.h"
 #include "shell/views/MainWin.h"
+#include "support/WindowWait.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -52,7 +53,7 @@ TEST_F(ShellTest, MainWindowPicture) {
     window.setProjectArea(new ProjectArea(*shell, sidebarGroups, [] {}));
     window.resize(1280, 760);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, kWindowWaitMs));
     QTest::qWait(200);
     const QImage picture = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(picture.isNull());

@@ -34,6 +34,7 @@
 #include "shell/views/EditorTabHost.h"
 #include "shell/views/MainWin.h"
 #include "velkkit/ProgramQuit.h"
+#include "support/WindowWait.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -237,7 +238,7 @@ TEST_P(PlayerWindowsLifetimeTest, TheWindowGoesBeforeWhatItReadsAndTheProgramLiv
     const LifetimeCase c = GetParam();
     ModalCloser closer(true);
     session().mainWindow().showNormal();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&session().mainWindow()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&session().mainWindow(), kWindowWaitMs));
     const QString id = addVideoProject();
     const QString original = id + QStringLiteral("-task");
 

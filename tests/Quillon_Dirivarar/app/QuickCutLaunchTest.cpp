@@ -34,6 +34,7 @@
 #include "shell/views/EditorTabHost.h"
 #include "shell/views/MainWin.h"
 #include "texts/Texts.h"
+#include "support/WindowWait.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -133,7 +134,7 @@ TEST_F(QuickCutLaunchTest, TheCutButtonOpensATabOnTheIntroductionWhereMediaIsCut
 
     // Keys through the main window: C cuts, E erases, Ctrl+Z brings them back.
     main.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main, kWindowWaitMs));
     win->view().focusKeyCatcher();
     const auto cuts = [win] { return win->session().editor().cutPoints().size(); };
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_C);

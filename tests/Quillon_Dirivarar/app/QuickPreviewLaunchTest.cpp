@@ -27,6 +27,7 @@
 #include "shell/ShellState.h"
 #include "shell/views/EditorTabHost.h"
 #include "shell/views/MainWin.h"
+#include "support/WindowWait.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -70,7 +71,7 @@ protected:
     // The project list in front, its options column showing the project.
     static void chooseInList(const QString& id) {
         session().mainWindow().showNormal();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&session().mainWindow()));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&session().mainWindow(), kWindowWaitMs));
         session().mainWindow().tabHost()->setCurrentIndex(0);
         QTest::qWait(300);
         session().shell().setProjectOptionsSidebarShow(true);

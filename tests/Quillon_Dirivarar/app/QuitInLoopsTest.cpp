@@ -19,6 +19,7 @@
 #include "velkkit/MacOSKit.h"
 #include "velkkit/ProgramQuit.h"
 #include "velkkit/VelkAlert.h"
+#include "support/WindowWait.h"
 
 #include <QAction>
 #include <QApplication>
@@ -74,7 +75,7 @@ class QuitInNestedLoopsTest : public WindowManagerSessionTest, public testing::W
 TEST_P(QuitInNestedLoopsTest, EndsEveryLoopAndTheProgram) {
     MainWin& window = session().mainWindow();
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, kWindowWaitMs));
 
     // The way in, as the launch wires it.
     std::unique_ptr<TerminationRequests> termination;

@@ -70,6 +70,7 @@
 #include "velkkit/DesktopGate.h"
 #include "velkkit/MText.h"
 #include "velkkit/NumberText.h"
+#include "support/WindowWait.h"
 
 #include <QAbstractButton>
 #include <QActionGroup>
@@ -1192,7 +1193,7 @@ TEST_F(AppSessionTest, ADoubleClickOnStopOrARepeatedKeyStopsOnceAndStartsNothing
         StreamStartStopButtonView* row = liveEditorRow(session(), *vm);
         ASSERT_TRUE(row);
         row->window()->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(row->window()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(row->window(), kWindowWaitMs));
         QTest::qWait(1000); // a second of sound for the file
         QPushButton* stop = nullptr;
         ASSERT_TRUE(QTest::qWaitFor(
@@ -1462,7 +1463,7 @@ TEST_F(AppSessionTest, TheFilesListLeavesTheFileBeingRecordedAloneAndSaysWhy) {
             live = win;
     ASSERT_TRUE(live);
     live->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(live));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(live, kWindowWaitMs));
     live->taskEditor()->inspectorView = InspectorViewObject::files;
     emit live->taskEditor()->changed();
     StreamFileListView* list = nullptr;
@@ -1582,7 +1583,7 @@ TEST_F(AppSessionTest, ClosingALiveEditorThatRecordsAsksAsQuitDoes) {
         GTEST_SKIP() << "no private sound server: " << pulse.error().toStdString();
     MainWin& main = session().mainWindow();
     main.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main, kWindowWaitMs));
     EditorTabHost* host = main.tabHost();
     ASSERT_TRUE(host);
     struct Case {
@@ -1620,14 +1621,14 @@ TEST_F(AppSessionTest, ClosingALiveEditorThatRecordsAsksAsQuitDoes) {
              host->detachPage(key);
              QWidget* window = host->windowOf(key);
              ASSERT_TRUE(window);
-             ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+             ASSERT_TRUE(QTest::qWaitForWindowExposed(window, kWindowWaitMs));
              frameClose(window);
          }},
         {"the frame of the live editor's window",
          [frameClose](StreamProjectEditorWin& win) {
              win.moveOutOfMainWindowTabs();
              ASSERT_TRUE(QTest::qWaitFor([&] { return win.isWindow() && win.isVisible(); }, 10000));
-             ASSERT_TRUE(QTest::qWaitForWindowExposed(&win));
+             ASSERT_TRUE(QTest::qWaitForWindowExposed(&win, kWindowWaitMs));
              frameClose(&win);
          }},
         {"the tiny panel's close button",
@@ -1730,7 +1731,7 @@ TEST_F(AppSessionTest, StopAndStartAgainAndAgainLoseNoStartAndKeepEveryRecording
     StreamStartStopButtonView* row = liveEditorRow(session(), *vm);
     ASSERT_TRUE(row);
     row->window()->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(row->window()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(row->window(), kWindowWaitMs));
     const auto button = [row](const char* name) { return row->findChild<QPushButton*>(QString::fromLatin1(name)); };
     const auto press = [row](QPushButton* b) { clickAt(row->window(), b->mapToGlobal(b->rect().center())); };
     int started = 1;
@@ -2004,7 +2005,7 @@ TEST_F(AppSessionTest, AStopWhileTheRealtimeServiceIsReachedOrReachedAgainEndsTh
         ASSERT_TRUE(row);
         QWidget* win = row->window();
         win->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(win));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(win, kWindowWaitMs));
         QToolButton* tiny = nullptr;
         if (c.way == Way::tinyButton) {
             // The editor leaves the main window's tabs for the panel.
@@ -2284,7 +2285,7 @@ TEST_F(AppSessionTest, AFinishedRecordingCutFromOutsideIsNotPlayedConvertedOrMer
     ASSERT_EQ(files.size(), 2);
     ASSERT_TRUE(closer.alertTexts().isEmpty()) << closer.alertTexts().join("|").toStdString();
     live->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(live));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(live, kWindowWaitMs));
     live->taskEditor()->inspectorView = InspectorViewObject::files;
     emit live->taskEditor()->changed();
     StreamFileListView* list = nullptr;

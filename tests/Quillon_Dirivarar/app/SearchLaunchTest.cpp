@@ -32,6 +32,7 @@
 #include "shell/views/MainWin.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
+#include "support/WindowWait.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -351,7 +352,7 @@ TEST_F(SearchLaunchTest, TheBarsMenuOpensOneSearchWindowThatSearchesSortsAndOpen
     open->trigger();
     auto* window = qobject_cast<SearchWin*>(session().desktop().windows().kept(MWinKit::Window::search));
     ASSERT_TRUE(window);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window, kWindowWaitMs));
     // Asked again: the same window comes forward.
     window->close();
     open->trigger();

@@ -35,6 +35,7 @@
 #include "tools/views/TemplateConfWin.h"
 #include "velkkit/MText.h"
 #include "velkkit/VelkAlert.h"
+#include "support/WindowWait.h"
 
 #include <QAction>
 #include <QApplication>
@@ -708,7 +709,7 @@ TEST_F(TemplateEditorTest, KeysTypedIntoOneTabNeverReachAnother) {
     hooks.confirm = [](const QString&, const QString&) { return true; };
     BatchJsConfWin win(*vm, hooks);
     win.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&win));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&win, kWindowWaitMs));
     BatchJsView* trim = win.page(QStringLiteral("sys-1"));
     BatchJsView* mine = win.page(QStringLiteral("mine"));
     ASSERT_TRUE(trim && mine);
@@ -795,7 +796,7 @@ TEST_F(TemplateEditorTest, APasteOverTheLimitIsRefusedWithItsReason) {
     TemplateEditorHooks hooks;
     BatchJsConfWin win(*vm, hooks);
     win.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&win));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&win, kWindowWaitMs));
     win.selectTag(1);
     BatchJsView* page = win.page(QStringLiteral("mine"));
     ASSERT_TRUE(page);
@@ -842,7 +843,7 @@ TEST_F(TemplateEditorTest, AScriptOverOneMebibyteSaysItsColoursAreOff) {
     TemplateEditorHooks hooks;
     BatchJsConfWin win(*vm, hooks);
     win.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&win));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&win, kWindowWaitMs));
     const auto notice = [](BatchJsView* page) {
         return page->codeView().findChild<QLabel*>(QStringLiteral("codeColoursOffNotice"));
     };
@@ -895,7 +896,7 @@ TEST_F(TemplateEditorTest, TheGutterFitsSixAndSevenDigitLineNumbers) {
         storeScript(QStringLiteral("long"), QString(QStringLiteral("x\n")).repeated(lines - 1) + u'x');
         BatchJsConfWin win(*vm, TemplateEditorHooks{});
         win.show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&win));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&win, kWindowWaitMs));
         win.selectTag(1);
         BatchJsView* page = win.page(QStringLiteral("long"));
         ASSERT_TRUE(page);

@@ -57,6 +57,7 @@
 #include "velkkit/MText.h"
 #include "velkkit/MacOSKit.h"
 #include "velkkit/VelkApp.h"
+#include "support/WindowWait.h"
 
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -178,7 +179,7 @@ protected:
         bringTheMainWindowForward();
         session().editors().open(*project, *task, false, std::nullopt);
         ASSERT_TRUE(QTest::qWaitFor([this] { return table() && table()->isVisible(); }, 30000));
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window()->window()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window()->window(), kWindowWaitMs));
         ASSERT_TRUE(
             QTest::qWaitFor([this] { return table()->tableModel()->sectionOf(TableColumn::speaker) >= 0; }, 5000))
             << "the table shows the speaker column";
@@ -738,7 +739,7 @@ void TypingLaunchTest::walkFields(FieldPages pages) {
             for (QWidget* top : QApplication::topLevelWidgets())
                 if (top->inherits("DictConfWin") && top->isVisible())
                     dictionaryWindow = top;
-            return dictionaryWindow && !dictionary.dicts().isEmpty() && QTest::qWaitForWindowActive(dictionaryWindow);
+            return dictionaryWindow && !dictionary.dicts().isEmpty() && QTest::qWaitForWindowActive(dictionaryWindow, kWindowWaitMs);
         },
         10000))
         << "the dictionary window shows with an entry";
@@ -840,7 +841,7 @@ TEST_F(TypingLaunchTest, KeysTypedWhileTheCrashReportComesStayInTheSearchField) 
     ASSERT_TRUE(field && field->isVisible());
     field->clear();
     QWidget* main = &session().mainWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main, kWindowWaitMs));
     ASSERT_NO_FATAL_FAILURE(reach(field->mapToGlobal(field->rect().center()), Gesture::click));
     ASSERT_TRUE(keyboardInAField());
     ASSERT_EQ(QApplication::focusWidget(), field);
@@ -853,7 +854,7 @@ TEST_F(TypingLaunchTest, KeysTypedWhileTheCrashReportComesStayInTheSearchField) 
                                   [&] {
                                       report = session().desktop().windows().openWithoutActivating(
                                           MWinKit::Window::feedback);
-                                      return report && QTest::qWaitForWindowExposed(report);
+                                      return report && QTest::qWaitForWindowExposed(report, kWindowWaitMs);
                                   },
                                   activeSeen));
     const QString activeMain = QString::number(main->winId());
@@ -1218,7 +1219,7 @@ TEST_F(KeyboardBackLaunchTest, APasteRefusedInEveryKindOfFieldGivesTheKeyboardBa
         t.put(c);
     });
     QWidget* conf = session().desktop().windows().showLLMConfWin();
-    ASSERT_TRUE(conf && QTest::qWaitForWindowActive(conf));
+    ASSERT_TRUE(conf && QTest::qWaitForWindowActive(conf, kWindowWaitMs));
     session().desktop().windows().showLLMChatWin();
     LLMChatWin* chat = nullptr;
     ASSERT_TRUE(QTest::qWaitFor(
@@ -1280,7 +1281,7 @@ TEST_F(KeyboardBackLaunchTest, AQuestionNobodyAskedForTakesNoKeyAndWaitsForAClic
     for (const Unasked& each : questions) {
         SCOPED_TRACE(each.what);
         field->clear();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main, kWindowWaitMs));
         ASSERT_NO_FATAL_FAILURE(reach(field->mapToGlobal(field->rect().center()), Gesture::click));
         ASSERT_EQ(QApplication::focusWidget(), field);
         const QString typed = QStringLiteral("general kenobi you are a bold one");

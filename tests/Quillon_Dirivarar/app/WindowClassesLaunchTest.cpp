@@ -61,6 +61,7 @@
 #include "tools/views/TemplateViewModel.h"
 #include "velkkit/MText.h"
 #include "velkkit/TipPopover.h"
+#include "support/WindowWait.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -662,7 +663,7 @@ TEST_F(WindowClassesLaunchTest, EachWindowOpenedByTheLaunchIsANamedFrameWithEver
             [&] { return audit.windows().contains(kind) || (shown = shownOf(kind)) != nullptr; }, 15000))
             << "no window; told: " << closer.alertTexts().join(u'|').toStdString();
         if (!audit.windows().contains(kind)) {
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(shown));
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(shown, kWindowWaitMs));
             QApplication::processEvents();
             audit.audit(shown);
         }

@@ -20,6 +20,7 @@
 #include "shell/views/EditorTabHost.h"
 #include "shell/views/MainWin.h"
 #include "texts/Texts.h"
+#include "support/WindowWait.h"
 
 #include <QAction>
 #include <QApplication>
@@ -246,7 +247,7 @@ TEST_F(WindowDropsLaunchTest, CtrlVOnTheTemplateAndScriptEditorsHelpPastesFilesF
                 help = child;
         ASSERT_NE(help, nullptr);
         bringTheMainWindowForward();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window, kWindowWaitMs));
         help->setFocusPolicy(Qt::StrongFocus);
         help->setFocus(Qt::OtherFocusReason);
         ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == help; }, 5000));
@@ -300,7 +301,7 @@ TEST_F(WindowDropsLaunchTest, EditPasteIsDisabledWherePlainWordsAreNoPaste) {
         else
             window.tabHost()->setCurrentWidget(editorWin);
         bringTheMainWindowForward();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window, kWindowWaitMs));
         place.focus->setFocusPolicy(Qt::StrongFocus);
         place.focus->setFocus(Qt::OtherFocusReason);
         ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == place.focus; }, 5000));

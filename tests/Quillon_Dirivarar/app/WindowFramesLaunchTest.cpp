@@ -6,6 +6,7 @@
 #include "app/AppDesktop.h"
 #include "recording/views/CustomFloatWin.h"
 #include "shell/views/MWinKit.h"
+#include "support/WindowWait.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -74,7 +75,7 @@ TEST_F(WindowFramesTest, AWindowLeftMostlyOffTheScreenOpensAgainWholeOnIt) {
                 declined << way.name;
                 break;
             }
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(first));
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(first, kWindowWaitMs));
             if (!first->isWindow()) {
                 way.drop(first);
                 break;
@@ -98,7 +99,7 @@ TEST_F(WindowFramesTest, AWindowLeftMostlyOffTheScreenOpensAgainWholeOnIt) {
             QApplication::processEvents();
             QPointer<QWidget> again = way.open();
             ASSERT_TRUE(again);
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(again));
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(again, kWindowWaitMs));
             const QRect frame = again->geometry();
             if (left.movedBack) {
                 // Its content whole on the screen (the window manager puts it

@@ -7,6 +7,7 @@
 #include "shared/LogMan.h"
 #include "velkkit/DomainError.h"
 #include "velkkit/MText.h"
+#include "support/WindowWait.h"
 
 #include <QApplication>
 #include <QFile>
@@ -233,7 +234,7 @@ TEST(MErrAlertTest, WithAnActiveWindowTheAlertIsASheetOnIt) {
     QWidget window;
     window.show();
     QApplication::setActiveWindow(&window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, kWindowWaitMs));
 
     MErr::showAlert(QStringLiteral("Sheet O"));
     const auto boxes = window.findChildren<QMessageBox*>();

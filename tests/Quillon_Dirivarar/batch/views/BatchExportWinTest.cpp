@@ -6,6 +6,7 @@
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_Templates.h"
 #include "texts/Texts.h"
+#include "support/WindowWait.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -86,7 +87,7 @@ TEST_F(BatchExportWinTest, TheListShowsTheExportOrderAndTakesAMovedOrder) {
     QSignalSpy done(&w.viewModel(), &BatchExportViewModel::finished);
     w.show();
     w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w, kWindowWaitMs));
     QTest::keyClick(w.projectList(), Qt::Key_Return);
     ASSERT_TRUE(done.wait(5000));
     ASSERT_EQ(batchPort->opened.size(), 1);
@@ -110,7 +111,7 @@ TEST_F(BatchExportWinTest, TheTimeShiftWindowTakesWholeMillisecondsAndReturnConf
     BatchTimeWin batch(*vm);
     batch.show();
     batch.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&batch));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&batch, kWindowWaitMs));
     batch.startShift()->setFocus();
     batch.startShift()->selectAll();
     QTest::keyClicks(batch.startShift(), QStringLiteral("ab-5c00"));

@@ -24,6 +24,7 @@
 #include "shared/ui/AlertToastModifier.h"
 #include "texts/Texts.h"
 #include "vocab/SettingsEnums.h"
+#include "support/WindowWait.h"
 
 namespace {
 
@@ -268,7 +269,7 @@ TEST_F(TaskEditorViewTest, ReturnRunsBackfillWhileTheBarShows) {
     int runs = 0;
     view->backfillBar()->setBackfill([&](TaskEditorViewModel&, const QList<RSubtitle>&) { ++runs; });
     view->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view.get(), kWindowWaitMs));
     view->table()->setFocus();
     QTest::keyClick(view->table(), Qt::Key_Return);
     EXPECT_EQ(runs, 1);

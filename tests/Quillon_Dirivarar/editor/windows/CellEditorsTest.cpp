@@ -13,6 +13,7 @@
 #include "settings/SettingsKeys_Editor.h"
 #include "texts/Texts.h"
 #include "velkkit/DomainError.h"
+#include "support/WindowWait.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -34,7 +35,7 @@ struct Host {
         window.resize(600, 200);
         window.show();
         window.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window, kWindowWaitMs));
     }
     static void focus(QWidget* widget) {
         widget->setFocus();

@@ -14,6 +14,7 @@
 #include "settings/SettingsKeys_Editor.h"
 #include "settings/SettingsKeys_Export.h"
 #include "texts/Texts.h"
+#include "support/WindowWait.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -171,7 +172,7 @@ TEST_F(RowWindowsTest, SplitWindowPicture) {
         "So we started with the interviews in March.\nThen the lectures came,\nand the seminar recordings were last.");
     window.resize(560, 320);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, kWindowWaitMs));
     QTest::qWait(100);
     const QImage picture = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(picture.isNull());

@@ -11,6 +11,7 @@
 #include "settings/SettingsKeys_Editor.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
+#include "support/WindowWait.h"
 
 #include <QAction>
 #include <QApplication>
@@ -48,7 +49,7 @@ protected:
         auto win = std::make_unique<ProjectEditorWin>(services, project, task, std::nullopt, QSizeF(1280, 760));
         win->resize(1280, 760);
         win->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(win.get()));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(win.get(), kWindowWaitMs));
         return win;
     }
 

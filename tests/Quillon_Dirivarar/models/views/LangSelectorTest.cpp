@@ -14,6 +14,7 @@
 #include "settings/SettingsKeys_Transcription.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
+#include "support/WindowWait.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -301,7 +302,7 @@ TEST_F(LangSelectorTest, ARecognizerProjectWithoutLocaleIsShownWithoutAWrite) {
     EXPECT_GT(redPixels(view), 0);
     QMenu* menu = view.menu();
     menu->popup(view.mapToGlobal(QPoint(0, view.height())));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu, kWindowWaitMs));
     EXPECT_FALSE(menu->actions().isEmpty());
     EXPECT_EQ(redPixels(*menu), 0);
     EXPECT_NE(menu->palette().color(QPalette::Text), QColor(Qt::red));

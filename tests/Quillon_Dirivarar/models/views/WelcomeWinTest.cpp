@@ -13,6 +13,7 @@
 #include "support/WholeTexts.h"
 #include "texts/InterfaceLanguage.h"
 #include "texts/Texts.h"
+#include "support/WindowWait.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -168,7 +169,7 @@ TEST_P(WelcomeWinLanguageTest, EveryTextShowsWhole) {
     ASSERT_TRUE(language);
     InterfaceLanguage::install(*language, {});
     QPointer<QWidget> window = make(QStringLiteral("en-US"));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window, kWindowWaitMs));
     QCoreApplication::processEvents();
     const QStringList cut = cutTexts(window);
     EXPECT_TRUE(cut.isEmpty()) << GetParam() << ": " << cut.join(u'\n').toStdString();

@@ -13,6 +13,7 @@
 #include "velkkit/DesktopGate.h"
 #include "velkkit/MText.h"
 #include "velkkit/NumberText.h"
+#include "support/WindowWait.h"
 
 #include <QFile>
 #include <QImage>
@@ -259,7 +260,7 @@ TEST_F(FilePreviewTest, MediaPlaysOnAPooledCoreUntilTheWindowCloses) {
     window.positionSlider()->setValue(FilePreviewWin::kSliderSteps / 2);
     ASSERT_TRUE(waitFor([&] { return std::abs(core.mpv().getDouble(MpvName::timePos) - 2.0) < 0.3; }));
 
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window)) << "brought to the front";
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, kWindowWaitMs)) << "brought to the front";
     QTest::keyClick(&window, Qt::Key_Escape);
     EXPECT_FALSE(window.isVisible());
     EXPECT_FALSE(window.player()) << "nothing plays in a closed preview";
@@ -268,7 +269,7 @@ TEST_F(FilePreviewTest, MediaPlaysOnAPooledCoreUntilTheWindowCloses) {
     // Reopened on a text file, the window closes again with Space, typed in the text.
     preview.showQuickLookPreview(url(write("subs.srt", srt)));
     ASSERT_TRUE(window.isVisible() && window.textView());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, kWindowWaitMs));
     QTest::keyClick(window.textView(), Qt::Key_Space);
     EXPECT_FALSE(window.isVisible());
 

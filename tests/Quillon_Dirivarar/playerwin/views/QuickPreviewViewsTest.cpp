@@ -19,6 +19,7 @@
 #include "playerwin/views/QuickPreviewWin.h"
 #include "settings/SettingsKeys_Editor.h"
 #include "velkkit/DomainError.h"
+#include "support/WindowWait.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -286,7 +287,7 @@ TEST_F(QuickPreviewTest, TheWindowsKeysAndItsControlBar) {
     auto* win = new QuickPreviewWin(*bundle, services);
     window = win;
     win->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(win));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(win, kWindowWaitMs));
     TaskEditorViewModel& editor = *bundle->taskEditorViewModel();
     QuickMPVPlayerView* view = win->content()->playerView();
 

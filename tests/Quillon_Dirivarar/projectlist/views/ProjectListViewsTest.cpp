@@ -15,6 +15,7 @@
 #include "settings/SettingsKeys_General.h"
 #include "texts/Texts.h"
 #include "velkkit/NumberText.h"
+#include "support/WindowWait.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -199,7 +200,7 @@ TEST_F(ProjectListViewsTest, ALongGroupNameIsShownWholeWithItsCountInTheSidebars
     ProjectGroupSidebar sidebar(groups, {});
     sidebar.resize(200, 400);
     sidebar.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&sidebar));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&sidebar, kWindowWaitMs));
     QApplication::processEvents();
     ProjectGroupList* list = sidebar.list();
     const int width = list->viewport()->width();

@@ -25,6 +25,7 @@
 #include "velkkit/MText.h"
 #include "velkkit/URLExt.h"
 #include "waveform/views/WaveformView.h"
+#include "support/WindowWait.h"
 
 #include <QAction>
 #include <QApplication>
@@ -103,7 +104,7 @@ protected:
         window = std::make_unique<QuickCutWin>(std::make_unique<QuickCutViewModel>(work.runner()), *pool,
                                                QuickCutWin::titleFor(std::nullopt), dialogs());
         window->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get(), kWindowWaitMs));
         return *window;
     }
     // Opens the window with the video taken in and its "audio.wav" ready.
@@ -259,7 +260,7 @@ TEST_F(QuickCutWinTest, KeysChangeTheCutPointsAndTakePrecedenceOverShortcuts) {
     main.setCentralWidget(window.release());
     window.reset(static_cast<QuickCutWin*>(main.centralWidget()));
     main.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main, kWindowWaitMs));
     window->view().focusKeyCatcher();
 
     press(Qt::Key_C);

@@ -10,6 +10,7 @@
 #include "quickcutwin/views/VADDetectView.h"
 #include "settings/SettingsKeys_MediaTools.h"
 #include "velkkit/MText.h"
+#include "support/WindowWait.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -185,11 +186,11 @@ TEST_F(VADDetectViewTest, ThePopupStaysOnTheScreenWhenItsResultsMakeItGrow) {
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     anchor.move(area.right() - 200, area.bottom() - anchor.height() - opened - 10);
     anchor.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&anchor));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&anchor, kWindowWaitMs));
     session->editor().setShowVADDetect(true);
     ASSERT_TRUE(presenter.popup());
     VADDetectPopup* popup = presenter.popup();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(popup));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(popup, kWindowWaitMs));
     EXPECT_TRUE(area.contains(popup->geometry())) << "opened";
     EXPECT_GT(popup->y(), anchor.y()) << "under its button";
 

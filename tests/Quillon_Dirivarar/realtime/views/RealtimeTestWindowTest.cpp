@@ -19,6 +19,7 @@
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 #include "velkkit/VelkAlert.h"
+#include "support/WindowWait.h"
 
 #include <QApplication>
 #include <QFile>
@@ -389,7 +390,7 @@ TEST_F(RealtimeTestWindowTest, TheDefaultPromptNamesTheInterfaceLanguageAndCance
     settings().promptEditor()->setPlainText(QStringLiteral("My own prompt"));
     EXPECT_EQ(SettingsStore::read(SettingsKey::openai_realtime_system_prompt), "My own prompt");
     window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window, kWindowWaitMs));
     QString asked;
     QTimer::singleShot(50, [&] {
         auto* alert = qobject_cast<VelkAlert*>(QApplication::activeModalWidget());

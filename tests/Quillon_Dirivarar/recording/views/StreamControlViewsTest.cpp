@@ -19,6 +19,7 @@
 #include "shared/ui/ToastParts.h"
 #include "texts/Texts.h"
 #include "velkkit/VelkAlert.h"
+#include "support/WindowWait.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -302,7 +303,7 @@ TEST_F(StreamControlViewsTest, TheTinyAndEditorButtonsOpenWhatTheySayAndDisabled
     window.resize(500, 80);
     r->resize(500, 80);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, kWindowWaitMs));
     auto* tiny = r->findChild<QPushButton*>("streamTinyButton");
     // It records at once, and says so where a person looks and a screen reader reads.
     const QString says = Texts::textQuickOpenStreamProjectInTinyWindow() + u'\n' + Texts::textStartsRecordingAtOnce();
@@ -418,7 +419,7 @@ TEST_F(StreamControlViewsTest, TheMicrophonePromptAsksTheSoundServerAndSaysWhenI
     window.show();
     window.activateWindow();
     QApplication::setActiveWindow(&window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, kWindowWaitMs));
     r->findChild<QPushButton*>("streamMicPermission")->click();
     auto* alert = window.findChild<VelkAlert*>();
     ASSERT_TRUE(alert);
@@ -628,7 +629,7 @@ TEST_F(StreamControlViewsTest, TheScreenSpaceViewReportsOncePerRealChange) {
     EXPECT_TRUE(first.isEmpty()); // not in a shown window yet
     window.resize(200, 100);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, kWindowWaitMs));
     const auto current = [&] { return QRect(button->mapToGlobal(QPoint(0, 0)), QSize(50, 20)); };
     // Once shown, and again only if the window manager then placed the window.
     ASSERT_TRUE(waitFor([&] { return !first.isEmpty() && first.last() == current(); }, 2000));

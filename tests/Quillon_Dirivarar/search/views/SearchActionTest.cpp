@@ -14,6 +14,7 @@
 #include "settings/SettingsKeys_Editor.h"
 #include "settings/SettingsKeys_General.h"
 #include "texts/Texts.h"
+#include "support/WindowWait.h"
 
 #include <QApplication>
 #include <QTest>
@@ -202,7 +203,7 @@ TEST_F(SearchPanelPlayTest, AClickOnTheButtonPlaysThatRowAndKeepsTheSelection) {
     const qint64 older = alphaRow(QStringLiteral("cat one"));
     const qint64 newer = betaRow(QStringLiteral("cat two"));
     m_host->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_host.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_host.get(), kWindowWaitMs));
     m_model->setTextKeyword(QStringLiteral("cat"));
     m_model->search(false);
     QApplication::processEvents();
@@ -235,7 +236,7 @@ TEST_F(SearchPanelPlayTest, ALiveRowHasNoButtonToClick) {
     addRow(QStringLiteral("live"), QStringLiteral("live-1"), QStringLiteral("cat live"),
            [](RSubtitle& row) { row.projectFileKind = ProjectFileKind::stream; });
     m_host->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_host.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_host.get(), kWindowWaitMs));
     m_model->setTextKeyword(QStringLiteral("cat"));
     m_model->search(false);
     QApplication::processEvents();

@@ -10,6 +10,7 @@
 #include "search/views/SearchConfigWin.h"
 #include "settings/SettingsKeys_Editor.h"
 #include "texts/Texts.h"
+#include "support/WindowWait.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -64,7 +65,7 @@ TEST_F(SearchConfigTest, AFreshInstallationShowsTheTwoDefaultLines) {
 TEST_F(SearchConfigTest, TypingIsStoredAtOnceAndApplyMakesTheEditorReadItWithTheSignForTwoSeconds) {
     open();
     SearchConfigWin& window = openWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, kWindowWaitMs));
     type(window, QStringLiteral("cat|dog\n a --> b "));
     EXPECT_EQ(stored(), QStringLiteral("cat|dog\n a --> b "));
     // Not applied yet: the editor keeps its keys.
@@ -85,7 +86,7 @@ TEST_F(SearchConfigTest, TypingIsStoredAtOnceAndApplyMakesTheEditorReadItWithThe
 TEST_F(SearchConfigTest, ReturnOutsideTheTextPressesApply) {
     open();
     SearchConfigWin& window = openWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, kWindowWaitMs));
     type(window, QStringLiteral("one"));
     // Return in the text is a new line, not Apply.
     QTest::keyClick(window.view()->textEditor(), Qt::Key_Return);
@@ -129,7 +130,7 @@ TEST_F(SearchConfigTest, TextKeptAfterClosingWithoutApplyReachesTheNextEditor) {
     open();
     {
         SearchConfigWin& window = openWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, kWindowWaitMs));
         type(window, QStringLiteral("kept-->here"));
         window.close();
     }
@@ -145,7 +146,7 @@ TEST_F(SearchConfigTest, EachUseMakesANewWindowThatGoesWhenClosedOrWithItsEditor
     SearchConfigWin& first = openWindow();
     SearchConfigWin& second = openWindow();
     EXPECT_NE(&first, &second);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&second));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&second, kWindowWaitMs));
     // Both edit the one setting: typing in one shows in the other.
     type(second, QStringLiteral("both"));
     EXPECT_EQ(first.view()->textEditor()->toPlainText(), QStringLiteral("both"));

@@ -15,6 +15,7 @@
 #include "settings/SettingsKeys_General.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
+#include "support/WindowWait.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -57,7 +58,7 @@ protected:
 
     void showWindow() {
         m_window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get(), kWindowWaitMs));
         m_window->activateWindow();
         (void)QTest::qWaitForWindowActive(m_window.get(), 1000);
         QApplication::processEvents();

@@ -17,6 +17,7 @@
 #include "settings/SettingsKeys_General.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
+#include "support/WindowWait.h"
 
 #include <QAction>
 #include <QApplication>
@@ -96,7 +97,7 @@ protected:
     SearchView& view() const { return *m_win->view(); }
     void show() {
         m_win->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_win.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_win.get(), kWindowWaitMs));
         QApplication::processEvents();
     }
     // The history menu's labels, as it shows when opened; "-" a divider,

@@ -4,6 +4,7 @@
 #include "shared/ui/ButtonNames.h"
 #include "shared/ui/ContinuousPressButton.h"
 #include "shared/ui/MenuArrowStyle.h"
+#include "support/WindowWait.h"
 
 #include <QAccessible>
 #include <QImage>
@@ -111,7 +112,7 @@ TEST(ButtonNames, AFieldOpenInACellIsNamedByItsColumn) {
     layout->addWidget(table);
     layout->addWidget(list);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, kWindowWaitMs));
 
     const auto openEditor = [](QAbstractItemView* view) {
         for (QWidget* child : view->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))

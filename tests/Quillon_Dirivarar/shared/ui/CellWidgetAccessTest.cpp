@@ -2,6 +2,7 @@
 // The controls a table shows in its cells are in the accessibility tree,
 // beside the toolkit's own cells.
 #include "shared/ui/CellWidgetAccess.h"
+#include "support/WindowWait.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -43,7 +44,7 @@ TEST(CellWidgetAccess, AButtonInACellIsReachedFromTheWindowAndTheTableStaysATabl
     row->addWidget(download);
     table->setCellWidget(1, 1, cell);
     window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), kWindowWaitMs));
 
     QAccessibleInterface* top = QAccessible::queryAccessibleInterface(window.get());
     EXPECT_TRUE(reaches(top, download)) << "the cell's button is met walking down from the window";

@@ -3,6 +3,7 @@
 // scrolls the panel and leaves the value; once the person is in the control
 // the wheel changes it, and outside a scrolling panel it always does.
 #include "shared/ui/ChoiceWheel.h"
+#include "support/WindowWait.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -54,7 +55,7 @@ TEST(ChoiceWheel, AChoiceInAScrollingPanelScrollsItUntilThePersonIsInIt) {
     window.resize(300, 300);
     window.show();
     window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, kWindowWaitMs));
 
     const struct {
         const char* name;

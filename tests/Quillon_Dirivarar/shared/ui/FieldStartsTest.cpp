@@ -2,6 +2,7 @@
 // A one-line field shows a stored text from its start; the person's typing
 // and a table's cell editor keep their cursor.
 #include "shared/ui/FieldStarts.h"
+#include "support/WindowWait.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,7 +30,7 @@ TEST(FieldStarts, AStoredTextShowsFromItsStartWhenShownAndWhenSetAgain) {
     layout->addWidget(given);
     window.resize(120, 80);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, kWindowWaitMs));
     EXPECT_EQ(made->cursorPosition(), 0);
     EXPECT_EQ(given->cursorPosition(), 0);
 
@@ -67,7 +68,7 @@ TEST(FieldStarts, AFieldEnteredTypesAtItsEndAndACellEditorKeepsItsCursor) {
     layout->addWidget(table);
     window.show();
     window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, kWindowWaitMs));
 
     // Shown from its start, then entered from code (a rename field given the
     // keys): the typing goes on at the end, as in a field one goes into to write.

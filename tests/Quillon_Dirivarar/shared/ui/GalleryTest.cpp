@@ -16,6 +16,7 @@
 #include "shared/ui/SharedViewModifiers.h"
 #include "shared/ui/SlideableDivider.h"
 #include "shared/ui/ToastParts.h"
+#include "support/WindowWait.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -118,7 +119,7 @@ TEST_F(GalleryTest, EveryPieceBuildsAndDraws) {
     });
 
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, kWindowWaitMs));
     badged->validate();
     toast.setValue(true);
     for (const bool light : {false, true}) {
@@ -130,7 +131,7 @@ TEST_F(GalleryTest, EveryPieceBuildsAndDraws) {
     EXPECT_NE(badged->badgeView(), nullptr);
 
     auto* fontWindow = FontPickerWin::present(EFontPickerTarget::bigText);
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(fontWindow));
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(fontWindow, kWindowWaitMs));
     fontWindow->close();
 }
 

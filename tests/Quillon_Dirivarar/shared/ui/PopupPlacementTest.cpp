@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shared/ui/PopupPlacement.h"
 #include "UiTestSupport.h"
+#include "support/WindowWait.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -45,7 +46,7 @@ TEST(PopupPlacementTest, APopupStaysOnTheScreenWhenItOpensAndWhenItGrows) {
     popup.adjustSize();
     PopupPlacement::place(&popup, area.bottomRight() - QPoint(100, 60));
     popup.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&popup));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&popup, kWindowWaitMs));
     EXPECT_TRUE(area.contains(popup.geometry())) << "opened";
 
     for (int i = 0; i < 3; ++i) {

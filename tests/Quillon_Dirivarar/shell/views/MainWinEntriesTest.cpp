@@ -14,6 +14,7 @@
 #include "shell/views/StatusBarItem.h"
 #include "texts/Texts.h"
 #include "velkkit/ProgramQuit.h"
+#include "support/WindowWait.h"
 
 #include <QAction>
 #include <QApplication>
@@ -165,7 +166,7 @@ TEST_F(MainWinEntriesTest, TheEditMenuActsOnTheFocusedWidgetOfTheWindow) {
     });
     window.show();
     window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, kWindowWaitMs));
 
     field->setFocus();
     field->setSelection(0, 6);
@@ -268,7 +269,7 @@ TEST_F(MainWinEntriesTest, FontSizeKeysStepTheTableFontAlongItsLadder) {
     window.setProjectArea(field);
     window.show();
     window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, kWindowWaitMs));
     window.mainToolbar()->setFocus();
 
     const struct {
@@ -336,7 +337,7 @@ TEST_F(MainWinEntriesTest, ASecondLaunchBringsTheWindowBack) {
     window.bringToFront();
     EXPECT_FALSE(window.isMinimized());
     EXPECT_TRUE(window.isVisible());
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window, kWindowWaitMs));
 }
 
 TEST_F(MainWinEntriesTest, OnlyQuitOrTheCloseRuleEndsTheProgram) {

@@ -25,6 +25,7 @@
 #include "translation/DeepLClient.h"
 #include "translation/views/TGptView.h"
 #include "translation/views/TranslateServicePanes.h"
+#include "support/WindowWait.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -691,7 +692,7 @@ TEST_F(TranslationPanesTest, ATestLeavesThePreferencesWhereTheyWereScrolled) {
     scroll.resize(900, 320);
     scroll.show();
     scroll.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&scroll));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&scroll, kWindowWaitMs));
     ASSERT_TRUE(pane->logView()->isVisibleTo(pane));
     scroll.ensureWidgetVisible(pane->helloWorldButton(), 0, 0);
     pane->helloWorldButton()->setFocus();

@@ -23,6 +23,7 @@
 #include "translation/views/TranslateControlView.h"
 #include "translation/views/TranslateEngineNewView.h"
 #include "translation/views/TranslateProgressView.h"
+#include "support/WindowWait.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -402,7 +403,7 @@ protected:
         layout->addWidget(m_table);
         m_window->show();
         m_window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(m_window.get(), kWindowWaitMs));
         return *m_bar;
     }
 
