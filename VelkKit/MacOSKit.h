@@ -84,7 +84,8 @@ void sheetAlert(const QString& text, std::function<void(int)> completion);
 // The same for a failure: the critical icon, read as "Error".
 void sheetFailure(const QString& text, std::function<void(int)> completion);
 // The same, the alert lent to the caller to change its text or close it
-// while it shows (it deletes itself once closed).
+// while it shows (it deletes itself once closed); it belongs to the working
+// window, so that an alert answered meanwhile does not take it along.
 VelkAlert* sheetFailureHeld(const QString& text, std::function<void(int)> completion);
 void sheetNotice(const QString& text, std::function<void(int)> completion);
 void showModalMessage(const QString& text);

@@ -188,7 +188,9 @@ void sheetFailure(const QString& text, std::function<void(int)> completion) {
 }
 
 VelkAlert* sheetFailureHeld(const QString& text, std::function<void(int)> completion) {
-    return sheet(keyWindow(), AlertStyle::critical, QString(), text, std::move(completion));
+    // It stays while work goes on, as a progress window does: over an alert
+    // it would close with that alert, answered first.
+    return sheet(workingWindow(), AlertStyle::critical, QString(), text, std::move(completion));
 }
 
 void sheetNotice(const QString& text, std::function<void(int)> completion) {

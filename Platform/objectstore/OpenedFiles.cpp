@@ -38,12 +38,20 @@ void release(Opened& opened);
 
 // Closed last at the program's end, so that the keeper, the last connection,
 // still folds the log into the file and removes it, as the others did.
+// Never destroyed: a thread's last connection may still close, and fold the
+// log, while the process runs its exit.
+QMutex& g_filesMutex = *new QMutex;
+std::atomic<bool> g_atExit{false};
+
 struct OpenedAtExit {
     Opened opened;
-    ~OpenedAtExit() { release(opened); }
+    ~OpenedAtExit() {
+        const QMutexLocker lock(&g_filesMutex);
+        g_atExit = true;
+        release(opened);
+    }
 };
 
-QMutex g_filesMutex;
 OpenedAtExit g_openedAtExit;
 Opened& g_opened = g_openedAtExit.opened;
 std::atomic<bool> g_lettingGo{false};
@@ -161,10 +169,10 @@ bool lettingGo() {
 std::atomic<int> g_openConnections{0};
 
 void foldLogAfterLastConnection() {
-    if (lettingGo())
+    if (lettingGo() || g_atExit)
         return;
     const QMutexLocker lock(&g_filesMutex);
-    if (g_opened.keeper && !g_opened.letGo && g_openConnections.load() == 0)
+    if (!g_atExit && g_opened.keeper && !g_opened.letGo && g_openConnections.load() == 0)
         sqlite3_wal_checkpoint_v2(g_opened.keeper, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
 }
 

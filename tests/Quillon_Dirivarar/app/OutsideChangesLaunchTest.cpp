@@ -259,6 +259,11 @@ TEST_F(OutsideChangesLaunchTest, TheStoresFilesChangedWhileItRunsAreToldAndNever
                 happened << (c.change == Change::replaced
                                  ? Texts::textQuillonsDataFolder1WasReplacedByAnotherFolde().arg(native)
                                  : Texts::textQuillonsDataFolder1WasMovedOrRemovedWhileQui().arg(native));
+                // A folder is put in place in two renames: a look between them
+                // truly finds it moved aside, and says where.
+                if (c.change == Change::replaced)
+                    happened << Texts::textQuillonsDataFolder1WasMovedTo2WhileQuillonRa().arg(
+                        native, QDir::toNativeSeparators(aside));
                 // A folder removed loses its files first: the database may be missed first.
                 if (c.change == Change::removed)
                     happened << Texts::textQuillonsDatabase1WasMovedOrRemovedWhileQuill().arg(
