@@ -173,7 +173,7 @@ bool WavExtractManager::extractProject(WavExtractItem& item, const CancelToken& 
     }
     if (!failure.isNull()) {
         LogMan::app().error(failure);
-        if (item.failedForRoom())
+        if (item.failedForRoom(failure))
             return false;
         try {
             item.markAudioExtractFailed(failure);

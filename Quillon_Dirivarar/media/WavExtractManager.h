@@ -34,8 +34,10 @@ public:
     // Whether the preparation that just failed failed for want of room on the
     // disk it writes to (the extraction's file, the store): the manager then
     // waits for room and prepares it again instead of marking it failed.
-    // Never by default.
-    virtual bool failedForRoom() const { return false; }
+    // The failure's own words count as well as the disk's room now: beside
+    // other preparations on the same disk, room one of them freed as it
+    // failed is not this one's. Never by default.
+    virtual bool failedForRoom(const QString& /*failure*/) const { return false; }
     // Whether its disk has room for the preparation again. Polled while it waits.
     virtual bool hasRoom() const { return true; }
     // Whether what it is prepared from is gone (its media file removed): its

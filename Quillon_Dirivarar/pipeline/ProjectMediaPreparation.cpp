@@ -14,6 +14,7 @@
 #include "shared/MFileBook.h"
 #include "texts/Texts.h"
 #include "velkkit/DomainError.h"
+#include "velkkit/FileWrite.h"
 #include "velkkit/StringExt.h"
 
 #include <QCoreApplication>
@@ -23,6 +24,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <cerrno>
 #include <condition_variable>
 #include <exception>
 #include <mutex>
@@ -220,13 +222,17 @@ constexpr qint64 kRoomMargin = 4 * 1024 * 1024;
 
 } // namespace
 
-bool ProjectMediaPreparation::failedForRoom() const {
+bool ProjectMediaPreparation::failedForRoom(const QString& failure) const {
     // A store that refused the write waits for room whatever the media:
     // without the write the project could not show why it failed. A file that
-    // is gone is that file's failure, told now, however full the disk.
+    // is gone is that file's failure, told now, however full the disk. An
+    // extraction the full disk ended waits even when the disk has room a
+    // moment later: another preparation that failed beside it freed its own.
     if (m_storeFull)
         return true;
-    return !sourceGone() && !hasRoom();
+    if (sourceGone())
+        return false;
+    return !hasRoom() || failure.contains(FileWrite::errnoInWords(ENOSPC));
 }
 
 bool ProjectMediaPreparation::sourceGone() const {

@@ -39,7 +39,7 @@ public:
     ProjectState projectState() const override;
     // The store refused a write for a full disk, or the project's disk has
     // less room than the extraction needs.
-    bool failedForRoom() const override;
+    bool failedForRoom(const QString& failure) const override;
     bool hasRoom() const override;
     bool isGone() const override;
     // Its media is a local file no longer there.
