@@ -80,6 +80,9 @@ public:
     // The program is quitting to start again (a new interface language);
     // the launch starts it once the single-instance socket is let go.
     bool relaunchRequested() const;
+    // This launch found no data of an earlier one: the welcome window
+    // follows the launch's alerts.
+    bool firstRun() const { return m_firstRun; }
 
     // Cancels and waits for all long work and stops the players; the session
     // quits this way however the event loop ended. Idempotent.

@@ -44,6 +44,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QStandardPaths>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
@@ -76,6 +77,23 @@ void AppSessionTest::SetUpTestSuite() {
     ASSERT_TRUE(s_session->prepare()) << s_session->stopReason().toStdString();
     s_session->build();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&s_session->mainWindow(), kWindowWaitMs));
+    // A first run opens its welcome window a moment after the launch, once
+    // the launch's alerts are answered, and it takes the keyboard: a test
+    // starts from the launch settled, as a person finds it, not from a
+    // moment the window may still come in.
+    if (s_session->firstRun()) {
+        ASSERT_TRUE(QTest::qWaitFor(
+            [] {
+                if (QApplication::activeModalWidget())
+                    return true;
+                for (QWidget* widget : QApplication::topLevelWidgets())
+                    if (widget->objectName() == QStringLiteral("WelcomeWin") && widget->isVisible())
+                        return true;
+                return false;
+            },
+            kWindowWaitMs))
+            << "a first run shows its welcome window, or an alert of the launch";
+    }
 }
 
 void AppSessionTest::TearDownTestSuite() {
@@ -92,6 +110,15 @@ void WindowManagerSessionTest::SetUpTestSuite() {
 
 std::string WindowManagerSessionTest::windowManagerFocusLog() {
     return s_windowManager ? s_windowManager->focusLog().toStdString() : std::string("(no window manager)");
+}
+
+void WindowManagerSessionTest::bringTheMainWindowForward() {
+    AppSessionTest::bringTheMainWindowForward();
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        return;
+    QCoreApplication::processEvents();
+    xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"),
+             QString::number(session().mainWindow().window()->winId())});
 }
 
 void WindowManagerSessionTest::TearDownTestSuite() {

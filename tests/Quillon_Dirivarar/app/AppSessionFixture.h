@@ -99,6 +99,11 @@ protected:
     static void TearDownTestSuite();
     // What openbox last wrote of its focus handling, for a failed wait's message.
     static std::string windowManagerFocusLog();
+    // As the plain session's, and then the main window is activated as a
+    // person's click on its taskbar entry does it: openbox lets no program
+    // take the keyboard from the window a person last used, and the
+    // program's own request is refused before the person has done anything.
+    static void bringTheMainWindowForward();
 
 private:
     static PrivateWindowManager* s_windowManager;

@@ -121,9 +121,8 @@ protected:
         EXPECT_TRUE(project && task);
         if (!project || !task)
             return nullptr;
-        // The first run's welcome window (it opens shortly after the launch)
-        // and the like would keep the focus.
-        QTest::qWait(300);
+        // The first run's welcome window (the launch is settled with it
+        // shown) and the like would keep the focus.
         for (QWidget* widget : QApplication::topLevelWidgets())
             if (widget != &session().mainWindow() && widget->isVisible() && !qobject_cast<QMenu*>(widget))
                 widget->close();

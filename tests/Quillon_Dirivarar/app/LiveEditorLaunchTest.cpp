@@ -64,9 +64,8 @@ protected:
         SettingsStore::write(SettingsKey::stream_win_stay_top, false);
         SettingsStore::write(SettingsKey::stream_project_hidesidebar, false);
         SettingsStore::write(SettingsKey::tiny_win_transparent_alpha, 0.95);
-        // The first run's welcome window opens a moment after the launch; it
-        // would take the keyboard focus.
-        QTest::qWait(150);
+        // The first run's welcome window (the launch is settled with it
+        // shown) would take the keyboard focus.
         for (QWidget* window : QApplication::topLevelWidgets())
             if (window->objectName() == QStringLiteral("WelcomeWin"))
                 window->close();

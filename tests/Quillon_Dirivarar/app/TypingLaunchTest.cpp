@@ -1084,6 +1084,12 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return answered && !shownModal(); }, 20000))
             << (answered ? "Return did not answer the alert" : "no alert took the keyboard");
         answerer.stop();
+        // The person types on once the alert has gone and its window has the
+        // keyboard again, as its field's caret shows: the window manager
+        // hands it back a moment after the alert's window went.
+        ASSERT_TRUE(field) << "the field went";
+        EXPECT_TRUE(QTest::qWaitForWindowActive(field->window()->windowHandle(), kWindowWaitMs))
+            << "the field's window did not get the keyboard back";
         typeAtAPersonsPace(QStringLiteral("dpt"), 300);
         ASSERT_TRUE(field) << "the field went";
         EXPECT_TRUE(field->isVisible()) << "the field closed";
