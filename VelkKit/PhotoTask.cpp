@@ -80,7 +80,7 @@ void PhotoTask::main(const CancelToken& cancel) {
         return;
     const QString folder = QDir(documents).filePath(QStringLiteral("TMP/") + DateKit::fileStamp() +
                                                     QStringLiteral("-FS") + QString::number(m_pickResult.size()));
-    if (QDir().mkpath(folder)) {
+    if (VelkApp::makePath(folder)) {
         std::lock_guard guard(m_fileQueue);
         m_docTmpDir = folder;
     } else {

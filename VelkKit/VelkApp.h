@@ -64,6 +64,13 @@ bool isOutsideSandbox();
 bool sandboxedAtLaunch();
 bool isInContainer();
 QString containerDataPath(); // the data root
+// Makes a folder and those above it, as QDir::mkpath does; under the data
+// root only while the data root is still the folder the store opened: a
+// data folder moved, removed or replaced while the program runs is never
+// made again by a later writer, nor written into (the store lets go of it
+// and says so, the writer fails). Every folder the program makes goes
+// through here.
+bool makePath(const QString& path);
 QString documentsURL();      // data root/Documents, created
 QString cachesURL();         // XDG cache folder/Quillon, created
 QString dataFolderURL(const QString& name);

@@ -2,6 +2,7 @@
 #include "velkkit/VelkApp.h"
 
 #include "platform/bundle/Bundle.h"
+#include "platform/objectstore/OpenedFiles.h"
 #include "velkkit/FileWrite.h"
 #include "velkkit/StringExt.h"
 #include "velkkit/VelkApp_p.h"
@@ -25,7 +26,7 @@ QString joined(const QString& folder, const QString& name) {
 
 // Creation failures are left to the file operations that later use the folder.
 void makeFolder(const QString& path) {
-    QDir().mkpath(path);
+    makePath(path);
 }
 
 QString fileUrlText(const QString& path) {
@@ -35,6 +36,19 @@ QString fileUrlText(const QString& path) {
 
 QString containerDataPath() {
     return joined(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation), kFolderName);
+}
+
+bool makePath(const QString& path) {
+    if (path.isEmpty())
+        return false;
+    const QString root = QDir::cleanPath(containerDataPath());
+    const QString wanted = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    const bool underRoot = wanted == root || wanted.startsWith(root + QLatin1Char('/'));
+    // The store looks at the folder it opened before anything is made in
+    // it; once it has let go, nothing more is made there.
+    if (underRoot && !ObjectStore::checkOpenedFiles())
+        return false;
+    return QDir().mkpath(wanted);
 }
 
 bool isInContainer() {

@@ -148,7 +148,7 @@ void describeBundle() {
 void createDataFolders() {
     for (const QString& folder : {VelkApp::documentsURL(), VelkApp::cachesURL(), VelkApp::projectsFolder(),
                                   VelkApp::tasksFolder(), VelkApp::logsURL()})
-        QDir().mkpath(folder);
+        VelkApp::makePath(folder);
 }
 
 } // namespace

@@ -248,7 +248,7 @@ int runApplication(int argc, char** argv) {
         break;
     }
 
-    QDir().mkpath(VelkApp::containerDataPath());
+    VelkApp::makePath(VelkApp::containerDataPath());
     QLockFile dataLock(dataLockPath());
     int handedOverExit = 0;
     switch (claimDataFolder(dataLock, instanceName, itemsOf(*request), handedOverExit)) {

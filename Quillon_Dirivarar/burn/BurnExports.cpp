@@ -20,6 +20,7 @@
 #include "texts/Texts.h"
 #include "velkkit/DomainError.h"
 #include "velkkit/StringExt.h"
+#include "velkkit/VelkApp.h"
 
 #include <QDir>
 #include <QFile>
@@ -80,7 +81,7 @@ void requireAbsoluteOutput(const QString& output) {
 
 void makeOutputFolder(const QString& output) {
     const QString folder = QFileInfo(output).absolutePath();
-    if (!QDir().mkpath(folder))
+    if (!VelkApp::makePath(folder))
         throw DomainError::text(Texts::textCannotCreateTheFolder1().arg(folder));
 }
 

@@ -36,7 +36,7 @@ const QString MDBHelper::virtualTaskId = QStringLiteral("__virtual_task_v15__");
 // A sandboxed and an unsandboxed build share one file: both live in the data
 // root on this system.
 MDBHelper::MDBHelper(const QString& path) : m_path(path) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    VelkApp::makePath(QFileInfo(path).absolutePath());
     if (VelkApp::isOutsideSandbox())
         LogMan::app().trace(QStringLiteral("🚀 Non-sandboxed mode: forcing container path: ") + path);
     else

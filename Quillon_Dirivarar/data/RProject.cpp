@@ -30,7 +30,7 @@ QString joined(const QString& folder, const QString& name) {
 // are left for the later file operations to report.
 QString ensuredFolder(const QString& path) {
     if (!QFileInfo(path).isDir())
-        QDir().mkpath(path);
+        VelkApp::makePath(path);
     return path;
 }
 
@@ -179,7 +179,7 @@ QString RecordOps<RProject>::makeProjectFolder() const {
     const QString path = projectFolderPath(self().projectId);
     if (QFileInfo::exists(path))
         return path;
-    if (!QDir().mkpath(path))
+    if (!VelkApp::makePath(path))
         throw DomainError(QStringLiteral("RProject"), 1, Texts::textTheProjectFolder1CouldNotBeCreated().arg(path));
     return path;
 }

@@ -10,6 +10,7 @@
 #include "velkkit/NumberText.h"
 #include "velkkit/StringExt.h"
 #include "velkkit/UIDKit.h"
+#include "velkkit/VelkApp.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -206,7 +207,7 @@ void ProjectDownTask::download() {
     };
     m_ytDownloadTask = task;
     // A dated sub-folder may not exist yet.
-    QDir().mkpath(task->outputDir);
+    VelkApp::makePath(task->outputDir);
     UniYT::download(task, false, false, {}, [this, task](const YTResult<QString>& result) {
         // Through the event loop: a pause's own writes come first.
         QMetaObject::invokeMethod(

@@ -12,6 +12,7 @@
 #include "velkkit/DomainError.h"
 #include "velkkit/FileWrite.h"
 #include "velkkit/MText.h"
+#include "velkkit/VelkApp.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -266,7 +267,7 @@ bool URLProjects::startURLProjectDownload(const RProject& listed) {
     const QString folder = UniYT::expandTilde(project.urlSaveFolder.trimmed());
     const QFileInfo folderInfo(folder);
     const bool usable = !folder.isEmpty() && QDir::isAbsolutePath(folder) &&
-                        (folderInfo.isDir() || (!folderInfo.exists() && QDir().mkpath(folder)));
+                        (folderInfo.isDir() || (!folderInfo.exists() && VelkApp::makePath(folder)));
     if (!usable) {
         LogMan::download().error(QStringLiteral("save to folder invalid ") + project.urlSaveFolder);
         markError(project.projectId,
@@ -370,7 +371,7 @@ void URLProjects::pauseURLProject(const RProject& project) {
 void URLProjects::checkFavicon(const RProject& project, const QUrl& address) {
     if (m_port.favIconsFolder.isEmpty())
         return;
-    QDir().mkpath(m_port.favIconsFolder);
+    VelkApp::makePath(m_port.favIconsFolder);
     const QString name = favIconFileName(address.host());
     if (name.isEmpty())
         return;

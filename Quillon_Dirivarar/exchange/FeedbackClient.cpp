@@ -3,6 +3,7 @@
 
 #include "texts/Texts.h"
 #include "velkkit/DomainError.h"
+#include "velkkit/VelkApp.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -32,7 +33,7 @@ std::optional<QString> FeedbackClient::parseEventId(const QString& text) {
 }
 
 void FeedbackClient::append(const QByteArray& line) {
-    if (!QDir().mkpath(m_folder))
+    if (!VelkApp::makePath(m_folder))
         throw DomainError(kDomain, 1, Texts::textCannotCreateTheFolder1().arg(m_folder));
     QFile file(filePath());
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append))

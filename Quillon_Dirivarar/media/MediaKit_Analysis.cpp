@@ -6,6 +6,7 @@
 
 #include "shared/LogMan.h"
 #include "velkkit/DomainError.h"
+#include "velkkit/VelkApp.h"
 #include "vocab/TimeTexts.h"
 
 #include <QDir>
@@ -147,7 +148,7 @@ QList<double> sceneCutDetection(const QString& mediaPath, const QString& project
         throw error(sceneDetectionFailed, Texts::textSceneThresholdIsNotANumberFrom0To11().arg(threshold));
     detail::requireMediaFile(mediaPath, "sceneCutDetection");
     const QString sceneFolder = QDir(projectFolder).filePath(QStringLiteral("scene"));
-    if (!QDir().mkpath(sceneFolder))
+    if (!VelkApp::makePath(sceneFolder))
         throw error(projectNotAccessible, Texts::textProjectNotAccessable() + u' ' + sceneFolder);
 
     const QStringList arguments{QStringLiteral("-hide_banner"),
@@ -187,7 +188,7 @@ QList<double> sceneCutDetection(const QString& mediaPath, const QString& project
         moments << it.next().captured(1).toDouble();
     // Only this run's thumbnails stay in the folder.
     QDir(sceneFolder).removeRecursively();
-    if (!QDir().mkpath(sceneFolder))
+    if (!VelkApp::makePath(sceneFolder))
         throw error(projectNotAccessible, Texts::textProjectNotAccessable() + u' ' + sceneFolder);
     if (!moments.isEmpty())
         renderSceneThumbnails(mediaPath, sceneFolder, moments, cancel);
@@ -202,7 +203,7 @@ QString thumbnailFileName(qint64 t0) {
 void generateSubtitleThumbnails(const QString& mediaPath, const QString& thumbnailsFolder, const QList<qint64>& t0s,
                                 int width, const CancelToken& cancel) {
     detail::requireMediaFile(mediaPath, "generateSubtitleThumbnails");
-    QDir().mkpath(thumbnailsFolder);
+    VelkApp::makePath(thumbnailsFolder);
     QList<double> moments;
     QStringList outputs;
     for (const qint64 t0 : t0s) {

@@ -9,6 +9,7 @@
 #include "velkkit/DomainError.h"
 #include "velkkit/FileWrite.h"
 #include "velkkit/StringExt.h"
+#include "velkkit/VelkApp.h"
 
 #include <nlohmann/json.hpp>
 
@@ -82,7 +83,7 @@ void injectChaptersUseSandbox(const QString& mediaFile, const QString& chaptersF
     const QString output =
         QDir(projectSandboxPath)
             .filePath(String::deletingPathExtension(media.fileName()) + QStringLiteral("_chapters.") + media.suffix());
-    if (!QDir().mkpath(projectSandboxPath))
+    if (!VelkApp::makePath(projectSandboxPath))
         throw error(projectNotAccessible, Texts::textProjectNotAccessable() + u' ' + projectSandboxPath);
     // The chapters come from the chapters file too: by default ffmpeg would
     // keep those of the first input that has any, the media's own.

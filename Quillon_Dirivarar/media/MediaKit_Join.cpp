@@ -10,6 +10,7 @@
 #include "velkkit/DomainError.h"
 #include "velkkit/FileWrite.h"
 #include "velkkit/MText.h"
+#include "velkkit/VelkApp.h"
 #include "velkkit/WorkRunner.h"
 
 #include <QCoreApplication>
@@ -145,7 +146,7 @@ std::optional<QString> concatListText(const QStringList& files) {
 void mergeFiles(const QString& mergeFileTxt, const QString& mergedOutFile, const CancelToken& cancel, JoinAudio audio,
                 const std::optional<QString>& failedTitle) {
     const QFileInfo out(mergedOutFile);
-    if (!QDir().mkpath(out.absolutePath()))
+    if (!VelkApp::makePath(out.absolutePath()))
         throw error(joinFailed, Texts::textCreateTmpMergeFileFail() + u'\n' +
                                     Texts::textCannotCreateTheFolder1().arg(out.absolutePath()));
     const bool encode = audio == JoinAudio::encoded || out.suffix() == u"mp4";

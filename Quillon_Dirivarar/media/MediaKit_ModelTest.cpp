@@ -14,6 +14,7 @@
 #include "velkkit/NumberText.h"
 #include "velkkit/StringExt.h"
 #include "velkkit/UIDKit.h"
+#include "velkkit/VelkApp.h"
 
 #include <whisper.h>
 
@@ -50,7 +51,7 @@ public:
     bool hasLatestImportedSubTask() const override { return false; }
     QString projectFolderPath() override {
         const QString folder = m_project.projectFolder();
-        if (!QDir().mkpath(folder))
+        if (!VelkApp::makePath(folder))
             throw error(projectNotAccessible, Texts::textProjectNotAccessable() + u' ' + folder);
         return folder;
     }

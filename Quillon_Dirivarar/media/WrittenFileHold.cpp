@@ -3,6 +3,7 @@
 
 #include "shared/LogMan.h"
 #include "velkkit/FileWrite.h"
+#include "velkkit/VelkApp.h"
 
 #include <QDir>
 #include <QFile>
@@ -122,7 +123,7 @@ std::optional<WrittenFileChange> WrittenFileHold::settle(bool written) {
 
 std::optional<WrittenFileChange> WrittenFileHold::putBack(const QString& now) {
     // The project's folder may have gone with it.
-    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    VelkApp::makePath(QFileInfo(m_path).absolutePath());
     const QString target = freeName(m_path);
     // A file in a trash folder is taken out of it, with the trash's note of
     // where it came from ("<trash>/info/<name>.trashinfo").

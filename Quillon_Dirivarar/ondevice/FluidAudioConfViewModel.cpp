@@ -9,6 +9,7 @@
 #include "shared/AppPaths.h"
 #include "shared/LogMan.h"
 #include "texts/Texts.h"
+#include "velkkit/VelkApp.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -31,7 +32,7 @@ FluidAudioConfViewModel::FluidAudioConfViewModel(QNetworkAccessManager& network,
 
 std::optional<QString> FluidAudioConfViewModel::cacheModelsFolder() {
     const QString folder = QDir::homePath() + QStringLiteral("/.cache/parakeet/Models");
-    if (!QFileInfo::exists(folder) && !QDir().mkpath(folder))
+    if (!QFileInfo::exists(folder) && !VelkApp::makePath(folder))
         return std::nullopt;
     return folder;
 }
@@ -50,7 +51,7 @@ std::optional<QString> FluidAudioConfViewModel::modelFolder(const QString& name)
 
 void FluidAudioConfViewModel::loadModels() {
     const QString folder = AppPaths::speechToolkitModelsPath();
-    if (!QFileInfo::exists(folder) && !QDir().mkpath(folder))
+    if (!QFileInfo::exists(folder) && !VelkApp::makePath(folder))
         m_port.showInfo(QStringLiteral("The folder cannot be made: ") + folder);
     if (!QFileInfo(folder).isDir()) {
         LogMan::app().error(QStringLiteral("can't create model path"));

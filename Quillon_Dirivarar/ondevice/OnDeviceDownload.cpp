@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ondevice/OnDeviceDownload.h"
+#include "velkkit/VelkApp.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,7 +12,7 @@ OnDeviceDownload::OnDeviceDownload(QNetworkAccessManager& network, Request reque
 
 void OnDeviceDownload::start() {
     m_madeFolder = !QFileInfo::exists(m_request.folder);
-    if (!QDir().mkpath(m_request.folder)) {
+    if (!VelkApp::makePath(m_request.folder)) {
         QTimer::singleShot(0, this, [this] {
             emit finished(false, QStringLiteral("The folder cannot be made: ") + m_request.folder);
         });

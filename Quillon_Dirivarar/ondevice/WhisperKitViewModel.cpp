@@ -10,6 +10,7 @@
 #include "shared/AppPaths.h"
 #include "shared/LogMan.h"
 #include "texts/Texts.h"
+#include "velkkit/VelkApp.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -71,7 +72,7 @@ void WhisperKitViewModel::prepareCatalogue() {
     if (!selectedModel.isEmpty())
         availableModels = {selectedModel};
     const QString folder = AppPaths::coreMLWhisperHubPath();
-    if (!QFileInfo::exists(folder) && !QDir().mkpath(folder))
+    if (!QFileInfo::exists(folder) && !VelkApp::makePath(folder))
         m_port.showInfo(QStringLiteral("The folder cannot be made: ") + folder);
     if (!QFileInfo(folder).isDir()) {
         LogMan::app().error(QStringLiteral("can't create model path"));

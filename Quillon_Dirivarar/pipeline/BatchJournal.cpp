@@ -3,6 +3,7 @@
 
 #include "shared/LogMan.h"
 #include "velkkit/FileWrite.h"
+#include "velkkit/VelkApp.h"
 
 #include <QDir>
 #include <QFile>
@@ -122,7 +123,7 @@ QString begin(BatchKind kind, const QStringList& projectIds, const QString& deta
     entry.kind = kind;
     entry.projects = projectIds;
     entry.detail = detail;
-    if (!QDir().mkpath(s.folder))
+    if (!VelkApp::makePath(s.folder))
         LogMan::app().warning(QStringLiteral("batch journal: no folder ") + s.folder);
     store(s.folder, entry);
     s.entries.insert(entry.id, entry);

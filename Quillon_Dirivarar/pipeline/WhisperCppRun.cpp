@@ -8,6 +8,7 @@
 #include "shared/LogMan.h"
 #include "shared/MSysKit.h"
 #include "texts/Texts.h"
+#include "velkkit/VelkApp.h"
 
 #include <QDir>
 #include <QFile>
@@ -279,7 +280,7 @@ void exportAudioSegment(const PcmWavSource& source, const QString& targetPath, d
     const qint64 first = frameAt(startSec);
     const qint64 last = std::max(first, frameAt(endSec));
     const QString folder = QFileInfo(targetPath).absolutePath();
-    if (!QDir().mkpath(folder))
+    if (!VelkApp::makePath(folder))
         throw MediaKit::error(MediaKit::cutFailed, Texts::textCanTCreateTheFolder1().arg(folder));
     QFile in(source.path);
     if (!in.open(QIODevice::ReadOnly) || !in.seek(wav.dataOffset + first * frameBytes))

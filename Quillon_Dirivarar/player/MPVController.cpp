@@ -12,6 +12,7 @@
 #include "platform/settings/SettingsStore.h"
 #include "texts/Texts.h"
 #include "velkkit/KitSettingsKeys.h"
+#include "velkkit/VelkApp.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -214,7 +215,7 @@ void MPVController::mpvInit() {
     option(MpvName::loadScripts, QStringLiteral("no"));
     option(MpvName::inputDefaultBindings, QStringLiteral("no"));
     if (!m_options.watchLaterDirectory.isEmpty()) {
-        QDir().mkpath(m_options.watchLaterDirectory);
+        VelkApp::makePath(m_options.watchLaterDirectory);
         option(MpvName::watchLaterDirectory, m_options.watchLaterDirectory);
     }
     option(MpvName::inputMediaKeys, QStringLiteral("no"));

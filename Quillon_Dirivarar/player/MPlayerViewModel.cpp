@@ -11,6 +11,7 @@
 #include "settings/SettingsKeys_Editor.h"
 #include "shared/AppPaths.h"
 #include "shared/LogMan.h"
+#include "velkkit/VelkApp.h"
 
 #include <QDir>
 
@@ -336,7 +337,7 @@ void MPlayerViewModel::loadProjectSubtitles() {
         return;
     m_player.mpv().setDouble(MpvName::subDelay, SettingsStore::read(SettingsKey::previewer_subtitle_delay));
     const QString folder = QDir(AppPaths::projectsPath()).filePath(m_editor->projectId());
-    QDir().mkpath(folder);
+    VelkApp::makePath(folder);
     const bool ass = SettingsStore::read(SettingsKey::previewer_subtitle_style) == PreviewerSubtitleStyle::ass;
     const QString file = QDir(folder).filePath(ass ? QStringLiteral("ass1.ass") : QStringLiteral("sub1.srt"));
     m_player.loadSubtitleFile(QUrl::fromLocalFile(file), MPVTrack::TrackType::sub);

@@ -4,6 +4,7 @@
 #include "shared/LogMan.h"
 #include "texts/Texts.h"
 #include "velkkit/FileWrite.h"
+#include "velkkit/VelkApp.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,7 +42,7 @@ bool LaunchAtLogin::setEnabled(bool on) {
     m_error.clear();
     const QString path = entryPath();
     if (on) {
-        if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        if (!VelkApp::makePath(QFileInfo(path).absolutePath()))
             m_error = Texts::textCannotCreateTheFolderOf1().arg(path);
         else if (const auto failure = FileWrite::writeText(path, entryText()))
             m_error = failure->text();

@@ -28,6 +28,7 @@
 #include "velkkit/StringExt.h"
 #include "velkkit/UIDKit.h"
 #include "velkkit/URLExt.h"
+#include "velkkit/VelkApp.h"
 
 #include <QDir>
 #include <QFile>
@@ -382,7 +383,7 @@ void RecordFileListVM::convertFileToProject(const RFile& file) {
     if (refuseWhileWritten({file}))
         return;
     const QString folder = AppPaths::streamPath();
-    QDir().mkpath(folder);
+    VelkApp::makePath(folder);
     const std::optional<QString> source = filePath(file);
     if (!source || !QFileInfo(*source).isFile()) {
         m_session.services().port.showError(MText::sysCantAccessFile() + u' ' + file.url);

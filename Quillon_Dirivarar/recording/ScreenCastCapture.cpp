@@ -6,6 +6,7 @@
 #include "shared/LogMan.h"
 #include "texts/Texts.h"
 #include "velkkit/FileWrite.h"
+#include "velkkit/VelkApp.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,7 +31,7 @@ QJsonObject readAll() {
 }
 
 void writeAll(const QJsonObject& all) {
-    QDir().mkpath(AppPaths::appSupportRootPath());
+    VelkApp::makePath(AppPaths::appSupportRootPath());
     if (const auto failure = FileWrite::write(memoriesPath(), QJsonDocument(all).toJson()))
         // Only the convenience is lost: the next start asks the user again.
         LogMan::app().warning(QStringLiteral("the screen sharing grant could not be kept: ") + failure->text());

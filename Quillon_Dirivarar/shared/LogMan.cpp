@@ -133,7 +133,7 @@ LogMan::LogMan(Options options) : m_enabled(options.enabled) {
     }
     // Without its folder or file the logger keeps the console: callers never
     // see a logging failure.
-    if (!options.folder.isEmpty() && QDir().mkpath(options.folder)) {
+    if (!options.folder.isEmpty() && VelkApp::makePath(options.folder)) {
         const QString filePath = QDir(options.folder).absoluteFilePath(options.name + QStringLiteral(".log"));
         FileRotationSink::Config config{filePath, options.maxFileSize, options.maxArchivedFiles,
                                         options.rotationDelegate};

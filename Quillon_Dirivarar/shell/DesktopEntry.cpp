@@ -2,6 +2,7 @@
 #include "shell/DesktopEntry.h"
 #include "texts/Texts.h"
 #include "velkkit/FileWrite.h"
+#include "velkkit/VelkApp.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,7 +43,7 @@ bool writeIfChanged(const QString& path, const QByteArray& content, QString& err
     if (current.open(QIODevice::ReadOnly) && current.readAll() == content)
         return false;
     current.close();
-    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
+    if (!VelkApp::makePath(QFileInfo(path).absolutePath())) {
         error = Texts::textCannotCreateTheFolderOf1().arg(path);
         return false;
     }

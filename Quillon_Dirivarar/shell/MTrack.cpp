@@ -7,6 +7,7 @@
 #include "shared/LogMan.h"
 #include "velkkit/FileWrite.h"
 #include "velkkit/KitSettingsKeys.h"
+#include "velkkit/VelkApp.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -93,7 +94,7 @@ MTrack::SetupResult MTrack::setup(const QString& markerFolder, bool isFirstStart
                              QStringLiteral("⚠️ Crash on ") + QLocale().toString(crashed, QLocale::ShortFormat));
         write(QStringLiteral("crash event %1: the previous run did not end cleanly").arg(eventId));
     }
-    QDir().mkpath(markerFolder);
+    VelkApp::makePath(markerFolder);
     // Without the marker the next start cannot tell a crash; nothing else is lost.
     if (const auto failure = FileWrite::write(m_markerPath, QByteArray::number(QCoreApplication::applicationPid())))
         LogMan::app().warning(failure->text());

@@ -19,6 +19,7 @@
 #include "texts/LanguageNames.h"
 #include "texts/Texts.h"
 #include "velkkit/StringExt.h"
+#include "velkkit/VelkApp.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -115,7 +116,7 @@ void ShellState::showSelectedProjectsInFinder() {
     } else {
         for (const RProject& p : live) {
             const QString folder = projectFolderPath(p.projectId);
-            if (!QDir().mkpath(folder))
+            if (!VelkApp::makePath(folder))
                 continue;
             paths.append(folder);
         }

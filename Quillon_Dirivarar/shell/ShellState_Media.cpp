@@ -306,7 +306,7 @@ void ShellState::runConversionJob(const RProject& project, const QString& projec
         [flac, source, target, progress](const CancelToken& cancel) {
             if (!QFileInfo::exists(source))
                 throw DomainError::text(Texts::textAudioFileNotExtract());
-            QDir().mkpath(QFileInfo(target).path());
+            VelkApp::makePath(QFileInfo(target).path());
             if (flac)
                 MediaKit::wav2flac(source, target, progress, cancel);
             else

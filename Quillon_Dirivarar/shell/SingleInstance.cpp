@@ -3,6 +3,7 @@
 
 #include "shared/LogMan.h"
 #include "velkkit/ProgramQuit.h"
+#include "velkkit/VelkApp.h"
 #include "vocab/BuildInfo.h"
 
 #include <QDir>
@@ -123,7 +124,7 @@ void SingleInstance::keepSocket() {
     // The runtime folder itself may be gone with it: made again as the
     // session makes it, for its user alone.
     const QString folder = QFileInfo(m_name).absolutePath();
-    if (!QFileInfo::exists(folder) && QDir().mkpath(folder))
+    if (!QFileInfo::exists(folder) && VelkApp::makePath(folder))
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     if (there) {
         // Something else now answers at the path (another program that

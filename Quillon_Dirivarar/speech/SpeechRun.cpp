@@ -12,6 +12,7 @@
 #include "velkkit/DomainError.h"
 #include "velkkit/FileWrite.h"
 #include "velkkit/UIDKit.h"
+#include "velkkit/VelkApp.h"
 
 #include <QDir>
 #include <QFile>
@@ -213,7 +214,7 @@ QList<QByteArray> layOut(const QList<PlacedSpeech>& rows, qint64 originMs, qint6
 QString makeRunFolder(const QString& root) {
     const QString base = QDir(root).filePath(QStringLiteral("Quillon_TTS"));
     const QString folder = QDir(base).filePath(UIDKit::randomId());
-    if (!QDir().mkpath(folder))
+    if (!VelkApp::makePath(folder))
         throw DomainError::text(Texts::textCannotCreateTheFolder1().arg(folder));
     const auto privateOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
     QFile::setPermissions(base, privateOnly);

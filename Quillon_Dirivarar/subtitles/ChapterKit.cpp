@@ -6,6 +6,7 @@
 #include "data/ChapterDBHelper.h"
 #include "subtitles/ExportKit.h"
 #include "velkkit/DomainError.h"
+#include "velkkit/VelkApp.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,7 +46,7 @@ std::optional<QString> exportChapters(const RProject& project) {
             return std::nullopt;
         const QString text = chaptersMetadataText(chapters, project.audioLen);
         const QString folder = project.projectFolder();
-        QDir().mkpath(folder);
+        VelkApp::makePath(folder);
         const QString path = QDir(folder).filePath(QStringLiteral("chapters.txt"));
         // Written beside the old file and renamed over it: a failed write
         // leaves the earlier file in place and never reports it as the result.

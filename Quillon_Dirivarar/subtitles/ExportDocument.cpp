@@ -11,6 +11,7 @@
 #include "shared/LogMan.h"
 #include "velkkit/DomainError.h"
 #include "velkkit/URLExt.h"
+#include "velkkit/VelkApp.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -44,7 +45,7 @@ void saveDocument(const QString& text, const QString& targetPath, const QString&
     const QString parent = QFileInfo(targetPath).absolutePath();
     try {
         if (!QFileInfo::exists(parent)) {
-            if (!QDir().mkpath(parent))
+            if (!VelkApp::makePath(parent))
                 throw DomainError(QStringLiteral("QDir"), 1, FolderAccess::notMadeText(parent));
             LogMan::app().info(QStringLiteral("created directory: ") + parent);
         }

@@ -12,6 +12,7 @@
 
 #include "data/SubTitleDBHelper.h"
 #include "platform/objectstore/ObjectStore.h"
+#include "velkkit/VelkApp.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -191,7 +192,7 @@ detail::ExportJob detail::prepareExport(const RProject& project, bool allowImpor
     job.task = exportTask(project, allowImported);
     job.path = destination ? *destination : defaultPath;
     if (!destination)
-        QDir().mkpath(QFileInfo(job.path).absolutePath());
+        VelkApp::makePath(QFileInfo(job.path).absolutePath());
     job.rows = exportRows(job.task, useGivenRows, givenRows);
     job.showSpeaker = !SettingsStore::read(SettingsKey::subtitle_hide_speaker);
     job.widthLimit = SettingsStore::read(SettingsKey::eburn_cjk_line_maxchars);

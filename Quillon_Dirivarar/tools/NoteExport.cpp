@@ -21,6 +21,7 @@
 #include "velkkit/FileWrite.h"
 #include "velkkit/MText.h"
 #include "velkkit/StringExt.h"
+#include "velkkit/VelkApp.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -188,7 +189,7 @@ void exportNote(const Request& request, const Port& shared, const MFileBook& fil
     const QString base = baseName(request.project);
     const QString extension = GlobalViewModel::fullPathExtension(*media);
     const QString attachments = folder.filePath(QStringLiteral("attachments"));
-    if (!QFileInfo(attachments).isDir() && !QDir().mkpath(attachments)) {
+    if (!QFileInfo(attachments).isDir() && !VelkApp::makePath(attachments)) {
         port.showError(FolderAccess::notMadeText(attachments));
         return finish();
     }

@@ -17,6 +17,7 @@
 #include "velkkit/DomainError.h"
 #include "velkkit/FileWrite.h"
 #include "velkkit/MText.h"
+#include "velkkit/VelkApp.h"
 
 #include <QDir>
 #include <QFile>
@@ -337,7 +338,7 @@ QString exportThumbnails(const QString& fileName, const QString& suffix, const Q
         if (copied.contains(*destination))
             continue;
         const QString parent = QFileInfo(*destination).absolutePath();
-        if (!QDir().mkpath(parent))
+        if (!VelkApp::makePath(parent))
             throw fileError(FolderAccess::notMadeText(parent));
         if (const auto failure = FileWrite::copy(source, *destination))
             throw fileError(failure->text());

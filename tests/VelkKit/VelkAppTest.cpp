@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "velkkit/VelkApp.h"
 #include "platform/bundle/Bundle.h"
+#include "platform/objectstore/ObjectStore.h"
+#include "platform/objectstore/OpenedFiles.h"
 #include "platform/settings/SettingsStore.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/TestEnvironment.h"
@@ -162,6 +164,60 @@ TEST(VelkAppFolders, DataFoldersAreCreatedOnlyWhereNothingExists) {
     EXPECT_EQ(VelkApp::backupFolder(), root + "/backup");
     EXPECT_TRUE(QFileInfo(root + "/backup").isFile());
     EXPECT_EQ(readFile(root + "/backup"), "not a folder");
+}
+
+// A writer that makes its folder after the data folder was moved, removed or
+// replaced while the program ran (a project's audio still being extracted)
+// made the data folder again, or wrote into the one put in its place.
+TEST(VelkAppFolders, NothingIsMadeInADataFolderChangedWhileTheStoreHasItOpen) {
+    const QString root = dataRoot();
+    enum class Change { moved, removed, replaced };
+    const std::pair<Change, const char*> changes[] = {
+        {Change::moved, "moved"}, {Change::removed, "removed"}, {Change::replaced, "replaced"}};
+    for (const auto& [change, name] : changes) {
+        SCOPED_TRACE(name);
+        QDir(root).removeRecursively();
+        QDir(root + " aside").removeRecursively();
+        StoreConfig config;
+        config.path = root + "/default.sqlite";
+        ObjectStore::configure(config);
+        ASSERT_TRUE(VelkApp::makePath(root)) << "made at the launch, before the store opens";
+        ObjectStore::open();
+        ASSERT_TRUE(VelkApp::makePath(root + "/projects/first")) << "made while the folder is the store's";
+        switch (change) {
+        case Change::moved:
+            ASSERT_TRUE(QDir().rename(root, root + " aside"));
+            break;
+        case Change::removed:
+            ASSERT_TRUE(QDir(root).removeRecursively());
+            break;
+        case Change::replaced:
+            ASSERT_TRUE(QDir().rename(root, root + " aside"));
+            ASSERT_TRUE(QDir().mkpath(root));
+            break;
+        }
+        EXPECT_FALSE(VelkApp::makePath(root + "/projects/second"));
+        EXPECT_FALSE(QFileInfo::exists(root + "/projects")) << "something was made at the data folder's path";
+        EXPECT_EQ(QFileInfo::exists(root), change == Change::replaced);
+        const auto letGo = ObjectStore::letGo();
+        ASSERT_TRUE(letGo) << "the store let go of the folder";
+        EXPECT_EQ(letGo->what, change == Change::replaced ? ObjectStore::LetGo::What::replaced
+                                                          : ObjectStore::LetGo::What::movedOrRemoved);
+        if (change == Change::moved) {
+            EXPECT_EQ(letGo->movedTo, root + " aside") << "told where it went";
+        }
+        // Outside the data folder a folder is made as ever.
+        EXPECT_TRUE(VelkApp::makePath(TestEnvironment::home() + "/Videos/l'été clips"));
+    }
+    // The next tests start from a store of their own.
+    QDir(root).removeRecursively();
+    QDir(root + " aside").removeRecursively();
+    StoreConfig config;
+    config.path = TestEnvironment::home() + "/scratch store/default.sqlite";
+    QDir().mkpath(TestEnvironment::home() + "/scratch store");
+    ObjectStore::configure(config);
+    ObjectStore::open();
+    EXPECT_TRUE(VelkApp::makePath(root));
 }
 
 TEST(VelkAppFolders, DocumentsSubfolderBlockedByAFileStillGivesItsPath) {

@@ -162,7 +162,7 @@ bool DictTipsView::openPicture() {
         return false;
     // Another program cannot read inside our resources: it gets a copy in our cache folder.
     const QString folder = VelkApp::cachesURL();
-    if (folder.isEmpty() || !QDir().mkpath(folder))
+    if (folder.isEmpty() || !VelkApp::makePath(folder))
         return false;
     const QString path = QDir(folder).filePath(QStringLiteral("dictimport.webp"));
     if (FileWrite::write(path, source.readAll()))

@@ -9,6 +9,7 @@
 #include "shared/TextFileDecoding.h"
 #include "shared/ui/ShownText.h"
 #include "texts/Texts.h"
+#include "velkkit/VelkApp.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -130,7 +131,7 @@ QString exportPreviewSubtitleFiles(const RTask& task, const RProject& project, c
     const bool ass =
         !destination && SettingsStore::read(SettingsKey::previewer_subtitle_style) == PreviewerSubtitleStyle::ass;
     const QDir folder(project.projectFolder());
-    QDir().mkpath(folder.absolutePath());
+    VelkApp::makePath(folder.absolutePath());
     if (ass) {
         const QString path = folder.filePath(QStringLiteral("ass1.ass"));
         writeTextAtomically(path, previewAssText(project, rows, layout, target));

@@ -13,6 +13,7 @@
 #include "shared/LogMan.h"
 #include "subtitles/WordTimestamps.h"
 #include "velkkit/FileWrite.h"
+#include "velkkit/VelkApp.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,7 +43,7 @@ SegmentEvent rowOf(const EngineTranscription::Segment& segment, float offsetSeco
 bool writeWordTimestamps(const QString& projectFolder, const EngineTranscription& merged) {
     const auto [segments, words] = wordTimestampRecords(merged);
     const QString path = QDir(projectFolder).filePath(QStringLiteral("word-timestamps.json"));
-    QDir().mkpath(projectFolder);
+    VelkApp::makePath(projectFolder);
     if (const auto failure = FileWrite::writeText(path, wordTimestampsJSON(segments, words))) {
         LogMan::app().error(failure->text());
         return false;
