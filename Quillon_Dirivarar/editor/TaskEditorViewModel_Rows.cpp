@@ -78,11 +78,15 @@ void clearEditMarks(RSubtitle& r) {
 // the selected rows take in at once, and a refused write leaves every row
 // as it was.
 void writeEachRow(const QList<RSubtitle>& rows, const std::function<void(RSubtitle&)>& change) {
+    const QList<qint64> ids = EditorHistory::idsOf(rows);
+    // Read back in bounded lists, not one statement per row.
+    constexpr qsizetype chunk = 500;
     ObjectStore::write([&](WriteTxn& txn) {
-        for (const RSubtitle& row : rows) {
-            if (auto stored = ObjectStore::object<RSubtitle>(row.id)) {
-                change(*stored);
-                txn.update(*stored);
+        for (qsizetype at = 0; at < ids.size(); at += chunk) {
+            for (RSubtitle stored : ObjectStore::objects<RSubtitle>(
+                     Query().where(QStringLiteral("id"), Query::Op::in, ids.mid(at, chunk)))) {
+                change(stored);
+                txn.update(stored);
             }
         }
     });
