@@ -691,8 +691,8 @@ TEST_F(EditorUndoLaunchTest, AfterTheEditorOpensAgainCtrlZWalksTheRowsStoredEdit
         ctrlKey(Qt::Key_Z);
         EXPECT_TRUE(QTest::qWaitFor([&] { return text() == QLatin1String(expected); }, 5000)) << text().toStdString();
     }
+    // The key is taken and written before keyClick returns.
     ctrlKey(Qt::Key_Z);
-    QTest::qWait(200);
     EXPECT_EQ(text(), QStringLiteral("one")) << "nothing before the first edit";
     for (const char* expected : {"one, first edit", "one, second edit"}) {
         ctrlKey(Qt::Key_Z, Qt::ShiftModifier);
