@@ -43,6 +43,27 @@ public:
     }
 };
 
+// Inside a write: `count` rows of the task, two seconds apart, each dressed
+// by `dress` with what a benchmark needs beyond time and text.
+inline void addLongTaskRows(WriteTxn& txn, const RProject& project, const RTask& task, int count,
+                            const std::function<void(RSubtitle&, int)>& dress = {}) {
+    for (int i = 0; i < count; ++i) {
+        RSubtitle row;
+        row.id = txn.nextKey<RSubtitle>();
+        row.oid = i + 1;
+        row.projectId = project.projectId;
+        row.taskId = task.taskId;
+        row.t0 = qint64(i) * 2000;
+        row.t1 = row.t0 + 1800;
+        row.tlen = 1800;
+        row.tft = row.timeRangeText();
+        row.text = QStringLiteral("Row %1 of the long transcript, with a few words in it").arg(i + 1);
+        if (dress)
+            dress(row, i);
+        txn.add(row);
+    }
+}
+
 // The project, its finished task and its rows; `dress` adds to each row what
 // a benchmark needs beyond time and text.
 struct LongTask {
@@ -65,21 +86,7 @@ struct LongTask {
             txn.put(task);
             if (ObjectStore::count<RSubtitle>() > 0)
                 return;
-            for (int i = 0; i < kRows; ++i) {
-                RSubtitle row;
-                row.id = txn.nextKey<RSubtitle>();
-                row.oid = i + 1;
-                row.projectId = project.projectId;
-                row.taskId = task.taskId;
-                row.t0 = qint64(i) * 2000;
-                row.t1 = row.t0 + 1800;
-                row.tlen = 1800;
-                row.tft = row.timeRangeText();
-                row.text = QStringLiteral("Row %1 of the long transcript, with a few words in it").arg(i + 1);
-                if (dress)
-                    dress(row, i);
-                txn.add(row);
-            }
+            addLongTaskRows(txn, project, task, kRows, dress);
         });
         QCoreApplication::processEvents();
     }

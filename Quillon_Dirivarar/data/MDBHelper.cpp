@@ -84,13 +84,16 @@ StoreConfig MDBHelper::configuration(const QString& path) {
     // Rows are read by task (in order: by oid, the newest first among equal
     // ones, then by id, so that a task's rows come straight from the index;
     // and a task's largest order is asked for every batch a run writes) and by
-    // project, tasks by project, chunks by task; a chat channel's newest page
+    // project, tasks by project, chunks by task, a row's stored edits by row
+    // and place (every typed edit and every undo past the editor's steps
+    // looks one up); a chat channel's newest page
     // is read by its creation time, and the project list (every launch) by
     // type and creation time, without sorting the wide project records.
     config.indexes = {{QStringLiteral("RSubtitle"), QStringLiteral("taskId,oid,createTime desc,id")},
                       {QStringLiteral("RSubtitle"), QStringLiteral("projectId")},
                       {QStringLiteral("RTask"), QStringLiteral("project")},
                       {QStringLiteral("RChunk"), QStringLiteral("task")},
+                      {QStringLiteral("REditorHistory"), QStringLiteral("stId,cursor")},
                       {QStringLiteral("RLLMChat"), QStringLiteral("channel,createTime")},
                       {QStringLiteral("RProject"), QStringLiteral("type,createTime")}};
     return config;

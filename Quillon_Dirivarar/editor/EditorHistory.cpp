@@ -98,6 +98,17 @@ void EditorHistory::reset(const QString& taskId) {
     m_open.clear();
 }
 
+void EditorHistory::show(const QString& taskId) {
+    if (taskId == m_taskId)
+        return;
+    if (!m_steps.isEmpty())
+        m_kept.insert(m_taskId, Kept{std::exchange(m_steps, {}), std::exchange(m_applied, 0)});
+    const Kept kept = m_kept.take(taskId);
+    m_taskId = taskId;
+    m_steps = kept.steps;
+    m_applied = kept.applied;
+}
+
 qint64 EditorHistory::open(const QList<qint64>& rowIds, Also also) {
     Pending pending;
     pending.taskId = m_taskId;
@@ -163,13 +174,22 @@ void EditorHistory::discard(qint64 step) {
     }
 }
 
-void EditorHistory::close(qint64 step) {
+std::optional<EditorHistory::Closed> EditorHistory::takeOpen(qint64 step) {
     const auto found = m_open.find(step);
     if (found == m_open.end())
-        return;
-    const Pending pending = std::move(*found);
+        return std::nullopt;
+    Closed closed{std::move(*found), {}};
     m_open.erase(found);
-    Step kept = changesOf(pending);
+    closed.step = changesOf(closed.pending);
+    return closed;
+}
+
+void EditorHistory::close(qint64 step) {
+    std::optional<Closed> closed = takeOpen(step);
+    if (!closed)
+        return;
+    const Pending& pending = closed->pending;
+    Step kept = std::move(closed->step);
     const bool changed = !kept.changes.isEmpty() || kept.speakers || kept.memo || kept.textAnswer;
     if (const qsizetype place = reservedPlace(step); place >= 0) {
         // Its place was kept when a person's step closed during it.
@@ -211,6 +231,27 @@ void EditorHistory::close(qint64 step) {
     }
     m_steps.append(std::move(kept));
     m_applied = m_steps.size();
+}
+
+void EditorHistory::closeBeyond(qint64 step, bool back) {
+    std::optional<Closed> closed = takeOpen(step);
+    if (!closed)
+        return;
+    Step kept = std::move(closed->step);
+    if (kept.changes.isEmpty() && !kept.speakers)
+        return;
+    if (back) {
+        // Taken back already: the rows as they were are its "after", for a redo.
+        for (Change& change : kept.changes)
+            std::swap(change.before, change.after);
+        if (kept.speakers)
+            std::swap(kept.speakers->before, kept.speakers->after);
+        m_steps.insert(m_applied, std::move(kept));
+    } else {
+        m_steps.resize(m_applied);
+        m_steps.append(std::move(kept));
+        m_applied = m_steps.size();
+    }
 }
 
 void EditorHistory::recordTaskSwitch(const QString& from, const QString& to) {
@@ -273,7 +314,11 @@ EditorHistory::Result EditorHistory::move(bool back) {
     ObjectStore::write([&](WriteTxn& txn) {
         for (const Change& change : step.changes) {
             const RSubtitle& target = back ? change.before : change.after;
-            txn.update(restored(target, stored.value(target.id)));
+            // The row's place in its stored record of text edits goes with
+            // its text, so a walk of that record after this goes on from it.
+            RSubtitle written = restored(target, stored.value(target.id));
+            written.cursor = target.cursor;
+            txn.update(written);
             if (target.state != SubtitleState::deleted)
                 result.rowIds.append(target.id);
         }

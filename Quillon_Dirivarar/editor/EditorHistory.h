@@ -58,8 +58,12 @@ class EditorHistory {
 public:
     explicit EditorHistory(QString taskId) : m_taskId(std::move(taskId)) {}
 
-    // A new task shown starts a new history.
+    // The history starts again (the rows changed outside it).
     void reset(const QString& taskId);
+    // Another task shown (a snapshot, the task before it again): each task
+    // keeps its own steps for the editor's life, and the task shown again
+    // takes up where it was left.
+    void show(const QString& taskId);
 
     using Also = EditorStepAlso;
     qint64 open(const QList<qint64>& rowIds, Also also = {});
@@ -86,6 +90,21 @@ public:
             discard(step);
             throw;
         }
+    }
+
+    // A step beyond the ends of the history, for a change made once every
+    // step is undone (back) or redone: undone, it goes before every step, so
+    // a redo takes it first; redone, after them all. A change that throws
+    // leaves no step.
+    template <class F> void recordBeyond(bool back, const QList<qint64>& rowIds, F&& change) {
+        const qint64 step = open(rowIds);
+        try {
+            std::forward<F>(change)();
+        } catch (...) {
+            discard(step);
+            throw;
+        }
+        closeBeyond(step, back);
     }
 
     // The task `to`, just made by a change, is now shown where `from` was:
@@ -169,12 +188,25 @@ private:
     // The index of the place kept for the open step; -1 when none.
     qsizetype reservedPlace(qint64 step) const;
     Result move(bool back);
+    // The open step taken out of the open ones, with what it changed.
+    struct Closed {
+        Pending pending;
+        Step step;
+    };
+    std::optional<Closed> takeOpen(qint64 step);
+    void closeBeyond(qint64 step, bool back);
     Result moveTaskSwitch(const TaskSwitch& change, bool back);
 
     QString m_taskId;
     QList<Step> m_steps;
     // Steps below are applied; those from here on were undone and can be redone.
     qsizetype m_applied = 0;
+    // The histories of the tasks shown before, by task.
+    struct Kept {
+        QList<Step> steps;
+        qsizetype applied = 0;
+    };
+    QHash<QString, Kept> m_kept;
     QHash<qint64, Pending> m_open;
     qint64 m_nextStep = 1;
 };

@@ -334,7 +334,7 @@ bool TaskEditorViewModel::followReplacedTask() {
 
 void TaskEditorViewModel::showTask(const RTask& task, const std::optional<QString>& selectRowIds,
                                    std::optional<qint64> sid) {
-    m_history->reset(task.taskId);
+    m_history->show(task.taskId);
     presentTask(task, selectRowIds, sid);
 }
 

@@ -501,6 +501,11 @@ public:
     void openSplitWindow();
 
     // --- Snapshots, layout and small actions ------------------------------------------------------
+    // A delete of this many rows or more (more than its question lists)
+    // keeps the task as it was in a snapshot first.
+    static constexpr qsizetype kBackedUpDelete = 11;
+    // The name of a backup made now: "Backup-MMdd-HHmmss".
+    static QString generatedSnapshotName();
     // A snapshot of the rows as they are; false (and said) when none was made.
     bool quickBackup();
     std::optional<RTask> createSnapshot(const std::optional<QString>& name, bool showToast);
@@ -852,6 +857,9 @@ private:
     QSet<qint64> m_stSelection;
     QList<qint64> m_stSelectionLastShot;
     QList<RSubtitle> m_stSelectionRows;
+    // Where each selected row stands in m_stSelectionRows, by its key.
+    QHash<qint64, qsizetype> m_stSelectionIndex;
+    void indexSelectedRows();
     bool m_takingWholeSelection = false;
     QList<RChapter> m_chapters;
     EditorPlayer* m_player = nullptr;
@@ -892,6 +900,9 @@ private:
     // Speakers and row lists.
     mutable std::optional<QList<RSubtitle>> m_virtualSubtitles;
     void stepHistory(bool back);
+    // The selected rows one entry back or forth in their stored record of
+    // text edits; false when no row moved.
+    bool walkStoredHistory(bool back);
     std::unique_ptr<EditorHistory> m_history;
     // The undo step of the script run under way.
     std::optional<qint64> m_batchJsStep;

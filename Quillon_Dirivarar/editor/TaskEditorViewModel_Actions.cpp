@@ -30,9 +30,6 @@
 namespace {
 using Op = Query::Op;
 
-QString generatedSnapshotName() {
-    return MText::sysBackup() + QStringLiteral("-") + DateKit::nowStamp();
-}
 
 // Whole seconds of a row start, rounded up.
 qint64 ceilSeconds(qint64 ms) {
@@ -52,6 +49,10 @@ RChapter newChapter(const QString& projectId, qint64 order, const QString& title
 } // namespace
 
 // --- Snapshots ----------------------------------------------------------------------------------
+
+QString TaskEditorViewModel::generatedSnapshotName() {
+    return MText::sysBackup() + QStringLiteral("-") + DateKit::nowStamp();
+}
 
 // The toast says success only when the snapshot was stored.
 bool TaskEditorViewModel::quickBackup() {

@@ -4,6 +4,7 @@
 #include "editor/EditorPort.h"
 
 #include "data/SubTitleDBHelper.h"
+#include "pipeline/ProjectKit.h"
 #include "platform/objectstore/ObjectStoreError.h"
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_Editor.h"
@@ -72,17 +73,23 @@ void clearEditMarks(RSubtitle& r) {
     r.matchKeysTrans.clear();
 }
 
-// One write per row, as the table's bulk actions make them: every row's
-// change reaches the row observation on its own.
+// The same change on each row, in one write however many rows: a command
+// over every row of a long task selected is one commit, which the table and
+// the selected rows take in at once, and a refused write leaves every row
+// as it was.
 void writeEachRow(const QList<RSubtitle>& rows, const std::function<void(RSubtitle&)>& change) {
-    for (const RSubtitle& row : rows) {
-        ObjectStore::write([&](WriteTxn& txn) {
-            if (auto stored = ObjectStore::object<RSubtitle>(row.id)) {
-                change(*stored);
-                txn.update(*stored);
+    const QList<qint64> ids = EditorHistory::idsOf(rows);
+    // Read back in bounded lists, not one statement per row.
+    constexpr qsizetype chunk = 500;
+    ObjectStore::write([&](WriteTxn& txn) {
+        for (qsizetype at = 0; at < ids.size(); at += chunk) {
+            for (RSubtitle stored : ObjectStore::objects<RSubtitle>(
+                     Query().where(QStringLiteral("id"), Query::Op::in, ids.mid(at, chunk)))) {
+                change(stored);
+                txn.update(stored);
             }
-        });
-    }
+        }
+    });
 }
 
 // Both columns read the same way by a copy: "speaker: text" or the text alone.
@@ -240,12 +247,27 @@ void TaskEditorViewModel::closeRowStep(qint64 step) {
     m_history->close(step);
 }
 
+// Past the history's steps, a selected row's stored record of text edits.
 bool TaskEditorViewModel::canUndo() const {
-    return m_history->canUndo();
+    if (m_history->canUndo())
+        return true;
+    const QList<RSubtitle> rows = selectedRowsWithErased();
+    return std::any_of(rows.cbegin(), rows.cend(), [](const RSubtitle& row) {
+        if (row.cursor < 1)
+            return false;
+        const auto entry = SubTitleDBHelper::historyEntry(row, row.cursor);
+        return entry && entry->toStr == row.text;
+    });
 }
 
 bool TaskEditorViewModel::canRedo() const {
-    return m_history->canRedo();
+    if (m_history->canRedo())
+        return true;
+    const QList<RSubtitle> rows = selectedRowsWithErased();
+    return std::any_of(rows.cbegin(), rows.cend(), [](const RSubtitle& row) {
+        const auto entry = SubTitleDBHelper::historyEntry(row, row.cursor + 1);
+        return entry && entry->fromStr == row.text;
+    });
 }
 
 // The text and the row's own record of the edit commit together and are
@@ -284,6 +306,14 @@ void TaskEditorViewModel::redo() {
 // where the change was; a step that took away every row it touched leaves the
 // selection empty.
 void TaskEditorViewModel::stepHistory(bool back) {
+    if (back ? !m_history->canUndo() : !m_history->canRedo()) {
+        if (!walkStoredHistory(back))
+            return;
+        ++exportSubSRTMark;
+        ++exportSubBigTextMark;
+        markChanged();
+        return;
+    }
     const EditorHistory::Result result = back ? m_history->undo() : m_history->redo();
     switch (result.outcome) {
     case EditorHistory::Outcome::nothingToDo:
@@ -371,15 +401,26 @@ void TaskEditorViewModel::deleteRows() {
     if (!m_services.port.confirmDelete(message))
         return;
     LogMan::app().info(QStringLiteral("delete rows %1").arg(rows.size()));
+    // Deleted rows are purged at the next launch, and the undo history ends
+    // with the program: a delete of more rows than its question can list
+    // first keeps the task as it was in a snapshot, in the same write, so a
+    // quit or a crash right after it still leaves them to be had again.
+    std::optional<QString> backup;
     // One write however many rows: a select-all over a long transcript
     // deletes thousands, and the table takes them in at once.
     recordRowStep(EditorHistory::idsOf(rows), [&] {
         ObjectStore::write([&](WriteTxn& txn) {
+            if (rows.size() >= kBackedUpDelete)
+                backup = ProjectKit::createSnapshot(m_task, generatedSnapshotName(), false, now()).snapshotName;
             for (const RSubtitle& row : rows)
                 txn.setFields<RSubtitle>(row.id, {WriteTxn::assign(&RSubtitle::state, SubtitleState::deleted)});
         });
     });
     setStSelection({});
+    if (backup) {
+        raiseToast(QStringLiteral("🎉 ") + Texts::textQuickBackupSuccess() + QStringLiteral(" - ") + *backup);
+        refreshSnapshots();
+    }
 }
 
 void TaskEditorViewModel::toggleMarked() {

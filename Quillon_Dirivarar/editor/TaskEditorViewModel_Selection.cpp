@@ -136,37 +136,57 @@ void TaskEditorViewModel::updateSelectedRows(const QSet<qint64>& ids) {
             rows.append(row);
     std::stable_sort(rows.begin(), rows.end(), EditorRows::orderLess);
     m_stSelectionRows = rows;
+    indexSelectedRows();
     emit stSelectionRowsChanged();
+}
+
+void TaskEditorViewModel::indexSelectedRows() {
+    m_stSelectionIndex.clear();
+    m_stSelectionIndex.reserve(m_stSelectionRows.size());
+    for (qsizetype i = 0; i < m_stSelectionRows.size(); ++i)
+        m_stSelectionIndex.insert(m_stSelectionRows.at(i).id, i);
 }
 
 // The selected rows follow the database as the table does: the rows a commit
 // touched are taken again, so views of the selection never hold a text older
 // than the row's. A row that only left the shown rows (a search no longer
 // matches it) stays selected; a deleted row or one of another task leaves.
+// Each touched row is found by its key and replaced where it stands: a
+// commit per row over a selection of every row of a long task costs the rows
+// it touched, and the selection is put in order again only when a row moved.
 void TaskEditorViewModel::takeTouchedSelectedRows(const QList<qint64>& keys) {
     if (m_stSelectionRows.isEmpty())
         return;
-    const QSet<qint64> touched(keys.cbegin(), keys.cend());
     bool hit = false;
-    QList<RSubtitle> rows;
-    rows.reserve(m_stSelectionRows.size());
-    for (const RSubtitle& row : std::as_const(m_stSelectionRows)) {
-        if (!touched.contains(row.id)) {
-            rows.append(row);
+    bool moved = false;
+    QSet<qint64> gone;
+    for (const qint64 key : keys) {
+        const qsizetype at = m_stSelectionIndex.value(key, -1);
+        if (at < 0)
+            continue;
+        hit = true;
+        RSubtitle& held = m_stSelectionRows[at];
+        std::optional<RSubtitle> now;
+        if (const RSubtitle* shown = m_rows->rowWithId(key))
+            now = *shown;
+        else if (std::optional<RSubtitle> stored = ObjectStore::object<RSubtitle>(key);
+                 stored && stored->taskId == m_task.taskId && stored->state == SubtitleState::normal)
+            now = std::move(stored);
+        if (!now) {
+            gone.insert(key);
             continue;
         }
-        hit = true;
-        if (const RSubtitle* now = m_rows->rowWithId(row.id)) {
-            rows.append(*now);
-        } else if (const std::optional<RSubtitle> stored = ObjectStore::object<RSubtitle>(row.id);
-                   stored && stored->taskId == m_task.taskId && stored->state == SubtitleState::normal) {
-            rows.append(*stored);
-        }
+        moved = moved || now->oid != held.oid || now->createTime != held.createTime;
+        held = std::move(*now);
     }
     if (!hit)
         return;
-    std::stable_sort(rows.begin(), rows.end(), EditorRows::orderLess);
-    m_stSelectionRows = rows;
+    if (!gone.isEmpty())
+        m_stSelectionRows.removeIf([&](const RSubtitle& row) { return gone.contains(row.id); });
+    if (moved)
+        std::stable_sort(m_stSelectionRows.begin(), m_stSelectionRows.end(), EditorRows::orderLess);
+    if (moved || !gone.isEmpty())
+        indexSelectedRows();
     emit stSelectionRowsUpdated();
 }
 

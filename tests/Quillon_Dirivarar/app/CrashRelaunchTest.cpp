@@ -22,6 +22,11 @@
 #include "data/RSubtitle.h"
 #include "data/RTask.h"
 #include "download/URLProjects.h"
+#include "editor/TaskEditorViewModel.h"
+#include "editorwin/ProjectEditorSession.h"
+#include "editorwin/views/ProjectEditorWin.h"
+#include "shell/views/EditorTabHost.h"
+#include "shell/views/MainWin.h"
 #include "download/UniYT.h"
 #include "pipeline/BatchJournal.h"
 #include "pipeline/GlobalViewModel.h"
@@ -63,6 +68,9 @@ const char* const kKindVariable = "QUILLON_CRASH_CHILD";
 const char* const kReadyVariable = "QUILLON_CRASH_READY";
 const char* const kLibreVariable = "QUILLON_CRASH_LIBRE";
 const QString kEditors = QStringLiteral("editors");
+// Every row of an editor deleted (asked, confirmed), the kill a moment after.
+const QString kRowsDeleted = QStringLiteral("rows deleted");
+constexpr int kDeletedRows = 4992;
 // A web address's download started by the project's own action, no batch.
 const QString kOwnDownload = QStringLiteral("own download");
 // The folder a batch export writes to, in the killed session's home.
@@ -338,6 +346,40 @@ TEST_F(CrashChild, StartsItsWorkAndWaitsForTheKill) {
             60000));
         freeze();
     }
+    if (kind == kRowsDeleted) {
+        const QString id = addTranscribedProject(QStringLiteral("crash rows l'été"));
+        const QString taskId = id + QStringLiteral("-task");
+        ObjectStore::write([&](WriteTxn& t) {
+            qint64 next = ObjectStore::maxOf<RSubtitle, qint64>(QStringLiteral("id")).value_or(0) + 1;
+            RSubtitle row = ObjectStore::objects<RSubtitle>(Query().where(QStringLiteral("taskId"), taskId)).first();
+            t.removeAll<RSubtitle>(Query().where(QStringLiteral("taskId"), taskId));
+            for (int i = 0; i < kDeletedRows; ++i) {
+                row.id = next++;
+                row.oid = double(i + 1);
+                row.t0 = i * 1000;
+                row.t1 = i * 1000 + 900;
+                row.text = QStringLiteral("row %1 l'été").arg(i + 1);
+                t.add(row);
+            }
+        });
+        shell.openProjectEditor(*ObjectStore::object<RProject>(id));
+        TaskEditorViewModel* editor = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                auto* page = qobject_cast<ProjectEditorWin*>(session().mainWindow().tabHost()->page(id));
+                editor = page ? page->session().taskEditor() : nullptr;
+                return editor && editor->subtitles().size() == kDeletedRows;
+            },
+            60000));
+        QSet<qint64> all;
+        for (const RSubtitle& row : editor->subtitles())
+            all.insert(row.id);
+        editor->takeWholeSelection(all);
+        editor->deleteRows();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return editor->subtitles().isEmpty(); }, 60000));
+        QTest::qWait(150);
+        freeze();
+    }
     if (kind == kOwnDownload) {
         const QString hanging = onlineProjects().at(1).projectId;
         shell.doMainActionToProject(*ObjectStore::object<RProject>(hanging));
@@ -471,13 +513,15 @@ protected:
 
     // Runs the child with the kind until it is ready, then kills it with
     // SIGKILL; false when it never got ready.
-    testing::AssertionResult killChildAt(const QString& kind, const QString& libre = {}) {
+    testing::AssertionResult killChildAt(const QString& kind, const QString& libre = {},
+                                         const QString& platform = QStringLiteral("offscreen")) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QString::fromLatin1(kKindVariable), kind);
         env.insert(QString::fromLatin1(kReadyVariable), m_folder.filePath(QStringLiteral("ready")));
         env.insert(QString::fromLatin1(kLibreVariable), libre);
-        // The session runs offscreen: only the next launch faces the window manager.
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        // The session runs offscreen: only the next launch faces the window
+        // manager. An editor asking over its video (a delete) shows on the X server.
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
         m_child.setProcessEnvironment(env);
         m_child.setProcessChannelMode(QProcess::MergedChannels);
         m_child.start(QCoreApplication::applicationFilePath(),
@@ -781,6 +825,42 @@ TEST_F(CrashRelaunch, ADownloadOfItsOwnIsNamedAndStartsAgain) {
         },
         90000))
         << logs().right(3000).toStdString();
+}
+
+// Every row of a transcript deleted, the program killed 150 ms after: the
+// next launch purges the deleted rows, and the rows are all there in the
+// snapshot the delete kept of the task before it, as they were.
+TEST_F(CrashRelaunch, RowsDeletedJustBeforeTheKillAreKeptInASnapshot) {
+    ASSERT_TRUE(killChildAt(kRowsDeleted, {}, QStringLiteral("xcb")));
+    const QString taskId = QStringLiteral("crash rows l'été-task");
+    const QString project = QStringLiteral("crash rows l''été");
+    ASSERT_EQ(column(m_database, QStringLiteral("SELECT count(*) FROM RSubtitle WHERE taskId = '%1' AND state = 4")
+                                     .arg(project + "-task"))
+                  .value(0),
+              QString::number(kDeletedRows))
+        << "the kill came before the delete was stored";
+    relaunch();
+    // The launch's purge has run once the deleted rows are gone.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return column(m_database,
+                          QStringLiteral("SELECT count(*) FROM RSubtitle WHERE taskId = '%1'").arg(project + "-task"))
+                       .value(0) == QStringLiteral("0");
+        },
+        60000))
+        << logs().right(3000).toStdString();
+    const QStringList kept = column(
+        m_database, QStringLiteral("SELECT t.taskId FROM RTask t WHERE t.project = '%1' AND t.taskId <> '%2' AND "
+                                   "t.state <> 4 AND (SELECT count(*) FROM RSubtitle s WHERE s.taskId = t.taskId AND "
+                                   "s.state = 0) = %3")
+                        .arg(project, QString(taskId).replace(u'\'', QStringLiteral("''")))
+                        .arg(kDeletedRows));
+    ASSERT_EQ(kept.size(), 1) << "no snapshot holds the deleted rows";
+    const QStringList texts =
+        column(m_database, QStringLiteral("SELECT text FROM RSubtitle WHERE taskId = '%1' ORDER BY oid").arg(kept.first()));
+    ASSERT_EQ(texts.size(), kDeletedRows);
+    EXPECT_EQ(texts.first(), QStringLiteral("row 1 l'été"));
+    EXPECT_EQ(texts.last(), QStringLiteral("row %1 l'été").arg(kDeletedRows));
 }
 
 // The editors open at the kill open again, one in its tab and one in its own

@@ -664,6 +664,86 @@ TEST_F(EditorUndoLaunchTest, SelectAllDeletesEveryRowAndOneUndoBringsThemBack) {
     EXPECT_EQ(transcript().last(), QStringLiteral("row %1 | ").arg(count - 1));
 }
 
+// The texts typed into a row before its editor closed (as at a quit) are
+// still the row's stored record of its edits: in the editor opened again,
+// with no step of its own, Ctrl+Z on the row walks that record back one
+// entry at a time, and Ctrl+Shift+Z forward again.
+TEST_F(EditorUndoLaunchTest, AfterTheEditorOpensAgainCtrlZWalksTheRowsStoredEdits) {
+    ASSERT_NE(openEditor(QStringLiteral("undo stored l'été"), {"one", "two"}, 2), nullptr);
+    const qint64 id = editor()->sortedRows().first().id;
+    editor()->editRowText(id, QStringLiteral("one, first edit"));
+    editor()->editRowText(id, QStringLiteral("one, second edit"));
+    const auto text = [&] { return ObjectStore::object<RSubtitle>(id)->text; };
+    ASSERT_EQ(text(), QStringLiteral("one, second edit"));
+    session().mainWindow().tabHost()->closePage(m_project);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window() == nullptr; }, kWindowWaitMs));
+
+    const auto project = ObjectStore::object<RProject>(m_project);
+    session().editors().open(*project, *ObjectStore::object<RTask>(m_project + QStringLiteral("-task")), false,
+                             std::nullopt);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return table() && table()->isVisible() && editor()->subtitles().size() == 2; },
+                                kWindowWaitMs));
+    ASSERT_TRUE(settleTheOpeningSelection(*window()));
+    ASSERT_FALSE(editor()->history().canUndo()) << "a new editor starts with no steps of its own";
+    editor()->setStSelection({id});
+    QTest::qWait(50);
+    for (const char* expected : {"one, first edit", "one"}) {
+        ctrlKey(Qt::Key_Z);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return text() == QLatin1String(expected); }, 5000)) << text().toStdString();
+    }
+    // The key is taken and written before keyClick returns.
+    ctrlKey(Qt::Key_Z);
+    EXPECT_EQ(text(), QStringLiteral("one")) << "nothing before the first edit";
+    for (const char* expected : {"one, first edit", "one, second edit"}) {
+        ctrlKey(Qt::Key_Z, Qt::ShiftModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return text() == QLatin1String(expected); }, 5000)) << text().toStdString();
+    }
+}
+
+// Each task the editor shows keeps its own steps: a row deleted in the task,
+// then a row deleted in a snapshot switched to, and the task shown again:
+// Ctrl+Z there brings back its own row, and in the snapshot again its own.
+TEST_F(EditorUndoLaunchTest, EachSnapshotKeepsItsOwnStepsAcrossSwitches) {
+    ASSERT_NE(openEditor(QStringLiteral("undo snapshots"), {"one", "two", "three"}, 3), nullptr);
+    TaskEditorViewModel& vm = *editor();
+    const RTask original = vm.task();
+    const auto deleteFirstRow = [&] {
+        select(0, 1);
+        const qsizetype before = vm.subtitles().size();
+        table()->setFocus();
+        QTest::keyClick(table(), Qt::Key_Delete);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return vm.subtitles().size() == before - 1; }, 5000));
+    };
+    const auto shownTexts = [&] {
+        QStringList out;
+        for (const RSubtitle& row : vm.sortedRows())
+            out << row.text;
+        return out;
+    };
+    ASSERT_NO_FATAL_FAILURE(deleteFirstRow());
+    ASSERT_TRUE(vm.quickBackup());
+    const QList<RTask> tasks = ObjectStore::objects<RTask>(
+        Query().where(QStringLiteral("project"), m_project).where(QStringLiteral("taskId"), Query::Op::ne, original.taskId));
+    ASSERT_EQ(tasks.size(), 1);
+    const RTask snapshot = tasks.first();
+    vm.switchTask(snapshot, std::nullopt, std::nullopt);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vm.task().taskId == snapshot.taskId && vm.subtitles().size() == 2; }, 5000));
+    ASSERT_NO_FATAL_FAILURE(deleteFirstRow());
+    EXPECT_EQ(shownTexts(), QStringList{"three"});
+
+    vm.switchTask(*ObjectStore::object<RTask>(original.taskId), std::nullopt, std::nullopt);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vm.task().taskId == original.taskId && vm.subtitles().size() == 2; }, 5000));
+    ctrlKey(Qt::Key_Z);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownTexts() == QStringList({"one", "two", "three"}); }, 5000))
+        << shownTexts().join(" / ").toStdString();
+
+    vm.switchTask(*ObjectStore::object<RTask>(snapshot.taskId), std::nullopt, std::nullopt);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vm.task().taskId == snapshot.taskId && vm.subtitles().size() == 1; }, 5000));
+    ctrlKey(Qt::Key_Z);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownTexts() == QStringList({"two", "three"}); }, 5000))
+        << shownTexts().join(" / ").toStdString();
+}
+
 } // namespace
 
 namespace {

@@ -54,8 +54,8 @@ TEST_F(UndoTest, ANewEditAfterUndoDropsTheRedoBranch) {
     vm->undo();
     settle();
     EXPECT_EQ(text(), "first");
-    EXPECT_EQ(ObjectStore::count<REditorHistory>(Query().where("state", RBaseState::active)), 3)
-        << "the row's own record keeps each edit; the undo history does not walk it";
+    EXPECT_EQ(ObjectStore::count<REditorHistory>(Query().where("state", RBaseState::active)), 2)
+        << "the row's own record drops the undone edit with the redo branch";
 }
 
 // One history for the editor: undo takes back the latest change wherever it
@@ -89,6 +89,35 @@ TEST_F(UndoTest, AChangeOutsideTheHistoryIsNeverUndoneOver) {
     EXPECT_EQ(vm->showToastString, Texts::textTheRowsWereChangedOutsideTheEditorSoItsUndoH());
     EXPECT_FALSE(vm->canUndo());
     EXPECT_FALSE(vm->canRedo());
+}
+
+// An editor opened again has no steps of its own: undo and redo walk each
+// selected row's stored record of its edits, in turn with the steps the
+// walk becomes, and a row whose text changed since without a record (from
+// elsewhere) is left as it is.
+TEST_F(UndoTest, AnEditorOpenedAgainWalksTheStoredRecordButNeverOverAnOutsideChange) {
+    vm->editRowText(rows[0].id, "second");
+    vm->editRowText(rows[1].id, "other edited");
+    reopen();
+    vm->setStSelection({rows[0].id, rows[1].id});
+    settle();
+    ASSERT_FALSE(vm->history().canUndo());
+    EXPECT_TRUE(vm->canUndo());
+    writeRow(rows[1].id, [](RSubtitle& r) { r.text = "from elsewhere"; });
+    settle();
+    vm->undo();
+    settle();
+    EXPECT_EQ(text(), "first");
+    EXPECT_EQ(stored(rows[1].id).text, "from elsewhere");
+    EXPECT_EQ(stored(rows[0].id).cursor, 0);
+    vm->undo();
+    settle();
+    EXPECT_EQ(text(), "first") << "nothing before the first edit";
+    vm->redo();
+    settle();
+    EXPECT_EQ(text(), "second");
+    EXPECT_EQ(stored(rows[0].id).cursor, 1);
+    EXPECT_EQ(stored(rows[1].id).text, "from elsewhere");
 }
 
 // Rows a change adds go when it is undone and come back with redo; rows it
