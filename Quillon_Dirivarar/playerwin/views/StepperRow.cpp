@@ -7,9 +7,11 @@
 #include "velkkit/MText.h"
 
 #include <QFontDatabase>
+#include <QFormLayout>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QTextDocumentFragment>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -44,6 +46,31 @@ StepperRow::StepperRow(QWidget* parent) : QWidget(parent) {
     row->addWidget(m_value);
     row->addWidget(m_plus);
     row->addStretch(1);
+}
+
+void StepperRow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The control this row is part of, as a field of its form, a few levels up at most.
+    QWidget* field = this;
+    for (int level = 0; level < 3 && field && !field->isWindow(); ++level, field = field->parentWidget()) {
+        QWidget* holder = field->parentWidget();
+        if (!holder)
+            return;
+        for (QFormLayout* form : holder->findChildren<QFormLayout*>()) {
+            auto* label = qobject_cast<QLabel*>(form->labelForField(field));
+            if (!label)
+                continue;
+            QString row = QTextDocumentFragment::fromHtml(label->text()).toPlainText().simplified();
+            row.remove(u'&');
+            while (row.endsWith(u':') || row.endsWith(QChar(0xff1a)))
+                row.chop(1);
+            if (row.isEmpty())
+                return;
+            m_minus->setAccessibleName(row + QStringLiteral(": ") + Texts::textDecrease());
+            m_plus->setAccessibleName(row + QStringLiteral(": ") + Texts::textIncrease());
+            return;
+        }
+    }
 }
 
 void StepperRow::setValueText(const QString& text) {
