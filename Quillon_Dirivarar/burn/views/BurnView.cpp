@@ -368,6 +368,8 @@ void BurnView::refreshSubtitleMenu() {
     const bool ass = SettingsStore::read(previewer_subtitle_style) == PreviewerSubtitleStyle::ass;
     m_subtitleButton->setText(hard && without ? Texts::textWithoutSubtitles()
                                               : (ass ? QStringLiteral("ASS") : QStringLiteral("SRT")));
+    // Named by its row, it says the choice it shows.
+    m_subtitleButton->setAccessibleDescription(m_subtitleButton->text());
     m_styleAss->setChecked(style == PreviewerSubtitleStyle::ass);
     m_styleSrt->setChecked(style == PreviewerSubtitleStyle::srt);
     m_styleAss->setEnabled(!(hard && without));

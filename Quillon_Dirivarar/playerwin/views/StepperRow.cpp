@@ -94,6 +94,8 @@ QWidget* makeInfoTip(const QString& text, int width, QWidget* parent) {
     icon->setIcon(QIcon(MIcons::symbolPixmap(QStringLiteral("info.circle"), 12, QColor(Qt::gray))));
     icon->setIconSize(QSize(12, 12));
     icon->setToolTip(MText::sysClickToViewDetails());
+    // Heard with the words it shows, it reads apart from the other tips.
+    icon->setAccessibleDescription(text);
     QObject::connect(icon, &QToolButton::clicked, icon, [icon, text, width] {
         auto* popup = new QFrame(icon, Qt::Popup);
         popup->setAttribute(Qt::WA_DeleteOnClose);

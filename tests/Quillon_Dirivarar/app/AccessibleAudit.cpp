@@ -8,6 +8,7 @@
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QFormLayout>
@@ -217,9 +218,11 @@ void AccessibleAudit::walk(QAccessibleInterface* node, const QString& window, QS
     }
     const QAccessible::Role role = node->role();
     const QString here = controlPlace(node->object(), window);
-    // Markup is read out as it is: its tags and entities.
+    // Markup is read out as it is: its tags and entities. A text's own words
+    // are what it shows (an example of a template's code among them).
     for (const QAccessible::Text kind : {QAccessible::Name, QAccessible::Description})
-        if (const QString said = node->text(kind); isMarkup(said))
+        if (const QString said = node->text(kind);
+            isMarkup(said) && (kind == QAccessible::Description || isOperatedControl(role)))
             m_markup.insert(here + QStringLiteral(" \"") + said.left(80) + u'"');
     // A text that says nothing, reported as showing where its window never
     // shows it (laid out past the window's end).
@@ -258,7 +261,16 @@ void AccessibleAudit::walk(QAccessibleInterface* node, const QString& window, QS
             m_choiceUnsaid.insert(here + QStringLiteral(" \"") + name + QStringLiteral("\" shows \"") + choice + u'"');
         // Of symbols alone, it opens commands: it says what it does.
         const QString tip = ButtonNames::tipWords(button->toolTip());
-        if (!ButtonNames::isWorded(choice) && ButtonNames::isWorded(tip) && !name.contains(tip))
+        bool choices = false;
+        QMenu* menu = nullptr;
+        if (const auto* tool = qobject_cast<const QToolButton*>(button))
+            menu = tool->menu();
+        else if (const auto* push = qobject_cast<const QPushButton*>(button))
+            menu = push->menu();
+        if (menu)
+            for (const QAction* entry : menu->actions())
+                choices = choices || entry->isCheckable();
+        if (!choices && !ButtonNames::isWorded(choice) && ButtonNames::isWorded(tip) && !name.contains(tip))
             m_byNeighbour.insert(here + QStringLiteral(" \"") + name + QStringLiteral("\" (does \"") + tip +
                                  QStringLiteral("\")"));
     }
@@ -278,8 +290,12 @@ void AccessibleAudit::walk(QAccessibleInterface* node, const QString& window, QS
                  QString::number(node->parent()->indexOfChild(node) + 1);
         // Said with its role ("tab", "button"), a name is told apart from
         // another role's.
+        // Its description is heard after it: two of one name and different
+        // descriptions read apart.
         if (!name.isEmpty() && !m_readingTabPages && !isInACell(node->object()))
-            m_namesMet.insert(QString::number(int(role), 16) + u'|' + name.simplified(), at);
+            m_namesMet.insert(QString::number(int(role), 16) + u'|' + name.simplified() + u'|' +
+                                  node->text(QAccessible::Description).simplified(),
+                              at);
     }
     // A view's cells are its data, read by row and column; the controls its
     // cells show come after them as widgets of their own, and are walked.
@@ -345,7 +361,7 @@ void AccessibleAudit::audit(QWidget* window) {
         if (places.size() < 2)
             continue;
         places.sort();
-        m_shared.insert(name + QStringLiteral(": \"") + said.section(u'|', 1) + QStringLiteral("\" at ") +
+        m_shared.insert(name + QStringLiteral(": \"") + said.section(u'|', 1, 1) + QStringLiteral("\" at ") +
                         places.join(QStringLiteral(" | ")));
     }
     m_namesMet.clear();
