@@ -449,6 +449,7 @@ std::optional<QString> BurnView::askForFile(const QString& proposedName, const Q
         QFileDialog::DontConfirmOverwrite);
     if (chosen.isEmpty())
         return std::nullopt;
+    MacOSKit::rememberSaveFolder(chosen);
     QString path = QFileInfo(chosen).absoluteFilePath();
     // The one target check asks about the name with its extension (BurnJobs).
     if (!extensions.contains(QFileInfo(path).suffix().toLower()))
