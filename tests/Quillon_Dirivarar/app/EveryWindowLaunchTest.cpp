@@ -60,6 +60,20 @@ protected:
                 widget->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    // A new live project, made as the person's entry makes it (the shell opens
+    // its editor in a later turn, as a tab); none when it did not come.
+    static RProject newLiveProject() {
+        const qsizetype before = ObjectStore::count<RProject>();
+        session().shell().setProjectOptionsSidebarShow(false);
+        session().shell().createNamedLiveProject();
+        RProject live;
+        if (!QTest::qWaitFor([&] { return ObjectStore::count<RProject>() > before; }, 30000))
+            return live;
+        for (const RProject& p : ObjectStore::objects<RProject>())
+            if (p.fileKind == ProjectFileKind::stream && p.state != ProjectState::deleted)
+                live = p;
+        return live;
+    }
 };
 
 TEST_F(EveryWindowLaunchTest, EveryWindowTheOpenerKnowsIsANamedFrameWithEveryControlNamed) {
@@ -179,14 +193,8 @@ TEST_F(EveryWindowLaunchTest, TheOptionsColumnAndTheShortcutSheetAreReadByWhatTh
 // language (the mode's name and the project's), each caption a line of its
 // list read by its words.
 TEST_F(EveryWindowLaunchTest, TheFloatingCaptionPanelIsANamedWindowWhoseCaptionsAreRead) {
-    const qsizetype before = ObjectStore::count<RProject>();
-    session().shell().setProjectOptionsSidebarShow(false);
-    session().shell().createNamedLiveProject();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ObjectStore::count<RProject>() > before; }, 30000));
-    RProject live;
-    for (const RProject& p : ObjectStore::objects<RProject>())
-        if (p.fileKind == ProjectFileKind::stream && p.state != ProjectState::deleted)
-            live = p;
+    const RProject live = newLiveProject();
+    ASSERT_FALSE(live.projectId.isEmpty());
     // The shell opens it in a later turn, as a tab; it is opened anew here as a window.
     const auto shellsOwn = [&]() -> StreamProjectEditorWin* {
         for (StreamProjectEditorWin* win : session().liveEditor().windows())
@@ -296,14 +304,8 @@ TEST_F(EveryWindowLaunchTest, ThePlacesOfTheFirstHourSayWhatEachControlIsAndHold
     monitor->closeButton()->click();
 
     // A live editor recording from a microphone.
-    const qsizetype before = ObjectStore::count<RProject>();
-    session().shell().setProjectOptionsSidebarShow(false);
-    session().shell().createNamedLiveProject();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ObjectStore::count<RProject>() > before; }, 30000));
-    RProject live;
-    for (const RProject& p : ObjectStore::objects<RProject>())
-        if (p.fileKind == ProjectFileKind::stream && p.state != ProjectState::deleted)
-            live = p;
+    const RProject live = newLiveProject();
+    ASSERT_FALSE(live.projectId.isEmpty());
     ObjectStore::write([&](WriteTxn& t) {
         t.modify<RProject>(live.projectId, [](RProject& p) { p.recordSource = RecordSource::mic; });
     });
