@@ -194,9 +194,9 @@ QString modifierKeysText(const QKeyEvent& event);
 // Non-modal: the work happens when the user closes the panel.
 
 // Every save dialog opens in a folder of the person's, never in the
-// program's working folder or its own data: the folder given (the folder of
-// the project's media) when it is one outside the data root, else the folder
-// the person last saved into during this run, else the Documents folder
+// program's working folder or its own data: the folder the person last saved
+// into during this run, else the folder given (the folder of the project's
+// media) when it is one outside the data root, else the Documents folder
 // (home when there is none). The path proposed is the name in that folder.
 // A name proposed where a file the application must keep stands (the media
 // of a project) is changed by the application's proposal check to one that

@@ -95,11 +95,13 @@ bool isSameFile(const QString& a, const QString& b) {
 } // namespace
 
 QString saveDialogPath(const QString& name, const QString& folder) {
+    // Where the person saved last comes first: a second export of the
+    // session goes beside the first, whatever media it is of.
     QString start;
-    if (isPersonsFolder(folder))
-        start = folder;
-    else if (isPersonsFolder(lastSaveFolder()) && canWriteIn(lastSaveFolder()))
+    if (isPersonsFolder(lastSaveFolder()) && canWriteIn(lastSaveFolder()))
         start = lastSaveFolder();
+    else if (isPersonsFolder(folder))
+        start = folder;
     else if (isPersonsFolder(earlierSaveFolder()) && canWriteIn(earlierSaveFolder()))
         start = earlierSaveFolder();
     else if (const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);

@@ -69,8 +69,9 @@ QuickCutWin* AppQuickCut::present(Pending pending) {
         m_pending = std::move(pending);
         return qobject_cast<QuickCutWin*>(m_windows.open(MWinKit::Window::quickCut));
     }
-    const QString title = pending.title;
     QuickCutWin* window = make(std::move(pending));
+    // The window's own title: the media it was handed, if any.
+    const QString title = window->windowTitle();
     const QString key = QStringLiteral("quickcut-%1").arg(++m_opened);
     m_tabHost->openPage(key, title, window);
     // Saving the cuts to the project closes the page.

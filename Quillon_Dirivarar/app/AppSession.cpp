@@ -80,6 +80,7 @@
 #include "search/SearchViewModel.h"
 #include "settings/InterfaceLanguageLaunch.h"
 #include "settings/SettingsKeys_Download.h"
+#include "settings/SettingsKeys_General.h"
 #include "settings/SettingsKeys_MediaTools.h"
 #include "settings/SettingsLaunch.h"
 #include "shared/AppPaths.h"
@@ -538,9 +539,11 @@ void AppSession::build(bool showWindow) {
     m_projectArea->addBottomPanel(m_watch->makePopup(m_pipeline->presets(), *m_presetViews, m_projectArea));
     QObject::connect(&m_watch->control(), &MonitorFolderGlobalViewModel::changed, window.bottomBar(),
                      [bar = window.bottomBar()] { bar->refresh(); });
-    // Projects moved out of the group shown leave the list: the bar says where they went.
+    // Projects moved out of the group shown: the list follows them, the groups
+    // column shows where they went, and the bar says it.
     QObject::connect(&m_pipeline->groups(), &ProjectGroupViewModel::projectsMovedAway, window.bottomBar(),
                      [bar = window.bottomBar()](const QString& name) {
+                         SettingsStore::write(SettingsKey::project_sidebar_show, true);
                          bar->showStatusMessage(Texts::textMovedToTheGroup1().arg(name));
                      });
     window.setProjectArea(m_projectArea);

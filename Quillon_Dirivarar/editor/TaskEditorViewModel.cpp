@@ -117,7 +117,7 @@ TaskEditorViewModel::TaskEditorViewModel(EditorServices services, const RProject
                    {RowSortKey::createTime, true},
                    {RowSortKey::flagRank, false},
                    {RowSortKey::speaker, true},
-                   {RowSortKey::textLength, true}};
+                   {RowSortKey::text, false}};
     isLatestOnTop = newestFirst;
 
     m_rows = new EditorRows(this);

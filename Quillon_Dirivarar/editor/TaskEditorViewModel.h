@@ -66,7 +66,10 @@ inline size_t qHash(const SearchKeyOption& key, size_t seed = 0) {
 }
 
 // One key of the table's sort order.
-enum class RowSortKey { oid, createTime, flagRank, speaker, textLength };
+// The Subtitle column sorts by its text as a person reads it (the language's
+// order of letters, upper and lower case alike; numbers by their value where
+// the system's collation knows them), never by its length.
+enum class RowSortKey { oid, createTime, flagRank, speaker, text };
 struct RowComparator {
     RowSortKey key = RowSortKey::oid;
     bool reverse = false;

@@ -15,6 +15,7 @@
 #include "subtitles/ExportKit.h"
 #include "texts/Texts.h"
 
+#include <QCollator>
 #include <QLocale>
 #include <QRandomGenerator>
 
@@ -185,6 +186,9 @@ QList<RSubtitle> TaskEditorViewModel::sortedRows() const {
 QList<qsizetype> TaskEditorViewModel::sortedPositions() const {
     const QList<RSubtitle>& all = subtitles();
     const QList<RowComparator> order = stSortOrder;
+    QCollator collator;
+    collator.setNumericMode(true);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
     auto compare = [&](qsizetype left, qsizetype right) {
         const RSubtitle& a = all.at(left);
         const RSubtitle& b = all.at(right);
@@ -205,8 +209,8 @@ QList<qsizetype> TaskEditorViewModel::sortedPositions() const {
             case RowSortKey::speaker:
                 result = a.speaker.compare(b.speaker);
                 break;
-            case RowSortKey::textLength:
-                result = a.text.size() < b.text.size() ? -1 : (a.text.size() > b.text.size() ? 1 : 0);
+            case RowSortKey::text:
+                result = collator.compare(a.text, b.text);
                 break;
             }
             if (result != 0)

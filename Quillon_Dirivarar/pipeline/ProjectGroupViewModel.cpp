@@ -285,15 +285,23 @@ void ProjectGroupViewModel::dropProjects(const QStringList& projectIds, const st
     reloadGroups();
     if (target) {
         SettingsStore::write(SettingsKey::projectgroup_hightlight_groupid, std::optional(target->groupId));
-        tellMovedAway(*target);
+        tellMovedAway(*target, QSet<QString>(projectIds.cbegin(), projectIds.cend()));
     }
     m_global.selection.clear();
     emit m_global.changed();
 }
 
-void ProjectGroupViewModel::tellMovedAway(const RProjectGroup& target) {
-    if (selectedGroup && selectedGroup->groupId != target.groupId)
-        emit projectsMovedAway(group(target.groupId).value_or(target).groupName);
+void ProjectGroupViewModel::tellMovedAway(const RProjectGroup& target, const QSet<QString>& moved) {
+    if (!selectedGroup || selectedGroup->groupId == target.groupId)
+        return;
+    const RProjectGroup shown = group(target.groupId).value_or(target);
+    setSelectedGroup(shown);
+    // After the list has taken in the group (a later turn), the moved projects are its selection.
+    QTimer::singleShot(0, this, [this, moved] {
+        m_global.selection = moved;
+        emit m_global.changed();
+    });
+    emit projectsMovedAway(shown.groupName);
 }
 
 void ProjectGroupViewModel::moveSelectedProjects(const RProjectGroup& target) {
@@ -301,6 +309,9 @@ void ProjectGroupViewModel::moveSelectedProjects(const RProjectGroup& target) {
     if (chosen.isEmpty())
         return;
     const QString groupId = target.groupId;
+    QSet<QString> moving;
+    for (const RProject& p : chosen)
+        moving.insert(p.projectId);
     // Many move a slice at a time, each slice in one write; the groups are
     // counted once at the end.
     m_global.runOverProjects(
@@ -311,14 +322,14 @@ void ProjectGroupViewModel::moveSelectedProjects(const RProjectGroup& target) {
             });
         },
         // Nothing moved (the first write refused): the groups stay as counted.
-        [self = QPointer<ProjectGroupViewModel>(this), groupId](qsizetype moved) {
+        [self = QPointer<ProjectGroupViewModel>(this), groupId, moving](qsizetype moved) {
             if (!self || moved == 0)
                 return;
             ObjectStore::write([&](WriteTxn& t) { self->recountProjects(t); });
             self->reloadGroups();
             SettingsStore::write(SettingsKey::projectgroup_hightlight_groupid, std::optional(groupId));
-            if (const auto moved = self->group(groupId))
-                self->tellMovedAway(*moved);
+            if (const auto target = self->group(groupId))
+                self->tellMovedAway(*target, moving);
             self->track(QStringLiteral("Move Project To Group"));
         },
         GlobalViewModel::Writes::oneWritePerSlice, groupId);

@@ -76,13 +76,15 @@ signals:
     // The project list shows its top again after the chosen group changed.
     void scrollToTopWanted();
     // Projects were moved (by a drop or the menu) out of the group the list
-    // shows into another one: they left the list, and the person is told where.
+    // shows into another one: the list follows them there (the group shown,
+    // they selected), and the person is told where.
     void projectsMovedAway(const QString& groupName);
 
 private:
     void selectionChanged();
-    // projectsMovedAway when the list shows a group other than the target.
-    void tellMovedAway(const RProjectGroup& target);
+    // When the list shows a group other than the target: the target is shown
+    // with the moved projects selected, and projectsMovedAway told.
+    void tellMovedAway(const RProjectGroup& target, const QSet<QString>& moved);
     void track(const QString& event);
 
     GlobalViewModel& m_global;

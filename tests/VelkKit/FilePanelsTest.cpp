@@ -153,10 +153,10 @@ TEST(SavePanels, TextPanelWritesAndRevealsOnRequest) {
     EXPECT_EQ(revealed, QStringList{URL::absoluteString(dir.filePath(QStringLiteral("notes.txt")))});
 }
 
-// A save dialog opens in a folder of the person's: the media's, else the one
-// last saved into, else Documents; never the program's working folder or its
+// A save dialog opens in a folder of the person's: the one last saved into,
+// else the media's, else Documents; never the program's working folder or its
 // own data.
-TEST(SavePanels, SaveDialogsOpenBesideTheMediaOrWhereThePersonLastSaved) {
+TEST(SavePanels, SaveDialogsOpenWhereThePersonLastSavedElseBesideTheMedia) {
     QTemporaryDir dir;
     const QString media = dir.filePath(QStringLiteral("talks"));
     const QString last = dir.filePath(QStringLiteral("exports"));
@@ -187,6 +187,9 @@ TEST(SavePanels, SaveDialogsOpenBesideTheMediaOrWhereThePersonLastSaved) {
     EXPECT_EQ(openedIn, media);
     EXPECT_EQ(MacOSKit::saveDialogPath(QStringLiteral("b.srt")), last + QStringLiteral("/b.srt"));
     EXPECT_EQ(MacOSKit::saveDialogPath(QStringLiteral("b.srt"), store), last + QStringLiteral("/b.srt"));
+    EXPECT_EQ(MacOSKit::saveDialogPath(QStringLiteral("b.srt"), media), last + QStringLiteral("/b.srt"));
+    // A folder saved into that is gone leaves the media's.
+    ASSERT_TRUE(QDir(last).removeRecursively());
     EXPECT_EQ(MacOSKit::saveDialogPath(QStringLiteral("b.srt"), media), media + QStringLiteral("/b.srt"));
 }
 

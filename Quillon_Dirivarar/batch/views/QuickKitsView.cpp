@@ -96,6 +96,8 @@ QuickKitsView::QuickKitsView(KitsViewModel& kits, TaskEditorViewModel& editor, b
     m_hammer->setIcon(MIcons::symbolIcon(QStringLiteral("hammer")));
     m_hammer->setIconSize(QSize(18, 18));
     m_hammer->setToolTip(Texts::textKits());
+    // Told apart from the inspector's Kits tab: it opens the kits' settings.
+    m_hammer->setAccessibleName(Texts::textKits() + QStringLiteral(": ") + MText::sysSettings());
     MenuBarButton2DModifier{false, 24, 20}.apply(m_hammer);
     connect(m_hammer, &QToolButton::clicked, this, &QuickKitsView::openKitsWindow);
     header->addWidget(m_hammer);
@@ -219,6 +221,8 @@ QWidget* QuickKitsView::makeRow(const RKit& kit) {
     }
     auto* runButton = new QPushButton(MText::sysRun(), row);
     runButton->setObjectName(QStringLiteral("kitRunButton"));
+    // Each kit's Run says the kit it runs.
+    runButton->setAccessibleName(MText::sysRun() + QStringLiteral(": ") + ShownText::forLine(kit.name));
     runButton->setProperty("kitKey", kit.kitKey);
     MenuBarButton2DModifier{false, 24, 20}.apply(runButton);
     const RKit shown = kit;

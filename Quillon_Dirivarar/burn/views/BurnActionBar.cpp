@@ -86,6 +86,8 @@ void BurnActionBar::refresh() {
     const bool hard = SettingsStore::read(SettingsKey::eburn_type) == EBurnType::hard;
     m_test->setVisible(SettingsStore::read(SettingsKey::eburn_target) == ExportTargetRange::full);
     m_export->setText(hard ? MText::sysExport() : Texts::textExport());
+    // Read apart from the inspector's Export tab: the video's export.
+    m_export->setAccessibleName(Texts::textVideoExport() + QStringLiteral(": ") + m_export->text());
     m_idle->setVisible(idle);
     m_running->setVisible(exporting);
     m_percent->setText(MediaKit::percentText(m_viewModel->percent()));

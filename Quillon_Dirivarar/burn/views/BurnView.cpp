@@ -368,6 +368,8 @@ void BurnView::refreshSubtitleMenu() {
     const bool ass = SettingsStore::read(previewer_subtitle_style) == PreviewerSubtitleStyle::ass;
     m_subtitleButton->setText(hard && without ? Texts::textWithoutSubtitles()
                                               : (ass ? QStringLiteral("ASS") : QStringLiteral("SRT")));
+    // Named by its row, it says the choice it shows.
+    m_subtitleButton->setAccessibleDescription(m_subtitleButton->text());
     m_styleAss->setChecked(style == PreviewerSubtitleStyle::ass);
     m_styleSrt->setChecked(style == PreviewerSubtitleStyle::srt);
     m_styleAss->setEnabled(!(hard && without));
@@ -447,6 +449,7 @@ std::optional<QString> BurnView::askForFile(const QString& proposedName, const Q
         QFileDialog::DontConfirmOverwrite);
     if (chosen.isEmpty())
         return std::nullopt;
+    MacOSKit::rememberSaveFolder(chosen);
     QString path = QFileInfo(chosen).absoluteFilePath();
     // The one target check asks about the name with its extension (BurnJobs).
     if (!extensions.contains(QFileInfo(path).suffix().toLower()))

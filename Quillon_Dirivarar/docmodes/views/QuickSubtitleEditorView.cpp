@@ -98,6 +98,7 @@ QuickSubtitleEditorView::QuickSubtitleEditorView(TaskEditorViewModel& editor, bo
     m_settings = new QToolButton(headerBox);
     m_settings->setObjectName(QStringLiteral("quickEditorSettings"));
     m_settings->setToolTip(MText::sysSettings());
+    m_settings->setAccessibleName(Texts::textSubtitleEditor() + QStringLiteral(": ") + MText::sysSettings());
     m_settings->setIcon(MIcons::symbolIcon(QStringLiteral("gearshape")));
     m_settings->setPopupMode(QToolButton::InstantPopup);
     m_settings->setAutoRaise(true);

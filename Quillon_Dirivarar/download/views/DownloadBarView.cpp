@@ -108,6 +108,8 @@ DownloadBarView::DownloadBarView(ProjectGroupViewModel& groups, PrefDownloadView
     m_return->setIcon(MIcons::symbolIcon(QStringLiteral("return")));
     m_return->setText(QStringLiteral("⏎"));
     m_return->setToolTip(MText::sysDownload());
+    // Told apart from the toolbar's Download, which shows this bar.
+    m_return->setAccessibleName(MText::sysDownload() + QStringLiteral(": ") + MText::sysURL());
     MenuBarButtonModifier{}.apply(m_return);
     connect(m_return, &QToolButton::clicked, this, &DownloadBarView::addAddresses);
     row->addWidget(m_return);

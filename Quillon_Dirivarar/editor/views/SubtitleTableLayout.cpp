@@ -24,7 +24,7 @@ TableColumnSpec spec(TableColumn column, bool liveTask) {
         return liveTask ? TableColumnSpec{column, Texts::textTimestamp(), 160, 180, RowSortKey::oid}
                         : TableColumnSpec{column, Texts::textTimestamp(), 220, 240, RowSortKey::oid};
     case TableColumn::subtitle:
-        return {column, Texts::textSubtitle(), 0, 0, RowSortKey::textLength};
+        return {column, Texts::textSubtitle(), 0, 0, RowSortKey::text};
     case TableColumn::mark:
         return {column, QStringLiteral("M"), 20, 20, RowSortKey::flagRank};
     }

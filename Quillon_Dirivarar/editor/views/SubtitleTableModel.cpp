@@ -25,12 +25,12 @@ QList<RSubtitle> readPlaceholderRows() {
 } // namespace
 
 SubtitleTableModel::HeldRow SubtitleTableModel::HeldRow::of(const RSubtitle& row, int placeholder) {
-    return {row.id, placeholder, row.oid, row.createTime, row.speaker, row.text.size(), row.flagSortKey()};
+    return {row.id, placeholder, row.oid, row.createTime, row.speaker, row.text, row.flagSortKey()};
 }
 
 // Whether the table's order could change between the held version of a row and this one.
 bool SubtitleTableModel::HeldRow::sortsAlike(const RSubtitle& row) const {
-    return oid == row.oid && createTime == row.createTime && speaker == row.speaker && textLength == row.text.size() &&
+    return oid == row.oid && createTime == row.createTime && speaker == row.speaker && text == row.text &&
            flagRank == row.flagSortKey();
 }
 

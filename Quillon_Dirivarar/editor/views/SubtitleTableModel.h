@@ -77,7 +77,7 @@ private:
         double oid = 0;
         QDateTime createTime;
         QString speaker;
-        qsizetype textLength = 0;
+        QString text;
         qint64 flagRank = 0;
         static HeldRow of(const RSubtitle& row, int placeholder = -1);
         bool sortsAlike(const RSubtitle& row) const;

@@ -89,6 +89,8 @@ EditorTopSpeakerView::EditorTopSpeakerView(TaskEditorViewModel& editor, const RT
     row->addWidget(m_toMenu);
     auto* replace = new QPushButton(MText::sysReplace(), box);
     replace->setObjectName(QStringLiteral("speakerReplace"));
+    // Told apart from the toolbar's Replace of text.
+    replace->setAccessibleName(Texts::textSpeaker() + QStringLiteral(": ") + MText::sysReplace());
     row->addWidget(replace);
     connect(m_from, &QLineEdit::returnPressed, this, [this] { m_model.searchSpeaker(m_from->text()); });
     connect(m_to, &QLineEdit::returnPressed, this, [this] { m_model.searchSpeaker(m_to->text()); });

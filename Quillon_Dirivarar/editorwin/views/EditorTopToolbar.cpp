@@ -109,6 +109,8 @@ EditorTopToolbar::EditorTopToolbar(TaskEditorViewModel& editor, PipelineClock& c
     m_searchMenuButton = new QToolButton(this);
     m_searchMenuButton->setObjectName(QStringLiteral("searchMenu"));
     m_searchMenuButton->setToolTip(MText::sysSearch());
+    // Its menu holds the rows' search modes; the main toolbar's Search opens the search window.
+    m_searchMenuButton->setAccessibleName(MText::sysSearch() + QStringLiteral(": ") + MText::sysOptions());
     m_searchMenuButton->setIcon(iconOf(QStringLiteral("magnifyingglass")));
     m_searchMenuButton->setPopupMode(QToolButton::InstantPopup);
     m_searchMenuButton->setAutoRaise(true);

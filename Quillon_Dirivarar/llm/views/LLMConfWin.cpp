@@ -111,10 +111,12 @@ QWidget* LLMConfView::makeConnectionsSection() {
     header->addStretch();
     auto* add = smallButton(QStringLiteral("+"), QStringLiteral("addConnection"), section);
     add->setToolTip(MText::sysAdd());
+    add->setAccessibleName(sectionCommand(MText::sysAdd(), MText::sysConnections()));
     connect(add, &QToolButton::clicked, this, [this] { m_conf.addDefaultConnection(); });
     header->addWidget(add);
     auto* remove = smallButton(QStringLiteral("−"), QStringLiteral("removeConnection"), section);
     remove->setToolTip(MText::sysRemove());
+    remove->setAccessibleName(sectionCommand(MText::sysRemove(), MText::sysConnections()));
     remove->setEnabled(false);
     connect(remove, &QToolButton::clicked, this, [this] { m_conf.deleteSelectedConnections(); });
     connect(&m_conf, &LLMConfViewModel::connectsChanged, remove,

@@ -122,6 +122,10 @@ QToolButton* headerButton(const QString& text, const QString& objectName, QWidge
 
 } // namespace
 
+QString sectionCommand(const QString& command, const QString& section) {
+    return command + QStringLiteral(": ") + section;
+}
+
 namespace LLMRoleLabels {
 
 QString ruleSymbol(RLLMRoleProcessRule rule) {
@@ -248,6 +252,7 @@ LLMRoleSection::LLMRoleSection(LLMConfViewModel& conf, QWidget* parent) : QWidge
     header->addStretch();
     auto* add = headerButton(QStringLiteral("+"), QStringLiteral("addRoleMenu"), this);
     add->setToolTip(MText::sysAdd());
+    add->setAccessibleName(sectionCommand(MText::sysAdd(), MText::sysActions()));
     add->setPopupMode(QToolButton::InstantPopup);
     m_addMenu = new QMenu(add);
     m_addMenu->setObjectName(QStringLiteral("addRoleMenu"));
@@ -256,6 +261,7 @@ LLMRoleSection::LLMRoleSection(LLMConfViewModel& conf, QWidget* parent) : QWidge
     header->addWidget(add);
     m_remove = headerButton(QStringLiteral("−"), QStringLiteral("removeRoles"), this);
     m_remove->setToolTip(MText::sysRemove());
+    m_remove->setAccessibleName(sectionCommand(MText::sysRemove(), MText::sysActions()));
     connect(m_remove, &QToolButton::clicked, this, [this] { m_conf.deleteSelectedRoles(); });
     header->addWidget(m_remove);
     m_export = headerButton(QStringLiteral("⇪"), QStringLiteral("exportRoles"), this);

@@ -19,6 +19,11 @@ QString resultSymbol(RLLMRoleResultRule result);
 QString resultTitle(RLLMRoleResultRule result);
 } // namespace LLMRoleLabels
 
+// The name of a section's header button as a screen reader says it: the
+// command and its section ("Add: Connections"), so that the two sections'
+// Add and Remove read apart.
+QString sectionCommand(const QString& command, const QString& section);
+
 // The built-in role files of the add menu, in menu order; an empty file name
 // stands for a divider.
 struct LLMCatalogueEntry {

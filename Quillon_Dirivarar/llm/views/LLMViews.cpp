@@ -252,6 +252,8 @@ QuickLLMView::QuickLLMView(LLMGlobalVM& global, LLMConfViewModel& conf, LLMChatV
     m_confButton->setObjectName(QStringLiteral("llmConfButton"));
     m_confButton->setText(QStringLiteral("🔨"));
     m_confButton->setToolTip(QStringLiteral("LLM"));
+    // Told apart from the inspector's LLM tab: it opens the LLM settings.
+    m_confButton->setAccessibleName(QStringLiteral("LLM: ") + MText::sysSettings());
     connect(m_confButton, &QToolButton::clicked, this, [openConfWin] {
         if (openConfWin)
             openConfWin();

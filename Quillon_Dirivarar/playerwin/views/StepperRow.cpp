@@ -7,9 +7,11 @@
 #include "velkkit/MText.h"
 
 #include <QFontDatabase>
+#include <QFormLayout>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QTextDocumentFragment>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -46,6 +48,31 @@ StepperRow::StepperRow(QWidget* parent) : QWidget(parent) {
     row->addStretch(1);
 }
 
+void StepperRow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The control this row is part of, as a field of its form, a few levels up at most.
+    QWidget* field = this;
+    for (int level = 0; level < 3 && field && !field->isWindow(); ++level, field = field->parentWidget()) {
+        QWidget* holder = field->parentWidget();
+        if (!holder)
+            return;
+        for (QFormLayout* form : holder->findChildren<QFormLayout*>()) {
+            auto* label = qobject_cast<QLabel*>(form->labelForField(field));
+            if (!label)
+                continue;
+            QString row = QTextDocumentFragment::fromHtml(label->text()).toPlainText().simplified();
+            row.remove(u'&');
+            while (row.endsWith(u':') || row.endsWith(QChar(0xff1a)))
+                row.chop(1);
+            if (row.isEmpty())
+                return;
+            m_minus->setAccessibleName(row + QStringLiteral(": ") + Texts::textDecrease());
+            m_plus->setAccessibleName(row + QStringLiteral(": ") + Texts::textIncrease());
+            return;
+        }
+    }
+}
+
 void StepperRow::setValueText(const QString& text) {
     m_value->setText(text);
 }
@@ -67,6 +94,8 @@ QWidget* makeInfoTip(const QString& text, int width, QWidget* parent) {
     icon->setIcon(QIcon(MIcons::symbolPixmap(QStringLiteral("info.circle"), 12, QColor(Qt::gray))));
     icon->setIconSize(QSize(12, 12));
     icon->setToolTip(MText::sysClickToViewDetails());
+    // Heard with the words it shows, it reads apart from the other tips.
+    icon->setAccessibleDescription(text);
     QObject::connect(icon, &QToolButton::clicked, icon, [icon, text, width] {
         auto* popup = new QFrame(icon, Qt::Popup);
         popup->setAttribute(Qt::WA_DeleteOnClose);

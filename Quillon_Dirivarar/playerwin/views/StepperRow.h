@@ -23,6 +23,11 @@ public:
     // The row's last item, after the plus button.
     void addTrailing(QWidget* widget);
 
+protected:
+    // Each button is read with the row of the form it steps ("Font scale:
+    // Increase"): the size, scale and spacing rows read apart.
+    void showEvent(QShowEvent* event) override;
+
 private:
     QToolButton* m_minus;
     QLabel* m_value;

@@ -58,6 +58,7 @@ QToolButton* infoButton(const QString& text, QWidget* parent) {
     button->setText(QStringLiteral("ⓘ"));
     button->setAutoRaise(true);
     button->setToolTip(MText::sysClickToViewDetails());
+    button->setAccessibleDescription(text);
     QObject::connect(button, &QToolButton::clicked, button, [button, text] {
         QToolTip::showText(button->mapToGlobal(QPoint(0, button->height())), text, button);
     });

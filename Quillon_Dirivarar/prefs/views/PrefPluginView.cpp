@@ -70,6 +70,8 @@ PrefPluginView::PrefPluginView(Hooks hooks, QWidget* parent)
     // JavaScript: the script editor opens for the latest task of the newest project.
     m_scriptEditor = new QPushButton(MText::sysConfig(), page);
     MenuBarButton2DModifier{false, 24, 20}.apply(m_scriptEditor);
+    // Told apart from the other buttons of its words (the toolbar's Settings, in some languages).
+    m_scriptEditor->setAccessibleName(Texts::textJavascript() + QStringLiteral(": ") + MText::sysConfig());
     m_hasScriptEditor = bool(hooks.openScriptEditor);
     if (m_hasScriptEditor)
         connect(m_scriptEditor, &QPushButton::clicked, this, [open = hooks.openScriptEditor] { open(); });

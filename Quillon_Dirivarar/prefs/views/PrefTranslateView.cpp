@@ -264,7 +264,10 @@ QWidget* PrefTranslateView::makeSection(const Engine& engine) {
         pane->setParent(section);
         if (!pane->windowTitle().isEmpty())
             title->setText(pane->windowTitle());
+        // The pane's rows are read with their service's name.
+        pane->setAccessibleName(title->text());
         connect(pane, &QWidget::windowTitleChanged, title, &QLabel::setText);
+        connect(pane, &QWidget::windowTitleChanged, pane, &QWidget::setAccessibleName);
         column->addWidget(sysRoundedContainer(pane, 16, false));
         column->addSpacing(24);
         return section;

@@ -73,6 +73,8 @@ InspectorChunkView::InspectorChunkView(QuickCutViewModel& session, int chunkInde
     m_kept = new QCheckBox(this);
     m_kept->setObjectName(QStringLiteral("chunkKept"));
     m_kept->setToolTip(Texts::textUncheckedChunkWillBeIgnoreT());
+    // Each card's box is read as the chunk it keeps; its tooltip is its description.
+    m_kept->setAccessibleName(Texts::textChunk1().arg(chunkIndex + 1));
     m_kept->setFocusPolicy(Qt::NoFocus);
     second->addWidget(m_kept);
     column->addLayout(second);

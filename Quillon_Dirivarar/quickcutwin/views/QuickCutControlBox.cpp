@@ -153,7 +153,6 @@ QuickCutControlBox::QuickCutControlBox(QuickCutViewModel& session, MPlayerViewMo
     m_speed->setFont(menuFont);
     m_speed->setFocusPolicy(Qt::NoFocus);
     m_speed->setToolTip(MText::sysShortCut() + keyNamesInLanguage(QStringLiteral(": Shift+< & Shift+>")));
-    m_speed->setAccessibleName(MText::sysSpeed());
     MenuBarButtonModifier{.isMenu = true, .isMenuBorderless = true}.apply(m_speed);
     auto* speedMenu = new QMenu(m_speed);
     for (const QCStrip::MenuItem& item : QCStrip::speedMenuPlan(m_session.speeds())) {
@@ -291,6 +290,8 @@ void QuickCutControlBox::refreshTime() {
 void QuickCutControlBox::refreshTitles() {
     m_zoom->setText(QCStrip::zoomMenuTitle(m_session.waveformZoomLevel()));
     m_speed->setText(QCStrip::speedMenuTitle(m_session.currentSpeed()));
+    // Read as it shows, "Speed 1X": what it sets with the rate chosen.
+    m_speed->setAccessibleName(m_speed->text());
     placeGroups();
 }
 

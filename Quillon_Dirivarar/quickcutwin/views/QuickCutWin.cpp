@@ -26,6 +26,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeDatabase>
@@ -193,6 +194,16 @@ QuickCutWin::QuickCutWin(std::unique_ptr<QuickCutViewModel> session, PlayerPool&
         });
     });
     connect(m_session.get(), &QuickCutViewModel::openMediaRequested, this, &QuickCutWin::doQuickAddFile);
+    // A window opened without a project takes the name of the media it cuts,
+    // so that two of them (tabs or windows) read apart.
+    if (title == titleFor(std::nullopt)) {
+        const auto followMedia = [this] {
+            if (const std::optional<QString>& media = m_session->mediaPath(); media && !media->isEmpty())
+                setWindowTitle(titleFor(QFileInfo(*media).fileName()));
+        };
+        connect(m_session.get(), &QuickCutViewModel::mediaChanged, this, followMedia);
+        followMedia();
+    }
     connect(m_session.get(), &QuickCutViewModel::winCloseMarkChanged, this, [this] {
         emit closeRequested();
         if (isWindow())

@@ -25,8 +25,9 @@
 namespace {
 
 // A segmented choice of fixed values, written to an Int setting on every click.
-QButtonGroup* segmented(const Setting<qint64>& key, const QList<QPair<QString, qint64>>& choices, QWidget* parent,
-                        QWidget** row) {
+// Each segment is read with its row's label ("Font colour: Same as system").
+QButtonGroup* segmented(const Setting<qint64>& key, const QString& rowLabel, const QList<QPair<QString, qint64>>& choices,
+                        QWidget* parent, QWidget** row) {
     *row = new QWidget(parent);
     auto* layout = new QHBoxLayout(*row);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -39,6 +40,7 @@ QButtonGroup* segmented(const Setting<qint64>& key, const QList<QPair<QString, q
     const qint64 current = SettingsStore::read(key);
     for (const auto& [label, value] : choices) {
         auto* button = new QPushButton(label, *row);
+        button->setAccessibleName(rowLabel + QStringLiteral(": ") + label);
         button->setCheckable(true);
         button->setChecked(value == current);
         group->addButton(button, int(value));
@@ -136,7 +138,7 @@ CustomFloatWinView::CustomFloatWinView(CustomFloatWinViewModel* viewModel, QWidg
 
     const QList<QPair<QString, qint64>> followOrCustom{{MText::sysFollowSystem(), 0}, {MText::sysCustomColor(), 1}};
     QWidget* row = nullptr;
-    m_bgChoice = segmented(SettingsKey::float_realtime_win_bgcolor_option, followOrCustom, content, &row);
+    m_bgChoice = segmented(SettingsKey::float_realtime_win_bgcolor_option, MText::sysBackgroundColor(), followOrCustom, content, &row);
     m_form->addRow(MText::sysBackgroundColor(), row);
     m_bgWell = new FloatColorWell(bg, content);
     m_bgWell->setObjectName(QStringLiteral("floatWinBackgroundWell"));
@@ -144,7 +146,7 @@ CustomFloatWinView::CustomFloatWinView(CustomFloatWinViewModel* viewModel, QWidg
             [](const QColor& c) { SettingsStore::write(SettingsKey::float_realtime_win_bgcolor, c); });
     m_form->addRow(MText::sysColor(), m_bgWell);
 
-    m_fontChoice = segmented(SettingsKey::float_realtime_win_fontcolor_option, followOrCustom, content, &row);
+    m_fontChoice = segmented(SettingsKey::float_realtime_win_fontcolor_option, MText::sysFontColor(), followOrCustom, content, &row);
     m_form->addRow(MText::sysFontColor(), row);
     m_fontWell = new FloatColorWell(font, content);
     m_fontWell->setObjectName(QStringLiteral("floatWinFontWell"));
@@ -152,7 +154,7 @@ CustomFloatWinView::CustomFloatWinView(CustomFloatWinViewModel* viewModel, QWidg
             [](const QColor& c) { SettingsStore::write(SettingsKey::float_realtime_win_fontcolor, c); });
     m_form->addRow(MText::sysColor(), m_fontWell);
 
-    m_tranChoice = segmented(SettingsKey::float_realtime_win_tranfontcolor_option, followOrCustom, content, &row);
+    m_tranChoice = segmented(SettingsKey::float_realtime_win_tranfontcolor_option, Texts::textTranslateTextColor(), followOrCustom, content, &row);
     m_form->addRow(Texts::textTranslateTextColor(), row);
     m_tranWell = new FloatColorWell(tran, content);
     m_tranWell->setObjectName(QStringLiteral("floatWinTranslationWell"));
@@ -160,7 +162,7 @@ CustomFloatWinView::CustomFloatWinView(CustomFloatWinViewModel* viewModel, QWidg
             [](const QColor& c) { SettingsStore::write(SettingsKey::float_realtime_win_tranfontcolor, c); });
     m_form->addRow(MText::sysColor(), m_tranWell);
 
-    m_sizeChoice = segmented(SettingsKey::float_realtime_win_bigger_trans_fontsize,
+    m_sizeChoice = segmented(SettingsKey::float_realtime_win_bigger_trans_fontsize, Texts::textTranslationFontSize(),
                              {{MText::sysDefault(), 0},
                               {QStringLiteral("+2"), 2},
                               {QStringLiteral("+4"), 4},

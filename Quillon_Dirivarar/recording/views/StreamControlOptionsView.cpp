@@ -433,6 +433,8 @@ QWidget* StreamControlOptionsView::targetSection(const RProject& p, QWidget* par
 QWidget* StreamControlOptionsView::sourceMenu(const RProject& p, QWidget* parent) {
     QToolButton* button = menuButton(QStringLiteral("streamSourceMenu"), parent);
     button->setText(label(p.recordSource));
+    // Named by its row ("Source"), it says the source chosen.
+    button->setAccessibleDescription(button->text());
     button->setIcon(MIcons::symbolIcon(StreamOptionsRules::sourceSymbol(p.recordSource)));
     QMenu* menu = button->menu();
     auto* group = new QActionGroup(menu);

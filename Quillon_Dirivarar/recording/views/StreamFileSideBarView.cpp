@@ -51,6 +51,9 @@ StreamFileSideBarView::StreamFileSideBarView(const RFile& file, int iconWidth, R
     m_icon->setFixedSize(m_iconWidth, m_iconWidth);
     m_icon->setAlignment(Qt::AlignCenter);
     m_time = textLabel(12, this);
+    m_age = new QTimer(this);
+    m_age->setSingleShot(true);
+    connect(m_age, &QTimer::timeout, this, &StreamFileSideBarView::showAge);
     m_length = textLabel(10, this);
     m_mark = new QLabel(this);
     m_mark->setPixmap(MIcons::symbolPixmap(QStringLiteral("bookmark.fill"), 9, QColor(Qt::yellow)));
@@ -85,6 +88,36 @@ QString StreamFileSideBarView::timeText(const QDateTime& created, const QDateTim
     return QLocale().toString(created, QStringLiteral("MM-dd ddd"));
 }
 
+std::optional<int> StreamFileSideBarView::msecsUntilTheTimeTextChanges(const QDateTime& created,
+                                                                      const QDateTime& now) {
+    const qint64 age = std::max<qint64>(0, created.msecsTo(now));
+    if (age >= 24 * 3600 * 1000LL)
+        return std::nullopt;
+    const qint64 unit = age < 60 * 1000 ? 1000 : age < 3600 * 1000 ? 60 * 1000 : 3600 * 1000;
+    return int(unit - age % unit);
+}
+
+void StreamFileSideBarView::showAge() {
+    const QDateTime now = QDateTime::currentDateTime();
+    m_time->setText(timeText(m_file.createTime, now));
+    if (!isVisible())
+        return;
+    if (const std::optional<int> wait = msecsUntilTheTimeTextChanges(m_file.createTime, now))
+        m_age->start(*wait + 1);
+    else
+        m_age->stop();
+}
+
+void StreamFileSideBarView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    showAge();
+}
+
+void StreamFileSideBarView::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    m_age->stop();
+}
+
 void StreamFileSideBarView::sync() {
     m_icon->clear();
     m_icon->setText(QString());
@@ -116,7 +149,7 @@ void StreamFileSideBarView::sync() {
     m_icon->setAccessibleName(symbol);
 
     const QString hover = m_isHovered ? QStringLiteral("color: #1e6fd9;") : QString();
-    m_time->setText(timeText(m_file.createTime, QDateTime::currentDateTime()));
+    showAge();
     m_time->setToolTip(QStringLiteral("ID:%1 %2").arg(m_file.id).arg(Date::monthDayTimeText(m_file.createTime)));
     m_time->setStyleSheet(hover);
     m_length->setVisible(m_file.state == RFileState::inited);

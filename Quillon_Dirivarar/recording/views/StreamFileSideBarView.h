@@ -9,6 +9,7 @@
 #include <optional>
 
 class QLabel;
+class QTimer;
 class QMenu;
 class RecordFileListVM;
 
@@ -28,6 +29,10 @@ public:
     QMenu* makeContextMenu(QWidget* parent);
     // The creation time's text against the moment given.
     static QString timeText(const QDateTime& created, const QDateTime& now);
+    // How long that text stays as it is from the moment given: to the next
+    // second, minute or hour of its age ("5 seconds ago", "3 minutes ago");
+    // none once it is a date.
+    static std::optional<int> msecsUntilTheTimeTextChanges(const QDateTime& created, const QDateTime& now);
     QLabel* timeLabel() const { return m_time; }
     QLabel* lengthLabel() const { return m_length; }
     QLabel* statusLabel() const { return m_status; }
@@ -45,8 +50,12 @@ protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // The age moves while the row is on screen, and only then.
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
+    void showAge();
     void reload();
     void sync();
     // In a narrow column the length gives way; the time, the mark and the
@@ -54,6 +63,7 @@ private:
     void fitToWidth();
 
     RFile m_file;
+    QTimer* m_age = nullptr;
     int m_iconWidth;
     RecordFileListVM& m_files;
     // None: told by the window the row stands in when the menu opens.

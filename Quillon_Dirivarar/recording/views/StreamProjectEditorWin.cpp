@@ -264,10 +264,14 @@ void StreamProjectEditorWin::buildToolbar() {
         QStringLiteral("macwindow.on.rectangle"), &StreamProjectEditorWin::streamExitTabbed);
     add(QStringLiteral("streamWinTinyWin"), Texts::textFloatWindow(), Texts::textSwitchToTinyWindow(),
         QStringLiteral("captions.bubble"), &StreamProjectEditorWin::streamTinyWin);
-    add(QStringLiteral("streamWinToggleSlideBar"), MText::sysOptions(),
-        Texts::textShowHideStreamOptionSidebar() + QLatin1Char(' ') + MText::sysShortCut() + QStringLiteral(" '") +
-            QKeySequence(Qt::Key_Escape).toString(QKeySequence::NativeText) + u'\'',
-        QStringLiteral("sidebar.right"), &StreamProjectEditorWin::streamSideBar);
+    QAction* sidebar = add(QStringLiteral("streamWinToggleSlideBar"), MText::sysOptions(),
+                           Texts::textShowHideStreamOptionSidebar() + QLatin1Char(' ') + MText::sysShortCut() +
+                               QStringLiteral(" '") + QKeySequence(Qt::Key_Escape).toString(QKeySequence::NativeText) +
+                               u'\'',
+                           QStringLiteral("sidebar.right"), &StreamProjectEditorWin::streamSideBar);
+    // Read by what it does, apart from the sidebar's own Options tab.
+    if (QWidget* button = m_toolbar->widgetForAction(sidebar))
+        button->setAccessibleName(Texts::textShowHideStreamOptionSidebar());
 }
 
 void StreamProjectEditorWin::updateStayTopImage() {

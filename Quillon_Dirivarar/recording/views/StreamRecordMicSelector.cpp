@@ -94,6 +94,8 @@ void StreamRecordMicSelector::rebuild() {
         m_button->setText(MText::sysUnset());
         m_symbol = QStringLiteral("exclamationmark.triangle");
     }
+    // Named by its row ("Device"), it says the device chosen, or that none is set.
+    m_button->setAccessibleDescription(m_button->text());
     MIcons::setIconFor(m_button, m_symbol, [this] { return MIcons::symbolIcon(m_symbol); });
     MenuChoices::clear(m_menu);
     auto* group = new QActionGroup(m_menu);

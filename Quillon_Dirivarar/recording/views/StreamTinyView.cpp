@@ -204,9 +204,7 @@ StreamTinyView::StreamTinyView(RecordViewModel& record, TaskEditorViewModel* edi
     column->addWidget(m_mark);
     m_fillerBox = new QWidget(m_content);
     m_fillerBox->setObjectName(QStringLiteral("tinyFillers"));
-    auto* fillers = new QVBoxLayout(m_fillerBox);
-    fillers->setContentsMargins(0, 0, 0, 0);
-    fillers->setSpacing(TinyRowsColumn::kSpacing);
+    m_fillerBox->setFixedHeight(0);
     column->addWidget(m_fillerBox);
     column->addStretch(1);
     m_scroll->setWidget(m_content);
@@ -415,14 +413,12 @@ void StreamTinyView::syncFillers() {
     const QList<RSubtitle>& virtualRows = m_editor->virtualSubtitles();
     const qint64 size = SettingsStore::read(SettingsKey::st_font_size);
     const QFont font = CustomFontSizeModifier{size, SettingsStore::read(SettingsKey::custom_font_table_text)}.font();
-    for (qsizetype i = 0; i < virtualRows.size() && i < kMaxFillerRows; ++i) {
-        auto* filler = new QLabel(virtualRows.at(i).text, m_fillerBox);
-        filler->setObjectName(QStringLiteral("tinyFillerRow"));
-        filler->setFont(font);
-        filler->setMinimumHeight(QFontMetrics(font).height() + 2 * FontSizeModifier::verticalPadding(size));
-        m_fillerBox->layout()->addWidget(filler);
-        m_fillers.append(filler);
-    }
+    // Room under the captions, as high as that many empty rows: a space, no
+    // text, so a screen reader meets no empty lines the panel never shows.
+    const int rowHeight = QFontMetrics(font).height() + 2 * FontSizeModifier::verticalPadding(size);
+    m_fillerRows = int(std::min<qsizetype>(virtualRows.size(), kMaxFillerRows));
+    m_fillerBox->setFixedHeight(m_fillerRows == 0 ? 0
+                                                  : m_fillerRows * rowHeight + (m_fillerRows - 1) * TinyRowsColumn::kSpacing);
 }
 
 void StreamTinyView::syncStatus() {

@@ -134,7 +134,8 @@ public:
     QWidget* topStrip() const { return m_top; }
     QLabel* loadingLine() const { return m_loading; }
     QLabel* audioOnlyLine() const { return m_audioOnly; }
-    QList<QWidget*> fillerRows() const { return m_fillers; }
+    // How many empty rows' room is kept under the captions.
+    int fillerRows() const { return m_fillerRows; }
     QLabel* timeLabel() const { return m_time; }
     QToolButton* autoScrollButton() const { return m_autoScroll; }
     QToolButton* closeButton() const { return m_close; }
@@ -203,7 +204,7 @@ private:
     QLabel* m_audioOnly = nullptr;
     QWidget* m_mark = nullptr;
     QWidget* m_fillerBox = nullptr;
-    QList<QWidget*> m_fillers;
+    int m_fillerRows = 0;
     QWidget* m_status = nullptr;
     // The panel's writes: a refused one is said above the status line.
     TypedSave* m_typedSave = nullptr;

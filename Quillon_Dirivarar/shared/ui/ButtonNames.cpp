@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -31,6 +32,16 @@ namespace {
 // The name this watcher gave, so that a tooltip's change renames the button
 // while the name is still that one.
 const char* const givenProperty = "quillonNameFromToolTip";
+// The description this watcher gave (a rich tooltip's words, the choice a
+// button shows), kept in step while it is still that one.
+const char* const describedProperty = "quillonDescriptionGiven";
+
+// The words a button shows, without its accelerator marks.
+QString shownWords(const QAbstractButton* button) {
+    QString words = button->text();
+    words.remove(u'&');
+    return words.simplified();
+}
 
 class ButtonNameWatcher : public QObject {
 public:
@@ -43,11 +54,71 @@ public:
                 name(button);
             else if (watched->isWidgetType())
                 nameField(static_cast<QWidget*>(watched));
+            if (watched->isWidgetType())
+                describe(static_cast<QWidget*>(watched));
+        } else if (type == QEvent::Paint && watched->property(choiceProperty).toBool()) {
+            // A choice made shows in the button's text, which repaints it.
+            if (auto* button = qobject_cast<QAbstractButton*>(watched))
+                describeChoice(button);
         }
         return false;
     }
 
 private:
+    static constexpr const char* choiceProperty = "quillonNamedByItsRow";
+
+    // Whether the description is still the one this watcher gave, or none.
+    static bool describedByUs(const QWidget* widget) {
+        const QString given = widget->property(describedProperty).toString();
+        return widget->accessibleDescription().isEmpty() ||
+               (!given.isEmpty() && widget->accessibleDescription() == given);
+    }
+    static void giveDescription(QWidget* widget, const QString& words) {
+        if (widget->accessibleDescription() == words)
+            return;
+        widget->setAccessibleDescription(words);
+        widget->setProperty(describedProperty, words);
+    }
+
+    // A rich tooltip is said by its words, never by its markup: a screen
+    // reader takes a tooltip as the control's description as it is.
+    static void describe(QWidget* widget) {
+        if (widget->property(choiceProperty).toBool() || !describedByUs(widget))
+            return;
+        const QString tip = widget->toolTip();
+        if (Qt::mightBeRichText(tip))
+            giveDescription(widget, ButtonNames::tipWords(tip));
+        else if (!widget->property(describedProperty).toString().isEmpty())
+            giveDescription(widget, QString());
+    }
+
+    // A button named by its row's label says the choice it shows as its
+    // description, unless its tooltip says it already.
+    static void describeChoice(QAbstractButton* button) {
+        if (!describedByUs(button))
+            return;
+        const QString choice = shownWords(button);
+        const QString tip = ButtonNames::tipWords(button->toolTip());
+        if (!ButtonNames::isWorded(choice) || tip.contains(choice))
+            giveDescription(button, Qt::mightBeRichText(button->toolTip()) ? tip : QString());
+        else
+            giveDescription(button, tip.isEmpty() ? choice : choice + QStringLiteral(". ") + tip);
+    }
+
+    // A field that is the page of a set of tabs ("Logs") is named by its tab.
+    static QString tabWords(QWidget* field) {
+        QWidget* stack = field->parentWidget();
+        auto* tabs = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
+        if (!tabs)
+            return QString();
+        const int index = tabs->indexOf(field);
+        if (index < 0)
+            return QString();
+        QString words = tabs->tabText(index);
+        words.remove(u'&');
+        return words.simplified();
+    }
+
     // The layout that holds the widget, searched from the top one down.
     static QLayout* holding(QLayout* layout, QWidget* widget) {
         if (!layout)
@@ -200,6 +271,8 @@ private:
             words = ButtonNames::tipWords(field->toolTip());
         if (!ButtonNames::isWorded(words))
             words = cellWords(field);
+        if (!ButtonNames::isWorded(words))
+            words = tabWords(field);
         return ButtonNames::isWorded(words) ? words : QString();
     }
 
@@ -258,11 +331,17 @@ private:
         // A button that opens a menu of choices shows the choice made
         // ("whisper.cpp", a model's name): the row's label names it, the
         // choice stays in its tooltip and its text.
-        if (ButtonNames::opensChoices(button) && (ours || button->accessibleName().isEmpty())) {
+        // A button of symbols alone ("+") that opens a menu of commands is
+        // read by its tooltip, what it does, not by the title beside it.
+        const bool showsAChoice =
+            ButtonNames::isWorded(button->text()) || !ButtonNames::isWorded(ButtonNames::tipWords(button->toolTip()));
+        if (ButtonNames::opensChoices(button) && showsAChoice && (ours || button->accessibleName().isEmpty())) {
             const QString label = labelWords(button);
             if (!label.isEmpty()) {
                 button->setAccessibleName(label);
                 button->setProperty(givenProperty, label);
+                button->setProperty(choiceProperty, true);
+                describeChoice(button);
                 return;
             }
         }

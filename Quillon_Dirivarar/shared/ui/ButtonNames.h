@@ -12,8 +12,12 @@ class QString;
 // with the tooltip; a name set on purpose stays. A text field, spin box,
 // slider or choice that no label names takes its placeholder, else its
 // tooltip, the same way. A button that opens a menu of choices and shows the
-// choice made is named by the label of its row ("Engine"), and a button that
-// shows one letter alone ("V") by its tooltip.
+// choice made is named by the label of its row ("Engine") and says the choice
+// it shows ("Microphone") as its description while it shows it; one of
+// symbols alone ("+") that opens a menu of commands is named by its tooltip.
+// A button that shows one letter alone ("V") is named by its tooltip; a
+// field that is the page of a set of tabs, by its tab. A rich tooltip is a
+// control's description in its words, never its markup.
 namespace ButtonNames {
 
 // Watches the application's buttons; once is enough. Needs the application object.

@@ -363,7 +363,8 @@ QWidget* configurationHeader(const QString& icon, const QString& title, const st
     if (accessory)
         row->addWidget(accessory);
     row->addStretch(1);
-    if (detail) {
+    // No detail to say, no empty text beside the title.
+    if (detail && !detail->isEmpty()) {
         auto* detailLabel = new QLabel(*detail);
         detailLabel->setObjectName(QStringLiteral("headerDetail"));
         detailLabel->setTextFormat(Qt::PlainText);

@@ -101,6 +101,17 @@ QWidget* EditorTabHost::openPage(const QString& key, const QString& title, QWidg
     page->setWindowTitle(title);
     m_pages.insert(key, page);
     setCurrentIndex(addTab(page, title));
+    // A page that renames itself (the media it now holds) renames its tab
+    // and its window.
+    connect(page, &QWidget::windowTitleChanged, this, [this, key](const QString& now) {
+        QWidget* open = m_pages.value(key);
+        if (!open)
+            return;
+        if (const int index = indexOf(open); index >= 0)
+            setTabText(index, now);
+        if (QWidget* window = m_windows.value(key))
+            window->setWindowTitle(now);
+    });
     connect(page, &QObject::destroyed, this, [this, key] {
         m_pages.remove(key);
         m_windows.remove(key);

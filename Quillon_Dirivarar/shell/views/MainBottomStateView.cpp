@@ -91,6 +91,8 @@ MainBottomStateView::MainBottomStateView(ShellState& shell, Hooks hooks, QWidget
     SettingsViewBinding(SettingsKey::product_web_page).onChange(m_webPage, showPageState);
     m_privacy =
         iconButton(this, QStringLiteral("privacy"), QStringLiteral("lock.shield"), 11, MText::sysClickToViewDetails());
+    // What it opens, told apart from the other buttons that show details.
+    m_privacy->setAccessibleName(MText::sysPrivacy());
     if (m_isPrivacyAll)
         tint(m_privacy, QColor(QStringLiteral("#34c759")));
     connect(m_privacy, &QToolButton::clicked, this, &MainBottomStateView::showPrivacyMenu);

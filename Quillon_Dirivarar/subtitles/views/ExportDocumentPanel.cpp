@@ -5,8 +5,10 @@
 #include "shared/ui/SavedFileToast.h"
 #include "subtitles/ExportDocument.h"
 #include "velkkit/DomainError.h"
+#include "velkkit/MacOSKit.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 
 namespace ExportDocumentPanel {
 
@@ -17,11 +19,15 @@ QFileDialog* showSaveDocumentPanel(const QString& text, const QString& fileName,
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setWindowFlag(Qt::WindowStaysOnTopHint);
-    dialog->selectFile(ExportDocument::safeFileName(fileName) + u'.' + fileType);
+    // Where every save dialog opens: the folder last saved into, else Documents.
+    const QFileInfo proposed(MacOSKit::saveDialogPath(ExportDocument::safeFileName(fileName) + u'.' + fileType));
+    dialog->setDirectory(proposed.path());
+    dialog->selectFile(proposed.fileName());
     QObject::connect(dialog, &QFileDialog::finished, dialog, [dialog, text, fileType, openAfterSave](int result) {
         const QStringList files = dialog->selectedFiles();
         if (result != QDialog::Accepted || files.isEmpty() || files.front().isEmpty())
             return;
+        MacOSKit::rememberSaveFolder(files.front());
         try {
             ExportDocument::saveExportedDocument(files.front(), fileType, text, openAfterSave);
             if (openAfterSave)

@@ -79,6 +79,20 @@ TranslateServicePane::~TranslateServicePane() {
         m_cancel();
 }
 
+void TranslateServicePane::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!m_threads)
+        return;
+    const QString service = accessibleName().simplified();
+    const auto named = [&service](const QString& words) {
+        return service.isEmpty() ? words : service + QStringLiteral(": ") + words;
+    };
+    // Each choice reads as what it sets and its number, not as a number alone.
+    for (QAbstractButton* choice : m_threads->buttons())
+        choice->setAccessibleName(named(m_threadsLabel + u' ' + choice->text()));
+    m_sleep->setAccessibleName(named(m_sleepLabel));
+}
+
 QLineEdit* TranslateServicePane::field(const QString& settingName) const {
     for (QLineEdit* line : m_fieldList)
         if (line->objectName() == settingName)
@@ -133,7 +147,8 @@ QVBoxLayout* TranslateServicePane::addThreads(const Setting<qint64>& threads, co
     auto* section = new QVBoxLayout;
     section->setSpacing(10);
     auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel(Texts::textApiConcurrent(), this));
+    m_threadsLabel = Texts::textApiConcurrent();
+    row->addWidget(new QLabel(m_threadsLabel, this));
     m_threads = new QButtonGroup(this);
     m_threads->setExclusive(true);
     const QList<int> choices = m_hooks.prefs ? m_hooks.prefs->deeplThreadsNums() : QList<int>{1, 2, 3, 4, 5};
@@ -153,7 +168,8 @@ QVBoxLayout* TranslateServicePane::addThreads(const Setting<qint64>& threads, co
     }
     row->addWidget(segmentRow);
     row->addSpacing(16);
-    row->addWidget(new QLabel(Texts::textSleep(), this));
+    m_sleepLabel = Texts::textSleep();
+    row->addWidget(new QLabel(m_sleepLabel, this));
     m_sleep = new QLineEdit(this);
     m_sleep->setObjectName(sleep.name());
     auto* validator = new QDoubleValidator(0, 3600, 1, m_sleep);

@@ -81,6 +81,11 @@ signals:
     void testFinished();
 
 protected:
+    // The numbers of requests and the pause are named with the service the
+    // section shows (its accessible name, given by the section), so that two
+    // services' rows of one window read apart.
+    void showEvent(QShowEvent* event) override;
+
     // A failed test is told under the error icon, in every pane alike.
     TranslateServicePane(const QString& testText, TranslatePaneHooks hooks, QWidget* parent);
 
@@ -113,6 +118,8 @@ private:
     QVBoxLayout* m_fields = nullptr;
     QButtonGroup* m_threads = nullptr;
     QLineEdit* m_sleep = nullptr;
+    QString m_threadsLabel;
+    QString m_sleepLabel;
     QPushButton* m_testButton = nullptr;
     QList<QLineEdit*> m_fieldList;
     bool m_testing = false;

@@ -151,6 +151,8 @@ void WaveformToolbar::build() {
         auto* button = new QToolButton(this);
         button->setObjectName(QStringLiteral("waveformZoom%1").arg(i));
         button->setText(QString::fromLatin1(level.label));
+        // Read as what it sets, not as a number alone.
+        button->setAccessibleName(MText::sysZoom() + u' ' + button->text());
         connect(button, &QToolButton::clicked, this, [this, scale = level.scale] { m_waveform.setZoomScale(scale); });
         m_zoomButtons << button;
         row->addWidget(button);

@@ -5,8 +5,10 @@
 #include "shared/ui/Notices.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QFormLayout>
@@ -14,7 +16,10 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalBlocker>
 #include <QTabBar>
+#include <QTabWidget>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QWidget>
 
@@ -104,6 +109,25 @@ QString formLabelOf(const QWidget* field) {
     return QString();
 }
 
+// A control set in a cell of a table or list: read with its row.
+bool isInACell(const QObject* object) {
+    for (const QObject* at = object; at && at->isWidgetType(); at = at->parent()) {
+        const auto* widget = static_cast<const QWidget*>(at);
+        if (widget->isWindow())
+            return false;
+        if (auto* view = qobject_cast<const QAbstractItemView*>(widget->parentWidget()); view && view->viewport() == widget)
+            return true;
+    }
+    return false;
+}
+
+// A button's shown words, without its accelerator marks.
+QString shownWords(const QAbstractButton* button) {
+    QString words = button->text();
+    words.remove(u'&');
+    return words.simplified();
+}
+
 QStringList s_announced;
 
 // Said unasked only as a notification.
@@ -150,6 +174,23 @@ bool AccessibleAudit::isGlyphOnly(const QString& name) {
     return true;
 }
 
+bool AccessibleAudit::isNumberOnly(const QString& name) {
+    bool digit = false;
+    for (QChar c : name.trimmed()) {
+        if (c.isDigit())
+            digit = true;
+        else if (!c.isSpace() && !c.isPunct())
+            return false;
+    }
+    return digit;
+}
+
+bool AccessibleAudit::isMarkup(const QString& text) {
+    static const QRegularExpression tag(QStringLiteral(R"(<\s*/?\s*(p|br|b|i|u|a|img|span|div|font|table|tr|td|ul|ol|li|h[1-6]|qt|html|body|nobr|pre|code|small|big|em|strong)\b[^>]*>|&(nbsp|amp|lt|gt|quot|#\d+);)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    return tag.match(text).hasMatch();
+}
+
 bool AccessibleAudit::isCodeOnly(const QString& name) {
     static const QRegularExpression colour(QStringLiteral("^#[0-9A-Fa-f]{3,8}$"));
     // One word at most before a chord of modifiers and a key.
@@ -176,6 +217,28 @@ void AccessibleAudit::walk(QAccessibleInterface* node, const QString& window, QS
         reached.insert(object);
     }
     const QAccessible::Role role = node->role();
+    const QString here = controlPlace(node->object(), window);
+    // Markup is read out as it is: its tags and entities. A text's own words
+    // are what it shows (an example of a template's code among them).
+    for (const QAccessible::Text kind : {QAccessible::Name, QAccessible::Description})
+        if (const QString said = node->text(kind);
+            isMarkup(said) && (kind == QAccessible::Description || isOperatedControl(role)))
+            m_markup.insert(here + QStringLiteral(" \"") + said.left(80) + u'"');
+    // A text that says nothing, reported as showing where its window never
+    // shows it (laid out past the window's end).
+    if (QObject* object = node->object(); object && object->isWidgetType() && role == QAccessible::StaticText &&
+                                          node->text(QAccessible::Name).trimmed().isEmpty() &&
+                                          node->text(QAccessible::Description).trimmed().isEmpty() &&
+                                          !node->state().offscreen) {
+        const auto* text = static_cast<QWidget*>(object);
+        // A notice keeps its place for the words it will say.
+        bool notice = false;
+        for (const QWidget* at = text; at && !at->isWindow() && !notice; at = at->parentWidget())
+            notice = Notices::isNotice(at);
+        const QRect inWindow(text->mapTo(text->window(), QPoint(0, 0)), text->size());
+        if (!notice && !inWindow.isEmpty() && !text->window()->rect().intersects(inWindow))
+            m_showingHidden.insert(here + QStringLiteral(" (an empty text past its window's end)"));
+    }
     // A line of a list the program builds of widgets (a caption of the
     // floating panel) is read by its words.
     if ((role == QAccessible::ListItem || role == QAccessible::Row) && node->object() &&
@@ -189,6 +252,27 @@ void AccessibleAudit::walk(QAccessibleInterface* node, const QString& window, QS
         if (!label.isEmpty() && !name.contains(label))
             m_byValue.insert(controlPlace(object, window) + QStringLiteral(" \"") + name +
                              QStringLiteral("\" (row \"") + label + QStringLiteral("\")"));
+        // Read by its row, it says the choice it shows after its name.
+        const auto* button = static_cast<QAbstractButton*>(object);
+        const QString choice = shownWords(button);
+        if (ButtonNames::isWorded(choice) && !name.contains(choice) &&
+            !node->text(QAccessible::Description).simplified().contains(choice) &&
+            !node->text(QAccessible::Value).simplified().contains(choice))
+            m_choiceUnsaid.insert(here + QStringLiteral(" \"") + name + QStringLiteral("\" shows \"") + choice + u'"');
+        // Of symbols alone, it opens commands: it says what it does.
+        const QString tip = ButtonNames::tipWords(button->toolTip());
+        bool choices = false;
+        QMenu* menu = nullptr;
+        if (const auto* tool = qobject_cast<const QToolButton*>(button))
+            menu = tool->menu();
+        else if (const auto* push = qobject_cast<const QPushButton*>(button))
+            menu = push->menu();
+        if (menu)
+            for (const QAction* entry : menu->actions())
+                choices = choices || entry->isCheckable();
+        if (!choices && !ButtonNames::isWorded(choice) && ButtonNames::isWorded(tip) && !name.contains(tip))
+            m_byNeighbour.insert(here + QStringLiteral(" \"") + name + QStringLiteral("\" (does \"") + tip +
+                                 QStringLiteral("\")"));
     }
     if (isOperatedControl(role)) {
         const QString name = node->text(QAccessible::Name).trimmed();
@@ -197,6 +281,21 @@ void AccessibleAudit::walk(QAccessibleInterface* node, const QString& window, QS
             m_unnamed.insert(place);
         else if (isGlyphOnly(name) || isCodeOnly(name))
             m_glyphOnly.insert(place + QStringLiteral(" \"") + name + u'"');
+        else if (isNumberOnly(name))
+            m_numberOnly.insert(place + QStringLiteral(" \"") + name + u'"');
+        // A tab has no object of its own: its place is its bar's and its number.
+        QString at = place;
+        if (!node->object() && node->parent())
+            at = controlPlace(node->parent()->object(), window) + QStringLiteral(" tab ") +
+                 QString::number(node->parent()->indexOfChild(node) + 1);
+        // Said with its role ("tab", "button"), a name is told apart from
+        // another role's.
+        // Its description is heard after it: two of one name and different
+        // descriptions read apart.
+        if (!name.isEmpty() && !m_readingTabPages && !isInACell(node->object()))
+            m_namesMet.insert(QString::number(int(role), 16) + u'|' + name.simplified() + u'|' +
+                                  node->text(QAccessible::Description).simplified(),
+                              at);
     }
     // A view's cells are its data, read by row and column; the controls its
     // cells show come after them as widgets of their own, and are walked.
@@ -255,7 +354,18 @@ void AccessibleAudit::audit(QWidget* window) {
                                          : QString()));
     }
     QSet<QObject*> reached;
+    m_namesMet.clear();
     walk(own, name, reached, 0);
+    for (const QString& said : m_namesMet.uniqueKeys()) {
+        QStringList places = m_namesMet.values(said);
+        if (places.size() < 2)
+            continue;
+        places.sort();
+        m_shared.insert(name + QStringLiteral(": \"") + said.section(u'|', 1, 1) + QStringLiteral("\" at ") +
+                        places.join(QStringLiteral(" | ")));
+    }
+    m_namesMet.clear();
+    walkTabPages(window, name, reached);
     // A button a screen reader never meets, or meets as something else.
     for (QWidget* widget : window->findChildren<QWidget*>()) {
         if (!widget->isVisible() || widget->window() != window || !isDrawnAsButton(widget))
@@ -272,6 +382,34 @@ void AccessibleAudit::audit(QWidget* window) {
             m_outside.insert(controlPlace(widget, name) + QStringLiteral(" \"") + words + u'"');
         }
     }
+}
+
+void AccessibleAudit::walkTabPages(QWidget* window, const QString& name, QSet<QObject*>& reached) {
+    // The project list's and the editors' tabs are windows' contents of their
+    // own, each walked where it is opened.
+    QList<QTabWidget*> sets;
+    for (QTabWidget* tabs : window->findChildren<QTabWidget*>())
+        if (tabs->isVisible() && tabs->window() == window && !tabs->documentMode())
+            sets << tabs;
+    m_readingTabPages = true;
+    for (QTabWidget* tabs : sets) {
+        const int shown = tabs->currentIndex();
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (i == shown || !tabs->isTabEnabled(i) || !tabs->isTabVisible(i))
+                continue;
+            {
+                // Shown for the reading only: the choice of tab stays the person's.
+                const QSignalBlocker quiet(tabs);
+                tabs->setCurrentIndex(i);
+            }
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            if (QWidget* page = tabs->widget(i))
+                walk(QAccessible::queryAccessibleInterface(page), name, reached, 1);
+        }
+        const QSignalBlocker quiet(tabs);
+        tabs->setCurrentIndex(shown);
+    }
+    m_readingTabPages = false;
 }
 
 void AccessibleAudit::auditOpenWindows() {
@@ -298,4 +436,11 @@ void AccessibleAudit::expectEveryControlNamed(int least) const {
         << "parts reported as showing while their widget is hidden:\n  " << listed(showingWhileHidden());
     EXPECT_TRUE(m_byValue.isEmpty()) << "choices read by their value, not their row's label:\n  "
                                      << listed(readByTheirValue());
+    EXPECT_TRUE(m_choiceUnsaid.isEmpty()) << "choices that do not say the choice they show:\n  "
+                                          << listed(choiceUnsaid());
+    EXPECT_TRUE(m_numberOnly.isEmpty()) << "controls named by a number alone:\n  " << listed(numberOnly());
+    EXPECT_TRUE(m_markup.isEmpty()) << "names or descriptions said as markup:\n  " << listed(markup());
+    EXPECT_TRUE(m_shared.isEmpty()) << "names two controls of one window share:\n  " << listed(shared());
+    EXPECT_TRUE(m_byNeighbour.isEmpty()) << "buttons of commands read by a title beside them:\n  "
+                                         << listed(readByTheirNeighbour());
 }

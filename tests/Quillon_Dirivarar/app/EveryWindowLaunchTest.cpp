@@ -11,6 +11,8 @@
 #include "app/AppDesktop.h"
 #include "app/AppEditorWin.h"
 #include "app/AppLiveEditor.h"
+#include "app/AppPrefs.h"
+#include "app/AppQuickCut.h"
 #include "app/AppSession.h"
 #include "data/RProject.h"
 #include "data/RSubtitle.h"
@@ -21,21 +23,29 @@
 #include "editorwin/views/ProjectEditorWin.h"
 #include "models/EngineSelection.h"
 #include "platform/objectstore/ObjectStore.h"
+#include "platform/settings/SettingsStore.h"
+#include "prefs/PrefPanes.h"
+#include "quickcut/QuickCutViewModel.h"
+#include "quickcutwin/views/QuickCutWin.h"
 #include "recording/RecordViewModel.h"
 #include "recording/views/StreamProjectEditorWin.h"
 #include "recording/views/TinyWinRowView.h"
+#include "settings/SettingsKeys_MediaTools.h"
+#include "shell/views/MainBottomStateView.h"
 #include "shell/ShellState.h"
 #include "shell/views/EditorTabHost.h"
 #include "shell/views/MWinKit.h"
 #include "shell/views/MainWin.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
+#include "watch/views/PopupMonitorConfView.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QMenu>
 #include <QMetaEnum>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -49,6 +59,20 @@ protected:
             if (widget != &session().mainWindow() && widget->isVisible() && !qobject_cast<QMenu*>(widget))
                 widget->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // A new live project, made as the person's entry makes it (the shell opens
+    // its editor in a later turn, as a tab); none when it did not come.
+    static RProject newLiveProject() {
+        const qsizetype before = ObjectStore::count<RProject>();
+        session().shell().setProjectOptionsSidebarShow(false);
+        session().shell().createNamedLiveProject();
+        RProject live;
+        if (!QTest::qWaitFor([&] { return ObjectStore::count<RProject>() > before; }, 30000))
+            return live;
+        for (const RProject& p : ObjectStore::objects<RProject>())
+            if (p.fileKind == ProjectFileKind::stream && p.state != ProjectState::deleted)
+                live = p;
+        return live;
     }
 };
 
@@ -169,14 +193,8 @@ TEST_F(EveryWindowLaunchTest, TheOptionsColumnAndTheShortcutSheetAreReadByWhatTh
 // language (the mode's name and the project's), each caption a line of its
 // list read by its words.
 TEST_F(EveryWindowLaunchTest, TheFloatingCaptionPanelIsANamedWindowWhoseCaptionsAreRead) {
-    const qsizetype before = ObjectStore::count<RProject>();
-    session().shell().setProjectOptionsSidebarShow(false);
-    session().shell().createNamedLiveProject();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ObjectStore::count<RProject>() > before; }, 30000));
-    RProject live;
-    for (const RProject& p : ObjectStore::objects<RProject>())
-        if (p.fileKind == ProjectFileKind::stream && p.state != ProjectState::deleted)
-            live = p;
+    const RProject live = newLiveProject();
+    ASSERT_FALSE(live.projectId.isEmpty());
     // The shell opens it in a later turn, as a tab; it is opened anew here as a window.
     const auto shellsOwn = [&]() -> StreamProjectEditorWin* {
         for (StreamProjectEditorWin* win : session().liveEditor().windows())
@@ -248,6 +266,102 @@ TEST_F(EveryWindowLaunchTest, TheFloatingCaptionPanelIsANamedWindowWhoseCaptions
     audit.expectEveryControlNamed(1);
     win->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+
+// The places a person meets in the first hour that the opener's windows do
+// not show, as a screen reader meets them, in the language: every pane of the
+// preferences (the translation services' numbers of requests among them), a
+// live editor recording from a microphone (its Source and Device buttons say
+// the choice they show, or that none is set), the folder monitor's panel
+// with each of its tabs (the log among them), and two QuickCut tabs over two
+// media files with their chunks (each tab its file, each chunk's box its
+// chunk). No name is a number alone or markup, no two controls of a window
+// share one.
+TEST_F(EveryWindowLaunchTest, ThePlacesOfTheFirstHourSayWhatEachControlIsAndHolds) {
+    MainWin& main = session().mainWindow();
+    AccessibleAudit audit;
+    ModalCloser closer(false);
+    closer.setInspector([&audit](QWidget* window) { audit.audit(window); });
+
+    for (const PrefPane& pane : session().desktop().prefs().panes().panes()) {
+        SCOPED_TRACE(pane.id.toStdString());
+        session().desktop().prefs().open(pane.id);
+        QApplication::processEvents();
+        ASSERT_NE(main.tabHost()->page(QStringLiteral("preferences")), nullptr);
+        audit.audit(&main);
+    }
+    main.tabHost()->closePage(QStringLiteral("preferences"));
+    main.tabHost()->setCurrentIndex(0);
+
+    // The folder monitor's panel, each tab read.
+    main.bottomBar()->folderButton()->click();
+    QApplication::processEvents();
+    auto* monitor = main.findChild<PopupMonitorConfView*>();
+    ASSERT_NE(monitor, nullptr);
+    ASSERT_TRUE(monitor->isVisibleTo(&main));
+    audit.audit(&main);
+    monitor->closeButton()->click();
+
+    // A live editor recording from a microphone.
+    const RProject live = newLiveProject();
+    ASSERT_FALSE(live.projectId.isEmpty());
+    ObjectStore::write([&](WriteTxn& t) {
+        t.modify<RProject>(live.projectId, [](RProject& p) { p.recordSource = RecordSource::mic; });
+    });
+    StreamProjectEditorWin* editor = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (StreamProjectEditorWin* win : session().liveEditor().windows())
+                if (win->projectId() == live.projectId)
+                    editor = win;
+            return editor && editor->isVisible();
+        },
+        30000));
+    QToolButton* device = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            QApplication::processEvents();
+            device = editor->findChild<QToolButton*>(QStringLiteral("streamRecordMicMenu"));
+            return device && device->isVisible();
+        },
+        15000));
+    audit.audit(editor->window());
+    {
+        QPointer<StreamProjectEditorWin> guard(editor);
+        guard->performClose();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return guard.isNull() || !guard->isVisible(); }, 30000));
+    }
+
+    // Two QuickCut tabs, each over its own media, cut into chunks.
+    QTemporaryDir cache;
+    SettingsStore::write(SettingsKey::quickcut_cache_folder, std::optional<QUrl>(QUrl::fromLocalFile(cache.path())));
+    SettingsStore::write(SettingsKey::quickcut_welcome_page, false);
+    QuickCutWin::Dialogs dialogs = QuickCutWin::Dialogs::standard();
+    QStringList chosen;
+    dialogs.chooseMedia = [&chosen](QWidget*) { return chosen; };
+    dialogs.reveal = [](const QString&) {};
+    dialogs.showFolder = [](const QString&) {};
+    session().quickCut().setDialogs(dialogs);
+    for (const QString& name : {QStringLiteral("Interview Zoë.wav"), QStringLiteral("l'été au lac.wav")}) {
+        chosen = {makeTone(name)};
+        session().quickCut().openFromToolbar();
+        auto* cut = qobject_cast<QuickCutWin*>(main.tabHost()->currentWidget());
+        ASSERT_NE(cut, nullptr) << name.toStdString();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return cut->session().wavState() == CutMediaWavState::wavDone; }, 30000));
+        cut->session().editor().addCutPoint(1);
+        ASSERT_GE(cut->session().chunks().size(), 2);
+    }
+    QApplication::processEvents();
+    audit.audit(&main);
+    for (const QString& key : main.tabHost()->pageKeys())
+        if (key.startsWith(QLatin1String("quickcut-")))
+            main.tabHost()->closePage(key);
+    SettingsStore::write(SettingsKey::quickcut_welcome_page, true);
+    session().quickCut().setDialogs(QuickCutWin::Dialogs::standard());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    audit.expectEveryControlNamed(1);
 }
 
 } // namespace

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Projects moved into another group as the launch wires it, by each way the
 // list offers (the menu's Move to group, a drop on the group): moved out of
-// the group the list shows, they leave the list, and the main window's status
-// bar says which group they went to; moved while every project is shown, or
-// into the group shown, they stay in sight and nothing is said.
+// the group the list shows, the list follows them (the groups column shown,
+// their group chosen, they selected) and the main window's status bar says
+// which group they went to; moved while every project is shown, or into the
+// group shown, they stay in sight and nothing is said.
 #include "Quillon_Dirivarar/app/AppSessionFixture.h"
 
 #include "app/AppPipeline.h"
@@ -12,6 +13,8 @@
 #include "pipeline/GlobalViewModel.h"
 #include "pipeline/ProjectGroupViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
+#include "platform/settings/SettingsStore.h"
+#include "settings/SettingsKeys_General.h"
 #include "shell/ShellState.h"
 #include "shell/views/MainBottomStateView.h"
 #include "shell/views/MainWin.h"
@@ -77,6 +80,7 @@ TEST_F(GroupMoveLaunchTest, ProjectsMovedOutOfTheShownGroupAreToldWhereTheyWent)
             const QString id = addTranscribedProject(QStringLiteral("moved-%1").arg(++made));
             ASSERT_EQ(storedGroup(id), shown.groupId);
             groups.selectGroup(c.listed);
+            SettingsStore::write(SettingsKey::project_sidebar_show, false);
             session().shell().setSelection({id});
             message->clear();
             message->hide();
@@ -86,6 +90,14 @@ TEST_F(GroupMoveLaunchTest, ProjectsMovedOutOfTheShownGroupAreToldWhereTheyWent)
             if (c.told) {
                 EXPECT_TRUE(QTest::qWaitFor([&] { return message->isVisible() && message->text() == told; }, 5000))
                     << message->text().toStdString();
+                // Shown where it went, chosen.
+                EXPECT_TRUE(QTest::qWaitFor(
+                    [&] {
+                        return groups.selectedGroup && groups.selectedGroup->groupId == c.target.groupId &&
+                               session().pipeline().global().selection == QSet<QString>{id};
+                    },
+                    15000));
+                EXPECT_TRUE(SettingsStore::read(SettingsKey::project_sidebar_show));
             } else {
                 QTest::qWait(300);
                 EXPECT_FALSE(message->isVisible() && message->text() == told) << message->text().toStdString();

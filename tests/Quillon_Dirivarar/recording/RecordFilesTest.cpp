@@ -33,6 +33,7 @@
 #include <QSlider>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -528,6 +529,44 @@ TEST_F(RecordFilesTest, TableShowsFilesAndTheActionBarWithASelection) {
     list->setSelection({1, 2});
     QCoreApplication::processEvents();
     EXPECT_EQ(view.actionBar()->findChildren<QToolButton*>().size(), 3);
+}
+
+// A file row's "… ago" moves while the row is on screen: it is shown anew
+// when its age reaches the next second, minute or hour, and stays once it is
+// a date; hidden, the row waits for nothing.
+TEST_F(RecordFilesTest, AFileRowsAgeMovesWhileItIsShown) {
+    const QDateTime now = QDateTime::currentDateTime();
+    const struct {
+        qint64 ageMs;
+        std::optional<int> wait;
+    } cases[] = {
+        {0, 1000},
+        {2300, 700},
+        {59999, 1},
+        {60000, 60000},
+        {12 * 60000 + 5000, 55000},
+        {3600000 + 1, 3600000 - 1},
+        {24 * 3600000LL, std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StreamFileSideBarView::msecsUntilTheTimeTextChanges(now.addMSecs(-c.ageMs), now), c.wait)
+            << c.ageMs;
+
+    const RFile done = addFile(1, media.tone(QStringLiteral("tone.m4a"), 2, 48000, 2), 2000, false,
+                               [](RFile& f) { f.createTime = QDateTime::currentDateTime().addMSecs(-1500); });
+    QWidget column;
+    auto* rows = new QVBoxLayout(&column);
+    auto* row = new StreamFileSideBarView(done, 18, *list, true, &column);
+    rows->addWidget(row);
+    column.show();
+    const QString first = row->timeLabel()->text();
+    ASSERT_FALSE(first.isEmpty());
+    // The next second of its age comes, on any machine, within the hang limit.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return row->timeLabel()->text() != first; }, 60000))
+        << first.toStdString();
+    // Hidden, it waits for nothing.
+    column.hide();
+    EXPECT_FALSE(row->findChild<QTimer*>()->isActive());
 }
 
 // In a column narrower than the whole row, its time ("12 minutes ago") and

@@ -79,24 +79,26 @@ TEST_F(SubtitleTableModelTest, RowsEnterAndLeaveAtTheirPlace) {
     EXPECT_EQ(spies.reset.count(), 0);
 }
 
-// A row that moves under the sort order keeps its persistent index (and so
-// its selection) through a layout change, not a reset.
-TEST_F(SubtitleTableModelTest, HeaderSortOrdersByTextLengthAndFollowsEdits) {
-    const QList<RSubtitle> rows = addRows({{1, 0, 900, QStringLiteral("ccc")},
-                                           {2, 1000, 1900, QStringLiteral("a")},
-                                           {3, 2000, 2900, QStringLiteral("bb")}});
+// The Subtitle column's header sorts by the text as a person reads it, not
+// by its length: in the order of letters, upper and lower case alike. A row that moves under the sort order keeps its persistent
+// index (and so its selection) through a layout change, not a reset.
+TEST_F(SubtitleTableModelTest, HeaderSortOrdersByTextAsReadAndFollowsEdits) {
+    const QList<RSubtitle> rows = addRows({{1, 0, 900, QStringLiteral("Zoë")},
+                                           {2, 1000, 1900, QStringLiteral("apfel")},
+                                           {3, 2000, 2900, QStringLiteral("Birne am See")},
+                                           {4, 3000, 3900, QStringLiteral("birne")}});
     open();
     SubtitleTableModel model(*vm);
     model.sort(model.sectionOf(TableColumn::subtitle), Qt::AscendingOrder);
-    EXPECT_EQ(vm->stSortOrder.first(), (RowComparator{RowSortKey::textLength, false}));
-    EXPECT_EQ(modelIds(model), (QList<qint64>{rows.at(1).id, rows.at(2).id, rows.at(0).id}));
+    EXPECT_EQ(vm->stSortOrder.first(), (RowComparator{RowSortKey::text, false}));
+    EXPECT_EQ(modelIds(model), (QList<qint64>{rows.at(1).id, rows.at(3).id, rows.at(2).id, rows.at(0).id}));
 
-    const QPersistentModelIndex followed = model.index(0, 0); // "a"
+    const QPersistentModelIndex followed = model.index(0, 0); // "apfel"
     Spies spies(model);
-    writeRow(rows.at(1).id, [](RSubtitle& r) { r.text = QStringLiteral("dddd"); });
+    writeRow(rows.at(1).id, [](RSubtitle& r) { r.text = QStringLiteral("zzz"); });
     settle();
-    EXPECT_EQ(modelIds(model), (QList<qint64>{rows.at(2).id, rows.at(0).id, rows.at(1).id}));
-    EXPECT_EQ(followed.row(), 2);
+    EXPECT_EQ(modelIds(model), (QList<qint64>{rows.at(3).id, rows.at(2).id, rows.at(0).id, rows.at(1).id}));
+    EXPECT_EQ(followed.row(), 3);
     EXPECT_EQ(spies.reset.count(), 0);
     EXPECT_EQ(spies.layout.count(), 1);
 }

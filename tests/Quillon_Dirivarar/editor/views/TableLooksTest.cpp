@@ -30,15 +30,15 @@ TEST(SubtitleTableLayoutTest, ColumnsFollowSpeakerZenAndLiveSidebar) {
             << c.speaker << c.zen << c.hidden;
     EXPECT_EQ(SubtitleTableLayout::spec(C::timestamp, true).minWidth, 160);
     EXPECT_EQ(SubtitleTableLayout::spec(C::timestamp, false).maxWidth, 240);
-    EXPECT_EQ(SubtitleTableLayout::spec(C::subtitle, false).sortKey, RowSortKey::textLength);
+    EXPECT_EQ(SubtitleTableLayout::spec(C::subtitle, false).sortKey, RowSortKey::text);
 }
 
 TEST(SubtitleTableLayoutTest, AHeaderClickPutsItsKeyFirst) {
     const QList<RowComparator> start = {
-        {RowSortKey::oid, false}, {RowSortKey::createTime, true}, {RowSortKey::textLength, true}};
+        {RowSortKey::oid, false}, {RowSortKey::createTime, true}, {RowSortKey::text, true}};
     EXPECT_EQ(SubtitleTableLayout::sortOrderAfterClick(start, C::subtitle, false),
               (QList<RowComparator>{
-                  {RowSortKey::textLength, false}, {RowSortKey::oid, false}, {RowSortKey::createTime, true}}));
+                  {RowSortKey::text, false}, {RowSortKey::oid, false}, {RowSortKey::createTime, true}}));
     EXPECT_EQ(SubtitleTableLayout::sortOrderAfterClick(start, C::timestamp, true).first(),
               (RowComparator{RowSortKey::oid, true}));
 }

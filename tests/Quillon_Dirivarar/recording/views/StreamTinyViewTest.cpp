@@ -315,7 +315,7 @@ TEST_F(StreamTinyViewTest, FillerRowsHiddenRowsAndTheFirstFontSize) {
     vm->tinyViewSessionRows.append(addRow(p, "shown"));
     vm->tinyViewSessionRows.append(addRow(p, "merged away", [](RSubtitle& r) { r.state = SubtitleState::deleted; }));
     const auto view = tinyView(*vm, &editor);
-    EXPECT_EQ(view->fillerRows().size(), StreamTinyView::kMaxFillerRows);
+    EXPECT_EQ(view->fillerRows(), StreamTinyView::kMaxFillerRows);
     EXPECT_EQ(view->rowsColumn()->rowCount(), 1) << "a row not in the normal state is not shown";
     EXPECT_EQ(project("fill").tinyStFontSize, 14);
     EXPECT_FALSE(view->audioOnlyLine()->isHidden()) << "the project records without transcribing";
@@ -575,7 +575,7 @@ TEST_F(StreamTinyViewTest, TheNewestCaptionIsWholeOnOpeningAndAfterFontOrWidthCh
             vm->tinyViewSessionRows.append(addRow(p, text));
         TaskEditorViewModel editor(EditorServices{editorPort, clock, editorNeighbours}, project("whole"), vm->task);
         const auto view = tinyView(*vm, &editor);
-        ASSERT_EQ(view->fillerRows().size(), StreamTinyView::kMaxFillerRows);
+        ASSERT_EQ(view->fillerRows(), StreamTinyView::kMaxFillerRows);
         const TinyRowsColumn* rows = view->rowsColumn();
         QWidget* viewport = view->scrollArea()->viewport();
         const qint64 newest = vm->tinyViewSessionRows.last().id;
