@@ -549,11 +549,22 @@ KeyFrameCutOutcome cutJoinedAtKeyFrames(const QString& mediaPath, const QList<Cl
         joined.jobs << j;
     joined.after = {0};
     joined.seconds = seconds - encoded;
+    // A picture whose frames are not all of one length (a phone's variable
+    // rate) is decoded further ahead of its showing where its frames last
+    // longer: a range placed right after one of shorter frames would be
+    // decoded before that one's end, which no file can hold. Every range is
+    // decoded as far ahead as the one decoded furthest ahead.
+    qint64 furthest = 0;
+    for (const Job& job : jobs)
+        furthest = std::max(furthest, job.source.plan.delay);
     joined.write = [&](const CancelToken& token, const std::function<void(double)>& done, const AwaitPart& await,
                        bool& refused) -> std::optional<QString> {
         detail::PictureJoin join;
         for (int j = 0; j < jobs.size(); ++j)
-            join.pieces << picturePieces(jobs[j], placed[j].at);
+            for (detail::PicturePiece piece : picturePieces(jobs[j], placed[j].at)) {
+                piece.earlier = furthest - jobs[j].source.plan.delay;
+                join.pieces << piece;
+            }
         join.timeBaseNum = tb.num;
         join.timeBaseDen = tb.den;
         join.pictureOf = mediaPath;

@@ -400,7 +400,7 @@ std::optional<QString> Joiner::stamp(AVPacket* packet) {
     if (packet->pts != AV_NOPTS_VALUE)
         packet->pts = av_rescale_q(packet->pts, tb, m_base) + shift;
     if (packet->dts != AV_NOPTS_VALUE)
-        packet->dts = av_rescale_q(packet->dts, tb, m_base) + shift;
+        packet->dts = av_rescale_q(packet->dts, tb, m_base) + shift - m_join.pieces[m_piece].earlier;
     packet->duration = av_rescale_q(packet->duration, tb, m_base);
     packet->stream_index = 0;
     packet->pos = -1;

@@ -24,13 +24,14 @@ namespace MediaKit::detail {
 
 // The packets of a file's first stream in decoding order, from the key frame
 // shown at keyPts (or the file's first) to the packet before the one decoded
-// at endDts (or the file's end), each moved by shift. Times in the ticks of
-// the joined picture.
+// at endDts (or the file's end), each moved by shift, its decoding times
+// `earlier` again. Times in the ticks of the joined picture.
 struct PicturePiece {
     QString path;
     std::optional<qint64> keyPts;
     std::optional<qint64> endDts;
     qint64 shift = 0;
+    qint64 earlier = 0;
 };
 
 // Chapters of a file that lie over a range of it, moved to start with it.

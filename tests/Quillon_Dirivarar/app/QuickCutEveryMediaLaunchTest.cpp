@@ -1,0 +1,178 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every kind of media QuickCut opens (any audio or video file: a camera's
+// 1080p, a phone's 29.97 fps, a variable frame rate, a picture without sound,
+// sound alone in its usual containers), cut and merged as the launch wires
+// it, clicked in the window: each export ends told, no warning, and its files
+// hold exactly the source's frames and sound of the checked chunks, the merged
+// file exactly what its chunks hold one after another.
+#include "Quillon_Dirivarar/app/QuickCutExportFixture.h"
+
+#include <QLabel>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+namespace {
+
+// The showing times (seconds) of the file's picture, in showing order.
+QList<double> pictureTimes(const QString& path) {
+    QList<double> times;
+    const QStringList lines = MediaFixtures::ffprobe(path, {"-select_streams", "v:0", "-show_entries",
+                                                            "packet=pts_time", "-of", "csv=p=0"})
+                                  .split(u'\n', Qt::SkipEmptyParts);
+    for (const QString& line : lines) {
+        bool number = false;
+        const double t = line.trimmed().toDouble(&number);
+        if (number)
+            times << t;
+    }
+    std::sort(times.begin(), times.end());
+    return times;
+}
+
+// The gaps between one frame and the next: what a picture shows, wherever it starts.
+QList<qint64> pictureSteps(const QList<double>& times) {
+    QList<qint64> steps;
+    for (qsizetype i = 1; i < times.size(); ++i)
+        steps << std::llround((times[i] - times[i - 1]) * 1000);
+    return steps;
+}
+
+struct MediaKind {
+    const char* what;
+    const char* name;
+    // ffmpeg's arguments that make it (the output added).
+    QStringList arguments;
+    bool picture = true;
+    bool sound = true;
+};
+
+class QuickCutEveryMediaLaunchTest : public QuickCutMergeLaunchTest {
+protected:
+    static QList<MediaKind> kinds() {
+        const QStringList sound{"-f", "lavfi", "-i", "sine=f=440:sample_rate=48000:duration=9"};
+        const QStringList aac{"-c:a", "aac", "-ar", "48000", "-ac", "2"};
+        return {
+            {"a camera's 1080p H.264 with B-frames, AAC 48 kHz",
+             "Zoë's camera.mp4",
+             QStringList{"-f", "lavfi", "-i", "testsrc2=size=1920x1080:rate=30:duration=9"} + sound +
+                 QStringList{"-c:v", "libx264", "-preset", "medium", "-bf", "3", "-g", "60"} + aac},
+            {"a phone's 29.97 fps MOV",
+             "Zoë's phone.mov",
+             QStringList{"-f", "lavfi", "-i", "testsrc=size=640x360:rate=30000/1001:duration=9"} + sound +
+                 QStringList{"-c:v", "libx264", "-g", "30"} + aac},
+            // 30 fps for three seconds, then 10 fps, as a phone drops its rate in the dark.
+            {"a variable frame rate",
+             "Zoë's variable rate.mp4",
+             QStringList{"-f", "lavfi", "-i", "testsrc=size=320x240:rate=30:duration=9"} + sound +
+                 QStringList{"-vf", "select='lt(t\\,3)+not(mod(n\\,3))'", "-fps_mode", "vfr", "-c:v", "libx264",
+                             "-bf", "2", "-g", "30"} +
+                 aac},
+            {"a picture without sound",
+             "Zoë's silent film.mp4",
+             {"-f", "lavfi", "-i", "testsrc=size=320x240:rate=25:duration=9", "-c:v", "libx264", "-g", "25"},
+             true,
+             false},
+            {"AAC sound alone", "Zoë's voice.m4a", sound + aac, false},
+            {"WAV sound", "Zoë's voice.wav", sound, false},
+            {"MP3 sound", "Zoë's voice.mp3", sound + QStringList{"-c:a", "libmp3lame"}, false},
+        };
+    }
+
+    // The source's picture times in [from, to).
+    static QList<double> sourceTimes(const QList<double>& all, double from, double to) {
+        QList<double> in;
+        for (double t : all)
+            if (t >= from - 0.0001 && t < to - 0.0001)
+                in << t;
+        return in;
+    }
+};
+
+// Cut at 3 and 6 s with the middle chunk left out: Output Chunks writes the
+// two checked chunks, Output Chunks & Merge one file of both, each told in
+// the notice and nothing warned.
+TEST_F(QuickCutEveryMediaLaunchTest, EveryKindIsCutAndMergedExactly) {
+    for (const MediaKind& kind : kinds()) [&] {
+        SCOPED_TRACE(kind.what);
+        // The kind's tab goes with the case, the test's dialogs stay.
+        const std::unique_ptr<AppSession, void (*)(AppSession*)> closing(&session(), [](AppSession* app) {
+            EditorTabHost* host = app->mainWindow().tabHost();
+            for (const QString& key : host->pageKeys())
+                if (key.startsWith(QLatin1String("quickcut-")))
+                    host->closePage(key);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        });
+        MediaFixtures local;
+        const QString source = local.make(QString::fromUtf8(kind.name), kind.arguments);
+        ASSERT_TRUE(QFileInfo(source).isFile());
+        const QString cacheFolder = local.path(QStringLiteral("cache"));
+        ASSERT_TRUE(QDir().mkpath(cacheFolder));
+        QuickCutWin* win = open(source, cacheFolder, {3, 6});
+        if (!win)
+            return;
+        QuickCutViewModel& cut = win->session();
+        ASSERT_EQ(cut.chunks().size(), 3);
+        cut.editor().setChunkProcess(1, false);
+        const QString folder = QDir(cacheFolder).filePath(QCSessionFolder::folderName(source));
+        const QList<double> all = kind.picture ? pictureTimes(source) : QList<double>();
+        const QList<QList<double>> kept{sourceTimes(all, 0, 3), sourceTimes(all, 6, 9)};
+        auto* notice = win->findChild<QLabel*>(QStringLiteral("quickCutResultNotice"));
+        ASSERT_TRUE(notice);
+
+        QStringList before = entries(folder);
+        run(*win, "outputChunks", false);
+        for (const MergeShownAlert& alert : std::as_const(alerts))
+            ADD_FAILURE() << "told at Output Chunks: " << alert.text.toStdString();
+        EXPECT_EQ(cut.actionState(), ActionState::finished);
+        EXPECT_TRUE(notice->isVisible() && notice->text().startsWith(QStringLiteral("2 chunks were written")))
+            << notice->text().toStdString();
+        QStringList chunks;
+        for (const QString& name : entries(folder))
+            if (!before.contains(name))
+                chunks << QDir(folder).filePath(name);
+        chunks.sort();
+        ASSERT_EQ(chunks.size(), 2) << chunks.join(u' ').toStdString();
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE(chunks[i].toStdString());
+            if (kind.picture) {
+                const QList<double> times = pictureTimes(chunks[i]);
+                EXPECT_EQ(times.size(), kept[i].size());
+                EXPECT_EQ(pictureSteps(times), pictureSteps(kept[i]));
+            }
+            if (kind.sound)
+                EXPECT_NEAR(streamDuration(chunks[i], "a:0"), 3, 0.05);
+            else
+                EXPECT_LT(streamDuration(chunks[i], "a:0"), 0);
+        }
+
+        before = entries(folder);
+        run(*win, "outputChunksMerge", false);
+        for (const MergeShownAlert& alert : std::as_const(alerts))
+            ADD_FAILURE() << "told at Output Chunks & Merge: " << alert.text.toStdString();
+        EXPECT_EQ(cut.actionState(), ActionState::finished);
+        EXPECT_TRUE(notice->isVisible() && notice->text().startsWith(QStringLiteral("The merged file “")))
+            << notice->text().toStdString();
+        QStringList made;
+        for (const QString& name : entries(folder))
+            if (!before.contains(name))
+                made << QDir(folder).filePath(name);
+        ASSERT_EQ(made.size(), 1) << made.join(u' ').toStdString();
+        if (kind.picture) {
+            // Every frame of both chunks, once, each shown as long as in its chunk.
+            const QList<double> times = pictureTimes(made[0]);
+            EXPECT_EQ(times.size(), kept[0].size() + kept[1].size());
+            const QList<qint64> steps = pictureSteps(times);
+            EXPECT_EQ(steps.mid(0, kept[0].size() - 1), pictureSteps(kept[0]));
+            EXPECT_EQ(steps.mid(kept[0].size()), pictureSteps(kept[1]));
+            EXPECT_EQ(decodingComplaints(made[0]), QString());
+        }
+        if (kind.sound)
+            EXPECT_NEAR(streamDuration(made[0], "a:0"), 6, 0.1);
+        else
+            EXPECT_LT(streamDuration(made[0], "a:0"), 0);
+    }();
+}
+
+} // namespace
