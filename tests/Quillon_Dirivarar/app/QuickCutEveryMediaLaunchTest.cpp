@@ -7,7 +7,10 @@
 // file exactly what its chunks hold one after another.
 #include "Quillon_Dirivarar/app/QuickCutExportFixture.h"
 
+#include <QAbstractButton>
 #include <QLabel>
+#include <QMap>
+#include <QTimer>
 
 #include <algorithm>
 #include <functional>
@@ -80,6 +83,41 @@ protected:
         };
     }
 
+    // Where each button of the window shown now stands on the screen, by name.
+    static QMap<QString, QRect> buttonPlaces(QWidget& win) {
+        QMap<QString, QRect> places;
+        for (QAbstractButton* button : win.findChildren<QAbstractButton*>())
+            if (button->isVisible() && !button->objectName().isEmpty())
+                places.insert(button->objectName(), QRect(button->mapToGlobal(QPoint()), button->size()));
+        return places;
+    }
+    // Runs the export by its button and checks that no button shown before
+    // moved while it ran or when its notice came.
+    void runInPlace(QuickCutWin& win, const char* button) {
+        // The window has taken its place: the player's view is open and the inspector beside it.
+        auto* inspector = win.findChild<QWidget*>(QStringLiteral("quickCutInspector"));
+        ASSERT_TRUE(inspector);
+        ASSERT_TRUE(QTest::qWaitFor([inspector] { return inspector->isVisible(); }, 60000));
+        QCoreApplication::processEvents();
+        const QMap<QString, QRect> before = buttonPlaces(win);
+        QStringList moved;
+        const auto check = [&] {
+            const QMap<QString, QRect> now = buttonPlaces(win);
+            for (auto it = before.begin(); it != before.end(); ++it)
+                if (now.contains(it.key()) && now.value(it.key()) != it.value() && !moved.contains(it.key()))
+                    moved << it.key();
+        };
+        const QMetaObject::Connection watch =
+            QObject::connect(&win.session(), &QuickCutViewModel::actionStateChanged, &win, [&] {
+                // Once the layout has taken what changed.
+                QTimer::singleShot(0, &win, check);
+            });
+        run(win, button, false);
+        QObject::disconnect(watch);
+        check();
+        EXPECT_TRUE(moved.isEmpty()) << "moved: " << moved.join(u' ').toStdString();
+    }
+
     // The source's picture times in [from, to).
     static QList<double> sourceTimes(const QList<double>& all, double from, double to) {
         QList<double> in;
@@ -92,7 +130,8 @@ protected:
 
 // Cut at 3 and 6 s with the middle chunk left out: Output Chunks writes the
 // two checked chunks, Output Chunks & Merge one file of both, each told in
-// the notice and nothing warned.
+// the notice and nothing warned, and no button of the window moves while
+// they run or when their notice comes.
 TEST_F(QuickCutEveryMediaLaunchTest, EveryKindIsCutAndMergedExactly) {
     for (const MediaKind& kind : kinds()) [&] {
         SCOPED_TRACE(kind.what);
@@ -122,7 +161,7 @@ TEST_F(QuickCutEveryMediaLaunchTest, EveryKindIsCutAndMergedExactly) {
         ASSERT_TRUE(notice);
 
         QStringList before = entries(folder);
-        run(*win, "outputChunks", false);
+        runInPlace(*win, "outputChunks");
         for (const MergeShownAlert& alert : std::as_const(alerts))
             ADD_FAILURE() << "told at Output Chunks: " << alert.text.toStdString();
         EXPECT_EQ(cut.actionState(), ActionState::finished);
@@ -148,7 +187,7 @@ TEST_F(QuickCutEveryMediaLaunchTest, EveryKindIsCutAndMergedExactly) {
         }
 
         before = entries(folder);
-        run(*win, "outputChunksMerge", false);
+        runInPlace(*win, "outputChunksMerge");
         for (const MergeShownAlert& alert : std::as_const(alerts))
             ADD_FAILURE() << "told at Output Chunks & Merge: " << alert.text.toStdString();
         EXPECT_EQ(cut.actionState(), ActionState::finished);
