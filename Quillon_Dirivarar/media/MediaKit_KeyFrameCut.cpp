@@ -459,7 +459,7 @@ QList<KeyFrameCutOutcome> cutAtKeyFrames(const QList<KeyFrameRange>& ranges, con
             join.pictureOf = job.range.mediaPath;
             join.sound = silent ? QString() : job.sound;
             join.metadataOf = job.range.mediaPath;
-            join.chapters = detail::ChapterRange{job.range.mediaPath, job.from, *secondsOf(job.range.to)};
+            join.chapters = {detail::ChapterRange{job.range.mediaPath, job.from, *secondsOf(job.range.to)}};
             join.output = job.range.output;
             join.target = targetOfPartial(job.range.output);
             join.seconds = job.seconds;
@@ -570,6 +570,11 @@ KeyFrameCutOutcome cutJoinedAtKeyFrames(const QString& mediaPath, const QList<Cl
         join.pictureOf = mediaPath;
         join.sound = silent ? QString() : sound;
         join.metadataOf = silent ? QString() : mediaPath;
+        // Each range's chapters where its picture now starts, the asked start of the first at 0.
+        for (int j = 0; j < jobs.size(); ++j)
+            if (const auto to = secondsOf(jobs[j].range.to))
+                join.chapters << detail::ChapterRange{mediaPath, jobs[j].from, *to,
+                                                      double(placed[j].at - leadOf(jobs[j])) * tb.num / tb.den};
         join.output = output;
         join.target = targetOfPartial(output);
         join.seconds = seconds;

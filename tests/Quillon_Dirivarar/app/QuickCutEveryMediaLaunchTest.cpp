@@ -215,3 +215,73 @@ TEST_F(QuickCutEveryMediaLaunchTest, EveryKindIsCutAndMergedExactly) {
 }
 
 } // namespace
+
+namespace {
+
+// The subtitle file of the media's first subtitle stream, as SRT text.
+QString cuesOf(MediaFixtures& fixtures, const QString& path) {
+    const QString srt = fixtures.path(QFileInfo(path).completeBaseName() + QStringLiteral(".cues.srt"));
+    QFile::remove(srt);
+    fixtures.make(QFileInfo(srt).fileName(), {"-i", path, "-map", "0:s:0"});
+    QFile file(srt);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).remove(u'\r') : QString();
+}
+
+// "start title" of each chapter, start in whole seconds.
+QStringList chaptersOf(const QString& path) {
+    QStringList chapters;
+    const QStringList lines = MediaFixtures::ffprobe(path, {"-show_entries", "chapter=start_time:chapter_tags=title",
+                                                            "-of", "csv=p=0"})
+                                  .split(u'\n', Qt::SkipEmptyParts);
+    for (const QString& line : lines) {
+        const QStringList fields = line.trimmed().split(u',');
+        if (fields.size() == 2)
+            chapters << QString::number(std::llround(fields[0].toDouble())) + u' ' + fields[1];
+    }
+    return chapters;
+}
+
+// A camera's video with a subtitle cue and a chapter in each third, merged
+// without its middle: the merged file holds the cues and chapters of the
+// kept thirds, placed where their picture now is, and nothing of the middle.
+TEST_F(QuickCutEveryMediaLaunchTest, AMergeKeepsTheCuesAndChaptersOfItsRangesShifted) {
+    MediaFixtures local;
+    QFile cues(local.path(QStringLiteral("cues.srt")));
+    ASSERT_TRUE(cues.open(QIODevice::WriteOnly));
+    cues.write("1\n00:00:01,000 --> 00:00:02,000\nFirst kept\n\n2\n00:00:04,000 --> 00:00:05,000\nRemoved\n\n"
+               "3\n00:00:07,000 --> 00:00:08,000\nSecond kept\n");
+    cues.close();
+    QFile chapters(local.path(QStringLiteral("chapters.txt")));
+    ASSERT_TRUE(chapters.open(QIODevice::WriteOnly));
+    chapters.write(";FFMETADATA1\n[CHAPTER]\nTIMEBASE=1/1000\nSTART=0\nEND=3000\ntitle=Intro\n[CHAPTER]\n"
+                   "TIMEBASE=1/1000\nSTART=3000\nEND=6000\ntitle=Middle\n[CHAPTER]\nTIMEBASE=1/1000\nSTART=6000\n"
+                   "END=9000\ntitle=End\n");
+    chapters.close();
+    const QString source = local.make(
+        QStringLiteral("Zoë's chaptered talk.mp4"),
+        {"-f", "lavfi", "-i", "testsrc=size=320x240:rate=30:duration=9", "-f", "lavfi", "-i",
+         "sine=f=440:sample_rate=48000:duration=9", "-i", cues.fileName(), "-i", chapters.fileName(), "-map", "0:v",
+         "-map", "1:a", "-map", "2:s", "-map_chapters", "3", "-c:v", "libx264", "-g", "30", "-c:a", "aac", "-c:s",
+         "mov_text"});
+    ASSERT_EQ(chaptersOf(source), (QStringList{"0 Intro", "3 Middle", "6 End"}));
+    const QString cacheFolder = local.path(QStringLiteral("cache"));
+    ASSERT_TRUE(QDir().mkpath(cacheFolder));
+    QuickCutWin* win = open(source, cacheFolder, {3, 6});
+    ASSERT_TRUE(win);
+    win->session().editor().setChunkProcess(1, false);
+    const QString folder = QDir(cacheFolder).filePath(QCSessionFolder::folderName(source));
+    const QStringList before = entries(folder);
+    run(*win, "outputChunksMerge", false);
+    for (const MergeShownAlert& alert : std::as_const(alerts))
+        ADD_FAILURE() << "told: " << alert.text.toStdString();
+    QStringList made = entries(folder);
+    for (const QString& name : before)
+        made.removeOne(name);
+    ASSERT_EQ(made.size(), 1);
+    const QString merged = QDir(folder).filePath(made.first());
+    EXPECT_EQ(cuesOf(local, merged), QStringLiteral("1\n00:00:01,000 --> 00:00:02,000\nFirst kept\n\n"
+                                                    "2\n00:00:04,000 --> 00:00:05,000\nSecond kept\n\n"));
+    EXPECT_EQ(chaptersOf(merged), (QStringList{"0 Intro", "3 End"}));
+}
+
+} // namespace
