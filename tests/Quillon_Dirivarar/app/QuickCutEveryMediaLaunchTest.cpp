@@ -241,15 +241,16 @@ QStringList chaptersOf(const QString& path) {
     return chapters;
 }
 
-// A camera's video with a subtitle cue and a chapter in each third, merged
-// without its middle: the merged file holds the cues and chapters of the
-// kept thirds, placed where their picture now is, and nothing of the middle.
+// A camera's video with a subtitle cue and a chapter in each third (and a
+// cue over the first cut), merged without its middle: the merged file holds
+// the cues and chapters of the kept thirds, placed where their picture now
+// is and ending with their range, and nothing of the middle.
 TEST_F(QuickCutEveryMediaLaunchTest, AMergeKeepsTheCuesAndChaptersOfItsRangesShifted) {
     MediaFixtures local;
     QFile cues(local.path(QStringLiteral("cues.srt")));
     ASSERT_TRUE(cues.open(QIODevice::WriteOnly));
-    cues.write("1\n00:00:01,000 --> 00:00:02,000\nFirst kept\n\n2\n00:00:04,000 --> 00:00:05,000\nRemoved\n\n"
-               "3\n00:00:07,000 --> 00:00:08,000\nSecond kept\n");
+    cues.write("1\n00:00:01,000 --> 00:00:02,000\nFirst kept\n\n2\n00:00:02,500 --> 00:00:03,500\nCut short\n\n"
+               "3\n00:00:04,000 --> 00:00:05,000\nRemoved\n\n4\n00:00:07,000 --> 00:00:08,000\nSecond kept\n");
     cues.close();
     QFile chapters(local.path(QStringLiteral("chapters.txt")));
     ASSERT_TRUE(chapters.open(QIODevice::WriteOnly));
@@ -279,9 +280,13 @@ TEST_F(QuickCutEveryMediaLaunchTest, AMergeKeepsTheCuesAndChaptersOfItsRangesShi
         made.removeOne(name);
     ASSERT_EQ(made.size(), 1);
     const QString merged = QDir(folder).filePath(made.first());
-    EXPECT_EQ(cuesOf(local, merged), QStringLiteral("1\n00:00:01,000 --> 00:00:02,000\nFirst kept\n\n"
-                                                    "2\n00:00:04,000 --> 00:00:05,000\nSecond kept\n\n"));
-    EXPECT_EQ(chaptersOf(merged), (QStringList{"0 Intro", "3 End"}));
+    // (A cue over the cut ends with its range.)
+    const QString kept = cuesOf(local, merged);
+    EXPECT_EQ(kept, QStringLiteral("1\n00:00:01,000 --> 00:00:02,000\nFirst kept\n\n"
+                                   "2\n00:00:02,500 --> 00:00:03,000\nCut short\n\n"
+                                   "3\n00:00:04,000 --> 00:00:05,000\nSecond kept\n\n"))
+        << kept.toStdString();
+    EXPECT_EQ(chaptersOf(merged), (QStringList{"0 Intro", "3 End"})) << chaptersOf(merged).join(u'|').toStdString();
 }
 
 } // namespace
