@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "velkkit/KeyNames.h"
 
+#include "velkkit/MText.h"
+
 #include <QCoreApplication>
+#include <QKeySequence>
 #include <QRegularExpression>
 
 namespace {
@@ -77,6 +80,20 @@ QString modifierKeyName(Qt::KeyboardModifier modifier) {
         return QCoreApplication::translate("QShortcut", "Alt");
     default:
         return {};
+    }
+}
+
+QString keyName(Qt::Key key) {
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return MText::sysEnter();
+    case Qt::Key_Backspace:
+        return MText::sysBackspace();
+    case Qt::Key_Menu:
+        return MText::sysContextMenu();
+    default:
+        return QKeySequence(key).toString(QKeySequence::NativeText);
     }
 }
 

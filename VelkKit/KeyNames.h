@@ -16,6 +16,14 @@ QString desktopKeyNames(const QString& text);
 // English); empty for no single modifier.
 QString modifierKeyName(Qt::KeyboardModifier modifier);
 
+// A key's name as every shortcut sheet and help of the program writes it in
+// the interface language, the one place they take it from: the kit's own
+// words for Enter, Backspace and the menu key (which the editor's texts
+// use), else the name Qt's menus give the key beside their commands
+// ("Entf", "Leertaste" in German; "Suppr", "Espace" in French). A letter,
+// digit or arrow needs none: it is written as it is.
+QString keyName(Qt::Key key);
+
 // Key combinations written with the English modifier names ("Ctrl+Shift+C",
 // "Shift+(Ctrl+)←→") in the interface language's names ("Strg+Umschalt+C").
 QString keyNamesInLanguage(const QString& text);

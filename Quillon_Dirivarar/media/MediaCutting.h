@@ -229,6 +229,11 @@ struct WholeEncodingRun {
 struct WholeEncodingMeter {
     std::function<std::optional<WholeEncodingCost>(const WholeEncodingSample& sample)> frame;
     std::function<std::optional<WholeEncodingRun>(const QString& mediaPath, double from)> program;
+    // Seconds on the wall a frame of the sample takes now with its threads,
+    // `sideBySide` samples encoded at once: asked again for every estimate
+    // whose costs are measured (frame empty), in place of timing that
+    // encoding, while a frame's processor seconds are measured once a file.
+    std::function<std::optional<double>(const WholeEncodingSample& sample)> wall;
     // The share of the processors work started now would get (underCurrentLoad).
     std::function<double()> freeShare;
     // Seconds since any fixed point, for WholeEncodingClock's speed: the

@@ -199,9 +199,12 @@ WholeEncodingMeter& processMeter() {
 // whole encoding does it, on one thread (an encoder's own threads counted
 // in), which is what its processor time then is, busy machine or idle: a
 // picture's cost per frame hangs on its content, size and codec and on the
-// encoder's settings, which no table of pixels a second knows. Kept for the
-// source's file as it is and the encoding (a second cut of it costs what the
-// first did); absent when the sample cannot be encoded.
+// encoder's settings, which no table of pixels a second knows. That processor
+// time is kept for the source's file as it is and the encoding (a second cut
+// of it costs the processors what the first did); the time on the wall is
+// sampled again for every estimate, since it is the machine's load and quota
+// of the moment (a second export on a busy machine was told the first's
+// idle wait). Absent when the sample cannot be encoded.
 std::optional<FrameCost> frameCost(const QString& mediaPath, const VideoFacts& facts, const RangeFrames& range,
                                    const detail::EdgeEncoding& encoding, const QString& ext, int threads,
                                    int sideBySide, const CancelToken& cancel) {
@@ -212,12 +215,6 @@ std::optional<FrameCost> frameCost(const QString& mediaPath, const VideoFacts& f
                   QString::number(file.lastModified().toMSecsSinceEpoch()) + u'\n' + encoding.encoder;
     for (const auto& [name, value] : encoding.options)
         key += u'\n' + QString::fromLatin1(name + '=' + value);
-    const QString threadsKey = key + QStringLiteral("\nthreads=%1x%2").arg(threads).arg(sideBySide);
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        if (const auto known = measured.constFind(threadsKey); known != measured.constEnd())
-            return *known;
-    }
     QTemporaryDir dir;
     if (!dir.isValid() || range.sample.size() < 2)
         return std::nullopt;
@@ -267,7 +264,10 @@ std::optional<FrameCost> frameCost(const QString& mediaPath, const VideoFacts& f
     // side by side as the cut encodes ranges whole at once, for their wall
     // time: an encoder alone on the machine runs faster than beside others
     // (x265's pools each take every processor).
+    const WholeEncodingMeter meter = wholeEncodingMeter();
     const auto sampled = [&](int copies) -> std::optional<double> {
+        if (meter.wall)
+            return meter.wall({mediaPath, encoding.encoder, range.sample, threads, copies});
         std::vector<std::optional<detail::EdgeTiming>> timings(std::max(1, copies));
         std::vector<std::thread> running;
         for (int copy = 1; copy < int(timings.size()); ++copy)
@@ -283,7 +283,7 @@ std::optional<FrameCost> frameCost(const QString& mediaPath, const VideoFacts& f
         }
         return wall;
     };
-    if (threads > 1) {
+    if (threads > 1 || meter.wall) {
         const auto alone = sampled(1);
         if (!alone)
             return std::nullopt;
@@ -307,8 +307,6 @@ std::optional<FrameCost> frameCost(const QString& mediaPath, const VideoFacts& f
                      .arg(threads)
                      .arg(cost.wallSideBySide * 1000, 0, 'f', 2)
                      .arg(sideBySide)));
-    std::lock_guard<std::mutex> lock(mutex);
-    measured.insert(threadsKey, cost);
     return cost;
 }
 

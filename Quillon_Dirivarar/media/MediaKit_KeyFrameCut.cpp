@@ -459,7 +459,7 @@ QList<KeyFrameCutOutcome> cutAtKeyFrames(const QList<KeyFrameRange>& ranges, con
             join.pictureOf = job.range.mediaPath;
             join.sound = silent ? QString() : job.sound;
             join.metadataOf = job.range.mediaPath;
-            join.chapters = detail::ChapterRange{job.range.mediaPath, job.from, *secondsOf(job.range.to)};
+            join.chapters = {detail::ChapterRange{job.range.mediaPath, job.from, *secondsOf(job.range.to)}};
             join.output = job.range.output;
             join.target = targetOfPartial(job.range.output);
             join.seconds = job.seconds;
@@ -549,16 +549,32 @@ KeyFrameCutOutcome cutJoinedAtKeyFrames(const QString& mediaPath, const QList<Cl
         joined.jobs << j;
     joined.after = {0};
     joined.seconds = seconds - encoded;
+    // A picture whose frames are not all of one length (a phone's variable
+    // rate) is decoded further ahead of its showing where its frames last
+    // longer: a range placed right after one of shorter frames would be
+    // decoded before that one's end, which no file can hold. Every range is
+    // decoded as far ahead as the one decoded furthest ahead.
+    qint64 furthest = 0;
+    for (const Job& job : jobs)
+        furthest = std::max(furthest, job.source.plan.delay);
     joined.write = [&](const CancelToken& token, const std::function<void(double)>& done, const AwaitPart& await,
                        bool& refused) -> std::optional<QString> {
         detail::PictureJoin join;
         for (int j = 0; j < jobs.size(); ++j)
-            join.pieces << picturePieces(jobs[j], placed[j].at);
+            for (detail::PicturePiece piece : picturePieces(jobs[j], placed[j].at)) {
+                piece.earlier = furthest - jobs[j].source.plan.delay;
+                join.pieces << piece;
+            }
         join.timeBaseNum = tb.num;
         join.timeBaseDen = tb.den;
         join.pictureOf = mediaPath;
         join.sound = silent ? QString() : sound;
         join.metadataOf = silent ? QString() : mediaPath;
+        // Each range's chapters where its picture now starts, the asked start of the first at 0.
+        for (int j = 0; j < jobs.size(); ++j)
+            if (const auto to = secondsOf(jobs[j].range.to))
+                join.chapters << detail::ChapterRange{mediaPath, jobs[j].from, *to,
+                                                      double(placed[j].at - leadOf(jobs[j])) * tb.num / tb.den};
         join.output = output;
         join.target = targetOfPartial(output);
         join.seconds = seconds;

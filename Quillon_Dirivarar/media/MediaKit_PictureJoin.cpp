@@ -244,23 +244,30 @@ std::optional<QString> Joiner::begin() {
     if (!m_join.metadataOf.isEmpty())
         if (MediaInput* of = opened(m_join.metadataOf, why))
             av_dict_copy(&m_output->metadata, (*of)->metadata, 0);
-    if (m_join.chapters)
-        if (MediaInput* of = opened(m_join.chapters->path, why)) {
+    for (const ChapterRange& range : m_join.chapters)
+        if (MediaInput* of = opened(range.path, why)) {
             // Those over the range, from its start, ending with it at the latest.
             for (unsigned i = 0; i < (*of)->nb_chapters; ++i) {
                 const AVChapter* in = (*of)->chapters[i];
                 const AVRational tb = in->time_base;
                 const auto ticks = [&](double s) { return qint64(std::llround(s * tb.den / tb.num)); };
-                const qint64 from = ticks(m_join.chapters->from), to = ticks(m_join.chapters->to);
+                const qint64 from = ticks(range.from), to = ticks(range.to), at = ticks(range.at);
                 if (in->end <= from || in->start >= to)
                     continue;
+                const qint64 start = std::max<qint64>(0, in->start - from) + at;
+                const qint64 end = std::min<qint64>(to, in->end) - from + at;
+                AVChapter* before = m_output->nb_chapters > 0 ? m_output->chapters[m_output->nb_chapters - 1] : nullptr;
+                if (before && before->id == in->id && av_compare_ts(before->end, before->time_base, start, tb) >= 0) {
+                    before->end = av_rescale_q(end, tb, before->time_base);
+                    continue;
+                }
                 auto* out = static_cast<AVChapter*>(av_mallocz(sizeof(AVChapter)));
                 if (!out)
                     return failure(Texts::textCannotCopyTheChapters());
                 out->id = in->id;
                 out->time_base = tb;
-                out->start = std::max<qint64>(0, in->start - from);
-                out->end = std::min<qint64>(to, in->end) - from;
+                out->start = start;
+                out->end = end;
                 av_dict_copy(&out->metadata, in->metadata, 0);
                 av_dynarray_add(&m_output->chapters, reinterpret_cast<int*>(&m_output->nb_chapters), out);
                 if (!m_output->chapters)
@@ -400,7 +407,7 @@ std::optional<QString> Joiner::stamp(AVPacket* packet) {
     if (packet->pts != AV_NOPTS_VALUE)
         packet->pts = av_rescale_q(packet->pts, tb, m_base) + shift;
     if (packet->dts != AV_NOPTS_VALUE)
-        packet->dts = av_rescale_q(packet->dts, tb, m_base) + shift;
+        packet->dts = av_rescale_q(packet->dts, tb, m_base) + shift - m_join.pieces[m_piece].earlier;
     packet->duration = av_rescale_q(packet->duration, tb, m_base);
     packet->stream_index = 0;
     packet->pos = -1;

@@ -170,6 +170,9 @@ std::optional<QString> copySound(const QString& mediaPath, int pictureTimeBaseNu
                     c.next = at + duration;
             } else if (!c.sound) {
                 keep = placed >= ticks(range.at) && placed < end;
+                // A cue shows no longer than its range: not over the next range's picture.
+                if (keep && packet->duration > 0)
+                    packet->duration = std::min<qint64>(packet->duration, end - placed);
             }
             if (keep) {
                 packet->pts = at;

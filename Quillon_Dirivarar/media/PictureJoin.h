@@ -24,20 +24,23 @@ namespace MediaKit::detail {
 
 // The packets of a file's first stream in decoding order, from the key frame
 // shown at keyPts (or the file's first) to the packet before the one decoded
-// at endDts (or the file's end), each moved by shift. Times in the ticks of
-// the joined picture.
+// at endDts (or the file's end), each moved by shift, its decoding times
+// `earlier` again. Times in the ticks of the joined picture.
 struct PicturePiece {
     QString path;
     std::optional<qint64> keyPts;
     std::optional<qint64> endDts;
     qint64 shift = 0;
+    qint64 earlier = 0;
 };
 
-// Chapters of a file that lie over a range of it, moved to start with it.
+// Chapters of a file that lie over a range of it, moved to start with it,
+// `at` seconds into the joined file.
 struct ChapterRange {
     QString path;
     double from = 0;
     double to = 0;
+    double at = 0;
 };
 
 struct PictureJoin {
@@ -52,7 +55,9 @@ struct PictureJoin {
     QString sound;
     // The file whose own metadata the joined file takes; none when empty.
     QString metadataOf;
-    std::optional<ChapterRange> chapters;
+    // Each range's chapters, in the order of the ranges (a chapter that goes
+    // on from one range into the next is one chapter).
+    QList<ChapterRange> chapters;
     QString output;     // its format by its name
     QString target;     // the name the person knows it by, for the failure text
     double seconds = 0; // how long the joined picture lasts, for the progress

@@ -29,6 +29,8 @@ struct PlacedRange {
 // descriptions; the file's times are the joined file's. The first range's
 // sound starts with the packet that holds its first frame's time minus `lead`
 // ticks (the asked start), placed before 0 by what it holds before that time.
+// A subtitle cue is kept when it starts within a range, and ends with the
+// range at the latest (never over the next range's picture).
 // Returns why it failed, or nothing; a failed copy leaves no file, and so
 // does media without sound or subtitles (`none` is then set).
 std::optional<QString> copySound(const QString& mediaPath, int pictureTimeBaseNum, int pictureTimeBaseDen,

@@ -299,8 +299,18 @@ CutResult cutChunks(const QString& mediaPath, const QString& folder, const QList
         }
     }
     if (cancel.isCancelled()) {
-        // An interrupted export leaves none of its parts behind.
-        removeCut();
+        // The chunks written whole before the stop stay under their names;
+        // the one being written goes (it is under its hidden name).
+        QList<CutFile> kept;
+        for (int k = 0; k < total; ++k) {
+            const QString output = QDir(folder).filePath(chunkFileName(mediaPath, spans[k]));
+            const bool cut = done[k] || std::any_of(result.files.cbegin(), result.files.cend(),
+                                                    [&](const CutFile& file) { return file.path == output; });
+            if (cut && QFileInfo(output).isFile() &&
+                std::none_of(kept.cbegin(), kept.cend(), [&](const CutFile& file) { return file.path == output; }))
+                kept.append(CutFile{output, spans[k]});
+        }
+        result.files = kept;
         result.cancelled = true;
     }
     return result;

@@ -128,8 +128,9 @@ enum class OnFailure {
 // given), the others one after another. A skipped or failed chunk
 // adds no file and the next one is cut (see OnFailure); a chunk that starts at
 // or beyond the media's duration (when known, > 0) fails without a run, since
-// ffmpeg would write an empty file for it. A cancel stops before the next
-// chunk and removes the files already cut by this call.
+// ffmpeg would write an empty file for it. A cancel stops the chunk being
+// cut (nothing of it is left) and cuts no other; the chunks already written
+// whole stay and are the result's files.
 CutResult cutChunks(const QString& mediaPath, const QString& folder, const QList<Span>& spans,
                     const CutProgress& progress = {}, const CancelToken& cancel = {}, double mediaDuration = 0,
                     const WorkRunner* runner = nullptr, OnFailure onFailure = OnFailure::goOn);

@@ -2,6 +2,8 @@
 #include "quickcut/QCWavPreparation.h"
 
 #include "media/FFmpegSession.h"
+#include "media/LibavProbe.h"
+#include "media/MediaAnalysis.h"
 #include "media/MediaKit.h"
 #include "quickcut/QCSessionFolder.h"
 #include "shared/LogMan.h"
@@ -13,6 +15,25 @@
 
 namespace QCWavPreparation {
 
+namespace {
+
+// The media holds a picture but no sound (a screen recording, a silent
+// clip): its chunks are cut by the picture alone.
+bool pictureWithoutSound(const QString& mediaPath) {
+    const LibavProbe::Result result = LibavProbe::probe(mediaPath);
+    if (!result.media)
+        return false;
+    bool picture = false;
+    for (const LibavProbe::Stream& stream : result.media->streams) {
+        if (stream.codecType == u"audio")
+            return false;
+        picture = picture || (stream.codecType == u"video" && !stream.attachedPic);
+    }
+    return picture;
+}
+
+} // namespace
+
 QStringList arguments(const QString& mediaPath, const QString& outputPath) {
     return {QStringLiteral("-hide_banner"),
             QStringLiteral("-i"),
@@ -22,6 +43,20 @@ QStringList arguments(const QString& mediaPath, const QString& outputPath) {
             QStringLiteral("16000"),
             QStringLiteral("-ac"),
             QStringLiteral("1"),
+            QStringLiteral("-c:a"),
+            QStringLiteral("pcm_s16le"),
+            outputPath};
+}
+
+QStringList silenceArguments(double seconds, const QString& outputPath) {
+    return {QStringLiteral("-hide_banner"),
+            QStringLiteral("-f"),
+            QStringLiteral("lavfi"),
+            QStringLiteral("-i"),
+            QStringLiteral("anullsrc=r=16000:cl=mono"),
+            QStringLiteral("-t"),
+            MediaKit::shortestDecimalText(seconds),
+            QStringLiteral("-y"),
             QStringLiteral("-c:a"),
             QStringLiteral("pcm_s16le"),
             outputPath};
@@ -38,7 +73,10 @@ double prepare(const QString& mediaPath, const QString& wavPath, const std::func
 
     const QString partial = MediaKit::partialOutputPath(wavPath);
     QFile::remove(partial); // left by a run that was killed
-    const QStringList args = arguments(mediaPath, partial);
+    // Without sound the waveform is a flat line as long as the picture.
+    const QStringList args = pictureWithoutSound(mediaPath) && duration > 0
+                                 ? silenceArguments(duration, partial)
+                                 : arguments(mediaPath, partial);
     LogMan::app().trace(MediaKit::commandText(args));
     auto session = std::make_shared<FFmpegSession>(FFmpegSession::Program::ffmpeg, args);
     session->run(cancel, [&processedMs](double ms) {

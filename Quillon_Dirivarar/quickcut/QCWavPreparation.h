@@ -13,8 +13,12 @@ namespace QCWavPreparation {
 
 // The conversion's arguments from the media into the output file.
 QStringList arguments(const QString& mediaPath, const QString& outputPath);
+// The arguments of silence of that length into the output file: the WAV of a
+// picture without sound, whose waveform is a flat line and whose chunks are
+// cut by the picture alone.
+QStringList silenceArguments(double seconds, const QString& outputPath);
 
-// Makes wavPath from the media and returns the media's duration in seconds;
+// Makes wavPath from the media (silence as long as a picture without sound) and returns the media's duration in seconds;
 // an existing file at wavPath only has the duration measured. ffmpeg writes
 // under a hidden name beside wavPath and the file is renamed when whole, so a
 // failed or cancelled run leaves nothing under wavPath. processedMs reports

@@ -167,9 +167,10 @@ public:
     // encoded whole, why and about how long it takes; empty otherwise.
     const QString& actionNotice() const { return m_actionNotice; }
     // What the last Output Chunks or Output Chunks & Merge wrote and where,
-    // with the session's own files it keeps beside them; empty until one
-    // ended well, and again once the next job starts or other media is
-    // opened (an export of earlier media that ends later tells nothing here).
+    // with the session's own files it keeps beside them, or that the last
+    // export was stopped and what it had written; empty until one ended, and
+    // again once the next job starts or other media is opened (an export of
+    // earlier media that ends later tells nothing here).
     const QString& resultNotice() const { return m_resultNotice; }
     // The folder the result notice names, for the person to open.
     const QString& resultFolder() const { return m_resultFolder; }
@@ -276,8 +277,12 @@ private:
     // Chunks out.
     void setActionRunning(CurrentQCAction action, const QString& desc);
     void finishAction(const QStringList& reveal, const QStringList& errors);
-    // A job ended by the person's cancel: back to the normal state, nothing told.
+    // A job ended by the person's cancel: back to the normal state, the result
+    // notice saying that it stopped and which chunks it had written whole
+    // before (those stay).
     void endCancelledAction();
+    // On the export's worker, as a cancelled cut returns: the chunks it kept, for the notice.
+    void keepAtStop(const QString& folder, const QList<QCChunkExport::CutFile>& files);
     // An alert naming the codec the chunks' picture was encoded in, when it is not the source's.
     void tellEncodedAs(const QString& codec);
     // The result notice of files written into the session folder.
@@ -310,6 +315,9 @@ private:
     QString m_actionNotice;
     QString m_resultNotice;
     QString m_resultFolder;
+    // The chunks a cancelled job had written whole, and their folder.
+    QStringList m_keptAtStop;
+    QString m_keptFolder;
     // The whole encoding under way, whose notice follows its measured speed.
     std::optional<MediaKit::WholeEncodingClock> m_wholeEncoding;
     bool m_winCloseMark = false;

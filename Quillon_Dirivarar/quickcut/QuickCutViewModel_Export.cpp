@@ -24,6 +24,8 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <utility>
+
 namespace {
 
 // The files cutChunks writes for the spans.
@@ -223,7 +225,34 @@ void QuickCutViewModel::endCancelledAction() {
     m_actionNotice.clear();
     m_wholeEncoding.reset();
     m_cancelling = false;
+    // Said where the job's progress was, with what it had written whole
+    // (other media opened since: nothing of it stands under this waveform).
+    const QStringList kept = std::exchange(m_keptAtStop, {});
+    const QString folder = std::exchange(m_keptFolder, {});
+    if (m_sessionFolder && (kept.isEmpty() || *m_sessionFolder == folder)) {
+        m_resultNotice = Texts::textTheExportWasStopped();
+        if (!kept.isEmpty()) {
+            QStringList names;
+            for (const QString& file : kept)
+                names << QFileInfo(file).fileName();
+            m_resultNotice += u' ' +
+                              Texts::counted("textNChunksWereWrittenToTheFolder1", kept.size())
+                                  .arg(QDir::toNativeSeparators(folder)) +
+                              u'\n' + names.join(u'\n');
+            m_resultFolder = folder;
+        }
+    }
     emit actionStateChanged();
+}
+
+void QuickCutViewModel::keepAtStop(const QString& folder, const QList<QCChunkExport::CutFile>& files) {
+    QStringList paths;
+    for (const QCChunkExport::CutFile& file : files)
+        paths << file.path;
+    postToMain([this, folder, paths] {
+        m_keptFolder = folder;
+        m_keptAtStop = paths;
+    });
 }
 
 void QuickCutViewModel::cancelExports() {
@@ -269,8 +298,10 @@ void QuickCutViewModel::exportChunks(std::optional<int> chunkIndex, CurrentQCAct
             return;
         }
         const auto cut = QCChunkExport::cutChunks(media, dir, spans, cutProgress(), cancel, duration, &m_runner);
-        if (cut.cancelled)
+        if (cut.cancelled) {
+            keepAtStop(dir, cut.files);
             return;
+        }
         QStringList parts;
         for (const auto& file : cut.files)
             parts << file.path;
@@ -437,8 +468,11 @@ void QuickCutViewModel::sendChunksToWhisper(std::optional<int> chunkIndex) {
     startExportJob([this, media, dir, spans, duration = m_mediaDuration](const CancelToken& cancel) {
         tellWholeEncoding(media, spans, duration, cancel);
         const auto cut = QCChunkExport::cutChunks(media, dir, spans, cutProgress(), cancel, duration, &m_runner);
-        if (cut.cancelled)
+        if (cut.cancelled) {
+            // Stopped before the projects: the chunks written whole stay, and are named.
+            keepAtStop(dir, cut.files);
             return;
+        }
         postToMain([this, cut] {
             QStringList files;
             for (const auto& file : cut.files)

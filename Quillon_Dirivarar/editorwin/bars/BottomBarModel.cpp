@@ -134,7 +134,7 @@ QList<Line> lines(const QString& firstTemplate) {
     const QString opt = modifierText(option) + u'+';
     const QString sft = modifierText(shift) + u'+';
     return {
-        {opt + MText::sysEnter(), Texts::textEnterLineBreakInEditSubtitl()},
+        {opt + keyName(Qt::Key_Return), Texts::textEnterLineBreakInEditSubtitl()},
         {cmd + QStringLiteral("e"), Texts::textEditMode()},
         {cmd + QStringLiteral("(+/-)"), Texts::textSubtitlesFontSize()},
         {cmd + sft + QStringLiteral("(+/-)"), Texts::textPreviewerSubtitleFontSize()},
@@ -146,7 +146,7 @@ QList<Line> lines(const QString& firstTemplate) {
         {cmd + QStringLiteral("g"), Texts::textMergeSelectedRows()}, // no single-key form, unlike P and T
         {cmd + QStringLiteral("p/p"), Texts::textSplitSelectedRowAlsoSupport()},
         {cmd + QStringLiteral("t/t"), Texts::textTuneSelectedMultiRowsAlsoSu()},
-        {cmd + MText::sysEnter(), Texts::textQuickSubmitSaveInSplitOrTun()},
+        {cmd + keyName(Qt::Key_Return), Texts::textQuickSubmitSaveInSplitOrTun()},
         {cmd + QStringLiteral("l"), Texts::textShowTranslateControl()},
         {cmd + QStringLiteral("k"), Texts::textShowSpeaker()},
         {cmd + QStringLiteral("s"), Texts::textExportSrt()},
@@ -157,10 +157,10 @@ QList<Line> lines(const QString& firstTemplate) {
         {cmd + sft + QStringLiteral("m"), Texts::textMergeContinuousRepeat()},
         {cmd + QStringLiteral("z/") + cmd + sft + QStringLiteral("z"), Texts::textUndoOrRedoSelectedSubtitleM()},
         {ctl + QStringLiteral("z"), Texts::textSwitchTextViewOrTableView()},
-        {MText::sysBackspace(), Texts::textDeleteCurrentSelectedRows()},
-        {MText::sysEnter(), Texts::textMakeSelectedRowEditable()},
-        {QStringLiteral("F2"), Texts::textNavigateToNextRepeatedSentences()},
-        {MText::sysContextMenu(), Texts::textSelectRowsThenTry()},
+        {keyName(Qt::Key_Backspace), Texts::textDeleteCurrentSelectedRows()},
+        {keyName(Qt::Key_Return), Texts::textMakeSelectedRowEditable()},
+        {keyName(Qt::Key_F2), Texts::textNavigateToNextRepeatedSentences()},
+        {keyName(Qt::Key_Menu), Texts::textSelectRowsThenTry()},
         {QStringLiteral("(") + modifierText(shift) + QStringLiteral(")<-/->"),
          Texts::textQuickSeekVideoPlayerJump5Or()},
         {sft + QStringLiteral(">/") + sft + QStringLiteral("< ") + opt + cmd + QStringLiteral("[/") + opt + cmd +

@@ -12,6 +12,7 @@
 #include "shared/ui/PopupPlacement.h"
 #include "shared/ui/ShownText.h"
 #include "texts/Texts.h"
+#include "velkkit/KeyNames.h"
 #include "velkkit/MText.h"
 
 #include <QAccessible>
@@ -54,6 +55,7 @@ EditorShortcutInfoView::EditorShortcutInfoView(bool isInHelpPopup, double kbSpac
         auto* row = new QHBoxLayout;
         row->setSpacing(int(kbSpace));
         auto* keys = new QLabel(shortcut.keys, this);
+        keys->setObjectName(QStringLiteral("shortcutKeys"));
         keys->setFrameShape(QFrame::StyledPanel);
         keys->setContentsMargins(4, 1, 4, 1);
         row->addWidget(keys);
@@ -264,7 +266,7 @@ void EditorBottomBarView::reload() {
                                                scrolling ? QColor(0, 122, 255) : BarStyle::secondary()));
     m_autoScroll->setToolTip(streamProject ? Texts::textAutoScroll() + QStringLiteral(" → ") + MText::sysShortCut() +
                                                  QStringLiteral(" → ") +
-                                                 QKeySequence(Qt::Key_Space).toString(QKeySequence::NativeText)
+                                                 keyName(Qt::Key_Space)
                                            : Texts::textSyncSelectPreviewerPlayingSubtitle());
     update();
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quickcutwin/views/QuickCutBatchActions.h"
 
+#include "media/MediaKit.h"
 #include "quickcut/QuickCutViewModel.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
@@ -12,6 +13,8 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -27,6 +30,18 @@ QString buttonStyle() {
                           "QPushButton[running=\"true\"]:disabled { color: palette(text); }");
 }
 
+// A running job's button: ⏳ stands for the small spinner, then the chunk and
+// the percentage.
+QString runningText(const QString& step, const QString& percent) {
+    return QStringLiteral("⏳ ") + step + u' ' + percent;
+}
+
+QFont runningFont() {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPixelSize(12);
+    return font;
+}
+
 } // namespace
 
 QuickCutBatchActions::QuickCutBatchActions(QuickCutViewModel& session, QWidget* parent)
@@ -37,6 +52,7 @@ QuickCutBatchActions::QuickCutBatchActions(QuickCutViewModel& session, QWidget* 
     column->setSpacing(10);
     m_header = new QLabel(QStringLiteral("✨ ") + MText::sysActions(), this);
     column->addWidget(m_header);
+    column->addStretch(1);
 
     m_outChunks = jobButton(QStringLiteral("outputChunks"), Texts::textOutputChunks(),
                             Texts::textJustOutputCutCheckedChunks() + u'\n' +
@@ -54,22 +70,9 @@ QuickCutBatchActions::QuickCutBatchActions(QuickCutViewModel& session, QWidget* 
                             Texts::textSendFullMediaToWhisperAsOne());
     m_save = jobButton(QStringLiteral("saveChunksStrategy"), Texts::textSaveChunksStrategy(),
                        Texts::textSaveChunksConfigToProjectIf());
-    for (QPushButton* button : {m_outChunks, m_outMerged, m_sendChecked, m_fullMedia, m_save})
-        column->addWidget(button);
-    // Under the running job's progress: what it tells before a long wait.
-    m_notice = new QLabel(this);
-    m_notice->setObjectName(QStringLiteral("quickCutActionNotice"));
-    m_notice->setTextFormat(Qt::PlainText);
-    m_notice->setWordWrap(true);
-    m_notice->setStyleSheet(QStringLiteral("QLabel { color: orange; }"));
-    column->addWidget(m_notice);
-    // Under the notice, the lowest of what a running job shows: the notice
-    // growing as the job tells more moves the buttons above, not this one.
-    m_cancel = new QPushButton(Texts::textCancelExport(), this);
-    m_cancel->setObjectName(QStringLiteral("quickCutCancelExport"));
-    m_cancel->setFocusPolicy(Qt::NoFocus);
-    m_cancel->setCursor(Qt::PointingHandCursor);
-    column->addWidget(m_cancel, 0, Qt::AlignLeft);
+    // The column stands at the foot of the chunk page: what it tells goes
+    // above the buttons, so that a notice that comes, grows or goes moves the
+    // header up or down and never a button from under the pointer.
     m_result = new QLabel(this);
     m_result->setObjectName(QStringLiteral("quickCutResultNotice"));
     m_result->setTextFormat(Qt::PlainText);
@@ -82,7 +85,22 @@ QuickCutBatchActions::QuickCutBatchActions(QuickCutViewModel& session, QWidget* 
     m_openResult->setFocusPolicy(Qt::NoFocus);
     m_openResult->setCursor(Qt::PointingHandCursor);
     column->addWidget(m_openResult, 0, Qt::AlignLeft);
-    column->addStretch(1);
+    // What the running job tells before a long wait, and under it, right
+    // above the buttons, its Cancel: the notice growing as the job tells
+    // more moves neither.
+    m_notice = new QLabel(this);
+    m_notice->setObjectName(QStringLiteral("quickCutActionNotice"));
+    m_notice->setTextFormat(Qt::PlainText);
+    m_notice->setWordWrap(true);
+    m_notice->setStyleSheet(QStringLiteral("QLabel { color: orange; }"));
+    column->addWidget(m_notice);
+    m_cancel = new QPushButton(Texts::textCancelExport(), this);
+    m_cancel->setObjectName(QStringLiteral("quickCutCancelExport"));
+    m_cancel->setFocusPolicy(Qt::NoFocus);
+    m_cancel->setCursor(Qt::PointingHandCursor);
+    column->addWidget(m_cancel, 0, Qt::AlignLeft);
+    for (QPushButton* button : {m_outChunks, m_outMerged, m_sendChecked, m_fullMedia, m_save})
+        column->addWidget(button);
 
     connect(m_outChunks, &QPushButton::clicked, this,
             [this] { m_session.exportChunks(std::nullopt, CurrentQCAction::outChunks); });
@@ -109,6 +127,16 @@ QPushButton* QuickCutBatchActions::jobButton(const QString& id, const QString& l
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     button->setFocusPolicy(Qt::NoFocus);
     button->setCursor(Qt::PointingHandCursor);
+    // As tall running (its progress in the fixed font, after ⏳) as at rest:
+    // a job that starts or ends moves no button above it.
+    button->ensurePolished();
+    const int rest = button->sizeHint().height();
+    button->setText(runningText(QStringLiteral("0/0"), MediaKit::percentText(0)));
+    button->setFont(runningFont());
+    const int running = button->sizeHint().height();
+    button->setText(shown);
+    button->setFont(QFont());
+    button->setFixedHeight(std::max(rest, running));
     return button;
 }
 
@@ -144,12 +172,8 @@ void QuickCutBatchActions::refresh() {
             button->style()->polish(button);
         }
         if (showsProgress) {
-            // ⏳ stands for the small spinner of the running job.
-            button->setText(QStringLiteral("⏳ ") + m_session.actionStateDesc() + u' ' +
-                            m_session.actionStateDescCurrentPercent());
-            QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-            font.setPixelSize(12);
-            button->setFont(font);
+            button->setText(runningText(m_session.actionStateDesc(), m_session.actionStateDescCurrentPercent()));
+            button->setFont(runningFont());
         } else {
             button->setText(button->property("label").toString());
             button->setFont(QFont());

@@ -15,11 +15,12 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-const QList<QuickCutTipsView::KeyRow>& QuickCutTipsView::keyRows() {
-    // The keys as this desktop's menus name them (QCKeyMap: Command is Ctrl, Option is Alt).
-    static const QList<KeyRow> rows{
+QList<QuickCutTipsView::KeyRow> QuickCutTipsView::keyRows() {
+    // The keys as this desktop's menus name them (QCKeyMap: Command is Ctrl,
+    // Option is Alt), in the language in force.
+    return {
         {QStringLiteral("c"), QStringLiteral("textCutOnCurrentFrame")},
-        {QStringLiteral("Esc"), QStringLiteral("textReleaseSelectedChunk")},
+        {keyName(Qt::Key_Escape), QStringLiteral("textReleaseSelectedChunk")},
         {QStringLiteral("s"), QStringLiteral("textSelectOrUnselectCurrentFram")},
         {QStringLiteral("m"), QStringLiteral("textMoveSelectedCutPointToCurre")},
         {QStringLiteral("↑↓"), QStringLiteral("textSwitchWaveZoomLevel")},
@@ -30,15 +31,14 @@ const QList<QuickCutTipsView::KeyRow>& QuickCutTipsView::keyRows() {
         {QStringLiteral("Alt+←→"), QStringLiteral("textSeekToPreviousOrNextSegment")},
         {QStringLiteral("Ctrl+Z"), QStringLiteral("textUndoCutPointChange")},
         {QStringLiteral("Ctrl+Shift+Z"), QStringLiteral("textRedoCutPointChange")},
-        {QStringLiteral("Delete"), QStringLiteral("textDeleteSelectedCutPoint")},
-        {QStringLiteral("Tab"), QStringLiteral("textSwitchChunk")},
-        {QStringLiteral("Enter"), QStringLiteral("textSwitchCheckedOrNot")},
-        {QStringLiteral("Space"), QStringLiteral("textPlayOrStopMediaPlayer")},
+        {keyName(Qt::Key_Delete), QStringLiteral("textDeleteSelectedCutPoint")},
+        {keyName(Qt::Key_Tab), QStringLiteral("textSwitchChunk")},
+        {keyName(Qt::Key_Return), QStringLiteral("textSwitchCheckedOrNot")},
+        {keyName(Qt::Key_Space), QStringLiteral("textPlayOrStopMediaPlayer")},
         {QStringLiteral("o"), QStringLiteral("textOpenNewMediaFile")},
         {QStringLiteral("e"), QStringLiteral("textEraseAllCutPoints")},
         {QStringLiteral("h"), QStringLiteral("textShowThisKeyboardHelpInfo")},
     };
-    return rows;
 }
 
 namespace {

@@ -16,7 +16,7 @@ public:
         QString descriptionKey; // a text key
     };
     // The 21 keys, in the order shown.
-    static const QList<KeyRow>& keyRows();
+    static QList<KeyRow> keyRows();
 
     QuickCutTipsView(bool isInHelpPopup, double kbSpace, QWidget* parent = nullptr);
 

@@ -19,6 +19,7 @@
 #include "shared/ui/TypingTarget.h"
 #include "shell/views/EditorTabHost.h"
 #include "texts/Texts.h"
+#include "velkkit/KeyNames.h"
 #include "velkkit/FloatingWindows.h"
 #include "velkkit/KitSettingsKeys.h"
 #include "velkkit/MText.h"
@@ -266,8 +267,7 @@ void StreamProjectEditorWin::buildToolbar() {
         QStringLiteral("captions.bubble"), &StreamProjectEditorWin::streamTinyWin);
     QAction* sidebar = add(QStringLiteral("streamWinToggleSlideBar"), MText::sysOptions(),
                            Texts::textShowHideStreamOptionSidebar() + QLatin1Char(' ') + MText::sysShortCut() +
-                               QStringLiteral(" '") + QKeySequence(Qt::Key_Escape).toString(QKeySequence::NativeText) +
-                               u'\'',
+                               QStringLiteral(" '") + keyName(Qt::Key_Escape) + u'\'',
                            QStringLiteral("sidebar.right"), &StreamProjectEditorWin::streamSideBar);
     // Read by what it does, apart from the sidebar's own Options tab.
     if (QWidget* button = m_toolbar->widgetForAction(sidebar))

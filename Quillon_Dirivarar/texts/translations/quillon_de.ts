@@ -323,6 +323,10 @@
         <source>Cancel Export</source>
         <translation>Export abbrechen</translation>
     </message>
+    <message id="textTheExportWasStopped">
+        <source>The export was stopped.</source>
+        <translation>Der Export wurde angehalten.</translation>
+    </message>
     <message id="textMergeAudioFilesFail">
         <source>Merge audio files failed.</source>
         <translation>Zusammenführen der Audiodateien fehlgeschlagen.</translation>

@@ -323,6 +323,10 @@
         <source>Cancel Export</source>
         <translation>Cancel Export</translation>
     </message>
+    <message id="textTheExportWasStopped">
+        <source>The export was stopped.</source>
+        <translation>The export was stopped.</translation>
+    </message>
     <message id="textMergeAudioFilesFail">
         <source>Merge audio files failed.</source>
         <translation>Merge audio files failed.</translation>

@@ -323,6 +323,10 @@
         <source>Cancel Export</source>
         <translation>Cancelar exportación</translation>
     </message>
+    <message id="textTheExportWasStopped">
+        <source>The export was stopped.</source>
+        <translation>La exportación se detuvo.</translation>
+    </message>
     <message id="textMergeAudioFilesFail">
         <source>Merge audio files failed.</source>
         <translation>Error al combinar los archivos de audio.</translation>

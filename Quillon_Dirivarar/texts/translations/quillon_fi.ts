@@ -323,6 +323,10 @@
         <source>Cancel Export</source>
         <translation>Peruuta vienti</translation>
     </message>
+    <message id="textTheExportWasStopped">
+        <source>The export was stopped.</source>
+        <translation>Vienti pysäytettiin.</translation>
+    </message>
     <message id="textMergeAudioFilesFail">
         <source>Merge audio files failed.</source>
         <translation>Äänitiedostojen yhdistäminen epäonnistui.</translation>

@@ -323,6 +323,10 @@
         <source>Cancel Export</source>
         <translation>Annuler l’export</translation>
     </message>
+    <message id="textTheExportWasStopped">
+        <source>The export was stopped.</source>
+        <translation>L’export a été arrêté.</translation>
+    </message>
     <message id="textMergeAudioFilesFail">
         <source>Merge audio files failed.</source>
         <translation>La fusion des fichiers audio a échoué.</translation>

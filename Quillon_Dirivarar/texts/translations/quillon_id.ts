@@ -323,6 +323,10 @@
         <source>Cancel Export</source>
         <translation>Batalkan Ekspor</translation>
     </message>
+    <message id="textTheExportWasStopped">
+        <source>The export was stopped.</source>
+        <translation>Ekspor dihentikan.</translation>
+    </message>
     <message id="textMergeAudioFilesFail">
         <source>Merge audio files failed.</source>
         <translation>Gagal menggabungkan file audio.</translation>

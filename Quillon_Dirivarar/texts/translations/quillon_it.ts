@@ -323,6 +323,10 @@
         <source>Cancel Export</source>
         <translation>Annulla esportazione</translation>
     </message>
+    <message id="textTheExportWasStopped">
+        <source>The export was stopped.</source>
+        <translation>L’esportazione è stata interrotta.</translation>
+    </message>
     <message id="textMergeAudioFilesFail">
         <source>Merge audio files failed.</source>
         <translation>Unione dei file audio non riuscita.</translation>

@@ -323,6 +323,10 @@
         <source>Cancel Export</source>
         <translation>書き出しをキャンセル</translation>
     </message>
+    <message id="textTheExportWasStopped">
+        <source>The export was stopped.</source>
+        <translation>書き出しを中止しました。</translation>
+    </message>
     <message id="textMergeAudioFilesFail">
         <source>Merge audio files failed.</source>
         <translation>音声ファイルを結合できませんでした。</translation>

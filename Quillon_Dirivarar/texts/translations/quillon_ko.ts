@@ -323,6 +323,10 @@
         <source>Cancel Export</source>
         <translation>내보내기 취소</translation>
     </message>
+    <message id="textTheExportWasStopped">
+        <source>The export was stopped.</source>
+        <translation>내보내기를 중지했습니다.</translation>
+    </message>
     <message id="textMergeAudioFilesFail">
         <source>Merge audio files failed.</source>
         <translation>오디오 파일 병합에 실패했습니다.</translation>

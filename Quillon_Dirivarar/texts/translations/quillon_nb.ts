@@ -323,6 +323,10 @@
         <source>Cancel Export</source>
         <translation>Avbryt eksport</translation>
     </message>
+    <message id="textTheExportWasStopped">
+        <source>The export was stopped.</source>
+        <translation>Eksporten ble stoppet.</translation>
+    </message>
     <message id="textMergeAudioFilesFail">
         <source>Merge audio files failed.</source>
         <translation>Kunne ikke slå sammen lydfilene.</translation>

@@ -323,6 +323,10 @@
         <source>Cancel Export</source>
         <translation>Export annuleren</translation>
     </message>
+    <message id="textTheExportWasStopped">
+        <source>The export was stopped.</source>
+        <translation>De export is gestopt.</translation>
+    </message>
     <message id="textMergeAudioFilesFail">
         <source>Merge audio files failed.</source>
         <translation>Audiobestanden samenvoegen mislukt.</translation>

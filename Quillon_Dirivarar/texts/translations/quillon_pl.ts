@@ -323,6 +323,10 @@
         <source>Cancel Export</source>
         <translation>Anuluj eksport</translation>
     </message>
+    <message id="textTheExportWasStopped">
+        <source>The export was stopped.</source>
+        <translation>Eksport został zatrzymany.</translation>
+    </message>
     <message id="textMergeAudioFilesFail">
         <source>Merge audio files failed.</source>
         <translation>Nie udało się scalić plików dźwiękowych.</translation>

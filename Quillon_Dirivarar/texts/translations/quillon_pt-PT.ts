@@ -323,6 +323,10 @@
         <source>Cancel Export</source>
         <translation>Cancelar exportação</translation>
     </message>
+    <message id="textTheExportWasStopped">
+        <source>The export was stopped.</source>
+        <translation>A exportação foi interrompida.</translation>
+    </message>
     <message id="textMergeAudioFilesFail">
         <source>Merge audio files failed.</source>
         <translation>Falha ao unir os ficheiros de áudio.</translation>

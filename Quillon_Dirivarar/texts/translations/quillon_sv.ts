@@ -323,6 +323,10 @@
         <source>Cancel Export</source>
         <translation>Avbryt export</translation>
     </message>
+    <message id="textTheExportWasStopped">
+        <source>The export was stopped.</source>
+        <translation>Exporten stoppades.</translation>
+    </message>
     <message id="textMergeAudioFilesFail">
         <source>Merge audio files failed.</source>
         <translation>Det gick inte att sammanfoga ljudfilerna.</translation>

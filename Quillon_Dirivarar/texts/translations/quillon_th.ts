@@ -323,6 +323,10 @@
         <source>Cancel Export</source>
         <translation>ยกเลิกการส่งออก</translation>
     </message>
+    <message id="textTheExportWasStopped">
+        <source>The export was stopped.</source>
+        <translation>หยุดการส่งออกแล้ว</translation>
+    </message>
     <message id="textMergeAudioFilesFail">
         <source>Merge audio files failed.</source>
         <translation>รวมไฟล์เสียงไม่สำเร็จ</translation>

@@ -323,6 +323,10 @@
         <source>Cancel Export</source>
         <translation>Dışa aktarmayı iptal et</translation>
     </message>
+    <message id="textTheExportWasStopped">
+        <source>The export was stopped.</source>
+        <translation>Dışa aktarma durduruldu.</translation>
+    </message>
     <message id="textMergeAudioFilesFail">
         <source>Merge audio files failed.</source>
         <translation>Ses dosyaları birleştirilemedi.</translation>

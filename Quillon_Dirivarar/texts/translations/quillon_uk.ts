@@ -323,6 +323,10 @@
         <source>Cancel Export</source>
         <translation>Скасувати експорт</translation>
     </message>
+    <message id="textTheExportWasStopped">
+        <source>The export was stopped.</source>
+        <translation>Експорт зупинено.</translation>
+    </message>
     <message id="textMergeAudioFilesFail">
         <source>Merge audio files failed.</source>
         <translation>Не вдалося об&apos;єднати аудіофайли.</translation>

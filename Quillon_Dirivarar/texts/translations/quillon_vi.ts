@@ -323,6 +323,10 @@
         <source>Cancel Export</source>
         <translation>Hủy xuất</translation>
     </message>
+    <message id="textTheExportWasStopped">
+        <source>The export was stopped.</source>
+        <translation>Đã dừng xuất.</translation>
+    </message>
     <message id="textMergeAudioFilesFail">
         <source>Merge audio files failed.</source>
         <translation>Gộp tệp âm thanh thất bại.</translation>

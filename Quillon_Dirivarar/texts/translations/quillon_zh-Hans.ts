@@ -323,6 +323,10 @@
         <source>Cancel Export</source>
         <translation>取消导出</translation>
     </message>
+    <message id="textTheExportWasStopped">
+        <source>The export was stopped.</source>
+        <translation>导出已停止。</translation>
+    </message>
     <message id="textMergeAudioFilesFail">
         <source>Merge audio files failed.</source>
         <translation>合并音频文件失败。</translation>

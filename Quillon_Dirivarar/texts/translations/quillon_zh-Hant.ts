@@ -323,6 +323,10 @@
         <source>Cancel Export</source>
         <translation>取消匯出</translation>
     </message>
+    <message id="textTheExportWasStopped">
+        <source>The export was stopped.</source>
+        <translation>匯出已停止。</translation>
+    </message>
     <message id="textMergeAudioFilesFail">
         <source>Merge audio files failed.</source>
         <translation>合併音訊檔案失敗。</translation>

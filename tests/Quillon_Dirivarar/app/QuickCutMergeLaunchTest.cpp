@@ -8,6 +8,7 @@
 // in the tab, start the next set with every chunk checked.
 #include "Quillon_Dirivarar/app/QuickCutExportFixture.h"
 #include "Quillon_Dirivarar/media/GivenEncodingCosts.h"
+#include "media/MediaKit.h"
 #include "quickcut/QCSessionPlayer.h"
 
 #include <QLabel>
@@ -418,11 +419,12 @@ TEST_F(QuickCutMergeLaunchTest, TheWholeEncodingsNoticeFollowsTheMeasuredSpeed) 
 }
 
 // Each export cancelled beside its progress, clicked as a person would: the
-// Cancel Export button under the running job's button says Stopping… until
-// the job has gone, and the folder holds what it held before, no part and no
-// hidden file. A job starts at nothing done, not at the last one's 100%, and
+// Cancel Export button says Stopping… until the job has gone, the notice then
+// says that it stopped, and the folder holds what it held before and the
+// chunks written whole before the stop, which the notice names: no part and
+// no hidden file. A job starts at nothing done, not at the last one's 100%, and
 // what an export wrote is no longer told once other media is opened.
-TEST_F(QuickCutMergeLaunchTest, EachExportIsCancelledBesideItsProgressAndLeavesNothing) {
+TEST_F(QuickCutMergeLaunchTest, EachExportIsCancelledBesideItsProgressAndSaysWhatItKept) {
     MediaFixtures local;
     const QString cacheFolder = local.path(QStringLiteral("cache"));
     ASSERT_TRUE(QDir().mkpath(cacheFolder));
@@ -484,7 +486,20 @@ TEST_F(QuickCutMergeLaunchTest, EachExportIsCancelledBesideItsProgressAndLeavesN
         EXPECT_FALSE(cancel->isVisible());
         EXPECT_EQ(button->text(), button->property("label").toString());
         EXPECT_TRUE(button->isEnabled());
-        EXPECT_EQ(entries(folder), before);
+        // Where the progress was, the notice says that it stopped; a chunk
+        // written whole before the stop stays and is named there, nothing
+        // else is left.
+        ASSERT_TRUE(notice->isVisible());
+        EXPECT_TRUE(notice->text().startsWith(Texts::textTheExportWasStopped())) << notice->text().toStdString();
+        QStringList kept = entries(folder);
+        for (const QString& name : before)
+            kept.removeOne(name);
+        for (const QString& name : std::as_const(kept)) {
+            EXPECT_TRUE(notice->text().contains(u'\n' + name)) << name.toStdString();
+            EXPECT_FALSE(name.startsWith(u'.')) << name.toStdString();
+            EXPECT_NEAR(MediaKit::mediaDuration(QDir(folder).filePath(name)), 2.65, 0.1) << name.toStdString();
+            QFile::remove(QDir(folder).filePath(name));
+        }
         EXPECT_EQ(ObjectStore::objects<RProject>().size(), projects);
         for (const MergeShownAlert& alert : std::as_const(alerts))
             ADD_FAILURE() << "told after a cancel: " << alert.text.toStdString();

@@ -11,8 +11,10 @@
 // lives, in place of measuring them on this machine (whose speed and load
 // would be the verdict's): a member left empty answers "not measured", so
 // nothing is timed (the seconds of the notice's speed, left empty, are the
-// steady clock's). Each question is kept with the processors the process
-// was held to when it was asked.
+// steady clock's). Given the wall time alone, a frame's processor seconds
+// are measured (they hang on no load) and the wall's questions are the
+// given's. Each question is kept with the processors the process was held
+// to when it was asked.
 class GivenEncodingCosts {
 public:
     struct Asked {
@@ -23,11 +25,17 @@ public:
 
     explicit GivenEncodingCosts(MediaKit::WholeEncodingMeter given) {
         MediaKit::WholeEncodingMeter meter;
-        meter.frame = [this, frame = given.frame](const MediaKit::WholeEncodingSample& sample)
-            -> std::optional<MediaKit::WholeEncodingCost> {
-            keep({sample, sample.mediaPath, ProcessorSet::allowed()});
-            return frame ? frame(sample) : std::nullopt;
-        };
+        if (given.wall && !given.frame)
+            meter.wall = [this, wall = given.wall](const MediaKit::WholeEncodingSample& sample) {
+                keep({sample, sample.mediaPath, ProcessorSet::allowed()});
+                return wall(sample);
+            };
+        else
+            meter.frame = [this, frame = given.frame](const MediaKit::WholeEncodingSample& sample)
+                -> std::optional<MediaKit::WholeEncodingCost> {
+                keep({sample, sample.mediaPath, ProcessorSet::allowed()});
+                return frame ? frame(sample) : std::nullopt;
+            };
         meter.program = [this, program = given.program](const QString& mediaPath,
                                                         double from) -> std::optional<MediaKit::WholeEncodingRun> {
             keep({{}, mediaPath, ProcessorSet::allowed()});

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include <mutex>
 
 namespace {
@@ -346,6 +348,33 @@ TEST(MediaCuttingTest, AWholeEncodingIsForeseenWithItsReason) {
     // Sound alone and a file that cannot be read are not foreseen.
     EXPECT_FALSE(MediaKit::wholeEncodingAhead(media.tone("tone.m4a", 4), {{0, 2}}, media.path("out.m4a")));
     EXPECT_FALSE(MediaKit::wholeEncodingAhead(media.path("missing.mp4"), {{0, 2}}, media.path("out.mp4")));
+}
+
+// Each estimate is made under the conditions of its own run: a second
+// export of the same media, started once the machine has become busy (or
+// its quota smaller), samples the time a frame takes on the wall again and is
+// told the longer wait, where it was told the first one's; the processor
+// seconds of a frame, which no load changes, are measured once. (The wall
+// time is given, a frame's processor time is a few milliseconds beside it.)
+TEST(MediaCuttingTest, EachEstimateSamplesTheMachineAsItIsForItsOwnRun) {
+    MediaFixtures media;
+    std::atomic<double> wallNow{0.5};
+    MediaKit::WholeEncodingMeter meter;
+    meter.wall = [&wallNow](const MediaKit::WholeEncodingSample&) { return std::optional(wallNow.load()); };
+    const GivenEncodingCosts costs(meter);
+    // The range from 5 s starts in an open GOP: it is encoded whole, 2 s of it.
+    const QList<MediaKit::SecondsRange> ranges{{0, 3}, {5, 7}};
+    const auto idle = MediaKit::wholeEncodingAhead(openGopVideo(), ranges, media.path("out.mp4"));
+    const std::size_t firstQuestions = costs.asked().size();
+    wallNow = 1.5;
+    const auto busy = MediaKit::wholeEncodingAhead(openGopVideo(), ranges, media.path("out.mp4"));
+    ASSERT_TRUE(idle && busy);
+    EXPECT_NEAR(idle->pictureSeconds, 2, 0.001);
+    EXPECT_NEAR(idle->expectedSeconds, 2 * 30 * 0.5, 1);
+    EXPECT_NEAR(busy->expectedSeconds / idle->expectedSeconds, 3, 0.05)
+        << busy->expectedSeconds << " s told busy, " << idle->expectedSeconds << " s idle";
+    EXPECT_GT(firstQuestions, 0u);
+    EXPECT_GT(costs.asked().size(), firstQuestions) << "the second estimate sampled nothing";
 }
 
 // The wait foreseen for a whole encoding is measured on the source's own

@@ -845,6 +845,51 @@ TEST_F(ChunkSessionTest, ClosingDuringAnExportEndsFfmpegAndLeavesNoPart) {
     EXPECT_TRUE(revealed.isEmpty());
 }
 
+// A cancel while the second chunk is written: the first, written whole
+// before, stays under its name and is named in the notice, which says the
+// export stopped; nothing of the second is left. A merge stopped so keeps
+// nothing (its parts were no one's files) and says that it stopped.
+TEST_F(ChunkSessionTest, ACancelKeepsTheChunksWrittenWholeAndSaysItStopped) {
+    openClip(6, {2, 4}, QStringLiteral("Zoë's talk.ts"));
+    // The run that writes the second chunk, or the join, hangs.
+    const QString standIn = media.script("ffmpeg-slow", "for a in \"$@\"; do\n"
+                                                        "case \"$a\" in *seg2*|concat) exec sleep 30;; esac\n"
+                                                        "done\n"
+                                                        "exec ffmpeg \"$@\"");
+    FFmpegSession::setProgramPaths(standIn, "ffprobe");
+    const QString dir = folder();
+    for (const CurrentQCAction action : {CurrentQCAction::outChunks, CurrentQCAction::outChunksMerge}) {
+        SCOPED_TRACE(int(action));
+        const QStringList before = exportFolderEntries(dir);
+        QSignalSpy alerts(session.get(), &QuickCutViewModel::alertRequested);
+        QSignalSpy warnings(session.get(), &QuickCutViewModel::warningRequested);
+        session->exportChunks(std::nullopt, action);
+        const qint64 hanging = waitForChildProcess("sleep");
+        ASSERT_NE(hanging, 0);
+        session->cancelExport();
+        ASSERT_TRUE(waitForEnd());
+        EXPECT_FALSE(processRuns(hanging));
+        EXPECT_EQ(session->actionState(), ActionState::normal);
+        EXPECT_TRUE(alerts.isEmpty() && warnings.isEmpty());
+        QStringList added = exportFolderEntries(dir);
+        for (const QString& name : before)
+            added.removeOne(name);
+        if (action == CurrentQCAction::outChunks) {
+            const QString first = QStringLiteral("Zoë's talk-00.00.00.000-00.00.02.000-seg1.ts");
+            EXPECT_EQ(added, QStringList{first});
+            EXPECT_NEAR(exportedDuration(QDir(dir).filePath(first)), 2, 0.1);
+            EXPECT_EQ(session->resultNotice(),
+                      QStringLiteral("The export was stopped. 1 chunk was written to the folder “") +
+                          QDir::toNativeSeparators(dir) + QStringLiteral("”.\n") + first);
+            EXPECT_EQ(session->resultFolder(), dir);
+        } else {
+            EXPECT_TRUE(added.isEmpty()) << added.join(u' ').toStdString();
+            EXPECT_EQ(session->resultNotice(), QStringLiteral("The export was stopped."));
+        }
+    }
+    EXPECT_TRUE(revealed.isEmpty());
+}
+
 TEST_F(ChunkSessionTest, ChunkAudioIsCutFromTheSessionWav) {
     openClip(4, {2});
     session->exportSelectedChunkAudio(); // nothing selected: nothing happens

@@ -9,6 +9,7 @@
 
 #include "quickcut/QCSessionFolder.h"
 #include "quickcut/QCSessionPlayer.h"
+#include "media/MediaKit.h"
 #include "quickcut/QuickCutViewModel.h"
 
 #include <QDir>
@@ -162,14 +163,27 @@ TEST_F(QuickCutSessionTest, SameNameInTwoFoldersGetsFoldersOfTheirOwn) {
     EXPECT_TRUE(QFileInfo(QDir(folderOf(two)).filePath("audio.wav")).isFile());
 }
 
-TEST_F(QuickCutSessionTest, MediaWithoutAudioFailsAndLeavesNoWav) {
+// A picture without sound is cut by its picture: its "audio.wav" is silence
+// as long as the picture. A file with neither fails and leaves no WAV, and a
+// retry fails the same way.
+TEST_F(QuickCutSessionTest, APictureWithoutSoundGetsASilentWavAndNoMediaFails) {
     const QString video = media.silentVideo();
     ASSERT_TRUE(session->addMedia({video}));
+    ASSERT_TRUE(waitForWav());
+    ASSERT_EQ(session->wavState(), CutMediaWavState::wavDone) << session->wavError().toStdString();
+    ASSERT_TRUE(session->mediaWavPath());
+    EXPECT_NEAR(MediaKit::mediaDuration(*session->mediaWavPath()), 2, 0.05);
+
+    QFile captions(media.path("captions only.srt"));
+    ASSERT_TRUE(captions.open(QIODevice::WriteOnly));
+    captions.write("1\n00:00:00,000 --> 00:00:02,000\nHello\n");
+    captions.close();
+    ASSERT_TRUE(session->addMedia({captions.fileName()}));
     ASSERT_TRUE(waitForWav());
     EXPECT_EQ(session->wavState(), CutMediaWavState::failed);
     EXPECT_FALSE(session->wavError().isEmpty());
     EXPECT_FALSE(session->mediaWavPath());
-    EXPECT_EQ(QDir(folderOf(video)).entryList({"*.wav"}, QDir::Files | QDir::Hidden), QStringList{});
+    EXPECT_EQ(QDir(folderOf(captions.fileName())).entryList({"*.wav"}, QDir::Files | QDir::Hidden), QStringList{});
     // A retry runs again and fails the same way.
     QSignalSpy states(session.get(), &QuickCutViewModel::wavStateChanged);
     session->retryWav();

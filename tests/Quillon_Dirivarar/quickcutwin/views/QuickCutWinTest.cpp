@@ -323,9 +323,14 @@ TEST_F(QuickCutWinTest, BarsShowTheMediaAndTheStateOfItsAudio) {
     EXPECT_FALSE(top->isInfoShown());
     EXPECT_EQ(win.view().bottomBar()->shownPage(), 3);
 
-    // Audio that cannot be made: the reason and a retry, which tries again.
-    const QString silent = media.silentVideo();
-    chosenMedia = {silent};
+    // Audio that cannot be made, from a file of captions alone (a picture
+    // without sound gets a silent track): the reason and a retry, which
+    // tries again.
+    QFile captions(media.path(QStringLiteral("captions only.srt")));
+    ASSERT_TRUE(captions.open(QIODevice::WriteOnly));
+    captions.write("1\n00:00:00,000 --> 00:00:02,000\nHello\n");
+    captions.close();
+    chosenMedia = {captions.fileName()};
     win.doQuickAddFile();
     EXPECT_TRUE(waitFor([&] { return win.session().wavState() == CutMediaWavState::failed; }));
     EXPECT_EQ(win.view().bottomBar()->shownPage(), 2);
