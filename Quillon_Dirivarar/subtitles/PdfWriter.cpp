@@ -18,6 +18,8 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr double kPageWidth = 595;
@@ -40,6 +42,50 @@ QRectF textArea() {
                   QPointF(kPageWidth - kMargin, kPageHeight - kMargin - kFooterSpacing));
 }
 
+namespace {
+
+// One styled piece of a paragraph.
+struct Piece {
+    QString text;
+    QTextCharFormat format;
+};
+using Paragraph = QList<Piece>;
+
+// The text's paragraphs (one per line), each in its styled pieces.
+QList<Paragraph> paragraphsOf(const QString& text) {
+    QList<Paragraph> paragraphs{Paragraph()};
+    for (const SubtitleMarkup::StyledRun& run :
+         SubtitleMarkup::styledRuns(QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")))) {
+        QTextCharFormat format;
+        if (run.italic)
+            format.setFontItalic(true);
+        if (run.bold)
+            format.setFontWeight(QFont::Bold);
+        if (run.underline)
+            format.setFontUnderline(true);
+        if (run.strike)
+            format.setFontStrikeOut(true);
+        const QStringList lines = run.text.split(u'\n');
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (i > 0)
+                paragraphs.append(Paragraph());
+            if (!lines.at(i).isEmpty())
+                paragraphs.last().append({lines.at(i), format});
+        }
+    }
+    return paragraphs;
+}
+
+// A layout keeps its positions in 26.6 fixed point, which ends at 2^25
+// device units: some 2,900 pages at the writer's resolution. The paragraphs
+// are therefore laid out a share at a time, each share far below that, and
+// put on the pages here.
+constexpr qsizetype kShareParagraphs = 2000;
+constexpr qsizetype kShareCharacters = 100000;
+constexpr double kLayoutLimit = double(1 << 24);
+
+} // namespace
+
 QByteArray document(const QString& text) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -56,59 +102,63 @@ QByteArray document(const QString& text) {
             throw pdfError();
         const double unitsPerPoint = writer.resolution() / 72.0;
         const QRectF area(textArea().topLeft() * unitsPerPoint, textArea().size() * unitsPerPoint);
-
-        QTextDocument document;
-        document.documentLayout()->setPaintDevice(&writer);
-        document.setDocumentMargin(0);
         QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
         font.setPointSizeF(kFontSize);
-        document.setDefaultFont(font);
-        // With a page size the layout moves a line that would cross the end of
-        // a page to the top of the next one.
-        document.setPageSize(area.size());
-        // Subtitle tags become the text's styles instead of showing as text.
-        const QList<SubtitleMarkup::StyledRun> runs =
-            SubtitleMarkup::styledRuns(QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
-        QString plain;
-        for (const SubtitleMarkup::StyledRun& run : runs)
-            plain += run.text;
-        document.setPlainText(plain);
-        int at = 0;
-        for (const SubtitleMarkup::StyledRun& run : runs) {
-            const int length = int(run.text.size());
-            if (run.italic || run.bold || run.underline || run.strike) {
-                QTextCursor cursor(&document);
-                cursor.setPosition(at);
-                cursor.setPosition(at + length, QTextCursor::KeepAnchor);
-                QTextCharFormat format;
-                format.setFontItalic(run.italic);
-                if (run.bold)
-                    format.setFontWeight(QFont::Bold);
-                format.setFontUnderline(run.underline);
-                format.setFontStrikeOut(run.strike);
-                cursor.mergeCharFormat(format);
-            }
-            at += length;
-        }
-
-        // Each line is drawn on the page it starts on, and only there.
-        int page = 0;
         painter.translate(area.topLeft());
-        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-            const QPointF origin = document.documentLayout()->blockBoundingRect(block).topLeft();
-            const QTextLayout* layout = block.layout();
-            for (int i = 0; i < layout->lineCount(); ++i) {
-                const QTextLine line = layout->lineAt(i);
-                // By its middle: a line moved to the top of a page may start
-                // a rounding error above it.
-                const int linePage = int((origin.y() + line.y() + line.height() / 2) / area.height());
-                for (; page < linePage; ++page) {
-                    if (!writer.newPage())
-                        throw pdfError();
-                    painter.translate(0, -area.height());
+
+        // Subtitle tags become the text's styles instead of showing as text.
+        const QList<Paragraph> paragraphs = paragraphsOf(text);
+        int page = 0;
+        // Where the next line would start, from the top of the first page.
+        double at = 0;
+        for (qsizetype first = 0; first < paragraphs.size();) {
+            QTextDocument share;
+            share.documentLayout()->setPaintDevice(&writer);
+            share.setDocumentMargin(0);
+            share.setDefaultFont(font);
+            share.setTextWidth(area.width());
+            QTextCursor cursor(&share);
+            qsizetype next = first;
+            for (qsizetype characters = 0; next < paragraphs.size() &&
+                                           (next == first || (next - first < kShareParagraphs &&
+                                                              characters < kShareCharacters));
+                 ++next) {
+                if (next > first)
+                    cursor.insertBlock();
+                for (const Piece& piece : paragraphs.at(next)) {
+                    cursor.insertText(piece.text, piece.format);
+                    characters += piece.text.size();
                 }
-                line.draw(&painter, origin);
             }
+            first = next;
+            // A share too long for the layout (one paragraph of tens of
+            // thousands of lines) would come out cut: refused whole.
+            if (share.documentLayout()->documentSize().height() > kLayoutLimit)
+                throw pdfError();
+            // Each line goes on the page it starts on; one that would cross
+            // the page's end starts the next page, and the lines after it
+            // follow it there.
+            double shift = 0;
+            double end = 0;
+            for (QTextBlock block = share.begin(); block.isValid(); block = block.next()) {
+                const QPointF origin = share.documentLayout()->blockBoundingRect(block).topLeft();
+                const QTextLayout* layout = block.layout();
+                for (int i = 0; i < layout->lineCount(); ++i) {
+                    const QTextLine line = layout->lineAt(i);
+                    double top = at + shift + origin.y() + line.y();
+                    const int linePage = int(top / area.height());
+                    if (top + line.height() > (linePage + 1) * area.height() && top > linePage * area.height()) {
+                        shift += (linePage + 1) * area.height() - top;
+                        top = (linePage + 1) * area.height();
+                    }
+                    for (; page < int(top / area.height()); ++page)
+                        if (!writer.newPage())
+                            throw pdfError();
+                    line.draw(&painter, QPointF(origin.x(), top - page * area.height() - line.y()));
+                    end = std::max(end, shift + origin.y() + line.y() + line.height());
+                }
+            }
+            at += end;
         }
         painter.end();
     }

@@ -161,6 +161,31 @@ TEST_F(ExportDocumentTest, PdfTextStandsInsideTheMarginsOnEveryPageWithNothingEl
     }
 }
 
+// A transcript long enough that one layout of it would pass the 26.6 fixed
+// point's end (some 2,900 pages): every row is on the pages, in order, to
+// the last.
+TEST_F(ExportDocumentTest, APdfOfALongTranscriptHoldsEveryRowToTheLast) {
+    constexpr int kRows = 100000;
+    QString text;
+    for (int i = 1; i <= kRows; ++i)
+        text += QStringLiteral("Row %1 of the transcript\n").arg(i);
+    const QString path = m_dir.filePath("long transcript.pdf");
+    ExportDocument::saveDocument(text, path, QStringLiteral("pdf"));
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    ASSERT_TRUE(process.waitForFinished(600000));
+    // Pages are parted by form feeds.
+    const QStringList lines =
+        QString::fromUtf8(process.readAllStandardOutput()).replace(u'\f', u'\n').split(u'\n', Qt::SkipEmptyParts);
+    QStringList rows;
+    for (const QString& line : lines)
+        if (line.startsWith(QStringLiteral("Row ")))
+            rows << line;
+    ASSERT_EQ(rows.size(), kRows) << rows.last().toStdString();
+    EXPECT_EQ(rows.first(), QStringLiteral("Row 1 of the transcript"));
+    EXPECT_EQ(rows.last(), QStringLiteral("Row %1 of the transcript").arg(kRows));
+}
+
 TEST_F(ExportDocumentTest, SaveFailureIsThrownAfterLogging) {
     QFile blocker(m_dir.filePath("blocker"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
