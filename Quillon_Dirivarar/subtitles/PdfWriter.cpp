@@ -9,6 +9,8 @@
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -19,6 +21,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -76,6 +79,92 @@ QList<Paragraph> paragraphsOf(const QString& text) {
     return paragraphs;
 }
 
+// The colour emoji font a desktop has, if any.
+const QString kEmojiFamily = QStringLiteral("Noto Color Emoji");
+// The size its pictures are drawn at (its bitmaps' own).
+constexpr int kEmojiPixels = 109;
+
+// Whether the character belongs to an emoji sequence: a pictograph, a skin
+// tone, a regional indicator, a joiner, a presentation selector, a tag, a
+// keycap.
+bool isEmojiPart(char32_t c) {
+    return (c >= 0x1F000 && c <= 0x1FAFF) || (c >= 0x2600 && c <= 0x27BF) || (c >= 0x2B00 && c <= 0x2BFF) ||
+           c == 0x200D || c == 0xFE0F || c == 0x20E3 || (c >= 0xE0020 && c <= 0xE007F) || c == 0x2122 ||
+           c == 0x2139 || (c >= 0x2190 && c <= 0x21FF) || (c >= 0x2300 && c <= 0x23FF);
+}
+
+// The piece with its emoji sequences in the colour emoji font, which the
+// fallback of the text's font would leave to a font that lacks their
+// sequences (a skin tone, a family, a flag) or draws them without colour.
+QList<Piece> withEmojiFont(const Piece& piece) {
+    static const bool present = QFontDatabase::families().contains(kEmojiFamily);
+    if (!present)
+        return {piece};
+    QList<Piece> pieces;
+    const QString& text = piece.text;
+    qsizetype start = 0;
+    bool emoji = false;
+    for (qsizetype i = 0; i < text.size();) {
+        const char32_t c = text.at(i).isHighSurrogate() && i + 1 < text.size()
+                               ? QChar::surrogateToUcs4(text.at(i), text.at(i + 1))
+                               : char32_t(text.at(i).unicode());
+        const qsizetype width = c > 0xFFFF ? 2 : 1;
+        const bool part = isEmojiPart(c);
+        if (part != emoji && i > start) {
+            Piece run{text.mid(start, i - start), piece.format};
+            if (emoji)
+                run.format.setFontFamilies({kEmojiFamily});
+            pieces << run;
+            start = i;
+        }
+        emoji = part;
+        i += width;
+    }
+    Piece run{text.mid(start), piece.format};
+    if (emoji)
+        run.format.setFontFamilies({kEmojiFamily});
+    pieces << run;
+    return pieces;
+}
+
+// Draws the block's line at the position. The PDF engine cannot embed
+// colour glyphs: each emoji sequence of the line is drawn as a picture of it
+// at the writer's resolution, over the place the layout kept for it.
+void drawLine(QPainter& painter, const QTextBlock& block, const QTextLine& line, const QPointF& at,
+              double unitsPerPoint) {
+    line.draw(&painter, at);
+    const int lineStart = line.textStart();
+    const int lineEnd = line.textStart() + line.textLength();
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        if (!fragment.isValid() || !fragment.charFormat().fontFamilies().toStringList().contains(kEmojiFamily))
+            continue;
+        const int from = std::max(fragment.position() - block.position(), lineStart);
+        const int to = std::min(fragment.position() - block.position() + fragment.length(), lineEnd);
+        if (from >= to)
+            continue;
+        const double left = line.cursorToX(from);
+        const QString sequence = block.text().mid(from, to - from);
+        // Drawn at the size of the font's own pictures and scaled to the line.
+        QFont font(kEmojiFamily);
+        font.setPixelSize(kEmojiPixels);
+        const double scale = kFontSize * unitsPerPoint / kEmojiPixels;
+        // As wide as the sequence draws, which the layout's measure of a
+        // joined sequence may fall short of.
+        const double width =
+            std::max((line.cursorToX(to) - left) / scale, QFontMetricsF(font).horizontalAdvance(sequence));
+        QImage picture(QSize(int(std::ceil(width)) + 1, int(std::ceil(line.height() / scale)) + 1),
+                       QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        QPainter onPicture(&picture);
+        onPicture.setFont(font);
+        onPicture.drawText(QPointF(0, line.ascent() / scale), sequence);
+        onPicture.end();
+        painter.drawImage(QRectF(at.x() + left, at.y() + line.y(), picture.width() * scale, picture.height() * scale),
+                          picture);
+    }
+}
+
 // A layout keeps its positions in 26.6 fixed point, which ends at 2^25
 // device units: some 2,900 pages at the writer's resolution. The paragraphs
 // are therefore laid out a share at a time, each share far below that, and
@@ -126,7 +215,8 @@ QByteArray document(const QString& text) {
                 if (next > first)
                     cursor.insertBlock();
                 for (const Piece& piece : paragraphs.at(next)) {
-                    cursor.insertText(piece.text, piece.format);
+                    for (const Piece& part : withEmojiFont(piece))
+                        cursor.insertText(part.text, part.format);
                     characters += piece.text.size();
                 }
             }
@@ -154,7 +244,8 @@ QByteArray document(const QString& text) {
                     for (; page < int(top / area.height()); ++page)
                         if (!writer.newPage())
                             throw pdfError();
-                    line.draw(&painter, QPointF(origin.x(), top - page * area.height() - line.y()));
+                    drawLine(painter, block, line, QPointF(origin.x(), top - page * area.height() - line.y()),
+                             unitsPerPoint);
                     end = std::max(end, shift + origin.y() + line.y() + line.height());
                 }
             }

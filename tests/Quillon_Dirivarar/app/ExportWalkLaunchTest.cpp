@@ -150,7 +150,7 @@ Reading readBack(const QString& path) {
     // Debian's own Python, where its python3-srt and python3-webvtt are
     // (another Python earlier on the PATH lacks them).
     python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromUtf8(kReader), path});
-    if (!python.waitForFinished(120000))
+    if (!python.waitForFinished(60000))
         return {QString(), {QStringLiteral("the reader did not end")}};
     const QJsonObject out = QJsonDocument::fromJson(python.readAllStandardOutput()).object();
     Reading reading;
@@ -358,7 +358,7 @@ protected:
                            ? notices.contains(QStringLiteral("✅ Saved: ") + QFileInfo(written.first()).fileName())
                            : notices.contains(QStringLiteral("✅ Saved: %1").arg(written.size()));
             },
-            120000);
+            60000);
         EXPECT_TRUE(came) << "written: " << written.join(u'|').toStdString()
                           << "; notices: " << savedNotices().join(u'|').toStdString();
         EXPECT_TRUE(alerts.isEmpty()) << alerts.join(u'|').toStdString();

@@ -9,14 +9,18 @@
 
 #include "QStringPrinting.h"
 
+#include <QColor>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QUrl>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <zip.h>
 
 namespace {
@@ -184,6 +188,41 @@ TEST_F(ExportDocumentTest, APdfOfALongTranscriptHoldsEveryRowToTheLast) {
     ASSERT_EQ(rows.size(), kRows) << rows.last().toStdString();
     EXPECT_EQ(rows.first(), QStringLiteral("Row 1 of the transcript"));
     EXPECT_EQ(rows.last(), QStringLiteral("Row %1 of the transcript").arg(kRows));
+}
+
+// A colour emoji is drawn in colour, as the interface draws it, not blank or
+// in a black outline of another font.
+TEST_F(ExportDocumentTest, ColourEmojiAreDrawnInAPdf) {
+    const struct {
+        const char* name;
+        const char* text;
+    } cases[] = {
+        {"a face", "Hi \xF0\x9F\x98\x80"},
+        {"a face among words", "Hi \xF0\x9F\x98\x80 there \xF0\x9F\x8E\x89 again"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = m_dir.filePath(QString::fromLatin1(c.name) + ".pdf");
+        ExportDocument::saveDocument(QString::fromUtf8(c.text), path, QStringLiteral("pdf"));
+        const QString picture = m_dir.filePath(QString::fromLatin1(c.name));
+        QProcess pdftoppm;
+        pdftoppm.start(QStringLiteral("pdftoppm"),
+                       {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"), QStringLiteral("-singlefile"),
+                        path, picture});
+        ASSERT_TRUE(pdftoppm.waitForFinished(60000) && pdftoppm.exitCode() == 0)
+            << pdftoppm.readAllStandardError().toStdString();
+        const QImage image(picture + ".png");
+        ASSERT_FALSE(image.isNull());
+        int coloured = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                const int spread = std::max({pixel.red(), pixel.green(), pixel.blue()}) -
+                                   std::min({pixel.red(), pixel.green(), pixel.blue()});
+                coloured += spread > 60 ? 1 : 0;
+            }
+        EXPECT_GT(coloured, 40) << "the emoji is not drawn in colour";
+    }
 }
 
 TEST_F(ExportDocumentTest, SaveFailureIsThrownAfterLogging) {
