@@ -10,6 +10,7 @@
 #include <QBuffer>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
@@ -19,6 +20,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QUrl>
 
 #include <algorithm>
 #include <cmath>
@@ -79,90 +81,83 @@ QList<Paragraph> paragraphsOf(const QString& text) {
     return paragraphs;
 }
 
-// The colour emoji font a desktop has, if any.
+// The colour emoji font a desktop has, if any, and the size of its bitmaps.
 const QString kEmojiFamily = QStringLiteral("Noto Color Emoji");
-// The size its pictures are drawn at (its bitmaps' own).
 constexpr int kEmojiPixels = 109;
 
 // Whether the character belongs to an emoji sequence: a pictograph, a skin
 // tone, a regional indicator, a joiner, a presentation selector, a tag, a
 // keycap.
 bool isEmojiPart(char32_t c) {
-    return (c >= 0x1F000 && c <= 0x1FAFF) || (c >= 0x2600 && c <= 0x27BF) || (c >= 0x2B00 && c <= 0x2BFF) ||
-           c == 0x200D || c == 0xFE0F || c == 0x20E3 || (c >= 0xE0020 && c <= 0xE007F) || c == 0x2122 ||
-           c == 0x2139 || (c >= 0x2190 && c <= 0x21FF) || (c >= 0x2300 && c <= 0x23FF);
+    return (c >= 0x1F000 && c <= 0x1FAFF) || (c >= 0x2600 && c <= 0x27BF) || c == 0x200D || c == 0xFE0F ||
+           c == 0x20E3 || (c >= 0xE0020 && c <= 0xE007F);
 }
 
-// The piece with its emoji sequences in the colour emoji font, which the
-// fallback of the text's font would leave to a font that lacks their
-// sequences (a skin tone, a family, a flag) or draws them without colour.
-QList<Piece> withEmojiFont(const Piece& piece) {
-    static const bool present = QFontDatabase::families().contains(kEmojiFamily);
-    if (!present)
-        return {piece};
-    QList<Piece> pieces;
-    const QString& text = piece.text;
+// The text cut where emoji sequences begin and end, each piece marked.
+QList<std::pair<QString, bool>> emojiSplit(const QString& text) {
+    QList<std::pair<QString, bool>> parts;
     qsizetype start = 0;
     bool emoji = false;
     for (qsizetype i = 0; i < text.size();) {
-        const char32_t c = text.at(i).isHighSurrogate() && i + 1 < text.size()
-                               ? QChar::surrogateToUcs4(text.at(i), text.at(i + 1))
-                               : char32_t(text.at(i).unicode());
-        const qsizetype width = c > 0xFFFF ? 2 : 1;
+        const bool pair = text.at(i).isHighSurrogate() && i + 1 < text.size();
+        const char32_t c = pair ? QChar::surrogateToUcs4(text.at(i), text.at(i + 1)) : char32_t(text.at(i).unicode());
         const bool part = isEmojiPart(c);
         if (part != emoji && i > start) {
-            Piece run{text.mid(start, i - start), piece.format};
-            if (emoji)
-                run.format.setFontFamilies({kEmojiFamily});
-            pieces << run;
+            parts.append({text.mid(start, i - start), emoji});
             start = i;
         }
         emoji = part;
-        i += width;
+        i += pair ? 2 : 1;
     }
-    Piece run{text.mid(start), piece.format};
-    if (emoji)
-        run.format.setFontFamilies({kEmojiFamily});
-    pieces << run;
-    return pieces;
+    if (start < text.size())
+        parts.append({text.mid(start), emoji});
+    return parts;
 }
 
-// Draws the block's line at the position. The PDF engine cannot embed
-// colour glyphs: each emoji sequence of the line is drawn as a picture of it
-// at the writer's resolution, over the place the layout kept for it.
-void drawLine(QPainter& painter, const QTextBlock& block, const QTextLine& line, const QPointF& at,
-              double unitsPerPoint) {
-    line.draw(&painter, at);
-    const int lineStart = line.textStart();
-    const int lineEnd = line.textStart() + line.textLength();
-    for (auto it = block.begin(); !it.atEnd(); ++it) {
-        const QTextFragment fragment = it.fragment();
-        if (!fragment.isValid() || !fragment.charFormat().fontFamilies().toStringList().contains(kEmojiFamily))
-            continue;
-        const int from = std::max(fragment.position() - block.position(), lineStart);
-        const int to = std::min(fragment.position() - block.position() + fragment.length(), lineEnd);
-        if (from >= to)
-            continue;
-        const double left = line.cursorToX(from);
-        const QString sequence = block.text().mid(from, to - from);
-        // Drawn at the size of the font's own pictures and scaled to the line.
-        QFont font(kEmojiFamily);
-        font.setPixelSize(kEmojiPixels);
-        const double scale = kFontSize * unitsPerPoint / kEmojiPixels;
-        // As wide as the sequence draws, which the layout's measure of a
-        // joined sequence may fall short of.
-        const double width =
-            std::max((line.cursorToX(to) - left) / scale, QFontMetricsF(font).horizontalAdvance(sequence));
-        QImage picture(QSize(int(std::ceil(width)) + 1, int(std::ceil(line.height() / scale)) + 1),
-                       QImage::Format_ARGB32_Premultiplied);
-        picture.fill(Qt::transparent);
-        QPainter onPicture(&picture);
-        onPicture.setFont(font);
-        onPicture.drawText(QPointF(0, line.ascent() / scale), sequence);
-        onPicture.end();
-        painter.drawImage(QRectF(at.x() + left, at.y() + line.y(), picture.width() * scale, picture.height() * scale),
-                          picture);
+// Pictures of emoji sequences. The PDF engine cannot embed a colour font,
+// and a colour font it was handed is drawn wrongly afterwards: each sequence
+// goes into the document as a picture of it, drawn by the raster engine at
+// the font's own size before the PDF is begun, and the PDF never sees the
+// font.
+class EmojiPictures {
+public:
+    EmojiPictures() : m_present(QFontDatabase::families().contains(kEmojiFamily)) {}
+    bool present() const { return m_present; }
+    // The picture's name in the documents, drawn on first use.
+    QString nameOf(const QString& sequence) {
+        const QString name = QStringLiteral("emoji:") + QString::fromLatin1(sequence.toUtf8().toHex());
+        if (!m_pictures.contains(name)) {
+            QFont font(kEmojiFamily);
+            font.setPixelSize(kEmojiPixels);
+            const QFontMetricsF metrics(font);
+            QImage picture(QSize(int(std::ceil(metrics.horizontalAdvance(sequence))) + 1,
+                                 int(std::ceil(metrics.height())) + 1),
+                           QImage::Format_ARGB32_Premultiplied);
+            picture.fill(Qt::transparent);
+            QPainter onPicture(&picture);
+            onPicture.setFont(font);
+            onPicture.drawText(QPointF(0, metrics.ascent()), sequence);
+            onPicture.end();
+            m_pictures.insert(name, picture);
+        }
+        return name;
     }
+    const QImage& picture(const QString& name) const { return *m_pictures.constFind(name); }
+
+private:
+    bool m_present;
+    QHash<QString, QImage> m_pictures;
+};
+
+// Every emoji sequence of the paragraphs, drawn before the PDF begins.
+void drawEmoji(const QList<Paragraph>& paragraphs, EmojiPictures& pictures) {
+    if (!pictures.present())
+        return;
+    for (const Paragraph& paragraph : paragraphs)
+        for (const Piece& piece : paragraph)
+            for (const auto& [part, emoji] : emojiSplit(piece.text))
+                if (emoji)
+                    pictures.nameOf(part);
 }
 
 // A layout keeps its positions in 26.6 fixed point, which ends at 2^25
@@ -176,6 +171,10 @@ constexpr double kLayoutLimit = double(1 << 24);
 } // namespace
 
 QByteArray document(const QString& text) {
+    // Subtitle tags become the text's styles instead of showing as text.
+    const QList<Paragraph> paragraphs = paragraphsOf(text);
+    EmojiPictures emoji;
+    drawEmoji(paragraphs, emoji);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -195,8 +194,6 @@ QByteArray document(const QString& text) {
         font.setPointSizeF(kFontSize);
         painter.translate(area.topLeft());
 
-        // Subtitle tags become the text's styles instead of showing as text.
-        const QList<Paragraph> paragraphs = paragraphsOf(text);
         int page = 0;
         // Where the next line would start, from the top of the first page.
         double at = 0;
@@ -215,8 +212,27 @@ QByteArray document(const QString& text) {
                 if (next > first)
                     cursor.insertBlock();
                 for (const Piece& piece : paragraphs.at(next)) {
-                    for (const Piece& part : withEmojiFont(piece))
-                        cursor.insertText(part.text, part.format);
+                    if (!emoji.present()) {
+                        cursor.insertText(piece.text, piece.format);
+                        continue;
+                    }
+                    for (const auto& [part, isEmoji] : emojiSplit(piece.text)) {
+                        if (!isEmoji) {
+                            cursor.insertText(part, piece.format);
+                            continue;
+                        }
+                        // As high as the line's font, on its middle.
+                        const QString name = emoji.nameOf(part);
+                        const QImage& picture = emoji.picture(name);
+                        const double scale = kFontSize * unitsPerPoint / kEmojiPixels;
+                        share.addResource(QTextDocument::ImageResource, QUrl(name), picture);
+                        QTextImageFormat image;
+                        image.setName(name);
+                        image.setWidth(picture.width() * scale);
+                        image.setHeight(picture.height() * scale);
+                        image.setVerticalAlignment(QTextCharFormat::AlignMiddle);
+                        cursor.insertImage(image);
+                    }
                     characters += piece.text.size();
                 }
             }
@@ -244,8 +260,7 @@ QByteArray document(const QString& text) {
                     for (; page < int(top / area.height()); ++page)
                         if (!writer.newPage())
                             throw pdfError();
-                    drawLine(painter, block, line, QPointF(origin.x(), top - page * area.height() - line.y()),
-                             unitsPerPoint);
+                    line.draw(&painter, QPointF(origin.x(), top - page * area.height() - line.y()));
                     end = std::max(end, shift + origin.y() + line.y() + line.height());
                 }
             }

@@ -190,8 +190,9 @@ TEST_F(ExportDocumentTest, APdfOfALongTranscriptHoldsEveryRowToTheLast) {
     EXPECT_EQ(rows.last(), QStringLiteral("Row %1 of the transcript").arg(kRows));
 }
 
-// A colour emoji is drawn in colour, as the interface draws it, not blank or
-// in a black outline of another font.
+// Colour emoji are drawn in colour, also those of several characters (a
+// skin tone, a flag), in every document a run makes, not blank or in a
+// black outline of another font.
 TEST_F(ExportDocumentTest, ColourEmojiAreDrawnInAPdf) {
     const struct {
         const char* name;
@@ -199,6 +200,9 @@ TEST_F(ExportDocumentTest, ColourEmojiAreDrawnInAPdf) {
     } cases[] = {
         {"a face", "Hi \xF0\x9F\x98\x80"},
         {"a face among words", "Hi \xF0\x9F\x98\x80 there \xF0\x9F\x8E\x89 again"},
+        {"a skin tone", "Hi \xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD"},
+        {"a flag", "Hi \xF0\x9F\x87\xA9\xF0\x9F\x87\xAA"},
+        {"a face again", "Hi \xF0\x9F\x98\x80"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
