@@ -545,10 +545,11 @@ TEST_F(ExportWalkLaunchTest, EveryRoadWritesEveryFormatItsReaderReads) {
     EXPECT_GT(read, 60);
 }
 
-// A batch over the projects' own subtitle files: the question names the
-// file the project was made from, and after Replace the file keeps its
-// charset and line endings, byte for byte when the rows are as read.
-TEST_F(ExportWalkLaunchTest, ABatchOverAProjectsOwnSubtitleFileSaysSoAndKeepsItsForm) {
+// A batch, and the editor's save, over the project's own subtitle file: the
+// question names the file the project was made from, and after Replace the
+// file keeps its charset and line endings, byte for byte when the rows are
+// as read.
+TEST_F(ExportWalkLaunchTest, AnExportOverAProjectsOwnSubtitleFileSaysSoAndKeepsItsForm) {
     const QString id = addSubtitleProject(QStringLiteral("own source"));
     const QString project = QStringLiteral("own source.srt");
     SettingsStore::write(SettingsKey::batch_export_strategy, BatchExportStrategy::eachFile);
@@ -569,10 +570,25 @@ TEST_F(ExportWalkLaunchTest, ABatchOverAProjectsOwnSubtitleFileSaysSoAndKeepsIts
     EXPECT_TRUE(alerts.first().contains(QStringLiteral("This is the file the project “") + project +
                                         QStringLiteral("” was made from.")))
         << alerts.first().toStdString();
-    QFile file(source);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), kCyrillicSrt);
+    const auto bytes = [this] {
+        QFile file(source);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    EXPECT_EQ(bytes(), kCyrillicSrt);
     batch->close();
+
+    // The editor's SRT save proposes the file itself: asked the same way.
+    alerts.clear();
+    const auto stored = ObjectStore::object<RProject>(id);
+    session().editors().open(*stored, *ObjectStore::object<RTask>(*stored->latestTask.key()), false, std::nullopt);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editorWindowOf(id) != nullptr; }, 60000));
+    editorWindowOf(id)->session().taskEditor()->saveRowsAsSrtFile(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !alerts.isEmpty() && !savedNotices().isEmpty(); }, 60000))
+        << alerts.join(u'|').toStdString();
+    EXPECT_TRUE(alerts.first().contains(QStringLiteral("This is the file the project “") + project +
+                                        QStringLiteral("” was made from.")))
+        << alerts.first().toStdString();
+    EXPECT_EQ(bytes(), kCyrillicSrt);
 }
 
 } // namespace
