@@ -3,8 +3,9 @@
 // read back with its format's own reader (python3-srt, python3-webvtt,
 // Python's XML parser, unzip, pdftotext, ffprobe): the editor's export menu
 // and the project list's, every entry that writes a file; the batch export,
-// one file a project and all projects in one, in every output kind and
-// every template; the template export a run's automation makes. The roads
+// one file a project, all projects' rows in one and the list of projects, in
+// every output kind and every template; the template export a run's
+// automation makes. The roads
 // and formats are read from the menus, the enums and the stored templates,
 // so an entry or a template added later is walked too. Each file reads as
 // its format, holds every row's words and no row tag as visible text (the
@@ -447,6 +448,14 @@ protected:
                 tmpl.mOrder = 50;
                 tmpl.content = QStringLiteral("{{ projectName }}\n{% for st in subtitles %}{{ st.text }}\n{% endfor %}");
                 t.put(tmpl);
+                // One over the list of projects, which only the batch's
+                // strategy of that name offers.
+                RTemplate list;
+                list.id = QStringLiteral("walk-projects-") + QLatin1String(suffix);
+                list.suffix = QLatin1String(suffix);
+                list.content = QStringLiteral("{% for p in projects %}{{ p.projectName }}\n"
+                                              "{% for st in p.subtitles %}{{ st.text }}\n{% endfor %}{% endfor %}");
+                t.put(list);
             }
         });
     }
@@ -507,6 +516,7 @@ TEST_F(ExportWalkLaunchTest, EveryRoadWritesEveryFormatItsReaderReads) {
 
     // The batch export in every strategy and output kind, every template.
     const QList<RProject> both{*ObjectStore::object<RProject>(video), *ObjectStore::object<RProject>(subtitles)};
+    QStringList listRoads;
     for (const auto& strategy : StoredEnumTables::BatchExportStrategy::entries)
         for (const auto& kind : StoredEnumTables::BatchExportTo::entries) {
             QList<std::optional<RTemplate>> choices{std::nullopt};
@@ -514,11 +524,15 @@ TEST_F(ExportWalkLaunchTest, EveryRoadWritesEveryFormatItsReaderReads) {
                 choices.clear();
                 for (const RTemplate& tmpl : templates)
                     choices << tmpl;
+                for (const char* id : {"walk-projects-docx", "walk-projects-pdf"})
+                    choices << ObjectStore::object<RTemplate>(QLatin1String(id));
             }
             for (const std::optional<RTemplate>& tmpl : choices) {
                 // Choices the window refuses before any panel opens write nothing by design.
                 if (BatchExport::refusal(strategy.value, kind.value, tmpl))
                     continue;
+                if (strategy.value == BatchExportStrategy::projects)
+                    listRoads << tmpl->suffix;
                 SettingsStore::write(SettingsKey::batch_export_strategy, strategy.value);
                 SettingsStore::write(SettingsKey::batch_export_to, kind.value);
                 SettingsStore::write(SettingsKey::batch_export_tempalte_key, tmpl ? tmpl->id : QString());
@@ -531,6 +545,8 @@ TEST_F(ExportWalkLaunchTest, EveryRoadWritesEveryFormatItsReaderReads) {
                 batch->close();
             }
         }
+
+    EXPECT_EQ(listRoads, (QStringList{"docx", "pdf"})) << "the list-of-projects strategy was walked";
 
     // The template export a run's automation makes into a folder: no one
     // started it, so nothing is told but a failure.
