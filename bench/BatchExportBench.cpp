@@ -86,7 +86,7 @@ void BM_BatchExportEachFileSrt(benchmark::State& state) {
                 bareFolder + u'/' +
                     BatchExport::cleanFileNameComponent(String::deletingPathExtension(project.project.fileName)) +
                     QStringLiteral(".srt"),
-                blocks.join(QStringLiteral("\n\n")));
+                ExportKit::srtFileText(blocks).toUtf8());
         }
     };
     const auto own = [&] {

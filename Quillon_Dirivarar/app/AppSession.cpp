@@ -267,13 +267,17 @@ bool AppSession::prepare() {
         LogMan::app().error(QStringLiteral("the keyring (Secret Service) does not answer"));
         MacOSKit::showError(Texts::textTheKeyringDoesNotAnswerSavedKeysOfTheTransla());
     });
-    // No writer writes over a project's media, whichever project it writes for.
+    // No writer writes over a project's media, whichever project it writes
+    // for, nor over the subtitle file a project was read from unasked.
     OutputTarget::setKnownMedia([] {
         QList<OutputTarget::KnownMedia> known;
         try {
-            for (const RProject& project : ObjectStore::objects<RProject>())
+            for (const RProject& project : ObjectStore::objects<RProject>()) {
                 for (const QString& path : project.mediaFiles())
                     known.append({path, project.fileName});
+                if (const auto source = project.subtitleSourceFile())
+                    known.append({*source, project.fileName, true});
+            }
         } catch (const ObjectStoreError&) {
             // A store that cannot be read names no media; the writer's own
             // media are still checked.

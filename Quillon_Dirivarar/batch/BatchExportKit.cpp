@@ -5,6 +5,7 @@
 #include "editor/kits/ExportKit_Editor.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/objectstore/ObjectsWithKeys.h"
+#include "subtitles/ExportDocument.h"
 #include "texts/Texts.h"
 #include "tools/TemplateKit.h"
 #include "velkkit/DomainError.h"
@@ -74,18 +75,22 @@ QString errorText(const std::exception_ptr& thrown) {
     }
 }
 
-// The text of one project's file, or a thrown error.
-QString projectText(Operation operation, const ProjectRows& project, const std::optional<RTemplate>& tmpl,
-                    bool showSpeaker, const CancelToken& cancel) {
+// The bytes of one project's file, as the editor's export of the same kind
+// writes them: SRT in the form of the file the rows were read from, a
+// template's text as the document its suffix names; or a thrown error.
+QByteArray projectBytes(Operation operation, const ProjectRows& project, const std::optional<RTemplate>& tmpl,
+                        bool showSpeaker, const CancelToken& cancel) {
     switch (operation) {
     case Operation::eachFileSegment:
-        return segmentText(project.rows, *project.task);
+        return segmentText(project.rows, *project.task).toUtf8();
     case Operation::eachFileSrt: {
         qint64 counter = 0;
-        return srtText(project.rows, *project.task, showSpeaker, counter);
+        return ExportKit::savedSrtBytes(*project.task, srtText(project.rows, *project.task, showSpeaker, counter),
+                                        false, nullptr);
     }
     default:
-        return TemplateKit::renderForBatchExport(*tmpl, project.project, project.rows, false, &cancel);
+        return ExportDocument::documentBytes(
+            TemplateKit::renderForBatchExport(*tmpl, project.project, project.rows, false, &cancel), tmpl->suffix);
     }
 }
 
@@ -217,9 +222,9 @@ Result runEachFile(const Job& job, const CancelToken& cancel, const Progress& pr
                 if (path.isEmpty())
                     throw DomainError(QStringLiteral("BatchExport"), kOutsideFolderCode,
                                       project.fileName + QStringLiteral(": not a name inside the chosen folder"));
-                const QString text = projectText(job.operation, rows, job.tmpl, job.showSpeaker, cancel);
+                const QByteArray bytes = projectBytes(job.operation, rows, job.tmpl, job.showSpeaker, cancel);
                 taken.insert(QFileInfo(path).fileName());
-                writeWhole(path, text);
+                writeWhole(path, bytes);
                 result.written << path;
             }
         } catch (...) {
@@ -282,7 +287,10 @@ Result runCombined(const Job& job, const CancelToken& cancel, const Progress& pr
                 result.erasedLeftOut = erasedCount(rows);
             }
         }
-        writeWhole(job.target, text);
+        // A template's text becomes the document its suffix names.
+        writeWhole(job.target, job.operation == Operation::combinedTemplate || job.operation == Operation::projectsTemplate
+                                   ? ExportDocument::documentBytes(text, job.tmpl->suffix)
+                                   : text.toUtf8());
         result.written << job.target;
         result.outcome = Result::Outcome::written;
     } catch (...) {
@@ -508,7 +516,7 @@ QString srtText(const QList<RSubtitle>& rows, const RTask& task, bool showSpeake
             kept << row;
     QStringList blocks;
     ExportKit::appendSrtBlocks(kept, counter, showSpeaker, task, false, SubtitleExportTarget::file, 0, blocks);
-    return blocks.join(kGap);
+    return ExportKit::srtFileText(blocks);
 }
 
 QList<RSubtitle> collectCombinedRows(const QList<ProjectRows>& projects) {
@@ -529,8 +537,8 @@ QList<RSubtitle> collectCombinedRows(const QList<ProjectRows>& projects) {
     return out;
 }
 
-void writeWhole(const QString& path, const QString& text) {
-    if (const auto failure = FileWrite::writeText(path, text))
+void writeWhole(const QString& path, const QByteArray& bytes) {
+    if (const auto failure = FileWrite::write(path, bytes))
         throw DomainError(QStringLiteral("BatchExport"), kWriteFailedCode, failure->text());
 }
 

@@ -95,17 +95,18 @@ ProjectRows readProject(const RProject& project, RowFields fields = RowFields::a
 // Plain text: one line per row ("speaker: text" or the text), erased rows
 // included, joined by an empty line.
 QString segmentText(const QList<RSubtitle>& rows, const RTask& task);
-// SRT blocks of the rows not erased, numbered on from counter; the counter ends
-// at the last number written.
+// SRT blocks of the rows not erased, numbered on from counter, as an SRT
+// file's text (ExportKit::srtFileText); the counter ends at the last number
+// written.
 QString srtText(const QList<RSubtitle>& rows, const RTask& task, bool showSpeaker, qint64& counter);
 // Every project's rows in list order, each project's copies moved to start
 // where the previous project's last row ended; projects without a task or
 // rows add and move nothing. The copies are never stored.
 QList<RSubtitle> collectCombinedRows(const QList<ProjectRows>& projects);
 
-// Writes UTF-8 text under a hidden name beside the path and renames it into
+// Writes the bytes under a hidden name beside the path and renames it into
 // place once whole, replacing an earlier file. Throws DomainError.
-void writeWhole(const QString& path, const QString& text);
+void writeWhole(const QString& path, const QByteArray& bytes);
 
 // Everything a run needs, copied at its start.
 struct Job {

@@ -192,8 +192,8 @@ void BatchExportViewModel::report(const BatchExport::Result& result) {
     case Outcome::written:
         if (!result.errors.isEmpty())
             m_port.showFailure(result.errors.join(QStringLiteral("\n")));
-        else if (result.written.size() == 1 && result.written.first() == result.target)
-            m_port.revealFile(result.target);
+        else if (result.written.size() == 1)
+            m_port.revealFile(result.written.first());
         else
             m_port.openFolderSelecting(result.target, result.written);
         break;

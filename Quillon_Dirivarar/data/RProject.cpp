@@ -175,6 +175,15 @@ QStringList RecordOps<RProject>::mediaFiles() const {
     return files;
 }
 
+std::optional<QString> RecordOps<RProject>::subtitleSourceFile() const {
+    if (!isSubtitleFile())
+        return std::nullopt;
+    const auto address = addressOf(self().fileUrl);
+    if (!address || !address->isLocalFile())
+        return std::nullopt;
+    return address->toLocalFile();
+}
+
 QString RecordOps<RProject>::makeProjectFolder() const {
     const QString path = projectFolderPath(self().projectId);
     if (QFileInfo::exists(path))

@@ -52,9 +52,13 @@ template <> struct RecordOps<RProject> {
     // The local files the project's outputs are made from: its media file,
     // its audio and video files and the extracted audio. No output of the
     // program may replace them (OutputTarget). A subtitle file the project
-    // was read from is none of them: saving the rows back over it is a save
-    // the person may agree to.
+    // was read from is none of them (subtitleSourceFile): saving the rows back
+    // over it is a save the person may agree to.
     QStringList mediaFiles() const;
+    // The subtitle file a project of that kind was read from, as a local
+    // path; none for other projects. Writing over it is asked first, the
+    // question saying whose file it is (OutputTarget::KnownMedia::readFrom).
+    std::optional<QString> subtitleSourceFile() const;
     // Throws DomainError when the folder cannot be created (an item already at
     // the path is not an error: the later file operations fail instead).
     QString makeProjectFolder() const;

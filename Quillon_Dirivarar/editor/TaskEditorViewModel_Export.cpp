@@ -134,12 +134,18 @@ void TaskEditorViewModel::saveWordTimestampsCopy() {
 }
 
 namespace {
-// A failed export is said while its editor is open; the project's progress is cleared either way.
+// The end is said while its editor is open, a finished file as every saved
+// file is; the project's progress is cleared either way.
 MediaKit::AudioMp4Finished reportFailedAudioMp4(TaskEditorViewModel& editor) {
-    return [editor = QPointer<TaskEditorViewModel>(&editor)](const std::optional<QString>& failure) {
-        if (failure && editor)
+    return [editor = QPointer<TaskEditorViewModel>(&editor)](const std::optional<QString>& failure,
+                                                             const QString& made) {
+        if (!editor)
+            return;
+        if (failure)
             editor->services().port.showAlert(MText::sysError(), Texts::textExportToAudioMp4() + QStringLiteral(": ") +
                                                                      MText::sysFailed() + u'\n' + *failure);
+        else if (!made.isEmpty())
+            editor->services().port.revealFile(made);
     };
 }
 } // namespace

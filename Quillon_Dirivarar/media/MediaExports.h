@@ -52,9 +52,9 @@ QStringList audioMp4Arguments(const QString& wavPath, const QString& srtPath, co
                               const QString& outputPath, double audioSeconds);
 
 // Runs on the main thread after exportState was cleared: what the user is told
-// of a failure, naming the output file and the reason; none when the file was
-// made or the run cancelled (no partial file is left then).
-using AudioMp4Finished = std::function<void(const std::optional<QString>& failure)>;
+// of a failure, naming the output file and the reason, else none; with the
+// file made, its path (empty after a cancel, which leaves no partial file).
+using AudioMp4Finished = std::function<void(const std::optional<QString>& failure, const QString& made)>;
 
 // Main thread. Refuses while the project has an export running, when the SRT
 // cannot be written and when the project has no audio.wav: throws a text
@@ -66,7 +66,8 @@ using AudioMp4Finished = std::function<void(const std::optional<QString>& failur
 // exporting and runs ffmpeg on the runner, with the progress as exportState;
 // a task without rows gives the picture and the sound alone (an empty SRT is
 // no track ffmpeg can read). On success the folder is remembered in
-// latest_export_audiomp4_folder and opened with the file selected.
+// latest_export_audiomp4_folder; the caller tells of the file (nothing is
+// opened by itself).
 void exportAudioMP4(const WorkRunner& runner, const RProject& project, const RTask& task, const QString& folder,
                     const OutputTarget::Asking& asking, const AudioMp4Finished& finished = {});
 // The folder of the previous export, reached through the book; none while no

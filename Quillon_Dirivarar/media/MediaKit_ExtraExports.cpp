@@ -20,7 +20,6 @@
 #include "velkkit/DomainError.h"
 #include "velkkit/MText.h"
 #include "velkkit/StringExt.h"
-#include "velkkit/URLExt.h"
 #include "velkkit/WorkRunner.h"
 
 #include <QDir>
@@ -209,11 +208,9 @@ void exportAudioMP4(const WorkRunner& runner, const RProject& project, const RTa
         [projectId, folder, outputPath, finished](const WorkResult<std::optional<QString>>& result) {
             const bool made = result.succeeded() && !*result.value;
             // Only a folder an export was made into is offered again.
-            if (made) {
+            if (made)
                 SettingsStore::write(SettingsKey::latest_export_audiomp4_folder,
                                      MFileBook::addressText(QUrl::fromLocalFile(QDir(folder).absolutePath())));
-                URL::open(folder, {outputPath});
-            }
             writeExportState(projectId, std::nullopt);
             std::optional<QString> failure;
             if (result.error)
@@ -221,7 +218,7 @@ void exportAudioMP4(const WorkRunner& runner, const RProject& project, const RTa
             else if (result.value)
                 failure = *result.value;
             if (finished)
-                finished(failure);
+                finished(failure, made ? outputPath : QString());
         },
         [projectId](double fraction) { writeExportState(projectId, percentText(fraction)); });
 }

@@ -15,7 +15,6 @@
 #include "velkkit/DomainError.h"
 #include "velkkit/FileWrite.h"
 #include "velkkit/MText.h"
-#include "velkkit/URLExt.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -148,12 +147,7 @@ void TaskExportCommands::saveSrt(const RProject& project, const RTask& task, boo
 }
 
 void TaskExportCommands::revealSaved(const QString& path) {
-    // Shown without being asked for, so a desktop where nothing shows it is
-    // told in a passing notice, once, with the folder the file went to.
-    m_shell.port().revealInFileManager({path}, [shell = QPointer<ShellState>(&m_shell)](const QString& folder) {
-        if (shell)
-            shell->showToast(URL::folderNotOpenedText(folder));
-    });
+    m_shell.port().revealSavedFiles({path});
 }
 
 void TaskExportCommands::copySrt(const RTask& task) {
@@ -169,10 +163,12 @@ void TaskExportCommands::exportAudioMp4(const RProject& project, const RTask& ta
     const PipelineServices& services = m_shell.global().services();
     ShellPort& port = m_shell.port();
     // The project's progress is cleared either way; a failure is said.
-    const MediaKit::AudioMp4Finished finished = [&port](const std::optional<QString>& failure) {
+    const MediaKit::AudioMp4Finished finished = [&port](const std::optional<QString>& failure, const QString& made) {
         if (failure)
             port.showErrorAlert(Texts::textExportToAudioMp4() + QStringLiteral(": ") + MText::sysFailed() + u'\n' +
                                 *failure);
+        else if (!made.isEmpty())
+            port.revealSavedFiles({made});
     };
     try {
         if (toLatestFolder) {

@@ -167,18 +167,10 @@ void QuickCutViewModel::finishAction(const QStringList& revealed, const QStringL
     emit actionStateChanged();
     if (!errors.isEmpty())
         emit warningRequested(errors.join(QStringLiteral("\n\n")));
-    // The files were shown without being asked for: a desktop where nothing
-    // shows them is told once, in the finish notice when there is one (the
-    // desktop's opener may end in failure after the notice is up).
-    reveal(revealed, [this](const QString& folder) {
-        const QString told = URL::folderNotOpenedText(folder);
-        if (m_resultNotice.isEmpty()) {
-            emit toastRequested(told);
-            return;
-        }
-        m_resultNotice += u'\n' + told;
-        emit actionStateChanged();
-    });
+    // The finish notice tells of the files; no folder opens unless the
+    // person asks (its button). A port that watches the outputs hears of them.
+    if (!revealed.isEmpty() && m_exportPort.reveal)
+        m_exportPort.reveal(revealed);
 }
 
 void QuickCutViewModel::postToMain(std::function<void()> call) {

@@ -66,10 +66,11 @@ void setKnownMedia(std::function<QList<KnownMedia>()> list) {
 
 namespace {
 
-// The project whose media stands at path, out of the list read once for a
-// whole check (a batch names hundreds of targets): read only when a file is
-// at one of them.
-std::optional<KnownMedia> knownMediaAt(const QString& path, std::optional<QList<KnownMedia>>& known) {
+// The project whose media (or, with readFrom, whose subtitle file) stands at
+// path, out of the list read once for a whole check (a batch names hundreds
+// of targets): read only when a file is at one of them.
+std::optional<KnownMedia> knownMediaAt(const QString& path, std::optional<QList<KnownMedia>>& known,
+                                       bool readFrom = false) {
     // Only a file that is there can be written over.
     struct stat target {};
     if (!knownMediaList() || path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &target) != 0)
@@ -77,6 +78,8 @@ std::optional<KnownMedia> knownMediaAt(const QString& path, std::optional<QList<
     if (!known)
         known = knownMediaList()();
     for (const KnownMedia& media : std::as_const(*known)) {
+        if (media.readFrom != readFrom)
+            continue;
         struct stat other {};
         if (::stat(QFile::encodeName(media.path).constData(), &other) == 0 && other.st_dev == target.st_dev &&
             other.st_ino == target.st_ino)
@@ -128,8 +131,11 @@ Standing examine(const QStringList& targets, const QStringList& media, bool othe
                 standing.mediaOfProject = other->project;
             }
         if (!standing.overMedia || *standing.overMedia != target)
-            if (existsAt(target) && !standing.existing.contains(target))
+            if (existsAt(target) && !standing.existing.contains(target)) {
                 standing.existing << target;
+                if (const auto source = knownMediaAt(target, known, true))
+                    standing.readFrom.append({target, source->project, true});
+            }
     }
     return standing;
 }
@@ -156,10 +162,32 @@ QString folderRefusalText(const QString& target) {
     return FileWrite::failureText(target, FileWrite::reasonOfErrno(EISDIR));
 }
 
-QString replaceQuestion(const QStringList& existing) {
-    if (existing.size() == 1)
-        return Texts::text1AlreadyExistsDoYouWantToReplaceIt().arg(existing.first());
-    QStringList named = existing.mid(0, kNamedFiles);
+QString replaceQuestion(const QStringList& existing, const QList<KnownMedia>& readFrom) {
+    // A file a project was read from is named as that, whatever else is asked.
+    const auto whose = [&readFrom](const QString& target) -> std::optional<QString> {
+        for (const KnownMedia& source : readFrom)
+            if (source.path == target)
+                return Texts::textThisIsTheFileTheProject1WasMadeFrom().arg(source.project);
+        return std::nullopt;
+    };
+    if (existing.size() == 1) {
+        const QString question = Texts::text1AlreadyExistsDoYouWantToReplaceIt().arg(existing.first());
+        const auto source = whose(existing.first());
+        return source ? question + u'\n' + *source : question;
+    }
+    // The files read from come first, so that no cut of the list hides them.
+    QStringList ordered;
+    for (const QString& target : existing)
+        if (whose(target))
+            ordered << target;
+    for (const QString& target : existing)
+        if (!whose(target))
+            ordered << target;
+    QStringList named;
+    for (const QString& target : ordered.mid(0, kNamedFiles)) {
+        const auto source = whose(target);
+        named << (source ? target + QStringLiteral(" — ") + *source : target);
+    }
     if (existing.size() > kNamedFiles)
         named << QStringLiteral("…");
     return Texts::textTheseFilesAlreadyExist1DoYouWantToReplaceThe().arg(named.join(u'\n'));
@@ -190,7 +218,7 @@ bool approve(const QStringList& targets, const QStringList& media, const Asking&
         return false;
     }
     // Without a way to ask, nothing is replaced.
-    return asking.confirmReplace && asking.confirmReplace(replaceQuestion(standing.existing));
+    return asking.confirmReplace && asking.confirmReplace(replaceQuestion(standing.existing, standing.readFrom));
 }
 
 bool approve(const QString& target, const QStringList& media, const Asking& asking) {

@@ -22,14 +22,18 @@ namespace OutputTarget {
 bool isSameFile(const QString& a, const QString& b);
 
 // A media file of a project the program knows: a writer never writes over
-// one, whichever project (or none) its output is made from.
+// one, whichever project (or none) its output is made from. With readFrom,
+// the subtitle file a project's rows were read from: a file already there,
+// asked about as every such file is, the question saying whose file it is.
 struct KnownMedia {
     QString path;
     QString project;
+    bool readFrom = false;
 };
 // The launch tells where the projects' media are; none are known until then.
 void setKnownMedia(std::function<QList<KnownMedia>()> list);
-// The project whose media stands at path, if any.
+// The project whose media stands at path, if any (a file rows were read
+// from is no media).
 std::optional<KnownMedia> knownMediaAt(const QString& path);
 // The name a writer proposes or picks beside the media: path itself, or when
 // a project's media stands there, the first of "name 2.ext", "name 3.ext"…
@@ -45,6 +49,9 @@ struct Standing {
     std::optional<QString> mediaOfProject;
     // The targets where a file (or anything else) already is, media aside.
     QStringList existing;
+    // Of those, the subtitle files projects were read from: each target as
+    // the writer named it, with the project's name.
+    QList<KnownMedia> readFrom;
 
     bool isFree() const { return !overMedia && existing.isEmpty(); }
 };
@@ -60,8 +67,9 @@ std::optional<QString> folderAmong(const QStringList& existing);
 // "Could not write "<target>": A folder has this name": a folder stands
 // where the file is to go, which no answer could replace.
 QString folderRefusalText(const QString& target);
-// The question before replacing the files, naming each.
-QString replaceQuestion(const QStringList& existing);
+// The question before replacing the files, naming each, and for each of
+// readFrom, "This is the file the project "<name>" was made from."
+QString replaceQuestion(const QStringList& existing, const QList<KnownMedia>& readFrom = {});
 
 // How the asking view shows a refusal and asks the question; the question's
 // answer is Yes only for its confirming button.

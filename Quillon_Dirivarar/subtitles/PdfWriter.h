@@ -11,7 +11,10 @@
 // system font at 17 points with single line spacing, onto as many pages as it
 // needs, and a line is never split across two pages. Nothing else is drawn: no
 // header, footer or page number. Subtitle tags style the text as in a Word
-// document (SubtitleMarkup::styledRuns).
+// document (SubtitleMarkup::styledRuns). Emoji sequences (skin tones and
+// flags too) are pictures of the desktop's colour emoji font, drawn before
+// the PDF begins, as high as the text. However long the text, every line is
+// on the pages, or the document is refused whole.
 namespace PdfWriter {
 
 // Where the text stands on each page, in points from the page's top left.

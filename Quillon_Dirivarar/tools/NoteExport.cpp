@@ -63,18 +63,19 @@ std::optional<QString> noteTemplate(const QString& folder, TemplateExportPort& p
     return example;
 }
 
-// The file the note attaches: a video's extracted audio, else the media itself.
+// The file the note attaches: a video's extracted audio, else the media
+// itself; a project made from a subtitle file attaches its video, else the
+// subtitle file. The path looked for, there or not; none when the project
+// names no local file.
 std::optional<QString> attachedMedia(const RProject& project, const MFileBook& fileBook) {
     const auto address = String::storedUrl(project.fileUrl);
-    std::optional<QString> path;
-    if (address && Utility::isVideoFile(*address)) {
-        path = project.audioWavPath();
-    } else if (const auto media = project.getPermissionURL(fileBook); media && media->isLocalFile()) {
-        path = media->toLocalFile();
-    }
-    if (!path || !QFileInfo(*path).isFile())
-        return std::nullopt;
-    return path;
+    if (address && Utility::isVideoFile(*address))
+        return project.audioWavPath();
+    if (const auto media = project.getPermissionURL(fileBook); media && media->isLocalFile())
+        return media->toLocalFile();
+    if (project.isSubtitleFile() && !project.videoUrl && address && address->isLocalFile())
+        return address->toLocalFile();
+    return std::nullopt;
 }
 
 bool liesInFolder(const QString& path, const QString& folder) {
@@ -132,7 +133,8 @@ void writeNote(const NoteExport::Request& request, const QList<RSubtitle>& rows,
         port.showError(error.localizedDescription());
         return;
     }
-    port.openFolderSelecting(request.folder, note);
+    // Told as every saved file is; the folder opens only from the notice.
+    port.reveal(note);
     SettingsStore::write(SettingsKey::latest_export_obsidian_folder,
                          String::storedAddress(QUrl::fromLocalFile(request.folder)));
     port.track(QStringLiteral("export Obsidian"), {}, false);
@@ -167,8 +169,9 @@ void exportNote(const Request& request, const Port& shared, const MFileBook& fil
     }
     // The media is looked for before anything is written into the folder.
     const auto media = attachedMedia(request.project, fileBook);
-    if (!media) {
-        port.showError(MText::sysCantAccessFile());
+    if (!media || !QFileInfo(*media).isFile()) {
+        port.showError(media ? MText::sysCantAccessFile() + u' ' + QDir::toNativeSeparators(*media)
+                             : MText::sysCantAccessFile() + u' ' + request.project.fileName);
         return finish();
     }
     if (!QDir::isAbsolutePath(request.folder) || !QFileInfo(request.folder).isDir()) {

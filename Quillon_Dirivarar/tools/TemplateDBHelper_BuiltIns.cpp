@@ -54,12 +54,40 @@ std::optional<nlohmann::json> builtInList() {
 // Built-in templates as earlier versions stored them. The WebVTT one first
 // wrote a row's italics and bold as visible "&lt;i>" and its top position as
 // words; it and the SRT one ended their files with three line feeds, the
-// text, Markdown and CSV ones with two.
+// text, Markdown and CSV ones with two. The FCPXML one wrote a row's tags as
+// visible text and its times in milliseconds, off its format's frames.
 struct EarlierText {
     const char* id;
     const char* content;
 };
 const EarlierText kEarlierBuiltIns[] = {
+    {"sys-1", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+              "<!DOCTYPE fcpxml>\n"
+              "{%- setvar fpsInt rate %}{% ifnot rate %}{% setvar 25 rate %}{% endif %}\n"
+              "<fcpxml version=\"1.9\">\n"
+              "    <resources>\n"
+              "        <format id=\"r1\" name=\"FFVideoFormat{{ rate }}p\" frameDuration=\"1/{{ rate }}s\" width=\"{% if videoWidth %}{{ videoWidth }}{% else %}1920{% endif %}\" height=\"{% if videoHeight %}{{ videoHeight }}{% else %}1080{% endif %}\"/>\n"
+              "        <effect id=\"r2\" name=\"Basic Title\" uid=\".../Titles.localized/Bumper:Opener.localized/Basic Title.localized/Basic Title.moti\"/>\n"
+              "    </resources>\n"
+              "    <library>\n"
+              "        <event name=\"{{ projectName|escXML }}\">\n"
+              "            <project name=\"{{ projectName|escXML }}\">\n"
+              "                <sequence format=\"r1\" duration=\"{{ durationSegLatest }}/1000s\" tcStart=\"0s\" tcFormat=\"NDF\">\n"
+              "                    <spine>\n"
+              "                        <gap name=\"Gap\" offset=\"0s\" duration=\"{{ durationSegLatest }}/1000s\" start=\"0s\">\n"
+              "{%- for st in subtitles %}\n"
+              "                            <title ref=\"r2\" lane=\"1\" name=\"{{ st.text|escXML }}\" offset=\"{{ st.t0 }}/1000s\" duration=\"{{ st.td }}/1000s\" start=\"0s\">\n"
+              "                                <text><text-style ref=\"ts{{ st.idx1 }}\">{{ st.speakers|escXML }}</text-style><text-style ref=\"ts{{ st.idx1 }}\">{{ st.text|escXML }}</text-style></text>\n"
+              "                                <text-style-def id=\"ts{{ st.idx1 }}\"><text-style font=\"Helvetica\" fontSize=\"52\" fontColor=\"1 1 1 1\" alignment=\"center\"/></text-style-def>\n"
+              "                            </title>\n"
+              "{%- endfor %}\n"
+              "                        </gap>\n"
+              "                    </spine>\n"
+              "                </sequence>\n"
+              "            </project>\n"
+              "        </event>\n"
+              "    </library>\n"
+              "</fcpxml>\n"},
     {"sys-2", "{% for st in subtitles %}{{ st.idx1 }}\n"
               "{{ st.t0f1 }} --> {{ st.t1f1 }}\n"
               "{{ st.text }}\n"

@@ -125,6 +125,15 @@ Value guidFilter(const Value& value, const Array& arguments, Context& context) {
 
 // --- Escapes --------------------------------------------------------------
 
+// A title's text in a Final Cut Pro document: the row's words without its
+// tags and override blocks (a title styles itself), escaped for XML.
+QString fcpxmlText(const QString& text) {
+    QString plain;
+    for (const SubtitleMarkup::StyledRun& run : SubtitleMarkup::styledRuns(text))
+        plain += run.text;
+    return String::htmlEscaped(plain);
+}
+
 template <QString (*Escape)(const QString&)> Template::Filter textFilter() {
     return [](const Value& value, const Array&) { return value.isText() ? Value(Escape(value.text())) : value; };
 }
@@ -285,6 +294,7 @@ std::vector<std::shared_ptr<Template::Extension>> makeExtensions() {
     e->registerFilter(QStringLiteral("vttSettings"), textFilter<SubtitleMarkup::vttCueSettings>());
     e->registerFilter(QStringLiteral("ttml"), textFilter<SubtitleMarkup::ttmlText>());
     e->registerFilter(QStringLiteral("ass"), textFilter<SubtitleMarkup::assText>());
+    e->registerFilter(QStringLiteral("fcpxml"), textFilter<fcpxmlText>());
     e->registerFilter(QStringLiteral("replace"), replaceFilter(QStringLiteral("ex: srcStr|replace:\"hi\",\"hello\"")));
     e->registerFilter(QStringLiteral("replaceFirst"),
                       replaceFilter(QStringLiteral("ex: srcStr|replaceFirst:\"hi\",\"hello\"")));

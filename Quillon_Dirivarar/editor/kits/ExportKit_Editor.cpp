@@ -202,7 +202,11 @@ void appendSrtBlocks(const QList<RSubtitle>& rows, qint64& counter, bool showSpe
                      bool translation, SubtitleExportTarget target, qint64 widthLimit, QStringList& blocks) {
     for (const RSubtitle& row : rows) {
         ++counter;
-        const QString body = task ? rowText(*task, row, translation) : row.text;
+        QString body = task ? rowText(*task, row, translation) : row.text;
+        // A row not yet translated keeps its source text, as every
+        // translation file writes it: an empty cue would be lost to readers.
+        if (body.isEmpty())
+            body = row.text;
         blocks << QString::number(counter) + u'\n' + row.srtTimeLine() + u'\n' + prefix(row, showSpeaker) +
                       wrappedFor(target, body, widthLimit);
     }

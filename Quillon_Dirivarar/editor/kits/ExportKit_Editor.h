@@ -59,7 +59,8 @@ QString saveSrtName(const RProject& project, const RTask& task, bool translation
 // cue without a task, empty for a task without rows.
 QString projectSrtText(const RProject& project, SubtitleExportTarget target);
 // One block per row (none left out), numbered from counter + 1; counter ends
-// at the last number written. Without a task the body is the row's text.
+// at the last number written. Without a task the body is the row's text, as
+// it is for a row with no translation yet where the translation is written.
 void appendSrtBlocks(const QList<RSubtitle>& rows, qint64& counter, bool showSpeaker, const std::optional<RTask>& task,
                      bool translation, SubtitleExportTarget target, qint64 widthLimit, QStringList& blocks);
 // "Speaker: text" or the text alone; the speaker setting is not consulted.

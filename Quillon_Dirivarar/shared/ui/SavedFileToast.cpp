@@ -66,13 +66,6 @@ void presentToast(const QString& title, const QString& subTitle, const QString& 
         toast->presenting.setValue(true);
 }
 
-// The toast names the file and its folder whether or not the desktop shows
-// them, and its button tells when nothing opens the folder: a reveal nothing
-// answers says no more.
-void revealQuietly(const QStringList& files) {
-    URL::revealInFinder(files, QCoreApplication::instance(), {});
-}
-
 } // namespace
 
 QString titleFor(const QString& path) {
@@ -89,14 +82,12 @@ void show(const QString& path) {
 
 void announce(const QString& path) {
     show(path);
-    revealQuietly({path});
 }
 
 void announceInFolder(const QString& folder, const QStringList& files) {
     const QString absolute = QFileInfo(folder).absoluteFilePath();
     presentToast(QStringLiteral("✅ ") + MText::sysSaved() + QStringLiteral(": %1").arg(files.size()),
                  QDir::toNativeSeparators(absolute), absolute);
-    revealQuietly(files.isEmpty() ? QStringList{absolute} : files);
 }
 
 QWidget* hostWindow() {

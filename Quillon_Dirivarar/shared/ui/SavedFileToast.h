@@ -7,23 +7,23 @@
 class AlertToastModifier;
 class QWidget;
 
-// What a finished export tells the user: a toast over the window in front
-// names the written file, with its full path under the name, and a button
-// that opens the file's folder; then the file manager is asked to show the
-// file. The toast shows whether or not a file manager answers, so the user
-// learns where the file went on a desktop that has none (and when opening the
-// folder fails too, the toast's text has the path). Main thread.
+// What a finished export tells the user, the one way every export tells it:
+// a toast over the window in front names the written file, with its full
+// path under the name, and a button that opens the file's folder. Nothing is
+// opened unless the person clicks it (a desktop without a file manager is
+// told so then), and the toast shows whether or not one would answer. Main
+// thread.
 namespace SavedFileToast {
 
 // How long the toast stays unless it is tapped or its button is clicked.
 inline constexpr double kDurationSeconds = 8.0;
 
-// One written file: the toast, then the file shown in the file manager.
+// One written file.
 void announce(const QString& path);
-// The toast alone, for a save that shows the file itself.
+// The same toast (a save that has already said where the file went).
 void show(const QString& path);
 // Several files written into one folder: the toast names how many and the
-// folder; the file manager is asked to show the folder with them selected.
+// folder.
 void announceInFolder(const QString& folder, const QStringList& files);
 
 // The title and the subtitle the toast of a written file shows.

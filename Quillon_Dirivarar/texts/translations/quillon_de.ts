@@ -7432,6 +7432,10 @@ Wenn Sie eine Sicherung der Datei haben, beenden Sie Quillon und stellen Sie sie
         <source>The keychain did not keep the key, so it is not stored.</source>
         <translation>Der Schlüsselbund hat den Schlüssel nicht gespeichert; er ist nicht hinterlegt.</translation>
     </message>
+    <message id="textThisIsTheFileTheProject1WasMadeFrom">
+        <source>This is the file the project “%1” was made from.</source>
+        <translation>Aus dieser Datei wurde das Projekt „%1“ erstellt.</translation>
+    </message>
     <message id="text1AlreadyExistsDoYouWantToReplaceIt">
         <source>“%1” already exists. Do you want to replace it?</source>
         <translation>„%1“ ist bereits vorhanden. Möchten Sie die Datei ersetzen?</translation>

@@ -7431,6 +7431,10 @@ If you have a backup of the file, quit Quillon and put it back.</translation>
         <source>The keychain did not keep the key, so it is not stored.</source>
         <translation>The keychain did not keep the key, so it is not stored.</translation>
     </message>
+    <message id="textThisIsTheFileTheProject1WasMadeFrom">
+        <source>This is the file the project “%1” was made from.</source>
+        <translation>This is the file the project “%1” was made from.</translation>
+    </message>
     <message id="text1AlreadyExistsDoYouWantToReplaceIt">
         <source>“%1” already exists. Do you want to replace it?</source>
         <translation>“%1” already exists. Do you want to replace it?</translation>

@@ -7432,6 +7432,10 @@ Si tiene una copia de seguridad del archivo, cierre Quillon y vuelva a ponerla.<
         <source>The keychain did not keep the key, so it is not stored.</source>
         <translation>El llavero no guardó la clave, así que no está almacenada.</translation>
     </message>
+    <message id="textThisIsTheFileTheProject1WasMadeFrom">
+        <source>This is the file the project “%1” was made from.</source>
+        <translation>Este es el archivo a partir del cual se creó el proyecto «%1».</translation>
+    </message>
     <message id="text1AlreadyExistsDoYouWantToReplaceIt">
         <source>“%1” already exists. Do you want to replace it?</source>
         <translation>«%1» ya existe. ¿Quieres reemplazarlo?</translation>

@@ -7432,6 +7432,10 @@ Jos sinulla on tiedostosta varmuuskopio, lopeta Quillon ja palauta se.</translat
         <source>The keychain did not keep the key, so it is not stored.</source>
         <translation>Avainnippu ei säilyttänyt avainta, joten sitä ei ole tallennettu.</translation>
     </message>
+    <message id="textThisIsTheFileTheProject1WasMadeFrom">
+        <source>This is the file the project “%1” was made from.</source>
+        <translation>Tämä on tiedosto, josta projekti ”%1” tehtiin.</translation>
+    </message>
     <message id="text1AlreadyExistsDoYouWantToReplaceIt">
         <source>“%1” already exists. Do you want to replace it?</source>
         <translation>”%1” on jo olemassa. Haluatko korvata sen?</translation>

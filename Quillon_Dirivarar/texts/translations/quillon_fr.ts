@@ -7432,6 +7432,10 @@ Si vous avez une sauvegarde du fichier, quittez Quillon et remettez-la en place.
         <source>The keychain did not keep the key, so it is not stored.</source>
         <translation>Le trousseau n’a pas gardé la clé : elle n’est pas enregistrée.</translation>
     </message>
+    <message id="textThisIsTheFileTheProject1WasMadeFrom">
+        <source>This is the file the project “%1” was made from.</source>
+        <translation>C’est le fichier à partir duquel le projet « %1 » a été créé.</translation>
+    </message>
     <message id="text1AlreadyExistsDoYouWantToReplaceIt">
         <source>“%1” already exists. Do you want to replace it?</source>
         <translation>« %1 » existe déjà. Voulez-vous le remplacer ?</translation>

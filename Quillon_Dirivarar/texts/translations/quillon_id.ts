@@ -7432,6 +7432,10 @@ Jika Anda punya cadangan berkas itu, tutup Quillon dan kembalikan cadangannya.</
         <source>The keychain did not keep the key, so it is not stored.</source>
         <translation>Keychain tidak menyimpan kunci, jadi kunci tidak tersimpan.</translation>
     </message>
+    <message id="textThisIsTheFileTheProject1WasMadeFrom">
+        <source>This is the file the project “%1” was made from.</source>
+        <translation>Ini adalah file asal proyek &quot;%1&quot; dibuat.</translation>
+    </message>
     <message id="text1AlreadyExistsDoYouWantToReplaceIt">
         <source>“%1” already exists. Do you want to replace it?</source>
         <translation>&quot;%1&quot; sudah ada. Apakah Anda ingin menggantinya?</translation>

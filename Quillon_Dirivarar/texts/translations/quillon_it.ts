@@ -7432,6 +7432,10 @@ Se hai un backup del file, chiudi Quillon e rimettilo al suo posto.</translation
         <source>The keychain did not keep the key, so it is not stored.</source>
         <translation>Il portachiavi non ha conservato la chiave, quindi non è memorizzata.</translation>
     </message>
+    <message id="textThisIsTheFileTheProject1WasMadeFrom">
+        <source>This is the file the project “%1” was made from.</source>
+        <translation>Questo è il file da cui è stato creato il progetto &quot;%1&quot;.</translation>
+    </message>
     <message id="text1AlreadyExistsDoYouWantToReplaceIt">
         <source>“%1” already exists. Do you want to replace it?</source>
         <translation>&quot;%1&quot; esiste già. Vuoi sostituirlo?</translation>

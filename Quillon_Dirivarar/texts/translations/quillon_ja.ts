@@ -7432,6 +7432,10 @@ If you have a backup of the file, quit Quillon and put it back.</source>
         <source>The keychain did not keep the key, so it is not stored.</source>
         <translation>キーチェーンにキーが保存されなかったため、キーは保存されていません。</translation>
     </message>
+    <message id="textThisIsTheFileTheProject1WasMadeFrom">
+        <source>This is the file the project “%1” was made from.</source>
+        <translation>これはプロジェクト「%1」の作成元のファイルです。</translation>
+    </message>
     <message id="text1AlreadyExistsDoYouWantToReplaceIt">
         <source>“%1” already exists. Do you want to replace it?</source>
         <translation>「%1」はすでに存在します。置き換えますか？</translation>

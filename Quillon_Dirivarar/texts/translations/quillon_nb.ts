@@ -7432,6 +7432,10 @@ Hvis du har en sikkerhetskopi av filen, avslutt Quillon og legg den tilbake.</tr
         <source>The keychain did not keep the key, so it is not stored.</source>
         <translation>Nøkkelringen beholdt ikke nøkkelen, så den er ikke lagret.</translation>
     </message>
+    <message id="textThisIsTheFileTheProject1WasMadeFrom">
+        <source>This is the file the project “%1” was made from.</source>
+        <translation>Dette er filen prosjektet «%1» ble laget fra.</translation>
+    </message>
     <message id="text1AlreadyExistsDoYouWantToReplaceIt">
         <source>“%1” already exists. Do you want to replace it?</source>
         <translation>«%1» finnes allerede. Vil du erstatte den?</translation>

@@ -7432,6 +7432,10 @@ Als u een back-up van het bestand hebt, sluit Quillon dan af en zet die terug.</
         <source>The keychain did not keep the key, so it is not stored.</source>
         <translation>De sleutelbos heeft de sleutel niet bewaard, dus die is niet opgeslagen.</translation>
     </message>
+    <message id="textThisIsTheFileTheProject1WasMadeFrom">
+        <source>This is the file the project “%1” was made from.</source>
+        <translation>Dit is het bestand waaruit het project &quot;%1&quot; is gemaakt.</translation>
+    </message>
     <message id="text1AlreadyExistsDoYouWantToReplaceIt">
         <source>“%1” already exists. Do you want to replace it?</source>
         <translation>&quot;%1&quot; bestaat al. Wilt u het vervangen?</translation>

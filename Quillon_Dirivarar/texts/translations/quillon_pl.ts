@@ -7432,6 +7432,10 @@ Jeśli masz kopię zapasową pliku, zakończ Quillon i przywróć ją.</translat
         <source>The keychain did not keep the key, so it is not stored.</source>
         <translation>Pęk kluczy nie zachował klucza, więc nie jest on zapisany.</translation>
     </message>
+    <message id="textThisIsTheFileTheProject1WasMadeFrom">
+        <source>This is the file the project “%1” was made from.</source>
+        <translation>To jest plik, z którego utworzono projekt „%1”.</translation>
+    </message>
     <message id="text1AlreadyExistsDoYouWantToReplaceIt">
         <source>“%1” already exists. Do you want to replace it?</source>
         <translation>„%1” już istnieje. Czy chcesz go zastąpić?</translation>

@@ -7432,6 +7432,10 @@ Se tiver uma cópia de segurança do ficheiro, feche o Quillon e reponha-a.</tra
         <source>The keychain did not keep the key, so it is not stored.</source>
         <translation>O porta-chaves não guardou a chave, por isso não está armazenada.</translation>
     </message>
+    <message id="textThisIsTheFileTheProject1WasMadeFrom">
+        <source>This is the file the project “%1” was made from.</source>
+        <translation>Este é o ficheiro a partir do qual o projeto &quot;%1&quot; foi criado.</translation>
+    </message>
     <message id="text1AlreadyExistsDoYouWantToReplaceIt">
         <source>“%1” already exists. Do you want to replace it?</source>
         <translation>&quot;%1&quot; já existe. Pretende substituí-lo?</translation>

@@ -7432,6 +7432,10 @@ Om du har en säkerhetskopia av filen, avsluta Quillon och lägg tillbaka den.</
         <source>The keychain did not keep the key, so it is not stored.</source>
         <translation>Nyckelringen behöll inte nyckeln, så den är inte sparad.</translation>
     </message>
+    <message id="textThisIsTheFileTheProject1WasMadeFrom">
+        <source>This is the file the project “%1” was made from.</source>
+        <translation>Det här är filen som projektet &quot;%1&quot; skapades från.</translation>
+    </message>
     <message id="text1AlreadyExistsDoYouWantToReplaceIt">
         <source>“%1” already exists. Do you want to replace it?</source>
         <translation>&quot;%1&quot; finns redan. Vill du ersätta den?</translation>

@@ -7432,6 +7432,10 @@ If you have a backup of the file, quit Quillon and put it back.</source>
         <source>The keychain did not keep the key, so it is not stored.</source>
         <translation>พวงกุญแจไม่ได้เก็บคีย์ไว้ จึงไม่มีการบันทึกคีย์</translation>
     </message>
+    <message id="textThisIsTheFileTheProject1WasMadeFrom">
+        <source>This is the file the project “%1” was made from.</source>
+        <translation>นี่คือไฟล์ที่ใช้สร้างโปรเจกต์ &quot;%1&quot;</translation>
+    </message>
     <message id="text1AlreadyExistsDoYouWantToReplaceIt">
         <source>“%1” already exists. Do you want to replace it?</source>
         <translation>มี &quot;%1&quot; อยู่แล้ว ต้องการแทนที่หรือไม่</translation>

@@ -7432,6 +7432,10 @@ Dosyanın bir yedeği varsa Quillon&apos;u kapatıp yedeği geri koyun.</transla
         <source>The keychain did not keep the key, so it is not stored.</source>
         <translation>Anahtar zinciri anahtarı saklamadı, bu yüzden anahtar kayıtlı değil.</translation>
     </message>
+    <message id="textThisIsTheFileTheProject1WasMadeFrom">
+        <source>This is the file the project “%1” was made from.</source>
+        <translation>Bu, “%1” projesinin oluşturulduğu dosyadır.</translation>
+    </message>
     <message id="text1AlreadyExistsDoYouWantToReplaceIt">
         <source>“%1” already exists. Do you want to replace it?</source>
         <translation>“%1” zaten var. Değiştirmek istiyor musunuz?</translation>

@@ -7432,6 +7432,10 @@ If you have a backup of the file, quit Quillon and put it back.</source>
         <source>The keychain did not keep the key, so it is not stored.</source>
         <translation>Зв&apos;язка ключів не зберегла ключ, тож його не збережено.</translation>
     </message>
+    <message id="textThisIsTheFileTheProject1WasMadeFrom">
+        <source>This is the file the project “%1” was made from.</source>
+        <translation>Це файл, з якого створено проєкт «%1».</translation>
+    </message>
     <message id="text1AlreadyExistsDoYouWantToReplaceIt">
         <source>“%1” already exists. Do you want to replace it?</source>
         <translation>«%1» уже існує. Замінити його?</translation>

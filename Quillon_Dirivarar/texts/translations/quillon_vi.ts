@@ -7432,6 +7432,10 @@ Nếu bạn có bản sao lưu của tệp, hãy thoát Quillon và đặt lại
         <source>The keychain did not keep the key, so it is not stored.</source>
         <translation>Chuỗi khóa không giữ được khóa, nên khóa chưa được lưu.</translation>
     </message>
+    <message id="textThisIsTheFileTheProject1WasMadeFrom">
+        <source>This is the file the project “%1” was made from.</source>
+        <translation>Đây là tệp mà dự án “%1” được tạo từ đó.</translation>
+    </message>
     <message id="text1AlreadyExistsDoYouWantToReplaceIt">
         <source>“%1” already exists. Do you want to replace it?</source>
         <translation>“%1” đã tồn tại. Bạn có muốn thay thế không?</translation>

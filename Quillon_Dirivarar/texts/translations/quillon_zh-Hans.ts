@@ -7432,6 +7432,10 @@ If you have a backup of the file, quit Quillon and put it back.</source>
         <source>The keychain did not keep the key, so it is not stored.</source>
         <translation>钥匙串未保存该密钥，因此密钥没有存储。</translation>
     </message>
+    <message id="textThisIsTheFileTheProject1WasMadeFrom">
+        <source>This is the file the project “%1” was made from.</source>
+        <translation>这是项目“%1”的来源文件。</translation>
+    </message>
     <message id="text1AlreadyExistsDoYouWantToReplaceIt">
         <source>“%1” already exists. Do you want to replace it?</source>
         <translation>“%1”已存在。要替换它吗？</translation>

@@ -7432,6 +7432,10 @@ If you have a backup of the file, quit Quillon and put it back.</source>
         <source>The keychain did not keep the key, so it is not stored.</source>
         <translation>鑰匙圈未保存該金鑰，因此金鑰沒有儲存。</translation>
     </message>
+    <message id="textThisIsTheFileTheProject1WasMadeFrom">
+        <source>This is the file the project “%1” was made from.</source>
+        <translation>這是專案「%1」的來源檔案。</translation>
+    </message>
     <message id="text1AlreadyExistsDoYouWantToReplaceIt">
         <source>“%1” already exists. Do you want to replace it?</source>
         <translation>「%1」已存在。要取代它嗎？</translation>

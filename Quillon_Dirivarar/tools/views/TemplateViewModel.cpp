@@ -63,11 +63,14 @@ std::optional<QString> TemplateViewModel::exampleText(const QString& name, int m
     std::optional<QString> text = loadExampleText(name);
     if (!text)
         return std::nullopt;
-    static const QString shown = QStringLiteral(">{{ st.text|escXML }}<");
-    if (mode == 1)
-        text->replace(shown, QStringLiteral(">{{ st.text1|escXML }}<"));
-    else if (mode == 2)
-        text->replace(shown, QStringLiteral(">{{ st.textWithTranslate|escXML }}<"));
+    // The row's text in an XML element, escaped or (Final Cut Pro) as plain words.
+    for (const QString& filter : {QStringLiteral("escXML"), QStringLiteral("fcpxml")}) {
+        const QString shown = QStringLiteral(">{{ st.text|%1 }}<").arg(filter);
+        if (mode == 1)
+            text->replace(shown, QStringLiteral(">{{ st.text1|%1 }}<").arg(filter));
+        else if (mode == 2)
+            text->replace(shown, QStringLiteral(">{{ st.textWithTranslate|%1 }}<").arg(filter));
+    }
     // The comments last, so that no wording of theirs is taken for the code.
     return TemplateComments::localized(*text);
 }

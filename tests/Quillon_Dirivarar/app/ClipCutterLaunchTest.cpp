@@ -153,17 +153,20 @@ TEST_F(ClipCutterLaunchTest, TheEditorsEntriesOpenTheClipWindowForTheSelectedRun
     win->findChild<QPushButton*>(QStringLiteral("clipExport"))->click();
     ASSERT_EQ(suggested, QStringList{"clip-launch_00.00.00.000-00.00.02.900.m4a"});
     const QString clip = out.filePath(suggested.first());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !revealed.isEmpty(); }, 30000));
+    QStringList toastTexts;
+    const auto toastShown = [&] {
+        toastTexts.clear();
+        for (QWidget* widget : QApplication::allWidgets())
+            if (auto* toast = qobject_cast<AlertToastView*>(widget);
+                toast && toast->isVisible() && toast->actionButton())
+                for (const QLabel* label : toast->findChildren<QLabel*>())
+                    toastTexts << label->text();
+        return toastTexts.contains(QStringLiteral("✅ Saved: ") + QFileInfo(clip).fileName());
+    };
+    EXPECT_TRUE(QTest::qWaitFor(toastShown, 30000)) << toastTexts.join(u'|').toStdString();
     DesktopGate::setHandlerForTesting({});
     EXPECT_EQ(win->view().viewModel().state(), CutClipViewModel::State::finished);
-    EXPECT_EQ(revealed.join(u' '), QUrl::fromLocalFile(clip).toString(QUrl::FullyEncoded));
-    QStringList toastTexts;
-    for (QWidget* widget : QApplication::allWidgets())
-        if (auto* toast = qobject_cast<AlertToastView*>(widget); toast && toast->isVisible() && toast->actionButton())
-            for (const QLabel* label : toast->findChildren<QLabel*>())
-                toastTexts << label->text();
-    EXPECT_TRUE(toastTexts.contains(QStringLiteral("✅ Saved: ") + QFileInfo(clip).fileName()))
-        << toastTexts.join(u'|').toStdString();
+    EXPECT_TRUE(revealed.isEmpty()) << "no folder opens unasked";
     EXPECT_NEAR(MediaKit::mediaDuration(clip), 1.8, 0.3);
 
     // The export menu's entry opens a second, independent window.

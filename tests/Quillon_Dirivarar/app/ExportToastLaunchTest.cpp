@@ -2,8 +2,8 @@
 // What a finished export tells the user, through the launch's own wiring, on
 // a desktop without a file manager where opening a folder fails too: the
 // editor's SRT save and the video export each show a toast over the window
-// naming the written file and its full path, whose button asks the desktop
-// to open the file's folder and, as none answers, says so.
+// naming the written file and its full path, whose button (and only it)
+// asks the desktop to open the file's folder and, as none answers, says so.
 #include "Quillon_Dirivarar/app/AppSessionFixture.h"
 #include "Quillon_Dirivarar/media/MediaFixtures.h"
 
@@ -104,9 +104,7 @@ protected:
             << texts.join(u'|').toStdString();
         EXPECT_TRUE(texts.contains(QDir::toNativeSeparators(path))) << texts.join(u'|').toStdString();
         EXPECT_EQ(toast->actionButton()->text(), QStringLiteral("Open Folder in File Manager"));
-        ASSERT_EQ(shown.size(), 1) << "the reveal was asked for";
-        EXPECT_EQ(shown.first().join(u' ').toStdString(),
-                  QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded).toStdString());
+        EXPECT_TRUE(shown.isEmpty()) << "nothing is shown in the file manager unasked";
         opened.clear();
         // Nothing opens the folder: the user is told so, not only the log. The
         // alert may wait for its answer inside the click.

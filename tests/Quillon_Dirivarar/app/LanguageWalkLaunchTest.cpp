@@ -786,9 +786,11 @@ TEST_F(LanguageWalkLaunchTest, EveryWindowSpeaksTheLanguageWholeAndEachCommandRe
                 continue;
             QString bundled = TemplateViewModel::loadExampleText(example.resource).value_or(QString());
             if (example.mode == 1 || example.mode == 2)
-                bundled.replace(QStringLiteral(">{{ st.text|escXML }}<"),
-                                example.mode == 1 ? QStringLiteral(">{{ st.text1|escXML }}<")
-                                                  : QStringLiteral(">{{ st.textWithTranslate|escXML }}<"));
+                for (const QString& filter : {QStringLiteral("escXML"), QStringLiteral("fcpxml")})
+                    bundled.replace(QStringLiteral(">{{ st.text|%1 }}<").arg(filter),
+                                    (example.mode == 1 ? QStringLiteral(">{{ st.text1|%1 }}<")
+                                                       : QStringLiteral(">{{ st.textWithTranslate|%1 }}<"))
+                                        .arg(filter));
             checkExample(QStringLiteral("template example %1 ").arg(example.mode), example.resource, bundled,
                          TemplateViewModel::exampleText(example.resource, example.mode).value_or(QString()));
         }

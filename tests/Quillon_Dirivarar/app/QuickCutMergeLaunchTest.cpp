@@ -218,9 +218,9 @@ TEST_F(QuickCutMergeLaunchTest, TheExportsShowTheirProgressAndTellWhatTheyWroteW
 }
 
 // On a desktop where nothing opens a folder (no xdg-open, browser or file
-// manager on the PATH, or an xdg-open that fails), each way a folder or file
-// is shown tells the person so with its path: once in the finish notice when
-// Output Chunks showed its chunks without being asked; Open Output Folder,
+// manager on the PATH, or an xdg-open that fails), each way a person asks
+// to see a folder or file tells them so with its path (Output Chunks itself
+// opens nothing unasked): Open Output Folder,
 // the window's own way of showing a folder, its session folder's button, the
 // project list's "Show in file manager" and Help › Logs with an alert of
 // their own.
@@ -307,15 +307,14 @@ TEST_F(QuickCutMergeLaunchTest, AFolderNothingOpensIsToldWithItsPath) {
     for (const auto& desktop : desktops) {
         SCOPED_TRACE(desktop.what);
         const ChangedVariable onPath("PATH", desktop.path.toUtf8());
-        // Output Chunks shows its chunks without being asked: told once, in
-        // its finish notice, also when the opener fails after it is up.
+        // Output Chunks opens nothing unasked: its finish notice says where
+        // the chunks went, and no opener runs.
         QFile::remove(ran);
         run(*win, "outputChunks", false);
         EXPECT_TRUE(alerts.isEmpty()) << alerts.first().text.toStdString();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return win->session().resultNotice().contains(told(folder)); }, 10000));
         QTest::qWait(300);
-        EXPECT_EQ(win->session().resultNotice().count(told(folder)), 1) << win->session().resultNotice().toStdString();
-        EXPECT_EQ(QFileInfo::exists(ran), desktop.openerRuns);
+        EXPECT_FALSE(win->session().resultNotice().contains(told(folder))) << win->session().resultNotice().toStdString();
+        EXPECT_FALSE(QFileInfo::exists(ran));
         ASSERT_TRUE(open && open->isVisible());
         for (const auto& c : cases) {
             SCOPED_TRACE(c.what);

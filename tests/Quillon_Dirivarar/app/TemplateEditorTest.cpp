@@ -222,8 +222,8 @@ TEST_F(TemplateEditorTest, ExamplesReplaceTheTextAfterAsking) {
     confirmAnswer = true;
     page->model().loadExample(QStringLiteral("example-fcp30"), 1);
     const QString text = page->model().textContent();
-    EXPECT_TRUE(text.contains(">{{ st.text1|escXML }}<")) << "mode 1 shows the translation";
-    EXPECT_FALSE(text.contains(">{{ st.text|escXML }}<"));
+    EXPECT_TRUE(text.contains(">{{ st.text1|fcpxml }}<")) << "mode 1 shows the translation";
+    EXPECT_FALSE(text.contains(">{{ st.text|fcpxml }}<"));
     QApplication::processEvents();
     EXPECT_EQ(page->codeView().text(), text) << "the code view shows the example";
     EXPECT_EQ(ObjectStore::object<RTemplate>("t-a")->menuName, "Alpha") << "an example changes the text only";

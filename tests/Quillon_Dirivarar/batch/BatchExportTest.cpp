@@ -162,7 +162,7 @@ TEST_F(BatchExportTest, CombinedRowsRunOnFromEachProjectsLastEndWithOneSrtNumber
     EXPECT_EQ(contents(file), "1\n00:00:00,000 --> 00:00:04,000\na1\n\n"
                               "2\n00:00:05,000 --> 00:00:10,000\na2\n\n"
                               "3\n00:00:11,000 --> 00:00:30,000\nb1\n\n"
-                              "4\n00:00:30,000 --> 00:00:31,000\nc1");
+                              "4\n00:00:30,000 --> 00:00:31,000\nc1\n");
     const QList<RSubtitle> moved = BatchExport::collectCombinedRows(
         {BatchExport::readProject(a), BatchExport::readProject(b), BatchExport::readProject(c)});
     ASSERT_EQ(moved.size(), 4);
@@ -176,7 +176,7 @@ TEST_F(BatchExportTest, ErasedRowsAreLeftOutOfSrtAndKeptInTextWithSpeakers) {
     const QString folder = outDir();
     runJob(Operation::eachFileSrt, {project}, folder);
     runJob(Operation::eachFileSegment, {project}, folder);
-    EXPECT_EQ(contents(folder + "/talk.srt"), "1\n00:00:00,000 --> 00:00:01,000\nAnn: kept");
+    EXPECT_EQ(contents(folder + "/talk.srt"), "1\n00:00:00,000 --> 00:00:01,000\nAnn: kept\n");
     EXPECT_EQ(contents(folder + "/talk.txt"), "Ann: kept\n\nerased");
 
     BatchExport::Job hidden;
@@ -185,7 +185,7 @@ TEST_F(BatchExportTest, ErasedRowsAreLeftOutOfSrtAndKeptInTextWithSpeakers) {
     hidden.showSpeaker = false;
     hidden.target = folder;
     BatchExport::run(hidden, CancelToken(), {});
-    EXPECT_EQ(contents(folder + "/talk.srt"), "1\n00:00:00,000 --> 00:00:01,000\nkept");
+    EXPECT_EQ(contents(folder + "/talk.srt"), "1\n00:00:00,000 --> 00:00:01,000\nkept\n");
 }
 
 // The later project of the same output name is numbered instead of replacing
@@ -197,7 +197,7 @@ TEST_F(BatchExportTest, DuplicateNamesAreNumberedBeforeTheExtension) {
     const QString folder = outDir();
     const auto result = runJob(Operation::eachFileSrt, {project, second, third}, folder);
     EXPECT_EQ(result.written, (QStringList{folder + "/talk.srt", folder + "/talk (2).srt", folder + "/talk (3).srt"}));
-    EXPECT_TRUE(contents(folder + "/talk (2).srt").endsWith("second"));
+    EXPECT_TRUE(contents(folder + "/talk (2).srt").endsWith("second\n"));
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 3);
 }
 

@@ -104,7 +104,7 @@ protected:
         std::optional<bool> outcome;
         bool started = false;
         try {
-            started = start([this, &outcome](const std::optional<QString>& failure) {
+            started = start([this, &outcome](const std::optional<QString>& failure, const QString&) {
                 outcome = !failure;
                 if (failure)
                     m_failures << *failure;
@@ -211,8 +211,12 @@ TEST_F(AudioMp4ExportTest, ExportsReplacesRevealsAndRefusesASecondRun) {
     change([](RProject& p) { p.lang = QStringLiteral("de"); });
 
     std::optional<bool> outcome;
+    QString made;
     MediaKit::exportAudioMP4(m_work.runner(), stored(), m_task, out.path(), asking(),
-                             [&](const std::optional<QString>& failure) { outcome = !failure; });
+                             [&](const std::optional<QString>& failure, const QString& file) {
+                                 outcome = !failure;
+                                 made = file;
+                             });
     // The earlier file is replaced after the question was answered Replace.
     EXPECT_EQ(m_questions, QStringList{OutputTarget::replaceQuestion({target})});
     EXPECT_EQ(stored().exportState, Texts::textExporting());
@@ -225,7 +229,9 @@ TEST_F(AudioMp4ExportTest, ExportsReplacesRevealsAndRefusesASecondRun) {
               QUrl::fromLocalFile(out.path()).toString(QUrl::FullyEncoded));
     EXPECT_EQ(m_refusals, QStringList{Texts::textThereIsAnOngoingExportTaskThatHasNotBeenComp()});
     EXPECT_FALSE(stored().exportState.has_value());
-    EXPECT_EQ(m_revealed, QStringList{QUrl::fromLocalFile(target).toString(QUrl::FullyEncoded)});
+    // The caller is handed the file to tell of; no folder opens by itself.
+    EXPECT_EQ(made, target);
+    EXPECT_TRUE(m_revealed.isEmpty());
     EXPECT_TRUE(QFileInfo::exists(m_project.defaultExportSrtPath()));
 
     const QString streams = MediaFixtures::ffprobe(

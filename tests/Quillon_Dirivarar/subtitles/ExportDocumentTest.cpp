@@ -9,14 +9,18 @@
 
 #include "QStringPrinting.h"
 
+#include <QColor>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QUrl>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <zip.h>
 
 namespace {
@@ -158,6 +162,70 @@ TEST_F(ExportDocumentTest, PdfTextStandsInsideTheMarginsOnEveryPageWithNothingEl
         if (page + 1 < pages) {
             EXPECT_GT(onPage.back().box.bottom(), 767 - 25);
         }
+    }
+}
+
+// A transcript long enough that one layout of it would pass the 26.6 fixed
+// point's end (some 2,900 pages): every row is on the pages, in order, to
+// the last.
+TEST_F(ExportDocumentTest, APdfOfALongTranscriptHoldsEveryRowToTheLast) {
+    constexpr int kRows = 100000;
+    QString text;
+    for (int i = 1; i <= kRows; ++i)
+        text += QStringLiteral("Row %1 of the transcript\n").arg(i);
+    const QString path = m_dir.filePath("long transcript.pdf");
+    ExportDocument::saveDocument(text, path, QStringLiteral("pdf"));
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    ASSERT_TRUE(process.waitForFinished(600000));
+    // Pages are parted by form feeds.
+    const QStringList lines =
+        QString::fromUtf8(process.readAllStandardOutput()).replace(u'\f', u'\n').split(u'\n', Qt::SkipEmptyParts);
+    QStringList rows;
+    for (const QString& line : lines)
+        if (line.startsWith(QStringLiteral("Row ")))
+            rows << line;
+    ASSERT_EQ(rows.size(), kRows) << rows.last().toStdString();
+    EXPECT_EQ(rows.first(), QStringLiteral("Row 1 of the transcript"));
+    EXPECT_EQ(rows.last(), QStringLiteral("Row %1 of the transcript").arg(kRows));
+}
+
+// Colour emoji are drawn in colour, also those of several characters (a
+// skin tone, a flag), in every document a run makes, not blank or in a
+// black outline of another font.
+TEST_F(ExportDocumentTest, ColourEmojiAreDrawnInAPdf) {
+    const struct {
+        const char* name;
+        const char* text;
+    } cases[] = {
+        {"a face", "Hi \xF0\x9F\x98\x80"},
+        {"a face among words", "Hi \xF0\x9F\x98\x80 there \xF0\x9F\x8E\x89 again"},
+        {"a skin tone", "Hi \xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD"},
+        {"a flag", "Hi \xF0\x9F\x87\xA9\xF0\x9F\x87\xAA"},
+        {"a face again", "Hi \xF0\x9F\x98\x80"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = m_dir.filePath(QString::fromLatin1(c.name) + ".pdf");
+        ExportDocument::saveDocument(QString::fromUtf8(c.text), path, QStringLiteral("pdf"));
+        const QString picture = m_dir.filePath(QString::fromLatin1(c.name));
+        QProcess pdftoppm;
+        pdftoppm.start(QStringLiteral("pdftoppm"),
+                       {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"), QStringLiteral("-singlefile"),
+                        path, picture});
+        ASSERT_TRUE(pdftoppm.waitForFinished(60000) && pdftoppm.exitCode() == 0)
+            << pdftoppm.readAllStandardError().toStdString();
+        const QImage image(picture + ".png");
+        ASSERT_FALSE(image.isNull());
+        int coloured = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                const int spread = std::max({pixel.red(), pixel.green(), pixel.blue()}) -
+                                   std::min({pixel.red(), pixel.green(), pixel.blue()});
+                coloured += spread > 60 ? 1 : 0;
+            }
+        EXPECT_GT(coloured, 40) << "the emoji is not drawn in colour";
     }
 }
 

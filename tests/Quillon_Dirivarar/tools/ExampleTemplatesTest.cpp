@@ -210,7 +210,7 @@ TEST_F(ExampleTemplatesTest, FinalCutExamplesCountWholeFramesOfTheirRate) {
         SCOPED_TRACE(c.name);
         const QString text = resource(c.name);
         // The examples menu's translation forms rewrite exactly this text.
-        ASSERT_TRUE(text.contains(">{{ st.text|escXML }}<"));
+        ASSERT_TRUE(text.contains(">{{ st.text|fcpxml }}<"));
         const QString out = renderText(text, p);
         EXPECT_TRUE(out.contains(QStringLiteral("frameDuration=\"%1/%2s\"").arg(c.numerator).arg(c.denominator)));
         EXPECT_TRUE(out.contains(QStringLiteral("offset=\"%1\"").arg(c.secondOffset))) << out.toStdString();
@@ -228,7 +228,7 @@ TEST_F(ExampleTemplatesTest, FinalCutExamplesCountWholeFramesOfTheirRate) {
         EXPECT_EQ(titles, 3);
 
         QString translated = text;
-        translated.replace(">{{ st.text|escXML }}<", ">{{ st.text1|escXML }}<");
+        translated.replace(">{{ st.text|fcpxml }}<", ">{{ st.text1|fcpxml }}<");
         EXPECT_TRUE(renderText(translated, p).contains(">Bonjour &amp; bienvenue<"));
     }
 }

@@ -68,7 +68,9 @@ TEST_F(NoteExportTest, AFirstExportWritesTheExampleTheAttachmentAndTheNoteThenSt
     const QByteArray note = contents("talk.md");
     EXPECT_TRUE(note.contains("![[talk.wav]]")) << note.toStdString();
     EXPECT_TRUE(note.contains("hello") && note.contains("world"));
-    EXPECT_EQ(port->opened, QStringList{notes + "|" + QDir(notes).filePath("talk.md")});
+    // Told as a saved file; no folder opens by itself.
+    EXPECT_EQ(port->revealed, QStringList{QDir(notes).filePath("talk.md")});
+    EXPECT_TRUE(port->opened.isEmpty());
     EXPECT_EQ(SettingsStore::read(SettingsKey::latest_export_obsidian_folder),
               QUrl::fromLocalFile(notes).toString(QUrl::FullyEncoded));
     EXPECT_EQ(port->events, QStringList{"export Obsidian"});
@@ -111,8 +113,8 @@ TEST_F(NoteExportTest, NothingIsWrittenWithoutRowsOrMediaAndAFailingTemplateWrit
 
     QFile::rename(media, media + ".gone");
     exportAll();
-    // A failure is told as an error, as every failure is.
-    EXPECT_EQ(port->errors, QStringList{MText::sysCantAccessFile()});
+    // A failure is told as an error naming the file, as every failure is.
+    EXPECT_EQ(port->errors, QStringList{MText::sysCantAccessFile() + " " + media});
     EXPECT_TRUE(port->alerts.isEmpty()) << port->alerts.join(u'|').toStdString();
     EXPECT_TRUE(files().isEmpty());
     EXPECT_FALSE(QFileInfo::exists(QDir(notes).filePath("attachments")));
@@ -124,6 +126,32 @@ TEST_F(NoteExportTest, NothingIsWrittenWithoutRowsOrMediaAndAFailingTemplateWrit
     EXPECT_EQ(port->errors.size(), 1);
     EXPECT_EQ(files(), QStringList{"_quillon.md"});
     EXPECT_EQ(files("attachments"), QStringList{"talk.wav"});
+}
+
+// A project made from a subtitle file has no media of its own: its note
+// attaches the subtitle file (or its video, when it has one).
+TEST_F(NoteExportTest, AProjectMadeFromASubtitleFileWritesItsNote) {
+    const QString srt = m_dir.filePath("l'été talk.srt");
+    {
+        QFile file(srt);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("1\n00:00:00,000 --> 00:00:01,000\nhello\n");
+    }
+    ObjectStore::write([&](WriteTxn& t) {
+        t.modify<RProject>(project.projectId, [&](RProject& p) {
+            p.fileKind = ProjectFileKind::srt;
+            p.fileName = "l'été talk.srt";
+            p.fileUrl = QUrl::fromLocalFile(srt).toString();
+            p.audioUrl.reset();
+            p.videoUrl.reset();
+        });
+    });
+    project = *ObjectStore::object<RProject>(project.projectId);
+    exportAll();
+    EXPECT_TRUE(port->errors.isEmpty()) << port->errors.join(u'|').toStdString();
+    EXPECT_EQ(files("attachments"), QStringList{"l'été talk.srt"});
+    EXPECT_TRUE(contents("l'été talk.md").contains("hello"));
+    EXPECT_EQ(port->revealed, QStringList{QDir(notes).filePath("l'été talk.md")});
 }
 
 // A vault nothing can be written in (a read-only disk) is named with why, in

@@ -193,8 +193,8 @@ TEST_F(ToastTest, AnActionButtonRunsItsActionAndDismisses) {
 }
 
 // Files written into one folder (a batch export): the toast counts them and
-// names the folder, the file manager is asked to show them, the button asks
-// for the folder; nothing answers, and the toast has said where they went.
+// names the folder, nothing is opened unasked, the button asks for the
+// folder; nothing answers, and the toast has said where they went.
 TEST_F(ToastTest, SavedFilesInOneFolderAreCountedAndTheirFolderNamed) {
     QList<QPair<DesktopGate::Request, QStringList>> asked;
     DesktopGate::setHandlerForTesting([&asked](DesktopGate::Request request, const QStringList& arguments) {
@@ -208,8 +208,7 @@ TEST_F(ToastTest, SavedFilesInOneFolderAreCountedAndTheirFolderNamed) {
     ASSERT_NE(toast, nullptr);
     ASSERT_NE(toast->toastView(), nullptr);
     EXPECT_EQ(shownTexts(toast), (QStringList{QStringLiteral("✅ Saved: 2"), folder}));
-    ASSERT_FALSE(asked.isEmpty());
-    asked.clear();
+    EXPECT_TRUE(asked.isEmpty()) << "nothing opens before the button is clicked";
     // No file manager answers: the user is told so; the alert may wait for its answer inside the click.
     QStringList alerts;
     QTimer closer;
