@@ -90,6 +90,12 @@ bool confirmDeleting(AlertStyle style, const QString& title, const QString& mess
     return isConfirmed(runModal(alert));
 }
 
+// A question heads with itself, in bold: never with a word of its kind
+// ("Warning") that says nothing of what is asked.
+bool confirmDeletingQuestion(const QString& question, const QString& confirmTitle) {
+    return confirmDeleting(AlertStyle::warning, question, QString(), confirmTitle);
+}
+
 VelkAlert* sheet(QWidget* window, AlertStyle style, const QString& message, const QString& informative,
                  std::function<void(int)> completion) {
     VelkAlert* alert = makeAlert(style, message, informative);
@@ -259,19 +265,19 @@ bool confirm(const QString& title, const QString& message, const QString& confir
 }
 
 bool confirmWarning(const QString& text, const QString& confirmTitle) {
-    return confirm(MText::sysWarnning(), text, confirmTitle, MText::sysCancel());
+    return confirm(text, QString(), confirmTitle, MText::sysCancel());
 }
 
 bool confirmAreYouSure(const QString& text, const QString& confirmTitle) {
-    return confirm(MText::sysAreYouSure(), text, confirmTitle, MText::sysCancel());
+    return confirm(text, QString(), confirmTitle, MText::sysCancel());
 }
 
 bool confirmDelete(const QString& message) {
-    return confirmDeleting(AlertStyle::warning, MText::sysWarnning(), message, MText::sysDelete());
+    return confirmDeletingQuestion(message, MText::sysDelete());
 }
 
 bool confirmReplace(const QString& question, const QString& confirmTitle) {
-    return confirmDeleting(AlertStyle::warning, MText::sysWarnning(), question, confirmTitle);
+    return confirmDeletingQuestion(question, confirmTitle);
 }
 
 bool confirmDeleteQuestion() {

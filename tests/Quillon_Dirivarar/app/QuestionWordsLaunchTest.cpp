@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The questions the program asks as the launch wires them, in the interface
+// language: each heads with the question itself, in bold, under the question
+// icon, with no word of its kind ("Warning") above it nor a bare name in its
+// place; and the program asks each through the kit's questions, whose every
+// function the kit's own test walks.
+#include "Quillon_Dirivarar/app/AppSessionFixture.h"
+
+#include "app/AppPipeline.h"
+#include "app/AppSession.h"
+#include "app/AppWatch.h"
+#include "data/RMonitorFolder.h"
+#include "data/RProjectPreset.h"
+#include "platform/objectstore/ObjectStore.h"
+#include "presets/PresetStore.h"
+#include "texts/InterfaceLanguage.h"
+#include "texts/Texts.h"
+#include "velkkit/MText.h"
+#include "velkkit/UIDKit.h"
+#include "velkkit/VelkAlert.h"
+#include "watch/MonitorFolderGlobalViewModel.h"
+#include "watch/WatchPaths.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+namespace {
+
+struct Asked {
+    QString heading;
+    QString details;
+    AlertStyle style = AlertStyle::warning;
+};
+
+class QuestionWordsLaunchTest : public AppSessionTest {
+protected:
+    // Runs what asks, answering No, and gives each question it asked.
+    static QList<Asked> asked(const std::function<void()>& ask) {
+        ModalCloser closer(false);
+        QList<Asked> seen;
+        closer.setInspector([&](QWidget* modal) {
+            if (auto* alert = qobject_cast<VelkAlert*>(modal))
+                seen << Asked{alert->messageText(), alert->informativeText(), alert->alertStyle()};
+        });
+        ask();
+        (void)QTest::qWaitFor([&] { return !seen.isEmpty(); }, 10000);
+        return seen;
+    }
+
+    static void expectHeadedByTheQuestion(const QList<Asked>& seen, const QString& question, const char* what) {
+        const QString language = InterfaceLanguage::inForce();
+        ASSERT_EQ(seen.size(), 1) << what << " (" << language.toStdString() << ")";
+        const Asked& one = seen.first();
+        EXPECT_EQ(one.heading, question) << what << " (" << language.toStdString() << ")";
+        for (const QString& kind : {MText::sysWarnning(), MText::sysAreYouSure(), MText::sysError()})
+            EXPECT_NE(one.heading, kind) << what;
+        EXPECT_TRUE(one.details.isEmpty()) << what << ": " << one.details.toStdString();
+        EXPECT_EQ(one.style, AlertStyle::question) << what;
+    }
+};
+
+// A person's preset and a watched folder, each deleted: the question names
+// what it deletes, as a question, in the language.
+TEST_F(QuestionWordsLaunchTest, EveryDeleteQuestionAsksAboutWhatItDeletes) {
+    const QString source = addTranscribedProject(QStringLiteral("l'été Frage"));
+    PresetStore& presets = session().pipeline().presets();
+    const auto preset = presets.createPreset(source, QStringLiteral("Interviews l'été"), false);
+    ASSERT_TRUE(preset);
+    expectHeadedByTheQuestion(asked([&] { EXPECT_FALSE(presets.deletePreset(*preset)); }),
+                              Texts::textDelete1().arg(QStringLiteral("Interviews l'été")), "the preset's deletion");
+
+    QTemporaryDir dir;
+    const QString in = QDir(dir.path()).filePath(QStringLiteral("Aufnahmen ü"));
+    QDir().mkpath(in);
+    RMonitorFolder folder;
+    folder.folderId = UIDKit::dateId();
+    folder.folderUrl = QUrl::fromLocalFile(in).toString();
+    ObjectStore::write([&](WriteTxn& t) { t.add(folder); });
+    MonitorFolderGlobalViewModel& control = session().watch().control();
+    control.reloadMonitorFolders();
+    control.setSelectionMonitorFolder(folder.folderId);
+    expectHeadedByTheQuestion(asked([&] { control.deleteSelectedMonitorFolder(); }),
+                              Texts::textDelete1().arg(WatchPaths::displayPath(folder.folderUrl)),
+                              "the watched folder's deletion");
+    EXPECT_TRUE(ObjectStore::object<RMonitorFolder>(folder.folderId)) << "answered No, it stays";
+}
+
+} // namespace
