@@ -252,15 +252,13 @@ std::optional<QString> addressRefusal(const QString& address) {
 QString failureText(const QString& errorOutput) {
     // yt-dlp's last "ERROR:" line says what failed; the lines before are
     // warnings. Its words are English, and a person reads the reason in the
-    // program's words: the line itself goes to the download log.
+    // program's words: the callers put the line itself in the download log.
     QString line;
     for (const QString& candidate : errorOutput.split(u'\n', Qt::SkipEmptyParts))
         if (candidate.trimmed().startsWith(QLatin1String("ERROR:")))
             line = candidate.trimmed();
     if (line.isEmpty())
         line = errorOutput.trimmed().section(u'\n', -1);
-    if (!line.isEmpty())
-        LogMan::download().error(QStringLiteral("yt-dlp failed: ") + line);
     struct Known {
         QStringList marks;
         const QString& (*reason)();
