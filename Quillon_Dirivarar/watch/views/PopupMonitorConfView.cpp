@@ -51,6 +51,8 @@ public:
     FolderPathLabel(const QString& path, bool dim, QWidget* parent) : QLabel(parent), m_path(path), m_dim(dim) {
         setMinimumWidth(0);
         setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        // Read whole, however much of it the cell shows.
+        setAccessibleName(path);
         fit(width());
     }
     QSize sizeHint() const override {
