@@ -3,12 +3,18 @@
 // language: each heads with the question itself, in bold, under the question
 // icon, with no word of its kind ("Warning") above it nor a bare name in its
 // place; and the program asks each through the kit's questions, whose every
-// function the kit's own test walks.
+// function the kit's own test walks. A failure is told alike on each road to
+// it: a live Start with no sound server says what the caption panel says.
 #include "Quillon_Dirivarar/app/AppSessionFixture.h"
 
 #include "app/AppPipeline.h"
 #include "app/AppSession.h"
+#include "app/AppRecording.h"
 #include "app/AppWatch.h"
+#include "data/RProject.h"
+#include "recording/RecordSessionRegistry.h"
+#include "recording/RecordViewModel.h"
+#include "shell/ShellState.h"
 #include "data/RMonitorFolder.h"
 #include "data/RProjectPreset.h"
 #include "platform/objectstore/ObjectStore.h"
@@ -86,6 +92,38 @@ TEST_F(QuestionWordsLaunchTest, EveryDeleteQuestionAsksAboutWhatItDeletes) {
                               Texts::textDelete1().arg(WatchPaths::displayPath(folder.folderUrl)),
                               "the watched folder's deletion");
     EXPECT_TRUE(ObjectStore::object<RMonitorFolder>(folder.folderId)) << "answered No, it stays";
+}
+
+// With no sound server (the test's own runtime folder holds none), the live
+// Start of a microphone project fails as the caption panel's button says it,
+// in the language and under the error icon: not a device left to choose.
+TEST_F(QuestionWordsLaunchTest, ALiveStartWithNoSoundServerSaysSoAsTheCaptionPanelDoes) {
+    const qsizetype before = ObjectStore::objects<RProject>().size();
+    session().shell().createNamedLiveProject();
+    std::optional<RProject> live;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (const RProject& p : ObjectStore::objects<RProject>())
+                if (p.fileKind == ProjectFileKind::stream && p.state != ProjectState::deleted)
+                    live = p;
+            return live && ObjectStore::objects<RProject>().size() > before;
+        },
+        10000));
+    ObjectStore::write([&](WriteTxn& t) {
+        t.modify<RProject>(live->projectId, [](RProject& p) {
+            p.recordSource = RecordSource::mic;
+            p.recordMicDeviceName.clear();
+        });
+    });
+    const auto vm = session().recording().registry().modelFor(*ObjectStore::object<RProject>(live->projectId));
+    ASSERT_TRUE(vm);
+    ModalCloser closer(true);
+    vm->startStream();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.alertTexts().isEmpty(); }, 10000));
+    EXPECT_EQ(closer.alertTexts().join(u'|'), Texts::textTheSoundServerPulseAudioOrPipeWireCannotBeRe())
+        << InterfaceLanguage::inForce().toStdString();
+    EXPECT_TRUE(closer.alertsNotTellingAFailure().isEmpty()) << closer.alertTexts().join(u'|').toStdString();
+    EXPECT_NE(vm->streamState(), StreamState::capturing);
 }
 
 } // namespace
