@@ -4,7 +4,8 @@
 // icon, with no word of its kind ("Warning") above it nor a bare name in its
 // place; and the program asks each through the kit's questions, whose every
 // function the kit's own test walks. A failure is told alike on each road to
-// it: a live Start with no sound server says what the caption panel says.
+// it: a live Start with no sound server says what the caption panel says. The
+// State column's running time says that it is the time left.
 #include "Quillon_Dirivarar/app/AppSessionFixture.h"
 
 #include "app/AppPipeline.h"
@@ -12,6 +13,7 @@
 #include "app/AppRecording.h"
 #include "app/AppWatch.h"
 #include "data/RProject.h"
+#include "data/RTask.h"
 #include "recording/RecordSessionRegistry.h"
 #include "recording/RecordViewModel.h"
 #include "shell/ShellState.h"
@@ -22,6 +24,7 @@
 #include "texts/InterfaceLanguage.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
+#include "velkkit/NumberText.h"
 #include "velkkit/UIDKit.h"
 #include "velkkit/VelkAlert.h"
 #include "watch/MonitorFolderGlobalViewModel.h"
@@ -41,7 +44,7 @@ struct Asked {
     AlertStyle style = AlertStyle::warning;
 };
 
-class QuestionWordsLaunchTest : public AppSessionTest {
+class WordsLaunchTest : public AppSessionTest {
 protected:
     // Runs what asks, answering No, and gives each question it asked.
     static QList<Asked> asked(const std::function<void()>& ask) {
@@ -70,7 +73,7 @@ protected:
 
 // A person's preset and a watched folder, each deleted: the question names
 // what it deletes, as a question, in the language.
-TEST_F(QuestionWordsLaunchTest, EveryDeleteQuestionAsksAboutWhatItDeletes) {
+TEST_F(WordsLaunchTest, EveryDeleteQuestionAsksAboutWhatItDeletes) {
     const QString source = addTranscribedProject(QStringLiteral("l'été Frage"));
     PresetStore& presets = session().pipeline().presets();
     const auto preset = presets.createPreset(source, QStringLiteral("Interviews l'été"), false);
@@ -97,7 +100,7 @@ TEST_F(QuestionWordsLaunchTest, EveryDeleteQuestionAsksAboutWhatItDeletes) {
 // With no sound server (the test's own runtime folder holds none), the live
 // Start of a microphone project fails as the caption panel's button says it,
 // in the language and under the error icon: not a device left to choose.
-TEST_F(QuestionWordsLaunchTest, ALiveStartWithNoSoundServerSaysSoAsTheCaptionPanelDoes) {
+TEST_F(WordsLaunchTest, ALiveStartWithNoSoundServerSaysSoAsTheCaptionPanelDoes) {
     const qsizetype before = ObjectStore::objects<RProject>().size();
     session().shell().createNamedLiveProject();
     std::optional<RProject> live;
@@ -124,6 +127,29 @@ TEST_F(QuestionWordsLaunchTest, ALiveStartWithNoSoundServerSaysSoAsTheCaptionPan
         << InterfaceLanguage::inForce().toStdString();
     EXPECT_TRUE(closer.alertsNotTellingAFailure().isEmpty()) << closer.alertTexts().join(u'|').toStdString();
     EXPECT_NE(vm->streamState(), StreamState::capturing);
+}
+
+// A run's remaining time beside its percentage reads as the time left, in
+// the language ("noch 33s", "残り 33s"), not as a bare "33s".
+TEST_F(WordsLaunchTest, TheRunningTimeInTheStateColumnReadsAsTheTimeLeft) {
+    const QString projectId = addTranscribedProject(QStringLiteral("l'été Zeit"));
+    const QString taskId = projectId + QStringLiteral("-task");
+    ObjectStore::write([&](WriteTxn& t) {
+        t.modify<RTask>(taskId, [](RTask& task) {
+            task.state = TaskState::processing;
+            task.currentPrecent = 0.42f;
+            task.currentRemainTime = 33.0;
+        });
+    });
+    const QString left = Texts::text1Left().arg(Double::hmsDurationText(33.0, UnitsStyle::abbreviated));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownState(projectId).contains(left); }, 10000))
+        << InterfaceLanguage::inForce().toStdString() << ": " << shownState(projectId).toStdString();
+    ObjectStore::write([&](WriteTxn& t) {
+        t.modify<RTask>(taskId, [](RTask& task) {
+            task.state = TaskState::finished;
+            task.currentRemainTime.reset();
+        });
+    });
 }
 
 } // namespace
