@@ -178,6 +178,26 @@ TEST(Alerts, EveryQuestionHeadsWithTheQuestionAsked) {
         EXPECT_EQ(seen.buttons, c.buttons);
         EXPECT_EQ(seen.style, AlertStyle::question);
     }
+    // A question of several lines heads with its first; the rows or the file
+    // it names stand below it.
+    const std::function<bool()> longer[] = {
+        [] { return MacOSKit::confirmDelete(QStringLiteral("Delete 2 rows?\nrow 1\nrow 2")); },
+        [] { return MacOSKit::confirmWarning(QStringLiteral("Delete 2 rows?\nrow 1\nrow 2"), QStringLiteral("Go")); },
+    };
+    for (const auto& ask : longer) {
+        Seen seen;
+        answer(seen, 1);
+        EXPECT_FALSE(ask());
+        EXPECT_EQ(seen.message, QStringLiteral("Delete 2 rows?"));
+        EXPECT_EQ(seen.informative, QStringLiteral("row 1\nrow 2"));
+    }
+    // One whose last line asks heads with that line, what it names above it.
+    Seen seen;
+    answer(seen, 1);
+    EXPECT_FALSE(MacOSKit::confirmReplace(QStringLiteral("These files already exist:\n/a/l'été.srt\nReplace them?"),
+                                          QStringLiteral("Replace")));
+    EXPECT_EQ(seen.message, QStringLiteral("Replace them?"));
+    EXPECT_EQ(seen.informative, QStringLiteral("These files already exist:\n/a/l'été.srt"));
 }
 
 // Work stopped by the quit may still report; nobody is left to answer, and
