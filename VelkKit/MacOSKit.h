@@ -116,6 +116,8 @@ inline void showError(const std::exception& error) {
 bool confirm(const QString& text);
 void confirmSheet(const QString& text, std::function<void()> onConfirm);
 bool confirm(const QString& title, const QString& message, const QString& confirmTitle, const QString& cancelTitle);
+// These four head with the question asked (its first line, in bold; the lines
+// after it below), never with a word of their kind ("Warning").
 bool confirmWarning(const QString& text, const QString& confirmTitle);
 bool confirmAreYouSure(const QString& text, const QString& confirmTitle);
 // Confirmations of deletion default to Cancel.

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QThread>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace MacOSKit {
@@ -88,6 +89,38 @@ bool confirmDeleting(AlertStyle style, const QString& title, const QString& mess
     alert->addButton(confirmTitle);
     alert->setDefaultButton(alert->addButton(MText::sysCancel()));
     return isConfirmed(runModal(alert));
+}
+
+// A question heads with itself, in bold: never with a word of its kind
+// ("Warning") that says nothing of what is asked. Of a question of several
+// lines the heading is its last line when that asks in words ("These files
+// already exist: … Do you want to replace them?"), else its first; the
+// other lines (the rows or the files it concerns) stand below.
+struct QuestionParts {
+    QString heading;
+    QString details;
+};
+QuestionParts questionParts(const QString& question) {
+    const qsizetype first = question.indexOf(u'\n');
+    if (first < 0)
+        return {question, QString()};
+    const qsizetype last = question.lastIndexOf(u'\n');
+    const QString closing = question.mid(last + 1).trimmed();
+    const bool asks = closing.endsWith(u'?') || closing.endsWith(QChar(0xFF1F));
+    if (asks && std::any_of(closing.cbegin(), closing.cend(), [](QChar c) { return c.isLetter(); }))
+        return {closing, question.left(last)};
+    return {question.left(first), question.mid(first + 1)};
+}
+
+bool confirmDeletingQuestion(const QString& question, const QString& confirmTitle) {
+    const QuestionParts parts = questionParts(question);
+    return confirmDeleting(AlertStyle::warning, parts.heading, parts.details, confirmTitle);
+}
+
+bool confirmQuestion(const QString& question, const QString& confirmTitle) {
+    const QuestionParts parts = questionParts(question);
+    return isConfirmed(
+        runModal(AlertStyle::warning, parts.heading, parts.details, {confirmTitle, MText::sysCancel()}));
 }
 
 VelkAlert* sheet(QWidget* window, AlertStyle style, const QString& message, const QString& informative,
@@ -259,19 +292,19 @@ bool confirm(const QString& title, const QString& message, const QString& confir
 }
 
 bool confirmWarning(const QString& text, const QString& confirmTitle) {
-    return confirm(MText::sysWarnning(), text, confirmTitle, MText::sysCancel());
+    return confirmQuestion(text, confirmTitle);
 }
 
 bool confirmAreYouSure(const QString& text, const QString& confirmTitle) {
-    return confirm(MText::sysAreYouSure(), text, confirmTitle, MText::sysCancel());
+    return confirmQuestion(text, confirmTitle);
 }
 
 bool confirmDelete(const QString& message) {
-    return confirmDeleting(AlertStyle::warning, MText::sysWarnning(), message, MText::sysDelete());
+    return confirmDeletingQuestion(message, MText::sysDelete());
 }
 
 bool confirmReplace(const QString& question, const QString& confirmTitle) {
-    return confirmDeleting(AlertStyle::warning, MText::sysWarnning(), question, confirmTitle);
+    return confirmDeletingQuestion(question, confirmTitle);
 }
 
 bool confirmDeleteQuestion() {

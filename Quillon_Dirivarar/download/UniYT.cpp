@@ -156,8 +156,10 @@ public:
         connect(process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
             if (error != QProcess::FailedToStart || !m_task)
                 return;
-            m_task->setState(YTDownloadState::failed(m_process->errorString()));
-            m_task->answer(YTResult<QString>::failure(m_process->errorString()));
+            // Qt's English reason goes to the log; the person reads ours.
+            LogMan::download().error(QStringLiteral("failed to run yt-dlp: ") + m_process->errorString());
+            m_task->setState(YTDownloadState::failed(UniTexts::textYtDlpFileNotFound()));
+            m_task->answer(YTResult<QString>::failure(UniTexts::textYtDlpFileNotFound()));
             m_process->deleteLater();
         });
     }
@@ -232,9 +234,7 @@ private:
         if (status != QProcess::NormalExit || code != 0) {
             QString text = UniYT::redactSecrets(m_err.text).trimmed();
             if (status != QProcess::NormalExit && text.isEmpty())
-                text = QStringLiteral("yt-dlp was ended by a signal");
-            if (text.isEmpty())
-                text = QStringLiteral("Unknown error");
+                LogMan::download().error(QStringLiteral("yt-dlp was ended by a signal"));
             LogMan::download().error(text);
             text = UniYT::failureText(text);
             task->setState(YTDownloadState::failed(text));
@@ -245,7 +245,8 @@ private:
         LogMan::download().info(QStringLiteral("extracted file path: ") + path);
         const QFileInfo file(path);
         if (path.isEmpty() || !file.isFile()) {
-            const QString message = QStringLiteral("Downloaded file not found at: ") + path;
+            LogMan::download().error(QStringLiteral("downloaded file not found at: ") + path);
+            const QString message = Texts::textTheDownloaderEndedWithoutTheFileItNamed1().arg(path);
             task->setState(YTDownloadState::failed(message));
             task->answer(YTResult<QString>::failure(message));
             return;
@@ -400,7 +401,8 @@ void getVideoInfo(const QString& url, bool isDebug, bool isShowTraffic, const Lo
     QObject::connect(process, &QProcess::errorOccurred, process, [=](QProcess::ProcessError error) {
         if (error != QProcess::FailedToStart)
             return;
-        reply(YTResult<YTVideoInfo>::failure(process->errorString()));
+        LogMan::download().error(QStringLiteral("failed to run yt-dlp: ") + process->errorString());
+        reply(YTResult<YTVideoInfo>::failure(UniTexts::textYtDlpFileNotFound()));
         process->deleteLater();
     });
     QObject::connect(process, &QProcess::finished, process, [=](int code, QProcess::ExitStatus status) {
@@ -415,7 +417,7 @@ void getVideoInfo(const QString& url, bool isDebug, bool isShowTraffic, const Lo
         process->deleteLater();
         if (status != QProcess::NormalExit || code != 0) {
             const auto decoded = strictUtf8(*err);
-            const QString text = decoded ? redactSecrets(*decoded) : QStringLiteral("Unknown error");
+            const QString text = decoded ? redactSecrets(*decoded) : QString();
             LogMan::download().error(QStringLiteral("yt-dlp failed with exit code: %1, error: ").arg(code) + text);
             return reply(YTResult<YTVideoInfo>::failure(failureText(text)));
         }

@@ -250,15 +250,15 @@ std::optional<QString> addressRefusal(const QString& address) {
 }
 
 QString failureText(const QString& errorOutput) {
-    // yt-dlp's last "ERROR:" line says what failed; the lines before are warnings.
+    // yt-dlp's last "ERROR:" line says what failed; the lines before are
+    // warnings. Its words are English, and a person reads the reason in the
+    // program's words: the callers put the line itself in the download log.
     QString line;
     for (const QString& candidate : errorOutput.split(u'\n', Qt::SkipEmptyParts))
         if (candidate.trimmed().startsWith(QLatin1String("ERROR:")))
             line = candidate.trimmed();
     if (line.isEmpty())
         line = errorOutput.trimmed().section(u'\n', -1);
-    if (line.isEmpty())
-        return MText::sysFailed();
     struct Known {
         QStringList marks;
         const QString& (*reason)();
@@ -278,8 +278,8 @@ QString failureText(const QString& errorOutput) {
     for (const Known& k : known)
         for (const QString& mark : k.marks)
             if (line.contains(mark, Qt::CaseInsensitive))
-                return k.reason() + QStringLiteral("\n\n") + line;
-    return line;
+                return k.reason();
+    return Texts::textTheDownloaderCouldNotFetchTheMediaAtThisAddr();
 }
 
 QString redactSecrets(const QString& text) {

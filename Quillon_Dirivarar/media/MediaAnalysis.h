@@ -49,7 +49,8 @@ QString thumbnailFileName(qint64 t0);
 // Renders one frame of the video at each row's start time (t0, milliseconds)
 // into the folder, named by thumbnailFileName, width pixels wide (0 keeps the
 // source size), all in one ffmpeg run. Throws 4002 when the media is missing
-// and 4036 with ffmpeg's log when the run fails or is cancelled.
+// and 4036 with the kind of error ffmpeg names (its log goes to the
+// program's) when the run fails or is cancelled.
 void generateSubtitleThumbnails(const QString& mediaPath, const QString& thumbnailsFolder, const QList<qint64>& t0s,
                                 int width, const CancelToken& cancel = {});
 

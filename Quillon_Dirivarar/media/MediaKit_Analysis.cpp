@@ -177,7 +177,9 @@ QList<double> sceneCutDetection(const QString& mediaPath, const QString& project
     });
     const QString parseText = session->allLogsAsString().value_or(QString());
     const auto code = session->returnCode();
-    const QString failureText = code && !FFmpegSession::isSuccess(code) ? parseText : QString();
+    // ffmpeg's account goes to the log (resumeWithFFmpegResult); the person
+    // is told the kind of error it names.
+    const QString failureText = code && !FFmpegSession::isSuccess(code) ? runFailureReason(*session) : QString();
     if (!FFmpegSession::isSuccess(resumeWithFFmpegResult(session)))
         throw error(sceneDetectionFailed, failureText);
     if (parseText.isEmpty())
@@ -215,7 +217,7 @@ void generateSubtitleThumbnails(const QString& mediaPath, const QString& thumbna
     QString failure;
     const auto code = detail::runSession(arguments, cancel, {}, [&](const std::shared_ptr<FFmpegSession>& session) {
         if (session && session->returnCode() && !FFmpegSession::isSuccess(session->returnCode()))
-            failure = session->allLogsAsString().value_or(QString());
+            failure = runFailureReason(*session);
         return resumeWithFFmpegResult(session);
     });
     if (!FFmpegSession::isSuccess(code))

@@ -111,7 +111,8 @@ void injectChaptersUseSandbox(const QString& mediaFile, const QString& chaptersF
     if (!FFmpegSession::isSuccess(session->returnCode())) {
         // A partial copy must not be taken for the chaptered file later.
         QFile::remove(output);
-        throw error(4026, Texts::textInjectChaptersFailed() + u' ' + out);
+        LogMan::app().error(QStringLiteral("inject chapters failed: ") + out);
+        throw error(4026, Texts::textInjectChaptersFailed() + u' ' + runFailureReason(*session));
     }
     LogMan::app().info(QStringLiteral("inject chapters ") + out);
     // One rename replaces the media file, so no moment passes without either file.

@@ -259,7 +259,7 @@ void ModelConfViewModel::deleteModel(const QString& modelKey) {
     const auto m = ObjectStore::object<RModel>(modelKey);
     if (!m)
         return;
-    if (!m_services.port->confirmDelete(Texts::textDelete() + QLatin1Char(' ') + m->modelKey))
+    if (!m_services.port->confirmDelete(Texts::textDelete1().arg(m->modelKey)))
         return;
     const QString& folder = m_services.modelsFolder;
     removeInFolder(folder, m->fileName, false);

@@ -260,7 +260,7 @@ std::optional<RProjectPreset> PresetStore::duplicatePreset(const RProjectPreset&
 bool PresetStore::deletePreset(const RProjectPreset& preset) {
     if (isSystemPreset(preset))
         return false;
-    if (!m_services.confirmDelete || !m_services.confirmDelete(preset.presetName))
+    if (!m_services.confirmDelete || !m_services.confirmDelete(Texts::textDelete1().arg(shownName(preset))))
         return false;
     const bool deleted = ObjectStore::write([&](WriteTxn& t) {
         return t.modify<RProjectPreset>(preset.presetId, [](RProjectPreset& p) { p.state = PresetState::deleted; });

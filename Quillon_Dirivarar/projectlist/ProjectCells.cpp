@@ -164,7 +164,8 @@ QList<StatePiece> taskStatePieces(const RProject& p, const std::optional<RTask>&
     }
     // Single precision, as stored: 0.019 shows no remaining time, 0.02 does.
     if (t.currentPrecent >= 0.02f && t.currentRemainTime)
-        out << value(durationText(*t.currentRemainTime), true);
+        if (const QString left = durationText(*t.currentRemainTime); !left.isEmpty())
+            out << value(Texts::text1Left().arg(left), true);
     if (!p.autoRetransState.isEmpty())
         out << symbol(QStringLiteral("r.circle"), Texts::textReTranscribe()) << value(p.autoRetransState, true);
     if (p.autoTranslate && p.autoTransInstant && c.isTranslating)

@@ -264,8 +264,13 @@ void RecordViewModel::checkCanStart(std::function<void(bool)> answer) {
             return;
         }
         port.requestMicrophoneAccess();
-        port.showAlert(Texts::textPleaseSelectAVoiceInputDevice());
         checkMicrophoneAuthorization();
+        // No sound server to list a microphone from is the failure the start
+        // row names, with the error icon, not a device left to choose.
+        if (!isHasAudioCapturePermission)
+            port.showError(Texts::textTheSoundServerPulseAudioOrPipeWireCannotBeRe());
+        else
+            port.showAlert(Texts::textPleaseSelectAVoiceInputDevice());
         answer(false);
         return;
     case RecordSource::app:

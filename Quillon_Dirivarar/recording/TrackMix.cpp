@@ -200,8 +200,9 @@ Outcome mixAfterRecording(const QString& recording, bool video, float systemVolu
         const QString logs = session.allLogsAsString().value_or(QString());
         if (!logs.isEmpty())
             LogMan::app().error(QStringLiteral("FFmpeg logs: ") + logs);
-        const QString reason = session.writeFailure().value_or(logs.trimmed().section(QLatin1Char('\n'), -1).trimmed());
-        return keepOriginal(reason.isEmpty() ? Texts::textFfmpegFailed() : reason);
+        // ffmpeg's English goes to the log; the person reads its kind in words.
+        return keepOriginal(logs.trimmed().isEmpty() && !session.writeFailure() ? Texts::textFfmpegFailed()
+                                                                                : MediaKit::runFailureReason(session));
     }
     LogMan::app().info(tag + QStringLiteral("FFmpeg mixing completed successfully"));
     const Tracks after = countTracks(output);

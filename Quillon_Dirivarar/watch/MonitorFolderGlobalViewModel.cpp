@@ -197,7 +197,7 @@ void MonitorFolderGlobalViewModel::deleteSelectedMonitorFolder() {
     const auto selected = selectedMonitorFolder();
     if (!selected)
         return;
-    if (m_port.confirmDelete && !m_port.confirmDelete(WatchPaths::displayPath(selected->folderUrl)))
+    if (m_port.confirmDelete && !m_port.confirmDelete(Texts::textDelete1().arg(WatchPaths::displayPath(selected->folderUrl))))
         return;
     ObjectStore::write([&](WriteTxn& t) {
         t.modify<RMonitorFolder>(selected->folderId, [](RMonitorFolder& f) { f.state = MonitorFolderState::deleted; });

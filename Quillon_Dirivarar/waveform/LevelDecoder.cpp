@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "waveform/LevelDecoder.h"
 
+#include "media/MediaInput.h"
+#include "media/MediaKit.h"
+#include "shared/LogMan.h"
 #include "texts/Texts.h"
 #include "velkkit/DomainError.h"
 
@@ -176,9 +179,13 @@ QList<float> decode(const QString& audioPath, bool denoise, double durationSecon
     if (cancel.isCancelled())
         throw DomainError::text(Texts::textTheWaveformWasCancelled());
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        // ffmpeg's English lines go to the log; the person reads their kind.
         const QString errors = report.errors();
-        throw DomainError::text(Texts::textFfmpegCouldNotDecodeTheAudioForTheWaveformCo().arg(process.exitCode()) +
-                                (errors.isEmpty() ? QString() : QStringLiteral(": ") + errors));
+        if (!errors.isEmpty())
+            LogMan::app().error(QStringLiteral("waveform levels: ") + errors);
+        throw DomainError::text(
+            Texts::textFfmpegCouldNotDecodeTheAudioForTheWaveformCo().arg(process.exitCode()) +
+            (errors.isEmpty() ? QString() : QStringLiteral(": ") + mediaReasonInWords(MediaKit::lastLogLine(errors))));
     }
     return blocks.finish();
 }

@@ -96,9 +96,10 @@ TEST(Alerts, ConfirmationsCountOnlyTheConfirmingButtonAsYes) {
     for (const auto& c : cases) {
         Seen seen;
         answer(seen, c.answer);
-        EXPECT_EQ(MacOSKit::confirmDelete(QStringLiteral("Remove 3 rows")), c.expected) << c.name;
-        EXPECT_EQ(seen.message, MText::sysWarnning());
-        EXPECT_EQ(seen.informative, QStringLiteral("Remove 3 rows"));
+        EXPECT_EQ(MacOSKit::confirmDelete(QStringLiteral("Remove 3 rows?")), c.expected) << c.name;
+        // The question is the heading, no word of its kind above it.
+        EXPECT_EQ(seen.message, QStringLiteral("Remove 3 rows?"));
+        EXPECT_TRUE(seen.informative.isEmpty());
         EXPECT_EQ(seen.buttons, (QStringList{MText::sysDelete(), MText::sysCancel()}));
         // Return keeps what would be deleted.
         EXPECT_EQ(seen.defaultButton, MText::sysCancel());
@@ -148,26 +149,55 @@ TEST(Alerts, ReturnPressesTheButtonThatHasTheKeyboard) {
     }
 }
 
-TEST(Alerts, ConfirmationTitlesAndButtons) {
+// Every question of the kit heads with the question asked, in bold, and
+// nothing above it: never a word of its kind ("Warning", "Are you sure?").
+TEST(Alerts, EveryQuestionHeadsWithTheQuestionAsked) {
+    const QString question = QStringLiteral("Replace “talk l'été.srt”?");
     struct Case {
+        const char* name;
         std::function<bool()> run;
-        QString message;
         QStringList buttons;
     } cases[] = {
-        {[] { return MacOSKit::confirmWarning(QStringLiteral("t"), QStringLiteral("Go")); },
-         MText::sysWarnning(),
+        {"confirmWarning", [&] { return MacOSKit::confirmWarning(question, QStringLiteral("Go")); },
          {QStringLiteral("Go"), MText::sysCancel()}},
-        {[] { return MacOSKit::confirmAreYouSure(QStringLiteral("t"), QStringLiteral("Go")); },
-         MText::sysAreYouSure(),
+        {"confirmAreYouSure", [&] { return MacOSKit::confirmAreYouSure(question, QStringLiteral("Go")); },
+         {QStringLiteral("Go"), MText::sysCancel()}},
+        {"confirmDelete", [&] { return MacOSKit::confirmDelete(question); }, {MText::sysDelete(), MText::sysCancel()}},
+        {"confirmReplace", [&] { return MacOSKit::confirmReplace(question, QStringLiteral("Go")); },
          {QStringLiteral("Go"), MText::sysCancel()}},
     };
+    const QStringList kinds{MText::sysWarnning(), MText::sysAreYouSure(), MText::sysError()};
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         Seen seen;
         answer(seen, 0);
         EXPECT_TRUE(c.run());
-        EXPECT_EQ(seen.message, c.message);
+        EXPECT_EQ(seen.message, question);
+        EXPECT_FALSE(kinds.contains(seen.message));
+        EXPECT_TRUE(seen.informative.isEmpty()) << seen.informative.toStdString();
         EXPECT_EQ(seen.buttons, c.buttons);
+        EXPECT_EQ(seen.style, AlertStyle::question);
     }
+    // A question of several lines heads with its first; the rows or the file
+    // it names stand below it.
+    const std::function<bool()> longer[] = {
+        [] { return MacOSKit::confirmDelete(QStringLiteral("Delete 2 rows?\nrow 1\nrow 2")); },
+        [] { return MacOSKit::confirmWarning(QStringLiteral("Delete 2 rows?\nrow 1\nrow 2"), QStringLiteral("Go")); },
+    };
+    for (const auto& ask : longer) {
+        Seen seen;
+        answer(seen, 1);
+        EXPECT_FALSE(ask());
+        EXPECT_EQ(seen.message, QStringLiteral("Delete 2 rows?"));
+        EXPECT_EQ(seen.informative, QStringLiteral("row 1\nrow 2"));
+    }
+    // One whose last line asks heads with that line, what it names above it.
+    Seen seen;
+    answer(seen, 1);
+    EXPECT_FALSE(MacOSKit::confirmReplace(QStringLiteral("These files already exist:\n/a/l'été.srt\nReplace them?"),
+                                          QStringLiteral("Replace")));
+    EXPECT_EQ(seen.message, QStringLiteral("Replace them?"));
+    EXPECT_EQ(seen.informative, QStringLiteral("These files already exist:\n/a/l'été.srt"));
 }
 
 // Work stopped by the quit may still report; nobody is left to answer, and
@@ -182,7 +212,7 @@ TEST(Alerts, OnceTheProgramQuitsAnAlertIsNotShownAndAnswersCancel) {
     EXPECT_TRUE(seen.message.isEmpty()) << "shown: " << seen.message.toStdString();
     // Once the session runs again, alerts ask again.
     EXPECT_TRUE(MacOSKit::confirmWarning(QStringLiteral("t"), QStringLiteral("Go")));
-    EXPECT_EQ(seen.message, MText::sysWarnning());
+    EXPECT_EQ(seen.message, QStringLiteral("t"));
 }
 
 TEST(Alerts, WithoutKeyWindowTheKeyWindowConfirmationsShowNothing) {

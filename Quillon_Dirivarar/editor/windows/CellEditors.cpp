@@ -502,9 +502,12 @@ bool MemoEditor::eventFilter(QObject* watched, QEvent* event) {
 TimeRangeField::TimeRangeField(const RSubtitle& row, TaskEditorViewModel& editor, QWidget* parent)
     : FocusReportingField<QLineEdit>(parent), m_rowId(row.id), m_editor(&editor) {
     setObjectName(QStringLiteral("timeRangeField"));
-    setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    QFont mono = font();
-    mono.setPointSize(12);
+    // In the font the table draws the row's times in (12 pixels, the row
+    // delegate's): opened, the field holds the whole range where the row
+    // showed it, not a larger text cut at its end.
+    QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    mono.setStyleHint(QFont::Monospace);
+    mono.setPixelSize(12);
     setFont(mono);
     setAlignment(Qt::AlignCenter);
     setMaximumWidth(230);

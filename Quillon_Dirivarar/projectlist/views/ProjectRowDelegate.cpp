@@ -52,6 +52,15 @@ QColor textColour(const QStyleOptionViewItem& option, bool secondary) {
     return c;
 }
 
+// A piece's own colour (the finished check's green, the chunks' purple) on
+// a plain row; on a selected row the highlight's text colour, which stands
+// out from the highlight as a green or a blue on it does not.
+QColor pieceColour(const QStyleOptionViewItem& option, const QString& colour, bool secondary) {
+    if (colour.isEmpty() || (option.state & QStyle::State_Selected))
+        return textColour(option, secondary);
+    return namedColour(colour, option.palette);
+}
+
 struct SymbolKey {
     QString symbol;
     int height = 0;
@@ -351,15 +360,13 @@ void ProjectRowDelegate::paintState(QPainter* painter, const QStyleOptionViewIte
         }
         case K::text:
             painter->setFont(piece.mono ? mono : option.font);
-            painter->setPen(piece.colour.isEmpty() ? textColour(option, piece.secondary)
-                                                   : namedColour(piece.colour, option.palette));
+            painter->setPen(pieceColour(option, piece.colour, piece.secondary));
             painter->drawText(at, Qt::AlignVCenter | Qt::AlignLeft, places.at(i).second);
             break;
         case K::symbol:
         case K::check:
         case K::warning: {
-            const QColor tint =
-                piece.colour.isEmpty() ? textColour(option, false) : namedColour(piece.colour, option.palette);
+            const QColor tint = pieceColour(option, piece.colour, false);
             painter->drawPixmap(at.topLeft(), MIcons::symbolPixmap(pieceSymbol(piece), 12, tint));
             break;
         }

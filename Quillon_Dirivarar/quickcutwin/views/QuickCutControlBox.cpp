@@ -13,11 +13,14 @@
 #include "velkkit/MText.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTimer>
 #include <QToolButton>
 
@@ -77,7 +80,17 @@ QuickCutControlBox::QuickCutControlBox(QuickCutViewModel& session, MPlayerViewMo
     m_field = new QLineEdit(m_positionBox);
     m_field->setObjectName(QStringLiteral("quickCutPositionField"));
     m_field->setFont(mono12);
-    m_field->setFixedWidth(110);
+    // As wide as the longest position it shows ("00:00:00.000") needs in its
+    // font and style: its first digit never scrolls out of sight.
+    {
+        QStyleOptionFrame option;
+        option.initFrom(m_field);
+        const QFontMetrics metrics(mono12);
+        // The field's own margins (2 on each side) and the cursor.
+        const QSize text(metrics.horizontalAdvance(QStringLiteral("00:00:00.000")) + 2 * 2 + 2, metrics.height());
+        m_field->setFixedWidth(std::max(
+            110, m_field->style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, m_field).width()));
+    }
     m_field->installEventFilter(this);
     m_field->setAccessibleName(MText::sysPosition());
     connect(m_field, &QLineEdit::returnPressed, this, [this] { m_session.changePlayPosition(m_field->text()); });

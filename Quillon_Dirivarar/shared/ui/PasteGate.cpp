@@ -27,7 +27,9 @@
 
 namespace {
 
-enum class Road { paste, drop };
+// Where the text comes from: the clipboard (the keys, a menu's Paste), the
+// selection (a middle click) or a drop.
+enum class Road { paste, selection, drop };
 
 constexpr const char* gatedProperty = "quillonPasteGated";
 
@@ -94,10 +96,11 @@ template <typename Edit> qsizetype lineInEdit(const Edit& edit, const QString& t
 // selection, or where the viewport's point is when given.
 qsizetype lineIn(const QWidget* box, const QString& text, std::optional<QPoint> at) {
     if (const auto* field = qobject_cast<const QLineEdit*>(box)) {
-        // A field shows its text on one line, its line breaks as spaces, and
-        // takes no more than its most.
+        // A field shows its text on one line, its line breaks as spaces. Its
+        // own most (32,767 unless set) would cut a paste short, so the line is
+        // counted whole: the person is told what they pasted.
         const qsizetype kept = field->text().size() - (at ? 0 : field->selectedText().size());
-        return std::min<qsizetype>(kept + text.size(), field->maxLength());
+        return kept + text.size();
     }
     if (const auto* plain = qobject_cast<const QPlainTextEdit*>(box))
         return lineInEdit(*plain, text, at);
@@ -107,11 +110,14 @@ qsizetype lineIn(const QWidget* box, const QString& text, std::optional<QPoint> 
 }
 
 // Shown on the box's window once the event that brought the text is over.
-void tell(QWidget* box, const QString& text, qsizetype line, qsizetype limit) {
-    const QLocale locale;
-    const QString message = text.arg(locale.toString(line), locale.toString(limit));
+void tellMessage(QWidget* box, const QString& message) {
     QMetaObject::invokeMethod(
         qApp, [message, box = QPointer<QWidget>(box)] { MErr::showAlertOver(message, box); }, Qt::QueuedConnection);
+}
+
+void tell(QWidget* box, const QString& text, qsizetype line, qsizetype limit) {
+    const QLocale locale;
+    tellMessage(box, text.arg(locale.toString(line), locale.toString(limit)));
 }
 
 // Whether the text may go into the box; when not, the person is told once
@@ -122,10 +128,17 @@ bool takes(QWidget* box, const QString& text, Road road, std::optional<QPoint> a
     const qsizetype line = lineIn(box, text, at);
     if (line <= ShownText::fieldLineChars())
         return true;
-    if (road == Road::drop)
+    if (road == Road::drop) {
         tell(box, Texts::textNothingWasDroppedTheLineWou(), line, ShownText::fieldLineChars());
-    else
-        PasteGate::tellNotPasted(box, line, ShownText::fieldLineChars());
+        return false;
+    }
+    // The refusal names what was refused: the characters pasted, where from,
+    // and the line they would have made.
+    const QLocale locale;
+    const QString& words = road == Road::selection ? Texts::textNothingWasPastedThe1SelectedCharactersWouldM()
+                                                   : Texts::textNothingWasPastedThe1CharactersFromTheClipboa();
+    tellMessage(box, words.arg(locale.toString(text.size()), locale.toString(line),
+                               locale.toString(ShownText::fieldLineChars())));
     return false;
 }
 
@@ -180,7 +193,8 @@ public:
             if (mouse->button() != Qt::MiddleButton || !QGuiApplication::clipboard()->supportsSelection())
                 return false;
             QWidget* box = boxOf(watched);
-            return box && !takes(box, clipboardText(QClipboard::Selection), Road::paste, mouse->position().toPoint());
+            return box &&
+                   !takes(box, clipboardText(QClipboard::Selection), Road::selection, mouse->position().toPoint());
         }
         case QEvent::Drop: {
             QWidget* box = boxOf(watched);

@@ -43,6 +43,10 @@
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
+    <message id="textDelete1">
+        <source>Delete “%1”?</source>
+        <translation>„%1“ löschen?</translation>
+    </message>
     <message id="textModelDownloadCompleted">
         <source>Model download completed</source>
         <translation>Modell-Download abgeschlossen</translation>
@@ -2364,6 +2368,10 @@ Kann gesenkt werden, um ausufernde Wiederholungen zu stoppen.</translation>
     <message id="textProcessTotalUseTime">
         <source>Process total use time</source>
         <translation>Gesamte Verarbeitungszeit</translation>
+    </message>
+    <message id="text1Left">
+        <source>%1 left</source>
+        <translation>noch %1</translation>
     </message>
     <message id="textVoiceChunksState">
         <source>Voice chunks state</source>
@@ -7560,6 +7568,14 @@ Möchten Sie sie ersetzen?</translation>
         <source>The downloader finds no media at this address.</source>
         <translation>Das Download-Programm findet unter dieser Adresse keine Medien.</translation>
     </message>
+    <message id="textTheDownloaderCouldNotFetchTheMediaAtThisAddr">
+        <source>The downloader could not fetch the media at this address; what it answered is in the download log.</source>
+        <translation>Das Download-Programm konnte die Medien unter dieser Adresse nicht abrufen; seine Antwort steht im Download-Protokoll.</translation>
+    </message>
+    <message id="textTheDownloaderEndedWithoutTheFileItNamed1">
+        <source>The downloader ended without the file it named: %1</source>
+        <translation>Das Download-Programm endete ohne die genannte Datei: %1</translation>
+    </message>
     <message id="textArrayAndStringLookupFirstLastCountByIndex">
         <source>Array and string lookup (first, last, count, by index)</source>
         <translation>Zugriff auf Listen und Texte (first, last, count, nach Index)</translation>
@@ -9916,6 +9932,14 @@ und Durchgestrichen der Zeile sind Spans (der Filter ttml). Setzen Sie xml:lang 
     <message id="textNothingWasPastedTheLineWoul">
         <source>Nothing was pasted: the line would have %1 characters, and this box takes lines of up to %2. The text is still on the clipboard.</source>
         <translation>Nichts wurde eingefügt: Die Zeile hätte %1 Zeichen, und dieses Feld nimmt Zeilen mit höchstens %2 auf. Der Text ist noch in der Zwischenablage.</translation>
+    </message>
+    <message id="textNothingWasPastedThe1CharactersFromTheClipboa">
+        <source>Nothing was pasted: the %1 characters from the clipboard would make a line of %2, and this box takes lines of up to %3. The text is still on the clipboard.</source>
+        <translation>Nichts wurde eingefügt: Die %1 Zeichen aus der Zwischenablage ergäben eine Zeile mit %2 Zeichen, und dieses Feld nimmt Zeilen mit höchstens %3 auf. Der Text ist noch in der Zwischenablage.</translation>
+    </message>
+    <message id="textNothingWasPastedThe1SelectedCharactersWouldM">
+        <source>Nothing was pasted: the %1 selected characters would make a line of %2, and this box takes lines of up to %3. They are still selected where they were.</source>
+        <translation>Nichts wurde eingefügt: Die %1 ausgewählten Zeichen ergäben eine Zeile mit %2 Zeichen, und dieses Feld nimmt Zeilen mit höchstens %3 auf. Sie sind dort, wo sie waren, noch ausgewählt.</translation>
     </message>
     <message id="textNothingWasDroppedTheLineWou">
         <source>Nothing was dropped: the line would have %1 characters, and this box takes lines of up to %2.</source>

@@ -43,6 +43,10 @@
         <source>Delete</source>
         <translation>Eliminar</translation>
     </message>
+    <message id="textDelete1">
+        <source>Delete “%1”?</source>
+        <translation>¿Eliminar «%1»?</translation>
+    </message>
     <message id="textModelDownloadCompleted">
         <source>Model download completed</source>
         <translation>Descarga del modelo completada</translation>
@@ -2364,6 +2368,10 @@ Bajarlo puede frenar repeticiones descontroladas.</translation>
     <message id="textProcessTotalUseTime">
         <source>Process total use time</source>
         <translation>Tiempo total de proceso</translation>
+    </message>
+    <message id="text1Left">
+        <source>%1 left</source>
+        <translation>quedan %1</translation>
     </message>
     <message id="textVoiceChunksState">
         <source>Voice chunks state</source>
@@ -7560,6 +7568,14 @@ Do you want to replace them?</source>
         <source>The downloader finds no media at this address.</source>
         <translation>El descargador no encuentra ningún medio en esta dirección.</translation>
     </message>
+    <message id="textTheDownloaderCouldNotFetchTheMediaAtThisAddr">
+        <source>The downloader could not fetch the media at this address; what it answered is in the download log.</source>
+        <translation>El descargador no pudo obtener el contenido multimedia de esta dirección; su respuesta está en el registro de descargas.</translation>
+    </message>
+    <message id="textTheDownloaderEndedWithoutTheFileItNamed1">
+        <source>The downloader ended without the file it named: %1</source>
+        <translation>El descargador terminó sin el archivo que indicó: %1</translation>
+    </message>
     <message id="textArrayAndStringLookupFirstLastCountByIndex">
         <source>Array and string lookup (first, last, count, by index)</source>
         <translation>Acceso a listas y cadenas (first, last, count, por índice)</translation>
@@ -9907,6 +9923,14 @@ subrayado y el tachado de la fila son spans (el filtro ttml). Pon xml:lang al id
     <message id="textNothingWasPastedTheLineWoul">
         <source>Nothing was pasted: the line would have %1 characters, and this box takes lines of up to %2. The text is still on the clipboard.</source>
         <translation>No se pegó nada: la línea tendría %1 caracteres y este cuadro admite líneas de hasta %2. El texto sigue en el portapapeles.</translation>
+    </message>
+    <message id="textNothingWasPastedThe1CharactersFromTheClipboa">
+        <source>Nothing was pasted: the %1 characters from the clipboard would make a line of %2, and this box takes lines of up to %3. The text is still on the clipboard.</source>
+        <translation>No se pegó nada: los %1 caracteres del portapapeles formarían una línea de %2, y este cuadro admite líneas de hasta %3. El texto sigue en el portapapeles.</translation>
+    </message>
+    <message id="textNothingWasPastedThe1SelectedCharactersWouldM">
+        <source>Nothing was pasted: the %1 selected characters would make a line of %2, and this box takes lines of up to %3. They are still selected where they were.</source>
+        <translation>No se pegó nada: los %1 caracteres seleccionados formarían una línea de %2, y este cuadro admite líneas de hasta %3. Siguen seleccionados donde estaban.</translation>
     </message>
     <message id="textNothingWasDroppedTheLineWou">
         <source>Nothing was dropped: the line would have %1 characters, and this box takes lines of up to %2.</source>

@@ -43,6 +43,10 @@
         <source>Delete</source>
         <translation>Poista</translation>
     </message>
+    <message id="textDelete1">
+        <source>Delete “%1”?</source>
+        <translation>Poistetaanko ”%1”?</translation>
+    </message>
     <message id="textModelDownloadCompleted">
         <source>Model download completed</source>
         <translation>Mallin lataus valmis</translation>
@@ -2364,6 +2368,10 @@ Laskemalla voi pysäyttää karkaavat toistot.</translation>
     <message id="textProcessTotalUseTime">
         <source>Process total use time</source>
         <translation>Käsittelyn kokonaisaika</translation>
+    </message>
+    <message id="text1Left">
+        <source>%1 left</source>
+        <translation>%1 jäljellä</translation>
     </message>
     <message id="textVoiceChunksState">
         <source>Voice chunks state</source>
@@ -7560,6 +7568,14 @@ Haluatko korvata ne?</translation>
         <source>The downloader finds no media at this address.</source>
         <translation>Lataaja ei löydä tästä osoitteesta mediaa.</translation>
     </message>
+    <message id="textTheDownloaderCouldNotFetchTheMediaAtThisAddr">
+        <source>The downloader could not fetch the media at this address; what it answered is in the download log.</source>
+        <translation>Latausohjelma ei voinut noutaa tämän osoitteen mediaa; sen vastaus on latauslokissa.</translation>
+    </message>
+    <message id="textTheDownloaderEndedWithoutTheFileItNamed1">
+        <source>The downloader ended without the file it named: %1</source>
+        <translation>Latausohjelma päättyi ilman nimeämäänsä tiedostoa: %1</translation>
+    </message>
     <message id="textArrayAndStringLookupFirstLastCountByIndex">
         <source>Array and string lookup (first, last, count, by index)</source>
         <translation>Taulukon ja merkkijonon haku (first, last, count, indeksin mukaan)</translation>
@@ -9899,6 +9915,14 @@ ja yliviivaus ovat spaneja (ttml-suodin). Aseta xml:lang kieleksi.</translation>
     <message id="textNothingWasPastedTheLineWoul">
         <source>Nothing was pasted: the line would have %1 characters, and this box takes lines of up to %2. The text is still on the clipboard.</source>
         <translation>Mitään ei liitetty: rivillä olisi %1 merkkiä, ja tähän kenttään mahtuu enintään %2 merkin rivejä. Teksti on yhä leikepöydällä.</translation>
+    </message>
+    <message id="textNothingWasPastedThe1CharactersFromTheClipboa">
+        <source>Nothing was pasted: the %1 characters from the clipboard would make a line of %2, and this box takes lines of up to %3. The text is still on the clipboard.</source>
+        <translation>Mitään ei liitetty: leikepöydän %1 merkkiä tekisivät %2 merkin rivin, ja tämä kenttä ottaa enintään %3 merkin rivejä. Teksti on yhä leikepöydällä.</translation>
+    </message>
+    <message id="textNothingWasPastedThe1SelectedCharactersWouldM">
+        <source>Nothing was pasted: the %1 selected characters would make a line of %2, and this box takes lines of up to %3. They are still selected where they were.</source>
+        <translation>Mitään ei liitetty: %1 valittua merkkiä tekisivät %2 merkin rivin, ja tämä kenttä ottaa enintään %3 merkin rivejä. Ne ovat yhä valittuina paikallaan.</translation>
     </message>
     <message id="textNothingWasDroppedTheLineWou">
         <source>Nothing was dropped: the line would have %1 characters, and this box takes lines of up to %2.</source>

@@ -43,6 +43,10 @@
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
+    <message id="textDelete1">
+        <source>Delete “%1”?</source>
+        <translation>Supprimer « %1 » ?</translation>
+    </message>
     <message id="textModelDownloadCompleted">
         <source>Model download completed</source>
         <translation>Téléchargement du modèle terminé</translation>
@@ -2364,6 +2368,10 @@ Le réduire peut stopper les répétitions incontrôlées.</translation>
     <message id="textProcessTotalUseTime">
         <source>Process total use time</source>
         <translation>Durée totale du traitement</translation>
+    </message>
+    <message id="text1Left">
+        <source>%1 left</source>
+        <translation>%1 restantes</translation>
     </message>
     <message id="textVoiceChunksState">
         <source>Voice chunks state</source>
@@ -7560,6 +7568,14 @@ Voulez-vous les remplacer ?</translation>
         <source>The downloader finds no media at this address.</source>
         <translation>Le téléchargeur ne trouve aucun média à cette adresse.</translation>
     </message>
+    <message id="textTheDownloaderCouldNotFetchTheMediaAtThisAddr">
+        <source>The downloader could not fetch the media at this address; what it answered is in the download log.</source>
+        <translation>Le téléchargeur n’a pas pu récupérer le média à cette adresse ; sa réponse figure dans le journal des téléchargements.</translation>
+    </message>
+    <message id="textTheDownloaderEndedWithoutTheFileItNamed1">
+        <source>The downloader ended without the file it named: %1</source>
+        <translation>Le téléchargeur s’est terminé sans le fichier qu’il indiquait : %1</translation>
+    </message>
     <message id="textArrayAndStringLookupFirstLastCountByIndex">
         <source>Array and string lookup (first, last, count, by index)</source>
         <translation>Accès aux tableaux et aux chaînes (first, last, count, par indice)</translation>
@@ -9912,6 +9928,14 @@ souligné et le barré de la ligne sont des spans (le filtre ttml). Réglez xml:
     <message id="textNothingWasPastedTheLineWoul">
         <source>Nothing was pasted: the line would have %1 characters, and this box takes lines of up to %2. The text is still on the clipboard.</source>
         <translation>Rien n’a été collé : la ligne aurait %1 caractères, et ce champ accepte des lignes de %2 au plus. Le texte est toujours dans le presse-papiers.</translation>
+    </message>
+    <message id="textNothingWasPastedThe1CharactersFromTheClipboa">
+        <source>Nothing was pasted: the %1 characters from the clipboard would make a line of %2, and this box takes lines of up to %3. The text is still on the clipboard.</source>
+        <translation>Rien n’a été collé : les %1 caractères du presse-papiers feraient une ligne de %2, et ce champ accepte des lignes de %3 au plus. Le texte est toujours dans le presse-papiers.</translation>
+    </message>
+    <message id="textNothingWasPastedThe1SelectedCharactersWouldM">
+        <source>Nothing was pasted: the %1 selected characters would make a line of %2, and this box takes lines of up to %3. They are still selected where they were.</source>
+        <translation>Rien n’a été collé : les %1 caractères sélectionnés feraient une ligne de %2, et ce champ accepte des lignes de %3 au plus. Ils sont toujours sélectionnés là où ils étaient.</translation>
     </message>
     <message id="textNothingWasDroppedTheLineWou">
         <source>Nothing was dropped: the line would have %1 characters, and this box takes lines of up to %2.</source>

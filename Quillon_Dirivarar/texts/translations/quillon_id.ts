@@ -43,6 +43,10 @@
         <source>Delete</source>
         <translation>Hapus</translation>
     </message>
+    <message id="textDelete1">
+        <source>Delete “%1”?</source>
+        <translation>Hapus “%1”?</translation>
+    </message>
     <message id="textModelDownloadCompleted">
         <source>Model download completed</source>
         <translation>Unduhan model selesai</translation>
@@ -2364,6 +2368,10 @@ Dapat diturunkan untuk menghentikan pengulangan tak terkendali.</translation>
     <message id="textProcessTotalUseTime">
         <source>Process total use time</source>
         <translation>Total waktu proses</translation>
+    </message>
+    <message id="text1Left">
+        <source>%1 left</source>
+        <translation>sisa %1</translation>
     </message>
     <message id="textVoiceChunksState">
         <source>Voice chunks state</source>
@@ -7560,6 +7568,14 @@ Apakah Anda ingin menggantinya?</translation>
         <source>The downloader finds no media at this address.</source>
         <translation>Pengunduh tidak menemukan media di alamat ini.</translation>
     </message>
+    <message id="textTheDownloaderCouldNotFetchTheMediaAtThisAddr">
+        <source>The downloader could not fetch the media at this address; what it answered is in the download log.</source>
+        <translation>Pengunduh tidak dapat mengambil media di alamat ini; jawabannya ada di log unduhan.</translation>
+    </message>
+    <message id="textTheDownloaderEndedWithoutTheFileItNamed1">
+        <source>The downloader ended without the file it named: %1</source>
+        <translation>Pengunduh selesai tanpa berkas yang disebutnya: %1</translation>
+    </message>
     <message id="textArrayAndStringLookupFirstLastCountByIndex">
         <source>Array and string lookup (first, last, count, by index)</source>
         <translation>Akses larik dan string (first, last, count, menurut indeks)</translation>
@@ -9896,6 +9912,14 @@ coretan baris berupa span (filter ttml). Atur xml:lang ke bahasanya.</translatio
     <message id="textNothingWasPastedTheLineWoul">
         <source>Nothing was pasted: the line would have %1 characters, and this box takes lines of up to %2. The text is still on the clipboard.</source>
         <translation>Tidak ada yang ditempel: barisnya akan berisi %1 karakter, dan kotak ini menerima baris hingga %2. Teksnya masih ada di papan klip.</translation>
+    </message>
+    <message id="textNothingWasPastedThe1CharactersFromTheClipboa">
+        <source>Nothing was pasted: the %1 characters from the clipboard would make a line of %2, and this box takes lines of up to %3. The text is still on the clipboard.</source>
+        <translation>Tidak ada yang ditempel: %1 karakter dari papan klip akan membuat baris %2 karakter, dan kotak ini menerima baris hingga %3. Teksnya masih di papan klip.</translation>
+    </message>
+    <message id="textNothingWasPastedThe1SelectedCharactersWouldM">
+        <source>Nothing was pasted: the %1 selected characters would make a line of %2, and this box takes lines of up to %3. They are still selected where they were.</source>
+        <translation>Tidak ada yang ditempel: %1 karakter yang dipilih akan membuat baris %2 karakter, dan kotak ini menerima baris hingga %3. Karakter itu masih terpilih di tempatnya.</translation>
     </message>
     <message id="textNothingWasDroppedTheLineWou">
         <source>Nothing was dropped: the line would have %1 characters, and this box takes lines of up to %2.</source>

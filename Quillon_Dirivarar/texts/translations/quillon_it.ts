@@ -43,6 +43,10 @@
         <source>Delete</source>
         <translation>Elimina</translation>
     </message>
+    <message id="textDelete1">
+        <source>Delete “%1”?</source>
+        <translation>Eliminare «%1»?</translation>
+    </message>
     <message id="textModelDownloadCompleted">
         <source>Model download completed</source>
         <translation>Download del modello completato</translation>
@@ -2364,6 +2368,10 @@ Si può ridurre per fermare le ripetizioni incontrollate.</translation>
     <message id="textProcessTotalUseTime">
         <source>Process total use time</source>
         <translation>Tempo totale di elaborazione</translation>
+    </message>
+    <message id="text1Left">
+        <source>%1 left</source>
+        <translation>%1 rimanenti</translation>
     </message>
     <message id="textVoiceChunksState">
         <source>Voice chunks state</source>
@@ -7560,6 +7568,14 @@ Vuoi sostituirli?</translation>
         <source>The downloader finds no media at this address.</source>
         <translation>Il downloader non trova alcun contenuto multimediale a questo indirizzo.</translation>
     </message>
+    <message id="textTheDownloaderCouldNotFetchTheMediaAtThisAddr">
+        <source>The downloader could not fetch the media at this address; what it answered is in the download log.</source>
+        <translation>Il downloader non è riuscito a scaricare il contenuto a questo indirizzo; la sua risposta è nel registro dei download.</translation>
+    </message>
+    <message id="textTheDownloaderEndedWithoutTheFileItNamed1">
+        <source>The downloader ended without the file it named: %1</source>
+        <translation>Il downloader è terminato senza il file che indicava: %1</translation>
+    </message>
     <message id="textArrayAndStringLookupFirstLastCountByIndex">
         <source>Array and string lookup (first, last, count, by index)</source>
         <translation>Accesso ad array e stringhe (first, last, count, per indice)</translation>
@@ -9908,6 +9924,14 @@ e barrato della riga sono span (il filtro ttml). Imposta xml:lang sulla lingua.<
     <message id="textNothingWasPastedTheLineWoul">
         <source>Nothing was pasted: the line would have %1 characters, and this box takes lines of up to %2. The text is still on the clipboard.</source>
         <translation>Non è stato incollato nulla: la riga avrebbe %1 caratteri e questa casella accetta righe di al massimo %2. Il testo è ancora negli appunti.</translation>
+    </message>
+    <message id="textNothingWasPastedThe1CharactersFromTheClipboa">
+        <source>Nothing was pasted: the %1 characters from the clipboard would make a line of %2, and this box takes lines of up to %3. The text is still on the clipboard.</source>
+        <translation>Non è stato incollato nulla: i %1 caratteri degli appunti formerebbero una riga di %2, e questa casella accetta righe fino a %3. Il testo è ancora negli appunti.</translation>
+    </message>
+    <message id="textNothingWasPastedThe1SelectedCharactersWouldM">
+        <source>Nothing was pasted: the %1 selected characters would make a line of %2, and this box takes lines of up to %3. They are still selected where they were.</source>
+        <translation>Non è stato incollato nulla: i %1 caratteri selezionati formerebbero una riga di %2, e questa casella accetta righe fino a %3. Sono ancora selezionati dov’erano.</translation>
     </message>
     <message id="textNothingWasDroppedTheLineWou">
         <source>Nothing was dropped: the line would have %1 characters, and this box takes lines of up to %2.</source>

@@ -43,6 +43,10 @@
         <source>Delete</source>
         <translation>削除</translation>
     </message>
+    <message id="textDelete1">
+        <source>Delete “%1”?</source>
+        <translation>「%1」を削除しますか？</translation>
+    </message>
     <message id="textModelDownloadCompleted">
         <source>Model download completed</source>
         <translation>モデルのダウンロードが完了しました</translation>
@@ -2364,6 +2368,10 @@ Can be lowered to stop runaway repetitions.</source>
     <message id="textProcessTotalUseTime">
         <source>Process total use time</source>
         <translation>処理の合計時間</translation>
+    </message>
+    <message id="text1Left">
+        <source>%1 left</source>
+        <translation>残り %1</translation>
     </message>
     <message id="textVoiceChunksState">
         <source>Voice chunks state</source>
@@ -7560,6 +7568,14 @@ Do you want to replace them?</source>
         <source>The downloader finds no media at this address.</source>
         <translation>ダウンローダーはこのアドレスでメディアを見つけられません。</translation>
     </message>
+    <message id="textTheDownloaderCouldNotFetchTheMediaAtThisAddr">
+        <source>The downloader could not fetch the media at this address; what it answered is in the download log.</source>
+        <translation>ダウンローダーはこのアドレスのメディアを取得できませんでした。その応答はダウンロードログにあります。</translation>
+    </message>
+    <message id="textTheDownloaderEndedWithoutTheFileItNamed1">
+        <source>The downloader ended without the file it named: %1</source>
+        <translation>ダウンローダーは、示したファイルを残さずに終了しました：%1</translation>
+    </message>
     <message id="textArrayAndStringLookupFirstLastCountByIndex">
         <source>Array and string lookup (first, last, count, by index)</source>
         <translation>配列と文字列の参照（first、last、count、インデックス指定）</translation>
@@ -9889,6 +9905,14 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
     <message id="textNothingWasPastedTheLineWoul">
         <source>Nothing was pasted: the line would have %1 characters, and this box takes lines of up to %2. The text is still on the clipboard.</source>
         <translation>何も貼り付けられませんでした：行が %1 文字になりますが、このボックスが受け付ける行は最大 %2 文字です。テキストはクリップボードに残っています。</translation>
+    </message>
+    <message id="textNothingWasPastedThe1CharactersFromTheClipboa">
+        <source>Nothing was pasted: the %1 characters from the clipboard would make a line of %2, and this box takes lines of up to %3. The text is still on the clipboard.</source>
+        <translation>何も貼り付けられませんでした：クリップボードの %1 文字で行が %2 文字になりますが、このボックスが受け付ける行は最大 %3 文字です。テキストはクリップボードに残っています。</translation>
+    </message>
+    <message id="textNothingWasPastedThe1SelectedCharactersWouldM">
+        <source>Nothing was pasted: the %1 selected characters would make a line of %2, and this box takes lines of up to %3. They are still selected where they were.</source>
+        <translation>何も貼り付けられませんでした：選択した %1 文字で行が %2 文字になりますが、このボックスが受け付ける行は最大 %3 文字です。選択は元の場所に残っています。</translation>
     </message>
     <message id="textNothingWasDroppedTheLineWou">
         <source>Nothing was dropped: the line would have %1 characters, and this box takes lines of up to %2.</source>

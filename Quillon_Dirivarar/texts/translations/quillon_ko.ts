@@ -43,6 +43,10 @@
         <source>Delete</source>
         <translation>삭제</translation>
     </message>
+    <message id="textDelete1">
+        <source>Delete “%1”?</source>
+        <translation>“%1”을(를) 삭제할까요?</translation>
+    </message>
     <message id="textModelDownloadCompleted">
         <source>Model download completed</source>
         <translation>모델 다운로드 완료</translation>
@@ -2364,6 +2368,10 @@ Can be lowered to stop runaway repetitions.</source>
     <message id="textProcessTotalUseTime">
         <source>Process total use time</source>
         <translation>총 처리 시간</translation>
+    </message>
+    <message id="text1Left">
+        <source>%1 left</source>
+        <translation>%1 남음</translation>
     </message>
     <message id="textVoiceChunksState">
         <source>Voice chunks state</source>
@@ -7560,6 +7568,14 @@ Do you want to replace them?</source>
         <source>The downloader finds no media at this address.</source>
         <translation>다운로더가 이 주소에서 미디어를 찾지 못했습니다.</translation>
     </message>
+    <message id="textTheDownloaderCouldNotFetchTheMediaAtThisAddr">
+        <source>The downloader could not fetch the media at this address; what it answered is in the download log.</source>
+        <translation>다운로더가 이 주소의 미디어를 가져오지 못했습니다. 응답은 다운로드 로그에 있습니다.</translation>
+    </message>
+    <message id="textTheDownloaderEndedWithoutTheFileItNamed1">
+        <source>The downloader ended without the file it named: %1</source>
+        <translation>다운로더가 알려 준 파일 없이 끝났습니다: %1</translation>
+    </message>
     <message id="textArrayAndStringLookupFirstLastCountByIndex">
         <source>Array and string lookup (first, last, count, by index)</source>
         <translation>배열 및 문자열 조회 (first, last, count, 인덱스로)</translation>
@@ -9882,6 +9898,14 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
     <message id="textNothingWasPastedTheLineWoul">
         <source>Nothing was pasted: the line would have %1 characters, and this box takes lines of up to %2. The text is still on the clipboard.</source>
         <translation>아무것도 붙여넣지 않았습니다: 줄이 %1자가 되지만 이 상자는 최대 %2자의 줄만 받습니다. 텍스트는 클립보드에 그대로 있습니다.</translation>
+    </message>
+    <message id="textNothingWasPastedThe1CharactersFromTheClipboa">
+        <source>Nothing was pasted: the %1 characters from the clipboard would make a line of %2, and this box takes lines of up to %3. The text is still on the clipboard.</source>
+        <translation>아무것도 붙여넣지 않았습니다: 클립보드의 %1자로 줄이 %2자가 되지만 이 상자는 최대 %3자의 줄만 받습니다. 텍스트는 클립보드에 그대로 있습니다.</translation>
+    </message>
+    <message id="textNothingWasPastedThe1SelectedCharactersWouldM">
+        <source>Nothing was pasted: the %1 selected characters would make a line of %2, and this box takes lines of up to %3. They are still selected where they were.</source>
+        <translation>아무것도 붙여넣지 않았습니다: 선택한 %1자로 줄이 %2자가 되지만 이 상자는 최대 %3자의 줄만 받습니다. 선택은 원래 자리에 그대로 있습니다.</translation>
     </message>
     <message id="textNothingWasDroppedTheLineWou">
         <source>Nothing was dropped: the line would have %1 characters, and this box takes lines of up to %2.</source>

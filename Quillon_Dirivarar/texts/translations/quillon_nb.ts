@@ -43,6 +43,10 @@
         <source>Delete</source>
         <translation>Slett</translation>
     </message>
+    <message id="textDelete1">
+        <source>Delete “%1”?</source>
+        <translation>Slette «%1»?</translation>
+    </message>
     <message id="textModelDownloadCompleted">
         <source>Model download completed</source>
         <translation>Modellen er lastet ned</translation>
@@ -2364,6 +2368,10 @@ Kan senkes for å stoppe løpske gjentakelser.</translation>
     <message id="textProcessTotalUseTime">
         <source>Process total use time</source>
         <translation>Total behandlingstid</translation>
+    </message>
+    <message id="text1Left">
+        <source>%1 left</source>
+        <translation>%1 igjen</translation>
     </message>
     <message id="textVoiceChunksState">
         <source>Voice chunks state</source>
@@ -7560,6 +7568,14 @@ Vil du erstatte dem?</translation>
         <source>The downloader finds no media at this address.</source>
         <translation>Nedlasteren finner ingen medier på denne adressen.</translation>
     </message>
+    <message id="textTheDownloaderCouldNotFetchTheMediaAtThisAddr">
+        <source>The downloader could not fetch the media at this address; what it answered is in the download log.</source>
+        <translation>Nedlasteren kunne ikke hente mediet på denne adressen; svaret står i nedlastingsloggen.</translation>
+    </message>
+    <message id="textTheDownloaderEndedWithoutTheFileItNamed1">
+        <source>The downloader ended without the file it named: %1</source>
+        <translation>Nedlasteren avsluttet uten filen den oppga: %1</translation>
+    </message>
     <message id="textArrayAndStringLookupFirstLastCountByIndex">
         <source>Array and string lookup (first, last, count, by index)</source>
         <translation>Oppslag i lister og strenger (first, last, count, etter indeks)</translation>
@@ -9889,6 +9905,14 @@ gjennomstreking er spans (filteret ttml). Sett xml:lang til språket.</translati
     <message id="textNothingWasPastedTheLineWoul">
         <source>Nothing was pasted: the line would have %1 characters, and this box takes lines of up to %2. The text is still on the clipboard.</source>
         <translation>Ingenting ble limt inn: linjen ville fått %1 tegn, og denne boksen tar linjer på opptil %2. Teksten ligger fortsatt på utklippstavlen.</translation>
+    </message>
+    <message id="textNothingWasPastedThe1CharactersFromTheClipboa">
+        <source>Nothing was pasted: the %1 characters from the clipboard would make a line of %2, and this box takes lines of up to %3. The text is still on the clipboard.</source>
+        <translation>Ingenting ble limt inn: de %1 tegnene fra utklippstavlen ville gi en linje på %2, og denne boksen tar linjer på opptil %3. Teksten er fortsatt på utklippstavlen.</translation>
+    </message>
+    <message id="textNothingWasPastedThe1SelectedCharactersWouldM">
+        <source>Nothing was pasted: the %1 selected characters would make a line of %2, and this box takes lines of up to %3. They are still selected where they were.</source>
+        <translation>Ingenting ble limt inn: de %1 merkede tegnene ville gi en linje på %2, og denne boksen tar linjer på opptil %3. De er fortsatt merket der de var.</translation>
     </message>
     <message id="textNothingWasDroppedTheLineWou">
         <source>Nothing was dropped: the line would have %1 characters, and this box takes lines of up to %2.</source>

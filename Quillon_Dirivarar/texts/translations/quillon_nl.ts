@@ -43,6 +43,10 @@
         <source>Delete</source>
         <translation>Verwijderen</translation>
     </message>
+    <message id="textDelete1">
+        <source>Delete “%1”?</source>
+        <translation>‘%1’ verwijderen?</translation>
+    </message>
     <message id="textModelDownloadCompleted">
         <source>Model download completed</source>
         <translation>Model gedownload</translation>
@@ -2364,6 +2368,10 @@ Kan lager om op hol geslagen herhalingen te stoppen.</translation>
     <message id="textProcessTotalUseTime">
         <source>Process total use time</source>
         <translation>Totale verwerkingstijd</translation>
+    </message>
+    <message id="text1Left">
+        <source>%1 left</source>
+        <translation>nog %1</translation>
     </message>
     <message id="textVoiceChunksState">
         <source>Voice chunks state</source>
@@ -7560,6 +7568,14 @@ Wilt u ze vervangen?</translation>
         <source>The downloader finds no media at this address.</source>
         <translation>De downloader vindt geen media op dit adres.</translation>
     </message>
+    <message id="textTheDownloaderCouldNotFetchTheMediaAtThisAddr">
+        <source>The downloader could not fetch the media at this address; what it answered is in the download log.</source>
+        <translation>De downloader kon de media op dit adres niet ophalen; zijn antwoord staat in het downloadlogboek.</translation>
+    </message>
+    <message id="textTheDownloaderEndedWithoutTheFileItNamed1">
+        <source>The downloader ended without the file it named: %1</source>
+        <translation>De downloader stopte zonder het bestand dat hij noemde: %1</translation>
+    </message>
     <message id="textArrayAndStringLookupFirstLastCountByIndex">
         <source>Array and string lookup (first, last, count, by index)</source>
         <translation>Opzoeken in lijsten en tekenreeksen (first, last, count, op index)</translation>
@@ -9906,6 +9922,14 @@ doorgehaald van de rij zijn spans (het filter ttml). Zet xml:lang op de taal.</t
     <message id="textNothingWasPastedTheLineWoul">
         <source>Nothing was pasted: the line would have %1 characters, and this box takes lines of up to %2. The text is still on the clipboard.</source>
         <translation>Er is niets geplakt: de regel zou %1 tekens hebben en dit vak neemt regels van hoogstens %2. De tekst staat nog op het klembord.</translation>
+    </message>
+    <message id="textNothingWasPastedThe1CharactersFromTheClipboa">
+        <source>Nothing was pasted: the %1 characters from the clipboard would make a line of %2, and this box takes lines of up to %3. The text is still on the clipboard.</source>
+        <translation>Er is niets geplakt: de %1 tekens van het klembord zouden een regel van %2 maken, en dit vak neemt regels van hoogstens %3. De tekst staat nog op het klembord.</translation>
+    </message>
+    <message id="textNothingWasPastedThe1SelectedCharactersWouldM">
+        <source>Nothing was pasted: the %1 selected characters would make a line of %2, and this box takes lines of up to %3. They are still selected where they were.</source>
+        <translation>Er is niets geplakt: de %1 geselecteerde tekens zouden een regel van %2 maken, en dit vak neemt regels van hoogstens %3. Ze zijn nog geselecteerd waar ze stonden.</translation>
     </message>
     <message id="textNothingWasDroppedTheLineWou">
         <source>Nothing was dropped: the line would have %1 characters, and this box takes lines of up to %2.</source>

@@ -43,6 +43,10 @@
         <source>Delete</source>
         <translation>Usuń</translation>
     </message>
+    <message id="textDelete1">
+        <source>Delete “%1”?</source>
+        <translation>Usunąć „%1”?</translation>
+    </message>
     <message id="textModelDownloadCompleted">
         <source>Model download completed</source>
         <translation>Pobieranie modelu zakończone</translation>
@@ -2364,6 +2368,10 @@ Można ją zmniejszyć, aby przerwać niekończące się powtórzenia.</translat
     <message id="textProcessTotalUseTime">
         <source>Process total use time</source>
         <translation>Łączny czas przetwarzania</translation>
+    </message>
+    <message id="text1Left">
+        <source>%1 left</source>
+        <translation>pozostało %1</translation>
     </message>
     <message id="textVoiceChunksState">
         <source>Voice chunks state</source>
@@ -7560,6 +7568,14 @@ Czy chcesz je zastąpić?</translation>
         <source>The downloader finds no media at this address.</source>
         <translation>Program pobierający nie znajduje multimediów pod tym adresem.</translation>
     </message>
+    <message id="textTheDownloaderCouldNotFetchTheMediaAtThisAddr">
+        <source>The downloader could not fetch the media at this address; what it answered is in the download log.</source>
+        <translation>Program pobierający nie mógł pobrać multimediów spod tego adresu; jego odpowiedź jest w dzienniku pobierania.</translation>
+    </message>
+    <message id="textTheDownloaderEndedWithoutTheFileItNamed1">
+        <source>The downloader ended without the file it named: %1</source>
+        <translation>Program pobierający zakończył pracę bez wskazanego pliku: %1</translation>
+    </message>
     <message id="textArrayAndStringLookupFirstLastCountByIndex">
         <source>Array and string lookup (first, last, count, by index)</source>
         <translation>Odwołania do tablic i ciągów (first, last, count, według indeksu)</translation>
@@ -9896,6 +9912,14 @@ i przekreślenie wiersza to spany (filtr ttml). Ustaw xml:lang na język.</trans
     <message id="textNothingWasPastedTheLineWoul">
         <source>Nothing was pasted: the line would have %1 characters, and this box takes lines of up to %2. The text is still on the clipboard.</source>
         <translation>Nic nie wklejono: wiersz miałby %1 znaków, a to pole przyjmuje wiersze o długości do %2. Tekst nadal jest w schowku.</translation>
+    </message>
+    <message id="textNothingWasPastedThe1CharactersFromTheClipboa">
+        <source>Nothing was pasted: the %1 characters from the clipboard would make a line of %2, and this box takes lines of up to %3. The text is still on the clipboard.</source>
+        <translation>Nic nie wklejono: %1 znaków ze schowka dałoby wiersz długości %2, a to pole przyjmuje wiersze do %3. Tekst nadal jest w schowku.</translation>
+    </message>
+    <message id="textNothingWasPastedThe1SelectedCharactersWouldM">
+        <source>Nothing was pasted: the %1 selected characters would make a line of %2, and this box takes lines of up to %3. They are still selected where they were.</source>
+        <translation>Nic nie wklejono: %1 zaznaczonych znaków dałoby wiersz długości %2, a to pole przyjmuje wiersze do %3. Nadal są zaznaczone tam, gdzie były.</translation>
     </message>
     <message id="textNothingWasDroppedTheLineWou">
         <source>Nothing was dropped: the line would have %1 characters, and this box takes lines of up to %2.</source>

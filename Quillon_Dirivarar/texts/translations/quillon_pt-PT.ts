@@ -43,6 +43,10 @@
         <source>Delete</source>
         <translation>Eliminar</translation>
     </message>
+    <message id="textDelete1">
+        <source>Delete “%1”?</source>
+        <translation>Eliminar «%1»?</translation>
+    </message>
     <message id="textModelDownloadCompleted">
         <source>Model download completed</source>
         <translation>Transferência do modelo concluída</translation>
@@ -2364,6 +2368,10 @@ Pode ser reduzido para parar repetições descontroladas.</translation>
     <message id="textProcessTotalUseTime">
         <source>Process total use time</source>
         <translation>Tempo total de processamento</translation>
+    </message>
+    <message id="text1Left">
+        <source>%1 left</source>
+        <translation>faltam %1</translation>
     </message>
     <message id="textVoiceChunksState">
         <source>Voice chunks state</source>
@@ -7560,6 +7568,14 @@ Pretende substituí-los?</translation>
         <source>The downloader finds no media at this address.</source>
         <translation>O transferidor não encontra multimédia neste endereço.</translation>
     </message>
+    <message id="textTheDownloaderCouldNotFetchTheMediaAtThisAddr">
+        <source>The downloader could not fetch the media at this address; what it answered is in the download log.</source>
+        <translation>O transferidor não conseguiu obter o conteúdo deste endereço; a resposta dele está no registo de transferências.</translation>
+    </message>
+    <message id="textTheDownloaderEndedWithoutTheFileItNamed1">
+        <source>The downloader ended without the file it named: %1</source>
+        <translation>O transferidor terminou sem o ficheiro que indicou: %1</translation>
+    </message>
     <message id="textArrayAndStringLookupFirstLastCountByIndex">
         <source>Array and string lookup (first, last, count, by index)</source>
         <translation>Acesso a listas e cadeias (first, last, count, por índice)</translation>
@@ -9910,6 +9926,14 @@ sublinhado e o rasurado da linha são spans (o filtro ttml). Defina xml:lang com
     <message id="textNothingWasPastedTheLineWoul">
         <source>Nothing was pasted: the line would have %1 characters, and this box takes lines of up to %2. The text is still on the clipboard.</source>
         <translation>Nada foi colado: a linha teria %1 caracteres e esta caixa aceita linhas de até %2. O texto continua na área de transferência.</translation>
+    </message>
+    <message id="textNothingWasPastedThe1CharactersFromTheClipboa">
+        <source>Nothing was pasted: the %1 characters from the clipboard would make a line of %2, and this box takes lines of up to %3. The text is still on the clipboard.</source>
+        <translation>Nada foi colado: os %1 carateres da área de transferência fariam uma linha de %2, e esta caixa aceita linhas até %3. O texto continua na área de transferência.</translation>
+    </message>
+    <message id="textNothingWasPastedThe1SelectedCharactersWouldM">
+        <source>Nothing was pasted: the %1 selected characters would make a line of %2, and this box takes lines of up to %3. They are still selected where they were.</source>
+        <translation>Nada foi colado: os %1 carateres selecionados fariam uma linha de %2, e esta caixa aceita linhas até %3. Continuam selecionados onde estavam.</translation>
     </message>
     <message id="textNothingWasDroppedTheLineWou">
         <source>Nothing was dropped: the line would have %1 characters, and this box takes lines of up to %2.</source>

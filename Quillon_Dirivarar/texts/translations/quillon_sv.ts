@@ -43,6 +43,10 @@
         <source>Delete</source>
         <translation>Ta bort</translation>
     </message>
+    <message id="textDelete1">
+        <source>Delete “%1”?</source>
+        <translation>Ta bort ”%1”?</translation>
+    </message>
     <message id="textModelDownloadCompleted">
         <source>Model download completed</source>
         <translation>Modellen har hämtats</translation>
@@ -2364,6 +2368,10 @@ Kan sänkas för att stoppa skenande upprepningar.</translation>
     <message id="textProcessTotalUseTime">
         <source>Process total use time</source>
         <translation>Total bearbetningstid</translation>
+    </message>
+    <message id="text1Left">
+        <source>%1 left</source>
+        <translation>%1 kvar</translation>
     </message>
     <message id="textVoiceChunksState">
         <source>Voice chunks state</source>
@@ -7560,6 +7568,14 @@ Vill du ersätta dem?</translation>
         <source>The downloader finds no media at this address.</source>
         <translation>Nedladdaren hittar inga medier på den här adressen.</translation>
     </message>
+    <message id="textTheDownloaderCouldNotFetchTheMediaAtThisAddr">
+        <source>The downloader could not fetch the media at this address; what it answered is in the download log.</source>
+        <translation>Nedladdaren kunde inte hämta mediet på den här adressen; dess svar finns i nedladdningsloggen.</translation>
+    </message>
+    <message id="textTheDownloaderEndedWithoutTheFileItNamed1">
+        <source>The downloader ended without the file it named: %1</source>
+        <translation>Nedladdaren avslutades utan filen den angav: %1</translation>
+    </message>
     <message id="textArrayAndStringLookupFirstLastCountByIndex">
         <source>Array and string lookup (first, last, count, by index)</source>
         <translation>Uppslag i listor och strängar (first, last, count, efter index)</translation>
@@ -9890,6 +9906,14 @@ och genomstrykning är spans (filtret ttml). Sätt xml:lang till språket.</tran
     <message id="textNothingWasPastedTheLineWoul">
         <source>Nothing was pasted: the line would have %1 characters, and this box takes lines of up to %2. The text is still on the clipboard.</source>
         <translation>Inget klistrades in: raden skulle få %1 tecken, och den här rutan tar rader på högst %2. Texten finns kvar i urklipp.</translation>
+    </message>
+    <message id="textNothingWasPastedThe1CharactersFromTheClipboa">
+        <source>Nothing was pasted: the %1 characters from the clipboard would make a line of %2, and this box takes lines of up to %3. The text is still on the clipboard.</source>
+        <translation>Inget klistrades in: de %1 tecknen från urklipp skulle ge en rad på %2, och den här rutan tar rader på högst %3. Texten finns kvar i urklipp.</translation>
+    </message>
+    <message id="textNothingWasPastedThe1SelectedCharactersWouldM">
+        <source>Nothing was pasted: the %1 selected characters would make a line of %2, and this box takes lines of up to %3. They are still selected where they were.</source>
+        <translation>Inget klistrades in: de %1 markerade tecknen skulle ge en rad på %2, och den här rutan tar rader på högst %3. De är fortfarande markerade där de var.</translation>
     </message>
     <message id="textNothingWasDroppedTheLineWou">
         <source>Nothing was dropped: the line would have %1 characters, and this box takes lines of up to %2.</source>

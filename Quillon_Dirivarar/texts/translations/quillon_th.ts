@@ -43,6 +43,10 @@
         <source>Delete</source>
         <translation>ลบ</translation>
     </message>
+    <message id="textDelete1">
+        <source>Delete “%1”?</source>
+        <translation>ลบ “%1” หรือไม่</translation>
+    </message>
     <message id="textModelDownloadCompleted">
         <source>Model download completed</source>
         <translation>ดาวน์โหลดโมเดลเสร็จแล้ว</translation>
@@ -2364,6 +2368,10 @@ Can be lowered to stop runaway repetitions.</source>
     <message id="textProcessTotalUseTime">
         <source>Process total use time</source>
         <translation>เวลาประมวลผลทั้งหมด</translation>
+    </message>
+    <message id="text1Left">
+        <source>%1 left</source>
+        <translation>เหลือ %1</translation>
     </message>
     <message id="textVoiceChunksState">
         <source>Voice chunks state</source>
@@ -7560,6 +7568,14 @@ Do you want to replace them?</source>
         <source>The downloader finds no media at this address.</source>
         <translation>ตัวดาวน์โหลดไม่พบสื่อที่ที่อยู่นี้</translation>
     </message>
+    <message id="textTheDownloaderCouldNotFetchTheMediaAtThisAddr">
+        <source>The downloader could not fetch the media at this address; what it answered is in the download log.</source>
+        <translation>ตัวดาวน์โหลดไม่สามารถดึงสื่อจากที่อยู่นี้ได้ คำตอบของมันอยู่ในบันทึกการดาวน์โหลด</translation>
+    </message>
+    <message id="textTheDownloaderEndedWithoutTheFileItNamed1">
+        <source>The downloader ended without the file it named: %1</source>
+        <translation>ตัวดาวน์โหลดจบการทำงานโดยไม่มีไฟล์ที่ระบุไว้: %1</translation>
+    </message>
     <message id="textArrayAndStringLookupFirstLastCountByIndex">
         <source>Array and string lookup (first, last, count, by index)</source>
         <translation>การเข้าถึงอาร์เรย์และสตริง (first, last, count, ตามดัชนี)</translation>
@@ -9889,6 +9905,14 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
     <message id="textNothingWasPastedTheLineWoul">
         <source>Nothing was pasted: the line would have %1 characters, and this box takes lines of up to %2. The text is still on the clipboard.</source>
         <translation>ไม่ได้วางสิ่งใด: บรรทัดจะมี %1 อักขระ และช่องนี้รับบรรทัดได้ไม่เกิน %2 ข้อความยังอยู่ในคลิปบอร์ด</translation>
+    </message>
+    <message id="textNothingWasPastedThe1CharactersFromTheClipboa">
+        <source>Nothing was pasted: the %1 characters from the clipboard would make a line of %2, and this box takes lines of up to %3. The text is still on the clipboard.</source>
+        <translation>ไม่ได้วางสิ่งใด: อักขระ %1 ตัวจากคลิปบอร์ดจะทำให้บรรทัดยาว %2 แต่ช่องนี้รับบรรทัดได้ไม่เกิน %3 ข้อความยังอยู่ในคลิปบอร์ด</translation>
+    </message>
+    <message id="textNothingWasPastedThe1SelectedCharactersWouldM">
+        <source>Nothing was pasted: the %1 selected characters would make a line of %2, and this box takes lines of up to %3. They are still selected where they were.</source>
+        <translation>ไม่ได้วางสิ่งใด: อักขระที่เลือก %1 ตัวจะทำให้บรรทัดยาว %2 แต่ช่องนี้รับบรรทัดได้ไม่เกิน %3 อักขระเหล่านั้นยังถูกเลือกอยู่ที่เดิม</translation>
     </message>
     <message id="textNothingWasDroppedTheLineWou">
         <source>Nothing was dropped: the line would have %1 characters, and this box takes lines of up to %2.</source>

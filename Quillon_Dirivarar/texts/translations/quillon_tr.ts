@@ -43,6 +43,10 @@
         <source>Delete</source>
         <translation>Sil</translation>
     </message>
+    <message id="textDelete1">
+        <source>Delete “%1”?</source>
+        <translation>“%1” silinsin mi?</translation>
+    </message>
     <message id="textModelDownloadCompleted">
         <source>Model download completed</source>
         <translation>Model indirme tamamlandı</translation>
@@ -2364,6 +2368,10 @@ Kontrolden çıkan tekrarları durdurmak için düşürülebilir.</translation>
     <message id="textProcessTotalUseTime">
         <source>Process total use time</source>
         <translation>Toplam işleme süresi</translation>
+    </message>
+    <message id="text1Left">
+        <source>%1 left</source>
+        <translation>%1 kaldı</translation>
     </message>
     <message id="textVoiceChunksState">
         <source>Voice chunks state</source>
@@ -7560,6 +7568,14 @@ Değiştirmek istiyor musunuz?</translation>
         <source>The downloader finds no media at this address.</source>
         <translation>İndirici bu adreste medya bulamıyor.</translation>
     </message>
+    <message id="textTheDownloaderCouldNotFetchTheMediaAtThisAddr">
+        <source>The downloader could not fetch the media at this address; what it answered is in the download log.</source>
+        <translation>İndirici bu adresteki medyayı alamadı; verdiği yanıt indirme günlüğünde.</translation>
+    </message>
+    <message id="textTheDownloaderEndedWithoutTheFileItNamed1">
+        <source>The downloader ended without the file it named: %1</source>
+        <translation>İndirici, adını verdiği dosya olmadan sona erdi: %1</translation>
+    </message>
     <message id="textArrayAndStringLookupFirstLastCountByIndex">
         <source>Array and string lookup (first, last, count, by index)</source>
         <translation>Dizi ve metin erişimi (first, last, count, dizine göre)</translation>
@@ -9895,6 +9911,14 @@ Satırın çevirisi varsa ikinci bir satırdır; satırın italik, kalın, altı
     <message id="textNothingWasPastedTheLineWoul">
         <source>Nothing was pasted: the line would have %1 characters, and this box takes lines of up to %2. The text is still on the clipboard.</source>
         <translation>Hiçbir şey yapıştırılmadı: satır %1 karakter olurdu ve bu kutu en fazla %2 karakterlik satırları alır. Metin hâlâ panoda.</translation>
+    </message>
+    <message id="textNothingWasPastedThe1CharactersFromTheClipboa">
+        <source>Nothing was pasted: the %1 characters from the clipboard would make a line of %2, and this box takes lines of up to %3. The text is still on the clipboard.</source>
+        <translation>Hiçbir şey yapıştırılmadı: panodaki %1 karakter %2 karakterlik bir satır oluştururdu ve bu kutu en çok %3 karakterlik satır alır. Metin hâlâ panoda.</translation>
+    </message>
+    <message id="textNothingWasPastedThe1SelectedCharactersWouldM">
+        <source>Nothing was pasted: the %1 selected characters would make a line of %2, and this box takes lines of up to %3. They are still selected where they were.</source>
+        <translation>Hiçbir şey yapıştırılmadı: seçili %1 karakter %2 karakterlik bir satır oluştururdu ve bu kutu en çok %3 karakterlik satır alır. Bulundukları yerde hâlâ seçili.</translation>
     </message>
     <message id="textNothingWasDroppedTheLineWou">
         <source>Nothing was dropped: the line would have %1 characters, and this box takes lines of up to %2.</source>

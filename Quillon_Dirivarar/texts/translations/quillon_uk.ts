@@ -43,6 +43,10 @@
         <source>Delete</source>
         <translation>Видалити</translation>
     </message>
+    <message id="textDelete1">
+        <source>Delete “%1”?</source>
+        <translation>Видалити «%1»?</translation>
+    </message>
     <message id="textModelDownloadCompleted">
         <source>Model download completed</source>
         <translation>Завантаження моделі завершено</translation>
@@ -2364,6 +2368,10 @@ Can be lowered to stop runaway repetitions.</source>
     <message id="textProcessTotalUseTime">
         <source>Process total use time</source>
         <translation>Загальний час обробки</translation>
+    </message>
+    <message id="text1Left">
+        <source>%1 left</source>
+        <translation>залишилося %1</translation>
     </message>
     <message id="textVoiceChunksState">
         <source>Voice chunks state</source>
@@ -7560,6 +7568,14 @@ Do you want to replace them?</source>
         <source>The downloader finds no media at this address.</source>
         <translation>Завантажувач не знаходить медіа за цією адресою.</translation>
     </message>
+    <message id="textTheDownloaderCouldNotFetchTheMediaAtThisAddr">
+        <source>The downloader could not fetch the media at this address; what it answered is in the download log.</source>
+        <translation>Завантажувач не зміг отримати медіа за цією адресою; його відповідь є в журналі завантажень.</translation>
+    </message>
+    <message id="textTheDownloaderEndedWithoutTheFileItNamed1">
+        <source>The downloader ended without the file it named: %1</source>
+        <translation>Завантажувач завершив роботу без названого файлу: %1</translation>
+    </message>
     <message id="textArrayAndStringLookupFirstLastCountByIndex">
         <source>Array and string lookup (first, last, count, by index)</source>
         <translation>Звернення до масивів і рядків (first, last, count, за індексом)</translation>
@@ -9892,6 +9908,14 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
     <message id="textNothingWasPastedTheLineWoul">
         <source>Nothing was pasted: the line would have %1 characters, and this box takes lines of up to %2. The text is still on the clipboard.</source>
         <translation>Нічого не вставлено: рядок мав би %1 символів, а це поле приймає рядки щонайбільше з %2. Текст досі в буфері обміну.</translation>
+    </message>
+    <message id="textNothingWasPastedThe1CharactersFromTheClipboa">
+        <source>Nothing was pasted: the %1 characters from the clipboard would make a line of %2, and this box takes lines of up to %3. The text is still on the clipboard.</source>
+        <translation>Нічого не вставлено: %1 символів із буфера обміну дали б рядок довжиною %2, а це поле приймає рядки до %3. Текст досі в буфері обміну.</translation>
+    </message>
+    <message id="textNothingWasPastedThe1SelectedCharactersWouldM">
+        <source>Nothing was pasted: the %1 selected characters would make a line of %2, and this box takes lines of up to %3. They are still selected where they were.</source>
+        <translation>Нічого не вставлено: %1 виділених символів дали б рядок довжиною %2, а це поле приймає рядки до %3. Вони досі виділені там, де були.</translation>
     </message>
     <message id="textNothingWasDroppedTheLineWou">
         <source>Nothing was dropped: the line would have %1 characters, and this box takes lines of up to %2.</source>

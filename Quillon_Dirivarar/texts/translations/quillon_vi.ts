@@ -43,6 +43,10 @@
         <source>Delete</source>
         <translation>Xóa</translation>
     </message>
+    <message id="textDelete1">
+        <source>Delete “%1”?</source>
+        <translation>Xóa “%1”?</translation>
+    </message>
     <message id="textModelDownloadCompleted">
         <source>Model download completed</source>
         <translation>Đã tải xong mô hình</translation>
@@ -2364,6 +2368,10 @@ Có thể giảm để chặn lặp vô tận.</translation>
     <message id="textProcessTotalUseTime">
         <source>Process total use time</source>
         <translation>Tổng thời gian xử lý</translation>
+    </message>
+    <message id="text1Left">
+        <source>%1 left</source>
+        <translation>còn %1</translation>
     </message>
     <message id="textVoiceChunksState">
         <source>Voice chunks state</source>
@@ -7560,6 +7568,14 @@ Bạn có muốn thay thế chúng không?</translation>
         <source>The downloader finds no media at this address.</source>
         <translation>Trình tải xuống không tìm thấy phương tiện ở địa chỉ này.</translation>
     </message>
+    <message id="textTheDownloaderCouldNotFetchTheMediaAtThisAddr">
+        <source>The downloader could not fetch the media at this address; what it answered is in the download log.</source>
+        <translation>Trình tải xuống không lấy được nội dung ở địa chỉ này; câu trả lời của nó có trong nhật ký tải xuống.</translation>
+    </message>
+    <message id="textTheDownloaderEndedWithoutTheFileItNamed1">
+        <source>The downloader ended without the file it named: %1</source>
+        <translation>Trình tải xuống đã kết thúc mà không có tệp nó nêu: %1</translation>
+    </message>
     <message id="textArrayAndStringLookupFirstLastCountByIndex">
         <source>Array and string lookup (first, last, count, by index)</source>
         <translation>Truy cập mảng và chuỗi (first, last, count, theo chỉ số)</translation>
@@ -9892,6 +9908,14 @@ là span (bộ lọc ttml). Đặt xml:lang thành ngôn ngữ.</translation>
     <message id="textNothingWasPastedTheLineWoul">
         <source>Nothing was pasted: the line would have %1 characters, and this box takes lines of up to %2. The text is still on the clipboard.</source>
         <translation>Không có gì được dán: dòng sẽ có %1 ký tự, và ô này chỉ nhận dòng tối đa %2 ký tự. Văn bản vẫn còn trong bảng tạm.</translation>
+    </message>
+    <message id="textNothingWasPastedThe1CharactersFromTheClipboa">
+        <source>Nothing was pasted: the %1 characters from the clipboard would make a line of %2, and this box takes lines of up to %3. The text is still on the clipboard.</source>
+        <translation>Không dán gì: %1 ký tự từ bảng nhớ tạm sẽ tạo một dòng %2 ký tự, mà ô này chỉ nhận dòng tối đa %3. Văn bản vẫn còn trong bảng nhớ tạm.</translation>
+    </message>
+    <message id="textNothingWasPastedThe1SelectedCharactersWouldM">
+        <source>Nothing was pasted: the %1 selected characters would make a line of %2, and this box takes lines of up to %3. They are still selected where they were.</source>
+        <translation>Không dán gì: %1 ký tự đã chọn sẽ tạo một dòng %2 ký tự, mà ô này chỉ nhận dòng tối đa %3. Chúng vẫn được chọn ở chỗ cũ.</translation>
     </message>
     <message id="textNothingWasDroppedTheLineWou">
         <source>Nothing was dropped: the line would have %1 characters, and this box takes lines of up to %2.</source>

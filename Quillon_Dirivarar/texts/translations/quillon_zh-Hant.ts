@@ -43,6 +43,10 @@
         <source>Delete</source>
         <translation>刪除</translation>
     </message>
+    <message id="textDelete1">
+        <source>Delete “%1”?</source>
+        <translation>刪除「%1」？</translation>
+    </message>
     <message id="textModelDownloadCompleted">
         <source>Model download completed</source>
         <translation>模型下載完成</translation>
@@ -2364,6 +2368,10 @@ Can be lowered to stop runaway repetitions.</source>
     <message id="textProcessTotalUseTime">
         <source>Process total use time</source>
         <translation>處理總耗時</translation>
+    </message>
+    <message id="text1Left">
+        <source>%1 left</source>
+        <translation>剩餘 %1</translation>
     </message>
     <message id="textVoiceChunksState">
         <source>Voice chunks state</source>
@@ -7560,6 +7568,14 @@ Do you want to replace them?</source>
         <source>The downloader finds no media at this address.</source>
         <translation>下載器在此位址找不到媒體。</translation>
     </message>
+    <message id="textTheDownloaderCouldNotFetchTheMediaAtThisAddr">
+        <source>The downloader could not fetch the media at this address; what it answered is in the download log.</source>
+        <translation>下載器無法取得此位址的媒體；它的回覆記錄在下載日誌中。</translation>
+    </message>
+    <message id="textTheDownloaderEndedWithoutTheFileItNamed1">
+        <source>The downloader ended without the file it named: %1</source>
+        <translation>下載器已結束，但沒有它所說的檔案：%1</translation>
+    </message>
     <message id="textArrayAndStringLookupFirstLastCountByIndex">
         <source>Array and string lookup (first, last, count, by index)</source>
         <translation>陣列與字串查詢（first、last、count、依索引）</translation>
@@ -9866,6 +9882,14 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
     <message id="textNothingWasPastedTheLineWoul">
         <source>Nothing was pasted: the line would have %1 characters, and this box takes lines of up to %2. The text is still on the clipboard.</source>
         <translation>未貼上任何內容：該行將有 %1 個字元，而此框接受的行最多 %2 個字元。文字仍在剪貼簿上。</translation>
+    </message>
+    <message id="textNothingWasPastedThe1CharactersFromTheClipboa">
+        <source>Nothing was pasted: the %1 characters from the clipboard would make a line of %2, and this box takes lines of up to %3. The text is still on the clipboard.</source>
+        <translation>未貼上任何內容：剪貼簿中的 %1 個字元會使一行達到 %2 個字元，而此框每行最多 %3 個字元。文字仍在剪貼簿中。</translation>
+    </message>
+    <message id="textNothingWasPastedThe1SelectedCharactersWouldM">
+        <source>Nothing was pasted: the %1 selected characters would make a line of %2, and this box takes lines of up to %3. They are still selected where they were.</source>
+        <translation>未貼上任何內容：所選的 %1 個字元會使一行達到 %2 個字元，而此框每行最多 %3 個字元。它們仍在原處處於選取狀態。</translation>
     </message>
     <message id="textNothingWasDroppedTheLineWou">
         <source>Nothing was dropped: the line would have %1 characters, and this box takes lines of up to %2.</source>

@@ -22,6 +22,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QResizeEvent>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -43,6 +44,37 @@ QString secondary(const QString& text, bool dim) {
     return dim ? QStringLiteral("<span style='color:gray'>%1</span>").arg(text.toHtmlEscaped()) : text.toHtmlEscaped();
 }
 
+// A folder's path in a cell: whole when it fits, else cut in its middle with
+// "…", the whole path in its tooltip.
+class FolderPathLabel : public QLabel {
+public:
+    FolderPathLabel(const QString& path, bool dim, QWidget* parent) : QLabel(parent), m_path(path), m_dim(dim) {
+        setMinimumWidth(0);
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        // Read whole, however much of it the cell shows.
+        setAccessibleName(path);
+        fit(width());
+    }
+    QSize sizeHint() const override {
+        return {fontMetrics().horizontalAdvance(m_path) + 2, QLabel::sizeHint().height()};
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QLabel::resizeEvent(event);
+        fit(width());
+    }
+
+private:
+    void fit(int room) {
+        const QString shown = fontMetrics().elidedText(m_path, Qt::ElideMiddle, std::max(room, 0));
+        setText(secondary(shown, m_dim));
+        setToolTip(shown == m_path ? QString() : m_path);
+    }
+    QString m_path;
+    bool m_dim;
+};
+
 // The address cell: the folder's display path, and while the pointer is
 // over it, the buttons that re-point the folder and show it.
 class ColumnFolderURLView : public QWidget {
@@ -54,9 +86,9 @@ public:
         // A folder switched on whose folder is gone is not watched either
         // until it is back.
         const bool away = folder.enable && control.isAway(folder.folderId);
-        auto* label = new QLabel(secondary(WatchPaths::displayPath(folder.folderUrl), !folder.enable || away), this);
+        auto* label = new FolderPathLabel(WatchPaths::displayPath(folder.folderUrl), !folder.enable || away, this);
         label->setObjectName(QStringLiteral("folderAddress"));
-        row->addWidget(label);
+        row->addWidget(label, 1);
         // A folder is not watched until its switch is on (a new one starts
         // so): the row says it, not the grey alone.
         if (!folder.enable || away) {
@@ -67,9 +99,6 @@ public:
                                  : Texts::textTurnOnToWatchThisFolder());
             // Whole, also in a narrow column: the address gives way.
             off->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-            label->setMinimumWidth(0);
-            label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-            row->setStretchFactor(label, 1);
             row->addWidget(off);
         }
         row->addStretch();

@@ -73,7 +73,8 @@ private:
             return;
         m_current = alert;
         QObject::connect(alert, &QDialog::finished, &m_timer, [this] { m_current = nullptr; });
-        m_shown << alert->informativeText();
+        // A question heads with itself; a refusal may say why below its line.
+        m_shown << (alert->informativeText().isEmpty() ? alert->messageText() : alert->informativeText());
         if (m_road) {
             Road road = std::move(m_road);
             m_road = {};

@@ -5,6 +5,7 @@
 // the menu, dropped subtitle files, the waveform panel and the arrow keys
 // beside the waveform, and Ctrl+V in a cell editor and on the table.
 #include "Quillon_Dirivarar/app/AppSessionFixture.h"
+#include "support/WholeTexts.h"
 #include "Quillon_Dirivarar/media/MediaFixtures.h"
 
 #include "access/FilePermissionFixWin.h"
@@ -372,6 +373,10 @@ TEST_F(EditorTableTest, AnOpenRowEditorShowsWhatItsRowHoldsAfterUndoPasteAndEsca
         table()->tableModel()->positionOf(row.id), table()->tableModel()->sectionOf(TableColumn::timestamp))));
     ASSERT_NE(time, nullptr);
     EXPECT_EQ(time->text(), range);
+    // Shown whole, in the size the table draws the range in: the end time is
+    // not cut off at the field's edge.
+    EXPECT_LE(time->fontMetrics().horizontalAdvance(time->text()), textRoom(time))
+        << time->text().toStdString() << " in " << time->width() << " pixels";
     time->setFocus();
     ASSERT_TRUE(QTest::qWaitFor([&] { return time->hasFocus(); }, 15000));
     time->selectAll();

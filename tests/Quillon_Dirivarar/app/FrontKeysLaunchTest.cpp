@@ -775,7 +775,7 @@ TEST_F(FrontKeysLaunchTest, ReturnOverManyProjectsAsksFirstAndTheirTabsCloseToge
     });
     ASSERT_NO_FATAL_FAILURE(pressReturnInTheList(QSet<QString>(many.begin(), many.end())));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !m_alerts->alertTexts().isEmpty(); }, 5000)) << "no question was asked";
-    EXPECT_EQ(m_alerts->alertDetails().join(u'\n').toStdString(),
+    EXPECT_EQ(m_alerts->alertTexts().join(u'\n').toStdString(),
               Texts::counted("textNEditorsToOpen", many.size()).toStdString());
     EXPECT_EQ(defaultButton.toStdString(), MText::sysCancel().toStdString());
     QTest::qWait(300);

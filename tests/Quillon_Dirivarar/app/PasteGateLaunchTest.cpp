@@ -84,13 +84,17 @@ void closeAlerts() {
     (void)QTest::qWaitFor([] { return shownAlerts().isEmpty(); }, 10000);
 }
 
-QString dropRefusal(qsizetype line) {
+// What the refusal of a paste into a box says: the characters pasted, from
+// the clipboard or the selection (a middle click), and the line they make.
+QString pasteRefusal(const QString& pasted, qsizetype line, bool fromSelection = false) {
     const QLocale locale;
-    return Texts::textNothingWasDroppedTheLineWou().arg(locale.toString(line),
-                                                        locale.toString(ShownText::fieldLineChars()));
+    const QString& words = fromSelection ? Texts::textNothingWasPastedThe1SelectedCharactersWouldM()
+                                         : Texts::textNothingWasPastedThe1CharactersFromTheClipboa();
+    return words.arg(locale.toString(pasted.size()), locale.toString(line),
+                     locale.toString(ShownText::fieldLineChars()));
 }
 
-// What the refusal says of a line of that length in a box taking `limit`.
+// What the code editor's refusal says of a line of that length in a box taking `limit`.
 QString refusal(qsizetype line, qsizetype limit = ShownText::fieldLineChars()) {
     const QLocale locale;
     return Texts::textNothingWasPastedTheLineWoul().arg(locale.toString(line), locale.toString(limit));
@@ -141,11 +145,9 @@ void caretToEnd(QWidget* box) {
 
 qsizetype caretLineLength(const QWidget* box);
 
-// The line the box would hold with the text pasted at its caret: a field
-// takes no more than its most.
+// The line the box would hold with the text pasted at its caret, counted
+// whole also in a field, whose own most would cut the paste.
 qsizetype lineWith(const QWidget* box, const QString& text) {
-    if (const auto* field = qobject_cast<const QLineEdit*>(box))
-        return std::min<qsizetype>(field->text().size() + text.size(), field->maxLength());
     return caretLineLength(box) + text.size();
 }
 
@@ -199,7 +201,7 @@ protected:
         box->setFocus(Qt::OtherFocusReason);
         caretToEnd(box);
         const QString before = textOf(box);
-        const QString expected = refusal(lineWith(box, kEndless));
+        const QString expected = pasteRefusal(kEndless, lineWith(box, kEndless));
         const QPointer<QWidget> alive(box);
         QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
         EXPECT_TRUE(QTest::qWaitFor([] { return !shownAlerts().isEmpty(); }, 10000)) << qPrintable(name);
@@ -299,8 +301,12 @@ protected:
                      },
                      10000));
                  QAction* pasteAction = nullptr;
+                 // Named in the language by Qt's own tables.
+                 const QStringList titles{QCoreApplication::translate("QLineEdit", "&Paste"),
+                                          QCoreApplication::translate("QWidgetTextControl", "&Paste")};
                  for (QAction* action : menu->actions())
-                     if (action->text().section(u'\t', 0, 0) == QStringLiteral("&Paste"))
+                     if (action->objectName() == QLatin1String("edit-paste") ||
+                         titles.contains(action->text().section(u'\t', 0, 0)))
                          pasteAction = action;
                  ASSERT_TRUE(pasteAction) << [&] {
                      QStringList texts;
@@ -329,7 +335,8 @@ protected:
             const qsizetype line = lineWith(box, kEndless);
             paste(kEndless, take);
             EXPECT_TRUE(QTest::qWaitFor([] { return !shownAlerts().isEmpty(); }, 10000)) << name.toStdString() << road;
-            EXPECT_EQ(shownAlerts().join(u'\n').toStdString(), refusal(line).toStdString())
+            const bool fromSelection = std::string_view(road) == "a middle click";
+            EXPECT_EQ(shownAlerts().join(u'\n').toStdString(), pasteRefusal(kEndless, line, fromSelection).toStdString())
                 << name.toStdString() << road;
             closeAlerts();
             EXPECT_EQ(textOf(box), before) << name.toStdString() << road;
@@ -357,7 +364,10 @@ protected:
         drop(kEndless);
         EXPECT_TRUE(QTest::qWaitFor([] { return !shownAlerts().isEmpty(); }, 10000)) << name.toStdString();
         ASSERT_EQ(shownAlerts().size(), 1) << name.toStdString();
-        EXPECT_TRUE(shownAlerts().first().startsWith(dropRefusal(0).section(u':', 0, 0))) << name.toStdString();
+        // Its words up to the line's length, in any language's punctuation.
+        EXPECT_TRUE(shownAlerts().first().startsWith(
+            Texts::textNothingWasDroppedTheLineWou().section(QStringLiteral("%1"), 0, 0)))
+            << name.toStdString();
         closeAlerts();
         EXPECT_EQ(textOf(box), before) << name.toStdString();
         drop(QStringLiteral("dropped words"));

@@ -1254,13 +1254,13 @@ TEST_F(AppSessionTest, QuitWhileRecordingAsksAndFinishesTheFileFirst) {
 
     window.requestQuit();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.seen().isEmpty(); }, 30000));
-    EXPECT_EQ(closer.alertDetails(), QStringList{Texts::textQuitWillStopTheRunningRecording()});
+    EXPECT_EQ(closer.alertTexts(), QStringList{Texts::textQuitWillStopTheRunningRecording()});
     EXPECT_EQ(vm->streamState(), StreamState::capturing);
     EXPECT_TRUE(window.isVisible());
 
     closer.restart(true);
     window.requestQuit();
-    EXPECT_EQ(closer.alertDetails(), QStringList{Texts::textQuitWillStopTheRunningRecording()});
+    EXPECT_EQ(closer.alertTexts(), QStringList{Texts::textQuitWillStopTheRunningRecording()});
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }, 30000));
     // The window closed only once the row was finished.
     const QList<RFile> files = recordFiles(vm->project.projectId);
@@ -1656,7 +1656,7 @@ TEST_F(AppSessionTest, ClosingALiveEditorThatRecordsAsksAsQuitDoes) {
         const QPointer<StreamProjectEditorWin> alive(win);
         c.close(*win);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.seen().isEmpty(); }, 10000)) << "closed without asking";
-        EXPECT_EQ(closer.alertDetails(), QStringList{Texts::textClosingWillStopTheRunningRecording()});
+        EXPECT_EQ(closer.alertTexts(), QStringList{Texts::textClosingWillStopTheRunningRecording()});
         QTest::qWait(300); // a close that went on regardless
         EXPECT_EQ(vm->streamState(), StreamState::capturing);
         ASSERT_TRUE(alive);
@@ -1665,7 +1665,7 @@ TEST_F(AppSessionTest, ClosingALiveEditorThatRecordsAsksAsQuitDoes) {
         closer.restart(true);
         c.close(*alive);
         ASSERT_TRUE(QTest::qWaitFor([&] { return vm->streamState() == StreamState::finished; }, 30000));
-        EXPECT_EQ(closer.alertDetails(), QStringList{Texts::textClosingWillStopTheRunningRecording()});
+        EXPECT_EQ(closer.alertTexts(), QStringList{Texts::textClosingWillStopTheRunningRecording()});
         ASSERT_TRUE(QTest::qWaitFor([&] { return !liveEditorOf(session(), *vm); }, 10000));
         const QList<RFile> files = recordFiles(vm->project.projectId);
         ASSERT_EQ(files.size(), 1);

@@ -219,10 +219,11 @@ TEST_F(ShownFailuresLaunchTest, TheDeleteQuestionOfManyRowsGivesTheirCount) {
     editor.setStSelection(all);
     ModalCloser closer(false);
     editor.deleteRows();
-    ASSERT_EQ(closer.alertDetails().size(), 1) << closer.seen().join(u'|').toStdString();
+    // The question heads the alert; the rows it names stand below it.
+    ASSERT_EQ(closer.alertTexts().size(), 1) << closer.seen().join(u'|').toStdString();
+    EXPECT_EQ(closer.alertTexts().first(), QStringLiteral(" Delete the rows (Rows: %1) ").arg(QLocale().toString(5000)));
     const QStringList lines = closer.alertDetails().first().split(u'\n');
-    EXPECT_EQ(lines.first(), QStringLiteral(" Delete the rows (Rows: %1) ").arg(QLocale().toString(5000)));
-    EXPECT_EQ(lines.size(), 1 + 11 + 1);
+    EXPECT_EQ(lines.size(), 11 + 1);
     EXPECT_EQ(lines.last(), QStringLiteral("...?"));
     editor.reloadRecords();
     EXPECT_EQ(editor.sortedRows().size(), 5000) << "cancelled";

@@ -250,8 +250,8 @@ TEST_F(StayOnTopQuestionsTest, TheSnapshotDeleteConfirmationStandsAboveAndDefaul
     AlertWatcher watcher(snapshots);
     trash->click();
     ASSERT_TRUE(watcher.waitAnswered());
-    EXPECT_TRUE(watcher.seen().informative.startsWith(MText::sysAreYouSureDelete()))
-        << watcher.seen().informative.toStdString();
+    // The question is its heading.
+    EXPECT_TRUE(watcher.seen().message.startsWith(MText::sysAreYouSureDelete())) << watcher.seen().message.toStdString();
     EXPECT_EQ(watcher.seen().defaultButton.toStdString(), MText::sysCancel().toStdString());
     EXPECT_TRUE(watcher.seen().aboveAsker) << watcher.seen().stack.toStdString() << "\n" << windowManagerFocusLog();
     QApplication::processEvents();

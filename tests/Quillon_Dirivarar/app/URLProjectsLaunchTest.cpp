@@ -15,7 +15,9 @@
 #include "settings/SettingsKeys_Download.h"
 #include "shell/ShellState.h"
 #include "support/LoopbackHttpServer.h"
+#include "texts/InterfaceLanguage.h"
 #include "texts/Texts.h"
+#include "velkkit/VelkAlert.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -42,6 +44,14 @@ fi
 dir="${out%/*}"
 cp "@CLIP@" "$dir/My Clip.mp4"
 echo "$dir/My Clip.mp4"
+)SH";
+
+// A yt-dlp that fails as a person's does with no server at the address: its
+// warnings, then its own English error line, on its error output.
+const char* refusedYtDlp = R"SH(#!/bin/sh
+echo "WARNING: [generic] Falling back on generic information extractor" >&2
+echo "ERROR: @LINE@" >&2
+exit 1
 )SH";
 
 class URLProjectsLaunchTest : public AppSessionTest {
@@ -142,6 +152,69 @@ TEST_F(URLProjectsLaunchTest, AHandedAddressBecomesAProjectThatDownloadsOnItsMai
         << int(ObjectStore::object<RProject>(next->projectId)->urlState) << ": "
         << ObjectStore::object<RProject>(next->projectId)->errMsg.value_or(QString()).toStdString();
     SettingsStore::write(SettingsKey::auto_start_transcribe, false);
+}
+
+// A download the downloader refuses is told in the interface language, in the
+// program's words, under the error icon, in the alert and in the project's
+// State cell alike: no line of the downloader's own English reaches either
+// (it is in the download log). Each of its kinds of failure, and one it does
+// not name, is walked.
+TEST_F(URLProjectsLaunchTest, ARefusedDownloadIsToldInTheProgramsWordsNotTheDownloaders) {
+    const struct {
+        const char* line;
+        const QString& (*reason)();
+    } cases[] = {
+        {"[generic] None: Unable to download webpage: <urlopen error [Errno 111] Connection refused> (caused by "
+         "URLError(ConnectionRefusedError(111, 'Connection refused')))",
+         &Texts::textTheServerAtTheAddressRefusedTheConnection},
+        {"[generic] Unable to download webpage: HTTP Error 404: Not Found",
+         &Texts::textThePageOfTheAddressIsNotThereHttp404},
+        {"[generic] Unable to download webpage: The read operation timed out", &Texts::textTheServerDidNotAnswerInTime},
+        {"Unsupported URL: http://127.0.0.1:9/", &Texts::textTheDownloaderFindsNoMediaAtThisAddress},
+        {"[generic] 'NoneType' object is not subscriptable; please report this issue on GitHub",
+         &Texts::textTheDownloaderCouldNotFetchTheMediaAtThisAddr},
+    };
+    const QString language = InterfaceLanguage::inForce();
+    QTemporaryDir tools;
+    SettingsStore::write(SettingsKey::plugin_downloader_mode, YTDLPMode::custom);
+    SettingsStore::write(SettingsKey::plugin_downloader_save_folder, tools.filePath(QStringLiteral("Downloads")));
+    int number = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        QFile script(tools.filePath(QStringLiteral("yt-dlp-%1").arg(++number)));
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(QByteArray(refusedYtDlp).replace("@LINE@", c.line));
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        SettingsStore::write(SettingsKey::plugin_downloader_custom_path, script.fileName());
+        OnlineMedia::UniYT::resetRateLimit();
+
+        ModalCloser closer(true);
+        const QUrl address(QStringLiteral("http://127.0.0.1:9/talk-%1.mp4").arg(number));
+        session().shell().addLocations({address});
+        std::optional<RProject> p;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                for (const RProject& q : ObjectStore::objects<RProject>())
+                    if (q.url == address.toString() && q.urlState == URLProjectState::error)
+                        p = q;
+                return p && !closer.alertTexts().isEmpty();
+            },
+            30000))
+            << language.toStdString() << ": " << closer.alertTexts().join(u'|').toStdString();
+        const QString told = closer.alertTexts().join(u'\n');
+        // The State cell follows the stored error a moment after the alert.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return shownState(p->projectId).contains(c.reason()); }, 10000))
+            << shownState(p->projectId).toStdString();
+        const QString cell = shownState(p->projectId) + u'\n' + p->errMsg.value_or(QString());
+        for (const QString& shown : {told, cell}) {
+            EXPECT_TRUE(shown.contains(c.reason())) << language.toStdString() << ": " << shown.toStdString();
+            for (const char* raw : {"ERROR", "WARNING", "urlopen", "Errno", "webpage", "NoneType", "Unsupported"})
+                EXPECT_FALSE(shown.contains(QLatin1String(raw)))
+                    << language.toStdString() << ": the downloader's own words: " << shown.toStdString();
+        }
+        EXPECT_TRUE(closer.alertsNotTellingAFailure().isEmpty()) << told.toStdString();
+    }
 }
 
 } // namespace

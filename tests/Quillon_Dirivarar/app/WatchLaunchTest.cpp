@@ -43,12 +43,20 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 #include <algorithm>
 
 namespace {
+
+// A folder's path as its cell has it: whole in the tooltip when the cell
+// shows it cut with an ellipsis.
+QString shownPath(const QLabel* address) {
+    return address->toolTip().isEmpty() ? QTextDocumentFragment::fromHtml(address->text()).toPlainText()
+                                        : address->toolTip();
+}
 
 class WatchLaunchTest : public AppSessionTest {
 protected:
@@ -144,7 +152,7 @@ TEST_F(WatchLaunchTest, ANewFolderSaysItIsNotWatchedUntilSwitchedOn) {
         for (int row = 0; table && row < table->rowCount(); ++row) {
             QWidget* cell = table->cellWidget(row, 0);
             auto* address = cell ? cell->findChild<QLabel*>(QStringLiteral("folderAddress")) : nullptr;
-            if (address && address->text().contains(QFileInfo(chosen).fileName().toHtmlEscaped()))
+            if (address && shownPath(address).contains(QFileInfo(chosen).fileName()))
                 return cell;
         }
         return nullptr;
@@ -587,7 +595,7 @@ TEST_F(WatchLaunchTest, AWatchedFolderThatGoesAwayIsToldAndWatchedAgainWhenBack)
         for (int row = 0; table && row < table->rowCount(); ++row) {
             QWidget* cell = table->cellWidget(row, 0);
             auto* address = cell ? cell->findChild<QLabel*>(QStringLiteral("folderAddress")) : nullptr;
-            if (address && address->text().contains(QFileInfo(folder).fileName().toHtmlEscaped()))
+            if (address && shownPath(address).contains(QFileInfo(folder).fileName()))
                 return cell->findChild<QLabel*>(QStringLiteral("folderNotWatched")) != nullptr;
         }
         return std::nullopt;

@@ -295,15 +295,15 @@ TEST_F(UniYTTest, InformationFetchOutcomes) {
     struct Case {
         const char* body;
         bool debug, traffic;
-        const char* error;
+        QString error;
     };
     const Case cases[] = {
         {"echo 'ERROR: HTTP Error 404: Not Found' >&2; exit 1", false, false,
-         "The page of the address is not there (HTTP 404).\n\nERROR: HTTP Error 404"},
-        {"printf '\\377\\376' >&2; exit 2", false, false, "Unknown error"},
+         Texts::textThePageOfTheAddressIsNotThereHttp404()},
+        {"printf '\\377\\376' >&2; exit 2", false, false, Texts::textTheDownloaderCouldNotFetchTheMediaAtThisAddr()},
         {"echo '{\"id\":\"v\",\"title\":\"T\",\"formats\":[{\"format_id\":\"0\"}]}'", false, false,
-         "Failed to parse video info: the key \"ext\" is missing"},
-        {"echo '{\"id\":\"v\",\"title\":\"T\",\"formats\":[]}'; echo 'Cookie: secret' >&2", true, true, ""},
+         QStringLiteral("Failed to parse video info: the key \"ext\" is missing")},
+        {"echo '{\"id\":\"v\",\"title\":\"T\",\"formats\":[]}'; echo 'Cookie: secret' >&2", true, true, {}},
     };
     for (const Case& c : cases) {
         FakeYtDlp fake(QString::fromLatin1(c.body));
@@ -311,9 +311,9 @@ TEST_F(UniYTTest, InformationFetchOutcomes) {
         const auto result = fetch(QStringLiteral("http://127.0.0.1/v"), c.debug, c.traffic,
                                   [&](const QString& text) { logged << text; });
         EXPECT_FALSE(result.ok()) << c.body;
-        EXPECT_TRUE(*c.error == 0 || result.error.startsWith(QString::fromLatin1(c.error)))
+        EXPECT_TRUE(c.error.isEmpty() || result.error.startsWith(c.error))
             << c.body << " -> " << result.error.toStdString();
-        if (*c.error == 0) {
+        if (c.error.isEmpty()) {
             EXPECT_TRUE(result.error.isEmpty());
             EXPECT_EQ(fake.arguments().mid(0, 2), (QStringList{"-v", "--print-traffic"}));
             EXPECT_FALSE(logged.join(QString()).contains(QStringLiteral("secret")));
@@ -326,8 +326,8 @@ TEST_F(UniYTTest, InformationFetchOutcomes) {
     EXPECT_TRUE(fetch(QStringLiteral("-o x")).error.contains(QStringLiteral("-o x")));
 }
 
-// yt-dlp's failures in plain words, its own last error line after them.
-TEST(UniYTFailureText, KnownReasonsArePlainWordsAndTheLastErrorLineFollows) {
+// yt-dlp's failures in the program's words, its own English line left to the log.
+TEST(UniYTFailureText, EveryFailureIsToldInTheProgramsWordsNeverInYtDlps) {
     const struct {
         const char* output;
         const QString& (*reason)();
@@ -345,12 +345,13 @@ TEST(UniYTFailureText, KnownReasonsArePlainWordsAndTheLastErrorLineFollows) {
     };
     for (const auto& c : cases) {
         const QString output = QString::fromUtf8(c.output);
-        const QString last = output.section(u'\n', -1);
-        EXPECT_EQ(UniYT::failureText(output), c.reason() + QStringLiteral("\n\n") + last) << c.output;
+        EXPECT_EQ(UniYT::failureText(output), c.reason()) << c.output;
     }
-    // Another failure: yt-dlp's own line, the warnings before it left out.
-    EXPECT_EQ(UniYT::failureText(QStringLiteral("WARNING: w\nERROR: something else\nmore")),
-              QStringLiteral("ERROR: something else"));
+    // Another failure, or none said: the program's own words all the same.
+    for (const char* output : {"WARNING: w\nERROR: something else\nmore", "", "Traceback (most recent call last):"})
+        EXPECT_EQ(UniYT::failureText(QString::fromUtf8(output)),
+                  Texts::textTheDownloaderCouldNotFetchTheMediaAtThisAddr())
+            << output;
 }
 
 TEST_F(UniYTTest, WithoutYtDlpBothRunsSaySo) {
@@ -435,10 +436,10 @@ TEST_F(UniYTTest, DownloadFailures) {
         QString error;
     };
     const Case cases[] = {
-        {"echo 'ERROR: Unsupported URL' >&2; exit 1",
-         Texts::textTheDownloaderFindsNoMediaAtThisAddress() + QStringLiteral("\n\nERROR: Unsupported URL")},
-        {"echo '[download] 100%%'; echo /nowhere/file.mp4", "Downloaded file not found at: /nowhere/file.mp4"},
-        {"echo '[info] nothing'", "Downloaded file not found at: "},
+        {"echo 'ERROR: Unsupported URL' >&2; exit 1", Texts::textTheDownloaderFindsNoMediaAtThisAddress()},
+        {"echo '[download] 100%%'; echo /nowhere/file.mp4",
+         Texts::textTheDownloaderEndedWithoutTheFileItNamed1().arg("/nowhere/file.mp4")},
+        {"echo '[info] nothing'", Texts::textTheDownloaderEndedWithoutTheFileItNamed1().arg(QString())},
     };
     for (const Case& c : cases) {
         UniYT::resetRateLimit();

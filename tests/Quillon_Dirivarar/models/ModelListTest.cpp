@@ -231,7 +231,7 @@ TEST_F(ModelListTest, DeletingResetsBuiltInModelsAndRemovesOthers) {
     vm->deleteModel("ggml-base");
     vm->deleteModel("mine");
 
-    EXPECT_EQ(port.deleteQuestions.last(), Texts::textDelete() + " mine");
+    EXPECT_EQ(port.deleteQuestions.last(), Texts::textDelete1().arg("mine"));
     const RModel reset = stored("ggml-base");
     EXPECT_EQ(reset.state, QNModelState::notDownload);
     EXPECT_EQ(reset.coreMLState, ModelCoreMLState::notDownload);

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "projectlist/ProjectCells.h"
 #include "projectlist/ProjectOrder.h"
+#include "texts/Texts.h"
 #include "velkkit/MText.h"
+#include "velkkit/NumberText.h"
 
 #include <gtest/gtest.h>
 
@@ -130,6 +132,9 @@ TEST(ProjectCellsTest, RemainingTimeFromTwoPercentAndTheCoreMLBadge) {
         t.currentPrecent = c.progress;
         EXPECT_EQ(taskStatePieces(p, t, {}).size() == 1, c.shown) << c.progress;
     }
+    // The time is named as the time left, not a bare "1m 5s" beside the percentage.
+    EXPECT_EQ(taskStatePieces(p, t, {}).value(0).text,
+              Texts::text1Left().arg(Double::hmsDurationText(65.0, UnitsStyle::abbreviated)));
     t.currentPrecent = 0;
     t.useCoreML = true;
     StateContext gpu;

@@ -156,6 +156,20 @@ TEST_F(MicDeviceTest, AStartWithoutADeviceAsksForOneAndListsTheDevices) {
     EXPECT_EQ(vm->selectedMic, (InputDevice{"a", "Desk"}));
 }
 
+// With no sound server to list a microphone from, the live editor's Start
+// says so as a failure, in the words the caption panel's button uses: the
+// cause is the server, not a device left unchosen.
+TEST_F(MicDeviceTest, AStartWithNoSoundServerSaysSoAsAFailure) {
+    const auto vm = session(addLiveProject("noserver"));
+    fakeDevices.fails = true;
+    vm->startStream();
+    EXPECT_TRUE(recordPort.alerts.isEmpty()) << recordPort.alerts.join(u'|').toStdString();
+    EXPECT_EQ(recordPort.errors, QStringList{Texts::textTheSoundServerPulseAudioOrPipeWireCannotBeRe()});
+    EXPECT_FALSE(vm->isHasAudioCapturePermission);
+    EXPECT_TRUE(files("noserver").isEmpty());
+    fakeDevices.fails = false;
+}
+
 TEST_F(MicDeviceTest, StopWithoutStartFinishesAndShowsNothing) {
     const auto vm = session(addLiveProject("stoponly"));
     vm->stopRecording();

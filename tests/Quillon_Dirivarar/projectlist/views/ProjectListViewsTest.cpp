@@ -27,6 +27,8 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
+
+#include <cmath>
 #include <QToolButton>
 
 namespace {
@@ -391,6 +393,23 @@ TEST_F(ProjectListViewsTest, TheListShowsStatesInGroupsWhileOneProjectTranscribe
     EXPECT_FALSE(SettingsStore::read(SettingsKey::show_time_in_column));
     EXPECT_FALSE(model->stateContext().showTimeInColumn);
     EXPECT_FALSE(finished.data().toString().contains(runTime)) << finished.data().toString().toStdString();
+    // On a selected row the finished check stands out from the highlight as
+    // much as the row's text does (3 to 1 at least), not green on blue.
+    shell->setSelection({"interview"});
+    QApplication::processEvents();
+    const QImage drawn = table->viewport()->grab(table->visualRect(finished)).toImage();
+    const auto luminance = [](QColor c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double highlight = luminance(table->palette().color(QPalette::Highlight));
+    double strongest = 1;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < std::min(drawn.width(), 24); ++x) {
+            const double l = luminance(drawn.pixelColor(x, y));
+            strongest = std::max(strongest, (std::max(l, highlight) + 0.05) / (std::min(l, highlight) + 0.05));
+        }
+    EXPECT_GE(strongest, 3.0) << "the check on the highlight";
     if (const QByteArray out = qgetenv("QUILLON_PROJECTLIST_SHOT"); !out.isEmpty())
         area.grab().save(QString::fromLocal8Bit(out));
     global->interruptSubTask(project("weekly-sync"));

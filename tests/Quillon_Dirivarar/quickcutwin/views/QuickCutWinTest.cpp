@@ -5,6 +5,7 @@
 // presses, also past the application's own shortcuts.
 #include "../../player/PlayerTestSupport.h"
 #include "support/TestWork.h"
+#include "support/WholeTexts.h"
 
 #include "platform/settings/SettingsStore.h"
 #include "player/MPlayerViewModel.h"
@@ -464,6 +465,20 @@ TEST_F(QuickCutWinTest, TheStripShowsFlagsAndSegmentsAndTheBoxFollowsTheLock) {
 // The play, cut and time group sits centred in the bar, and where the video
 // area is too narrow for that it moves beside the trailing buttons instead of
 // under them: the media's length was hidden under the detection button.
+// The typed position shows its whole time ("00:00:01.000"), its first digit
+// in sight, in the field's own font.
+TEST_F(QuickCutWinTest, ThePositionFieldShowsItsWholeTime) {
+    QuickCutWin& win = openWithMedia();
+    QLineEdit* field = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        field = win.findChild<QLineEdit*>(QStringLiteral("quickCutPositionField"));
+        return field && field->isVisible() && field->text().contains(u':');
+    }));
+    EXPECT_LE(field->fontMetrics().horizontalAdvance(field->text()), textRoom(field))
+        << field->text().toStdString() << " in " << field->width() << " pixels";
+    EXPECT_FALSE(textOverflows(field));
+}
+
 TEST_F(QuickCutWinTest, TheTimesStayClearOfTheBarsOtherButtons) {
     QuickCutWin& win = openWithMedia();
     QuickCutControlBox* box = win.view().bottomBar()->controlBox();

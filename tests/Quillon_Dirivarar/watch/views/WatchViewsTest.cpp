@@ -13,6 +13,8 @@
 #include "watch/MonitorFolderViewModel.h"
 #include "watch/views/MoSelConfAutomation.h"
 #include "watch/views/PopupMonitorConfView.h"
+#include "watch/WatchPaths.h"
+#include "data/RMonitorFolder.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -20,6 +22,8 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTableWidget>
+#include <QTextDocumentFragment>
+#include <QLabel>
 #include <QTest>
 #include <QToolButton>
 
@@ -149,4 +153,44 @@ TEST_F(WatchViewsTest, ThePanelAddsSwitchesAndClosesItsFolders) {
     EXPECT_TRUE(popup.deleteButton()->isEnabled());
     popup.closeButton()->click();
     EXPECT_FALSE(control.isShowFolderMonitorPopupConf());
+}
+
+// A folder's path in its column is shown whole where it fits, else cut in
+// its middle with "…" and whole in its tooltip, watched or not: never cut off
+// at the column's edge with nothing to say so.
+TEST_F(WatchViewsTest, AFolderPathIsShownWholeOrWithAnEllipsisAndWholeInItsTooltip) {
+    const QString in = m_dir.filePath(QStringLiteral("Aufnahmen des Vereins l'été ü/") + QString(6, u'x') +
+                                      QStringLiteral("/Interviews and talks of the spring and the summer"));
+    QDir().mkpath(in);
+    MonitorFolderViewModel log;
+    MonitorFolderPort port;
+    port.chooseFolder = [in] { return std::optional<QString>(in); };
+    MonitorFolderGlobalViewModel control(fileBook, log, port, {});
+    control.setShowFolderMonitorPopupConf(true);
+    PresetStore presets;
+    PopupMonitorConfView popup(control, log, presets, {});
+    popup.resize(1300, 340);
+    popup.show();
+    popup.addButton()->click();
+    settle();
+    ASSERT_EQ(popup.table()->rowCount(), 1);
+    const QString path = WatchPaths::displayPath(ObjectStore::objects<RMonitorFolder>().value(0).folderUrl);
+    for (const bool watched : {false, true}) {
+        SCOPED_TRACE(watched ? "watched" : "not watched");
+        if (watched) {
+            qobject_cast<QCheckBox*>(popup.switchOf(0))->click();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return control.monitorActive(); }, 15000));
+        }
+        settle();
+        auto* label = popup.table()->findChild<QLabel*>(QStringLiteral("folderAddress"));
+        ASSERT_NE(label, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return label->width() > 0; }, 10000))
+            << "the cell is laid out: " << label->parentWidget()->width() << " of column " << popup.table()->columnWidth(0)
+            << " " << popup.table()->width();
+        const QString shown = QTextDocumentFragment::fromHtml(label->text()).toPlainText();
+        ASSERT_LT(label->width(), label->fontMetrics().horizontalAdvance(path)) << "the column is wide enough";
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(shown), label->contentsRect().width()) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString() << " in " << label->width();
+        EXPECT_EQ(label->toolTip(), path);
+    }
 }
