@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
 #include <QToolButton>
 
 namespace {
@@ -41,11 +42,9 @@ protected:
             win->close();
         QApplication::processEvents();
     }
-    static bool spin(const std::function<bool()>& done) {
-        for (int i = 0; i < 500 && !done(); ++i)
-            QApplication::processEvents(QEventLoop::AllEvents, 10);
-        return done();
-    }
+    // Until it is done, with the hang limit as the only clock: a count of
+    // turns of the loop ends in a few milliseconds when no event is waiting.
+    static bool spin(const std::function<bool()>& done) { return QTest::qWaitFor(done, 60000); }
     void connectStub() {
         ASSERT_TRUE(server.listen());
         LLMStubs::install(server);
