@@ -63,8 +63,10 @@
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/objectstore/ObjectStoreError.h"
 #include "platform/objectstore/UnreadableRows.h"
+#include "platform/settings/SettingsFile.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/settings/SettingsWriteHold.h"
+#include "platform/settings/UnreadableFiles.h"
 #include "prefs/PrefPanes.h"
 #include "projectlist/TaskExportCommands.h"
 #include "projectlist/views/ProjectArea.h"
@@ -231,6 +233,11 @@ AppSession::~AppSession() {
 }
 
 bool AppSession::prepare() {
+    // A settings change the file refuses is told once; it holds for this run.
+    SettingsFile::setWriteFailureNotice([](const QString& path) {
+        MErr::report(Texts::textQuillonsSettingsCannotBeSavedTo1SoTheChanges().arg(QDir::toNativeSeparators(path)),
+                     std::nullopt, true);
+    });
     describeBundle();
     m_floating = std::make_unique<FloatingWindows>();
     VelkApp::setup(MyAppsId::quillon, ReleaseChannel::webShop);
@@ -280,6 +287,9 @@ bool AppSession::prepare() {
         return known;
     });
     MacOSKit::setProposalCheck(OutputTarget::avoidingKnownMedia);
+    // Settings gone or unreadable beside a database that holds the person's
+    // data: no first start again (its demo projects, its welcome).
+    const bool settingsLost = LaunchSteps::keepDataOfLostSettings(MDBHelper::databaseFilePath());
     m_firstRun = LaunchSteps::isFirstRun();
     LaunchSteps::applyFirstRunSettings(VelkApp::isArm64());
     // The seeded projects' media, from the resources into the asset folder;
@@ -366,6 +376,11 @@ bool AppSession::prepare() {
     if (const QString data = VelkApp::containerDataPath(); !StoreFailure::folderTakesWrites(data))
         MErr::report(Texts::textQuillonsDataFolderCannotBeWrittenSoNoChangeW().arg(QDir::toNativeSeparators(data)),
                      std::nullopt, true);
+    // What the launch could not read (the settings file, stored lists) was
+    // moved aside untouched: named in one notice, as is settings found gone.
+    if (const QString notice = LaunchSteps::unreadableFilesNotice(UnreadableFiles::take(), settingsLost);
+        !notice.isEmpty())
+        MErr::report(notice, std::nullopt, true);
     return true;
 }
 
