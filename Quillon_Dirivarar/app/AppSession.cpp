@@ -124,6 +124,7 @@
 #include "vocab/BuildInfo.h"
 #include "watch/views/PopupMonitorConfView.h"
 
+#include <QSystemTrayIcon>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -819,7 +820,7 @@ void AppSession::startCutBatchAgain(BatchKind kind, const QList<RProject>& proje
 }
 
 void AppSession::finishLaunch() {
-    LaunchSteps::reconcileLaunchSettings(VelkApp::isArm64());
+    LaunchSteps::reconcileLaunchSettings(VelkApp::isArm64(), QSystemTrayIcon::isSystemTrayAvailable());
     if (SettingsStore::read(SettingsKey::auto_wav_monitor_active))
         m_exchange->wavMonitor().startAutoWavFolderMonitor(true);
     // Every enabled watched folder; files already in them never become projects.

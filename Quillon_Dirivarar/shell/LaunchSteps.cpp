@@ -122,8 +122,8 @@ DatabaseOutcome prepareDatabase(const MDBHelper& database, const DBStartup::Cont
     return {};
 }
 
-void reconcileLaunchSettings(bool isArm64) {
-    if (SettingsStore::read(SettingsKey::keeprunning_on_mainwin_close) &&
+void reconcileLaunchSettings(bool isArm64, bool trayAvailable) {
+    if (trayAvailable && SettingsStore::read(SettingsKey::keeprunning_on_mainwin_close) &&
         !SettingsStore::read(SettingsKey::show_statusbar_icon))
         SettingsStore::write(SettingsKey::show_statusbar_icon, true);
     if (!isArm64)

@@ -45,8 +45,9 @@ struct DatabaseOutcome {
 DatabaseOutcome prepareDatabase(const MDBHelper& database, const DBStartup::Contributions& contributions,
                                 qint64 runningBuild);
 
-// After the window: settings that must agree with each other or with the machine.
-void reconcileLaunchSettings(bool isArm64);
+// After the window: settings that must agree with each other or with the
+// machine (the tray icon is kept on for "Stay On" only where there is a tray).
+void reconcileLaunchSettings(bool isArm64, bool trayAvailable);
 // The big-text template and the automatic-translation target when unset.
 void seedLaunchDefaults(const QString& localeLanguage);
 // Speaker lists once separated by line breaks are separated by ";".

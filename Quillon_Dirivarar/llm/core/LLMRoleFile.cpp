@@ -296,7 +296,9 @@ bool seedBuiltInRoles(const std::function<QString(const QString&)>& pathOf, bool
         if (stored.contains(file))
             continue;
         const QString path = pathOf(file);
-        const std::optional<nlohmann::json> document = path.isEmpty() ? std::nullopt : JSONKit::loadJSON(path);
+        if (path.isEmpty())
+            continue; // not in this build's resources
+        const std::optional<nlohmann::json> document = JSONKit::loadJSON(path);
         const nlohmann::json* value = document && document->is_array() && !document->empty() ? &document->front()
                                       : document && document->is_object()                   ? &*document
                                                                                              : nullptr;

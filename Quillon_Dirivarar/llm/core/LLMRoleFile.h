@@ -78,8 +78,8 @@ std::optional<QList<RLLMRole>> importFile(const QString& path);
 // oldest becomes the built-in, the others go. When `seededBefore` (an
 // earlier launch imported the files) a built-in with neither row nor copy
 // was deleted by the person and is marked so, not brought back. `pathOf`
-// gives a file's path in the resources, empty when it is missing. False when
-// a file could not be read.
+// gives a file's path in the resources, empty when it is missing (that
+// built-in is left out). False when a file there could not be read.
 bool seedBuiltInRoles(const std::function<QString(const QString& name)>& pathOf, bool seededBefore);
 
 // Writes the roles as one compact array ("/" written as "\/"), replacing the
