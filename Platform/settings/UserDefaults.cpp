@@ -1,10 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/settings/UserDefaults.h"
 
+#include "platform/settings/SettingsFile.h"
 #include "platform/settings/SettingsWriteHold.h"
+#include "platform/settings/UnreadableFiles.h"
 
 #include <QDir>
 #include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QStringDecoder>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -19,6 +25,25 @@ struct HeldStore {
 QMutex s_storesMutex;
 std::vector<HeldStore> s_stores;
 std::atomic_bool s_held{false};
+
+// What each store found at its file, and the files a write failed on (told once).
+QMutex s_fileMutex;
+QHash<QString, SettingsFile::Found> s_found;
+QSet<QString> s_writeFailed;
+std::function<void(const QString&)> s_writeFailureNotice;
+
+void noteWriteFailure(const QString& path) {
+    std::function<void(const QString&)> notice;
+    {
+        QMutexLocker lock(&s_fileMutex);
+        if (s_writeFailed.contains(path))
+            return;
+        s_writeFailed.insert(path);
+        notice = s_writeFailureNotice;
+    }
+    if (notice)
+        notice(path);
+}
 
 // QSettings writes its file by itself on the next turn of the event loop
 // after a change; under a hold that write waits for the release too.
@@ -58,8 +83,71 @@ UserDefaults& UserDefaults::standard() {
     return defaults;
 }
 
-UserDefaults::UserDefaults(const QString& iniPath)
-    : m_settings(std::make_unique<QSettings>(iniPath, QSettings::IniFormat)) {
+bool SettingsFile::readsAsSettings(const QString& iniPath) {
+    const QFileInfo info(iniPath);
+    if (!info.isFile())
+        return false;
+    QFile file(iniPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8(bytes);
+    if (utf8.hasError())
+        return false;
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    bool continued = false;
+    for (QStringView line : QStringView(text).split(u'\n')) {
+        for (QChar c : line)
+            if (c.unicode() < 0x20 && c != u'\t' && c != u'\r')
+                return false;
+        const QStringView trimmed = line.trimmed();
+        const bool known = continued || trimmed.isEmpty() || trimmed.startsWith(u';') || trimmed.startsWith(u'#') ||
+                           (trimmed.startsWith(u'[') && trimmed.endsWith(u']')) || trimmed.contains(u'=');
+        if (!known)
+            return false;
+        continued = trimmed.endsWith(u'\\');
+    }
+    return true;
+}
+
+void SettingsFile::setWriteFailureNotice(std::function<void(const QString&)> notice) {
+    QMutexLocker lock(&s_fileMutex);
+    s_writeFailureNotice = std::move(notice);
+}
+
+SettingsFile::Found SettingsFile::found(const QString& iniPath) {
+    QMutexLocker lock(&s_fileMutex);
+    return s_found.value(iniPath, Found::absent);
+}
+
+UserDefaults::UserDefaults(const QString& iniPath) {
+    // Something there that is no settings file (damaged bytes, a folder) is
+    // kept whole under a name beside it; the store starts afresh rather than
+    // write its defaults over it.
+    using Found = SettingsFile::Found;
+    Found found = Found::absent;
+    const QFileInfo info(iniPath);
+    if (info.exists() || info.isSymLink()) {
+        found = Found::read;
+        if (!SettingsFile::readsAsSettings(iniPath)) {
+            UnreadableFiles::moveAside(iniPath);
+            found = Found::setAside;
+        }
+    }
+    m_settings = std::make_unique<QSettings>(iniPath, QSettings::IniFormat);
+    if (found == Found::read && m_settings->status() == QSettings::FormatError) {
+        m_settings.reset();
+        UnreadableFiles::moveAside(iniPath);
+        found = Found::setAside;
+        m_settings = std::make_unique<QSettings>(iniPath, QSettings::IniFormat);
+    }
+    {
+        QMutexLocker lock(&s_fileMutex);
+        s_found.insert(m_settings->fileName(), found);
+        s_writeFailed.remove(m_settings->fileName());
+    }
     m_settings->installEventFilter(new HeldUpdates(m_settings.get()));
     QMutexLocker stores(&s_storesMutex);
     s_stores.push_back({&m_mutex, m_settings.get()});
@@ -121,6 +209,7 @@ void UserDefaults::removeObject(const QString& name) {
 void UserDefaults::change(const QString& name, const std::optional<QVariant>& value) {
     const auto oldValue = object(name);
     announceWillChange(name, oldValue);
+    bool failed = false;
     {
         QMutexLocker lock(&m_mutex);
         const auto stored = [&] {
@@ -148,7 +237,10 @@ void UserDefaults::change(const QString& name, const std::optional<QVariant>& va
             if (!held)
                 m_settings->sync();
         }
+        failed = m_settings->status() == QSettings::AccessError;
     }
+    if (failed)
+        noteWriteFailure(filePath());
     announceDidChange(name, oldValue, object(name));
 }
 

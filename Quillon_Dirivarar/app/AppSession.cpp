@@ -63,8 +63,10 @@
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/objectstore/ObjectStoreError.h"
 #include "platform/objectstore/UnreadableRows.h"
+#include "platform/settings/SettingsFile.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/settings/SettingsWriteHold.h"
+#include "platform/settings/UnreadableFiles.h"
 #include "prefs/PrefPanes.h"
 #include "projectlist/TaskExportCommands.h"
 #include "projectlist/views/ProjectArea.h"
@@ -123,6 +125,7 @@
 #include "vocab/BuildInfo.h"
 #include "watch/views/PopupMonitorConfView.h"
 
+#include <QSystemTrayIcon>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -232,6 +235,11 @@ AppSession::~AppSession() {
 }
 
 bool AppSession::prepare() {
+    // A settings change the file refuses is told once; it holds for this run.
+    SettingsFile::setWriteFailureNotice([](const QString& path) {
+        MErr::report(Texts::textQuillonsSettingsCannotBeSavedTo1SoTheChanges().arg(QDir::toNativeSeparators(path)),
+                     std::nullopt, true);
+    });
     describeBundle();
     m_floating = std::make_unique<FloatingWindows>();
     VelkApp::setup(MyAppsId::quillon, ReleaseChannel::webShop);
@@ -285,6 +293,9 @@ bool AppSession::prepare() {
         return known;
     });
     MacOSKit::setProposalCheck(OutputTarget::avoidingKnownMedia);
+    // Settings gone or unreadable beside a database that holds the person's
+    // data: no first start again (its demo projects, its welcome).
+    const bool settingsLost = LaunchSteps::keepDataOfLostSettings(MDBHelper::databaseFilePath());
     m_firstRun = LaunchSteps::isFirstRun();
     LaunchSteps::applyFirstRunSettings(VelkApp::isArm64());
     // The seeded projects' media, from the resources into the asset folder;
@@ -371,6 +382,11 @@ bool AppSession::prepare() {
     if (const QString data = VelkApp::containerDataPath(); !StoreFailure::folderTakesWrites(data))
         MErr::report(Texts::textQuillonsDataFolderCannotBeWrittenSoNoChangeW().arg(QDir::toNativeSeparators(data)),
                      std::nullopt, true);
+    // What the launch could not read (the settings file, stored lists) was
+    // moved aside untouched: named in one notice, as is settings found gone.
+    if (const QString notice = LaunchSteps::unreadableFilesNotice(UnreadableFiles::take(), settingsLost);
+        !notice.isEmpty())
+        MErr::report(notice, std::nullopt, true);
     return true;
 }
 
@@ -811,7 +827,7 @@ void AppSession::startCutBatchAgain(BatchKind kind, const QList<RProject>& proje
 }
 
 void AppSession::finishLaunch() {
-    LaunchSteps::reconcileLaunchSettings(VelkApp::isArm64());
+    LaunchSteps::reconcileLaunchSettings(VelkApp::isArm64(), QSystemTrayIcon::isSystemTrayAvailable());
     if (SettingsStore::read(SettingsKey::auto_wav_monitor_active))
         m_exchange->wavMonitor().startAutoWavFolderMonitor(true);
     // Every enabled watched folder; files already in them never become projects.

@@ -4,6 +4,7 @@
 #include "batch/BatchExportKit.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/objectstore/ObjectsWithKeys.h"
+#include "platform/settings/UnreadableFiles.h"
 #include "shared/LogMan.h"
 #include "shell/views/EditorTabHost.h"
 #include "texts/Texts.h"
@@ -196,14 +197,22 @@ QList<OpenEditor> takeOpenEditors() {
     QFile file(recordPath());
     if (!file.open(QIODevice::ReadOnly))
         return open;
-    for (const QJsonValue& value : QJsonDocument::fromJson(file.readAll()).array()) {
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    file.close();
+    if (!document.isArray()) {
+        // Written whole by this program: anything else is kept aside and
+        // named by the launch, never removed unread.
+        UnreadableFiles::moveAside(recordPath());
+        return open;
+    }
+    for (const QJsonValue& value : document.array()) {
         const QJsonObject object = value.toObject();
         OpenEditor editor{object.value(QStringLiteral("project")).toString(),
                           object.value(QStringLiteral("window")).toBool()};
         if (!editor.projectId.isEmpty())
             open.append(editor);
     }
-    file.close();
     QFile::remove(recordPath());
     return open;
 }

@@ -239,7 +239,15 @@ void purgeDeletedRecords() {
     const qint64 activeCount = ObjectStore::count<RSearchKey>(active);
     if (activeCount > keptSearchKeys)
         purge<RSearchKey>(Query(active).orderBy(QStringLiteral("createTime")).limit(activeCount - keptSearchKeys));
-    purge<RLLMRole>(inState<RLLMRole>(RLLMRoleState::deleted));
+    // A built-in role the person deleted stays as a deleted row: the mark
+    // that keeps it from being seeded again (its key is its file's name).
+    QStringList builtInRoles;
+    for (const QList<SqlValue>& key : ObjectStore::fieldValues<RLLMRole>(
+             {QStringLiteral("roleKey")},
+             Query().where(QStringLiteral("roleKey"), Op::startsWith, QStringLiteral("llm_"))))
+        builtInRoles << std::get<QString>(key.first());
+    purge<RLLMRole>(
+        inState<RLLMRole>(RLLMRoleState::deleted).where(QStringLiteral("roleKey"), Op::notIn, builtInRoles));
     purge<RDict>(Query().where(QStringLiteral("deleted"), true));
     purge<RChapter>(inState<RChapter>(RChapterState::deleted));
 }

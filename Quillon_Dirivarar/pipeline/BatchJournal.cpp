@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pipeline/BatchJournal.h"
 
+#include "platform/settings/UnreadableFiles.h"
 #include "shared/LogMan.h"
 #include "velkkit/FileWrite.h"
 #include "velkkit/VelkApp.h"
@@ -201,9 +202,12 @@ QList<Entry> takeLeftBehind() {
         if (s.entries.contains(id))
             continue;
         QFile file(info.filePath());
-        const QJsonObject object =
-            file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
+        QJsonParseError error{};
+        const QJsonDocument document = file.open(QIODevice::ReadOnly)
+                                           ? QJsonDocument::fromJson(file.readAll(), &error)
+                                           : QJsonDocument();
         file.close();
+        const QJsonObject object = document.object();
         const auto kind = batchKindOfKey(object.value(QStringLiteral("kind")).toString());
         Entry entry;
         entry.id = id;
@@ -213,10 +217,15 @@ QList<Entry> takeLeftBehind() {
         if (kind && !entry.projects.isEmpty()) {
             entry.kind = *kind;
             left.append(entry);
+        } else if (kind && document.isObject()) {
+            // A batch over no project: nothing was cut.
         } else {
-            // A file cut in the middle (it is written whole, so an older
-            // program's or a hand's): nothing to tell of it.
+            // An entry this program cannot read (it is written whole, so a
+            // hand's, a damaged disk's or a newer program's) is kept aside
+            // and named by the launch, never removed unread.
             LogMan::app().warning(QStringLiteral("batch journal: unreadable entry ") + info.filePath());
+            UnreadableFiles::moveAside(info.filePath());
+            continue;
         }
         QFile::remove(info.filePath());
     }

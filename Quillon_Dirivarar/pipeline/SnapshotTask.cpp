@@ -49,6 +49,11 @@ RTask createSnapshotTask(const TMediaSubtitleInfo& info, const RProject& project
     task.segmentMaxLen = project.segmentMaxLen;
     task.wrap = project.wrap;
     task.taskViewTextTemplate = SettingsStore::read(SettingsKey::latest_big_text_editor_template);
+    // The task of a project made from a subtitle file (the one that gives the
+    // project its length) opens as a transcribed one does: in the text mode
+    // when that is the default. A snapshot beside a task keeps the editor's.
+    if (updateProjectLength && SettingsStore::read(SettingsKey::task_default_text_mode))
+        task.taskViewStyle = RTaskViewStyle::texteditor;
     if (project.wrap == RWrap::newSegment && project.segmentMaxLen == 1)
         task.wordLevel = true;
     task.dictTranslateEnable = project.dictTranslateEnable;

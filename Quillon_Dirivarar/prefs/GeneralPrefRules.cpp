@@ -6,8 +6,8 @@
 
 namespace GeneralPrefRules {
 
-bool statusIconSwitched(bool on) {
-    if (on || !SettingsStore::read(SettingsKey::keeprunning_on_mainwin_close))
+bool statusIconSwitched(bool on, bool trayAvailable) {
+    if (on || !trayAvailable || !SettingsStore::read(SettingsKey::keeprunning_on_mainwin_close))
         return false;
     SettingsStore::write(SettingsKey::show_statusbar_icon, true);
     return true;

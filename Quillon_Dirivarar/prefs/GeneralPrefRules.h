@@ -11,8 +11,9 @@ namespace GeneralPrefRules {
 // The tray icon switch was turned. While the program stays on after its
 // window closes, the icon is what reaches it: switching it off is undone at
 // once (show_statusbar_icon back on) and the answer is true, the caller then
-// tells the user why. Otherwise nothing is done and the answer is false.
-bool statusIconSwitched(bool on);
+// tells the user why. Otherwise (and on a desktop without a tray, where the
+// window is what reaches it) nothing is done and the answer is false.
+bool statusIconSwitched(bool on, bool trayAvailable);
 
 // The stay-on switch was turned on: the tray icon is switched on with it.
 // Turning it off changes nothing else.

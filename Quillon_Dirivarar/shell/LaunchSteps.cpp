@@ -5,6 +5,8 @@
 #include "data/MDBHelper.h"
 #include "platform/objectstore/ObjectStoreError.h"
 #include "platform/settings/SettingsStore.h"
+#include "platform/settings/SettingsFile.h"
+#include "platform/settings/UserDefaults.h"
 #include "settings/SettingsKeys_General.h"
 #include "settings/SettingsKeys_Templates.h"
 #include "settings/SettingsKeys_Transcription.h"
@@ -17,6 +19,42 @@
 #include <QFileInfo>
 
 namespace LaunchSteps {
+
+bool keepDataOfLostSettings(const QString& databasePath) {
+    if (SettingsFile::found(UserDefaults::standard().filePath()) == SettingsFile::Found::read)
+        return false;
+    const QFileInfo database(databasePath);
+    if (!database.isFile() || database.size() == 0)
+        return false;
+    LogMan::app().warn(QStringLiteral("the settings file was gone or unreadable; the database is kept: ") +
+                       UserDefaults::standard().filePath());
+    SettingsStore::write(SettingsKey::firstTimeStart, false);
+    return true;
+}
+
+QString unreadableFilesNotice(const QList<UnreadableFiles::SetAside>& files, bool settingsLost) {
+    const QString settingsFile = UserDefaults::standard().filePath();
+    QStringList lines;
+    bool settingsAmong = false;
+    for (const UnreadableFiles::SetAside& file : files) {
+        settingsAmong = settingsAmong || file.original == settingsFile;
+        lines << (file.aside.isEmpty()
+                      ? Texts::text1ItCouldNotBeMovedAsideAndWasLeftAsItIs().arg(QDir::toNativeSeparators(file.original))
+                      : QStringLiteral("%1 → %2").arg(QDir::toNativeSeparators(file.original),
+                                                     QDir::toNativeSeparators(file.aside)));
+    }
+    QStringList parts;
+    if (!lines.isEmpty()) {
+        parts << Texts::textQuillonCouldNotReadTheseFilesAndKeptEachOfTh() + QLatin1Char('\n') +
+                     lines.join(QLatin1Char('\n'));
+        if (settingsAmong)
+            parts << Texts::textQuillonStartsWithItsStandardSettingsYourProj();
+    } else if (settingsLost) {
+        parts << Texts::textQuillonsSettingsFileWasNotFoundSoQuillonStar().arg(
+            QDir::toNativeSeparators(settingsFile));
+    }
+    return parts.join(QStringLiteral("\n\n"));
+}
 
 void applyFirstRunSettings(bool isArm64) {
     if (!SettingsStore::read(SettingsKey::firstTimeStart)) {
@@ -32,8 +70,15 @@ DatabaseOutcome prepareDatabase(const MDBHelper& database, const DBStartup::Cont
                                 qint64 runningBuild) {
     const QString where = QDir::toNativeSeparators(database.path());
     // The guard writes only when it accepts, so asking it first changes nothing.
+    // The mark of the newest build that used the data is kept in the settings
+    // file: the alert names that file (moving it aside lets this build start;
+    // the database's own schema still guards the database).
     if (!AppSafeKit::checkDatabaseBuildVersion(runningBuild))
-        return {DatabaseOutcome::Kind::newerBuild, Texts::textThisDataWasLastUsedByANewer().arg(where)};
+        return {DatabaseOutcome::Kind::newerBuild,
+                Texts::textTheseSettingsWereLastUsedByANewerVersionOfQu()
+                    .arg(SettingsStore::read(SettingsKey::app_data_build_version))
+                    .arg(runningBuild)
+                    .arg(QDir::toNativeSeparators(UserDefaults::standard().filePath()))};
     // An empty file holds nothing to keep: the database is made anew in it,
     // with what a first start makes (the groups, the samples).
     const QFileInfo file(database.path());
@@ -77,8 +122,8 @@ DatabaseOutcome prepareDatabase(const MDBHelper& database, const DBStartup::Cont
     return {};
 }
 
-void reconcileLaunchSettings(bool isArm64) {
-    if (SettingsStore::read(SettingsKey::keeprunning_on_mainwin_close) &&
+void reconcileLaunchSettings(bool isArm64, bool trayAvailable) {
+    if (trayAvailable && SettingsStore::read(SettingsKey::keeprunning_on_mainwin_close) &&
         !SettingsStore::read(SettingsKey::show_statusbar_icon))
         SettingsStore::write(SettingsKey::show_statusbar_icon, true);
     if (!isArm64)

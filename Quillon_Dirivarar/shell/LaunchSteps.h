@@ -3,6 +3,9 @@
 
 #include "data/DBStartup.h"
 
+#include "platform/settings/UnreadableFiles.h"
+
+#include <QList>
 #include <QString>
 
 class MDBHelper;
@@ -10,6 +13,16 @@ class MDBHelper;
 // The headless steps of the launch, in the order the launch calls them; the
 // window steps live with the application.
 namespace LaunchSteps {
+
+// The settings file as the store found it (before anything else reads it):
+// gone, or moved aside as unreadable, while the database at the path holds
+// the person's data. Such a start is no first start (no demo projects, no
+// welcome again) and is told once; true then.
+bool keepDataOfLostSettings(const QString& databasePath);
+// The one notice of the files the launch could not read and moved aside
+// (the settings file, stored lists), and of settings found gone; empty when
+// there is nothing to tell.
+QString unreadableFilesNotice(const QList<UnreadableFiles::SetAside>& files, bool settingsLost);
 
 // Settings seeded on the first run (before the database opens): a machine
 // that is not arm64 starts without the GPU.
@@ -32,8 +45,9 @@ struct DatabaseOutcome {
 DatabaseOutcome prepareDatabase(const MDBHelper& database, const DBStartup::Contributions& contributions,
                                 qint64 runningBuild);
 
-// After the window: settings that must agree with each other or with the machine.
-void reconcileLaunchSettings(bool isArm64);
+// After the window: settings that must agree with each other or with the
+// machine (the tray icon is kept on for "Stay On" only where there is a tray).
+void reconcileLaunchSettings(bool isArm64, bool trayAvailable);
 // The big-text template and the automatic-translation target when unset.
 void seedLaunchDefaults(const QString& localeLanguage);
 // Speaker lists once separated by line breaks are separated by ";".

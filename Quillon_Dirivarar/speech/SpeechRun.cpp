@@ -122,9 +122,11 @@ void runPerRow(const SpeechRunRequest& request, SpeechSynthesizer& synthesizer, 
     }
 
     qint64 generatedTotal = 0;
+    qint64 latestMs = 0;
     if (!placed.isEmpty()) {
         const qint64 originMs = origin(request, spoken);
-        const auto merged = WavAssembly::mergeAudioData(layOut(placed, originMs, request.leadingOffsetMs));
+        const auto merged =
+            WavAssembly::mergeAudioData(layOut(placed, originMs, request.leadingOffsetMs, &latestMs));
         if (!merged) {
             logger().trace(QStringLiteral("TTS: Failed to merge audio data"));
         } else {
@@ -139,6 +141,8 @@ void runPerRow(const SpeechRunRequest& request, SpeechSynthesizer& synthesizer, 
         port.showNothingToSpeak();
         return;
     }
+    if (latestMs >= kToldLatenessMs)
+        port.showLateSpeech(latestMs);
 
     if (request.strategy == RSpeechGenStrategy::replace) {
         MediaAudioReplace::Request replace;
@@ -176,7 +180,10 @@ qint64 origin(const SpeechRunRequest& request, const QList<RSubtitle>& spoken) {
     return spoken.first().t0;
 }
 
-QList<QByteArray> layOut(const QList<PlacedSpeech>& rows, qint64 originMs, qint64 leadingOffsetMs) {
+QList<QByteArray> layOut(const QList<PlacedSpeech>& rows, qint64 originMs, qint64 leadingOffsetMs,
+                         qint64* latestMs) {
+    if (latestMs)
+        *latestMs = 0;
     QList<QByteArray> pieces;
     qint64 cursor = 0; // samples written so far
     qint64 overflow = 0;
@@ -196,6 +203,8 @@ QList<QByteArray> layOut(const QList<PlacedSpeech>& rows, qint64 originMs, qint6
             overflow = 0;
         } else if (target < cursor) {
             overflow = cursor - target;
+            if (latestMs)
+                *latestMs = std::max(*latestMs, overflow / kSamplesPerMs);
             logger().trace(QStringLiteral("TTS: Generated audio is longer than subtitle duration, total overflow "
                                           "accumulated: %1ms")
                                .arg(overflow / kSamplesPerMs));

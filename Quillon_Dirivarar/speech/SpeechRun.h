@@ -44,6 +44,9 @@ public:
     virtual void showError(const QString& text) = 0;
     // The run found nothing to speak.
     virtual void showNothingToSpeak() = 0;
+    // Speech longer than its rows made the speech after them start late, at
+    // most by that much (milliseconds): told with the file.
+    virtual void showLateSpeech(qint64 latestMs) = 0;
     // The end step; called exactly once per run, last.
     virtual void finish() = 0;
 };
@@ -57,7 +60,8 @@ public:
 // first row; the first spoken row's start for a part of it). Gaps, empty and
 // dropped rows are silence. Speech longer than its row is never cut: the
 // excess is taken back from the silence before later rows, and the audio runs
-// at least to the last spoken row's end.
+// at least to the last spoken row's end. Where that leaves later rows' speech
+// starting late by kToldLatenessMs or more, the run says how late at most.
 namespace SpeechRun {
 
 // The text a row speaks: its translation or its text, trimmed.
@@ -72,8 +76,13 @@ struct PlacedSpeech {
     qint64 t1 = 0;
     QByteArray wav; // 24,000 Hz mono 16-bit
 };
-// The pieces of the timeline: silence and speech in order.
-QList<QByteArray> layOut(const QList<PlacedSpeech>& rows, qint64 originMs, qint64 leadingOffsetMs);
+// The pieces of the timeline: silence and speech in order. `latestMs`, when
+// given, gets how late the latest row starts after its own time (0 when none
+// is late).
+QList<QByteArray> layOut(const QList<PlacedSpeech>& rows, qint64 originMs, qint64 leadingOffsetMs,
+                         qint64* latestMs = nullptr);
+// From how late a row's speech is said to start late (a shift a viewer sees).
+inline constexpr qint64 kToldLatenessMs = 250;
 
 // Runs the whole request on the calling (background) thread.
 void run(const SpeechRunRequest& request, SpeechSynthesizer& synthesizer, SpeechRunPort& port);

@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QPointer>
 #include <QUrl>
 
@@ -59,6 +60,11 @@ public:
     void showNothingToSpeak() override {
         post([this] { m_editor->raiseToast(QStringLiteral("⚠️ ") + nothingToSpeakText()); });
     }
+    void showLateSpeech(qint64 latestMs) override {
+        post([this, latestMs] {
+            m_editor->raiseToast(QStringLiteral("⚠️ ") + lateSpeechText(latestMs));
+        });
+    }
     void finish() override {
         post([this] {
             m_editor->speechGenState = RSpeechGenState::idle;
@@ -69,6 +75,10 @@ public:
     }
 
     static QString nothingToSpeakText() { return Texts::textNothingToSpeakTheSelectedRowsHoldNoText(); }
+    static QString lateSpeechText(qint64 latestMs) {
+        return Texts::textSomeRowsTakeLongerToSpeakThanTheirTimesSoThe().arg(
+            QLocale().toString(double(latestMs) / 1000.0, 'f', 1));
+    }
 
 private:
     // The call runs on the main thread while the editor lives; it keeps this

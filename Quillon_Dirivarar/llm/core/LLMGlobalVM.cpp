@@ -174,17 +174,15 @@ void LLMGlobalVM::fixErrorChats() {
 }
 
 void LLMGlobalVM::installBuiltInRoles() {
-    if (!SettingsStore::read(SettingsKey::llm_examples_imported)) {
-        LogMan::app().info(QStringLiteral("import default llm examples from V9.2"));
-        for (const QString& name : MLLMFiles::installOrder()) {
-            const QString path = Bundle::resourcePath(name, QStringLiteral("json"));
-            if (path.isEmpty())
-                continue;
-            if (!LLMRoleFile::importFile(path))
-                m_port.showError(MText::sysNotAValidJsonFile());
-        }
+    // Seeded by their identity, so a launch with its settings gone finds
+    // them there and adds none again.
+    const bool seededBefore = SettingsStore::read(SettingsKey::llm_examples_imported);
+    const bool read = LLMRoleFile::seedBuiltInRoles(
+        [](const QString& name) { return Bundle::resourcePath(name, QStringLiteral("json")); }, seededBefore);
+    if (!read)
+        m_port.showError(MText::sysNotAValidJsonFile());
+    if (!seededBefore)
         SettingsStore::write(SettingsKey::llm_examples_imported, true);
-    }
     rewordBuiltInRoles();
 }
 

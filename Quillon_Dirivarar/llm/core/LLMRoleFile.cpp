@@ -11,6 +11,8 @@
 #include <QLocale>
 #include <QSet>
 
+#include <algorithm>
+
 #include <cmath>
 #include <limits>
 
@@ -260,6 +262,79 @@ std::optional<QList<RLLMRole>> importFile(const QString& path) {
         roles.append(makeRoleFromJSON(*document, sourceName));
     }
     return roles;
+}
+
+namespace {
+
+// An unchanged copy of the built-in `file`: its wording (in the language in
+// force once reworded) and the file's template.
+bool isCopyOf(RLLMRole role, const RLLMRole& builtIn) {
+    MLLMFiles::reword(role);
+    return role.name == builtIn.name && role.instructions == builtIn.instructions && role.memo == builtIn.memo &&
+           role.messageTemplate == builtIn.messageTemplate;
+}
+
+} // namespace
+
+bool seedBuiltInRoles(const std::function<QString(const QString&)>& pathOf, bool seededBefore) {
+    const QStringList& files = MLLMFiles::installOrder();
+    const QSet<QString> identities(files.begin(), files.end());
+    QList<RLLMRole> others;
+    QSet<QString> stored;
+    for (const RLLMRole& role : ObjectStore::objects<RLLMRole>()) {
+        if (identities.contains(role.roleKey))
+            stored << role.roleKey;
+        else if (role.state != RLLMRoleState::deleted)
+            others << role;
+    }
+    std::sort(others.begin(), others.end(),
+              [](const RLLMRole& a, const RLLMRole& b) { return a.createTime < b.createTime; });
+    bool allRead = true;
+    QList<RLLMRole> added;
+    QStringList merged;
+    for (const QString& file : files) {
+        if (stored.contains(file))
+            continue;
+        const QString path = pathOf(file);
+        if (path.isEmpty())
+            continue; // not in this build's resources
+        const std::optional<nlohmann::json> document = JSONKit::loadJSON(path);
+        const nlohmann::json* value = document && document->is_array() && !document->empty() ? &document->front()
+                                      : document && document->is_object()                   ? &*document
+                                                                                             : nullptr;
+        if (!value) {
+            allRead = false;
+            continue;
+        }
+        RLLMRole builtIn = LLMRoleFile::roleFromJSON(*value, std::optional<QString>(file));
+        builtIn.roleKey = file;
+        builtIn.createTime = QDateTime::currentDateTime();
+        QList<RLLMRole> copies;
+        for (const RLLMRole& role : std::as_const(others))
+            if (!merged.contains(role.roleKey) && isCopyOf(role, builtIn))
+                copies << role;
+        if (!copies.isEmpty()) {
+            // The oldest copy's own choices (quick access, rules, locks) stay.
+            RLLMRole kept = copies.first();
+            MLLMFiles::reword(kept);
+            kept.roleKey = file;
+            builtIn = kept;
+            for (const RLLMRole& copy : std::as_const(copies))
+                merged << copy.roleKey;
+        } else if (seededBefore) {
+            builtIn.state = RLLMRoleState::deleted;
+        }
+        added << builtIn;
+    }
+    if (added.isEmpty())
+        return allRead;
+    ObjectStore::write([&](WriteTxn& txn) {
+        for (const QString& key : std::as_const(merged))
+            txn.remove<RLLMRole>(key);
+        for (const RLLMRole& role : std::as_const(added))
+            txn.add(role);
+    });
+    return allRead;
 }
 
 QByteArray encode(const QList<JLLMRole>& roles) {

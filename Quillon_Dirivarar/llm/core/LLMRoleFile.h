@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <optional>
 
 // The localised name, instructions and memo of a built-in role file.
@@ -68,6 +69,18 @@ RLLMRole makeRoleFromJSON(const nlohmann::json& value, const std::optional<QStri
 // role per array element, or one for any other value, in file order. None
 // when the file cannot be read or is not JSON: nothing is stored then.
 std::optional<QList<RLLMRole>> importFile(const QString& path);
+
+// The built-in roles by their identity: each file of the install order is a
+// role whose key is the file's name ("llm_Easy_Read"), added once, when no
+// role of that key is stored (a deleted one stays as its mark). Copies an
+// earlier version made under keys of their own, unchanged (the built-in's
+// wording in any language and its template), are merged into it: the
+// oldest becomes the built-in, the others go. When `seededBefore` (an
+// earlier launch imported the files) a built-in with neither row nor copy
+// was deleted by the person and is marked so, not brought back. `pathOf`
+// gives a file's path in the resources, empty when it is missing (that
+// built-in is left out). False when a file there could not be read.
+bool seedBuiltInRoles(const std::function<QString(const QString& name)>& pathOf, bool seededBefore);
 
 // Writes the roles as one compact array ("/" written as "\/"), replacing the
 // file; throws DomainError when the file cannot be written.

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QSignalBlocker>
+#include <QSystemTrayIcon>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -137,7 +138,8 @@ PrefGeneralView::PrefGeneralView(Hooks hooks, QWidget* parent) : QWidget(parent)
     general.add(QStringLiteral("menubar.rectangle"), Texts::textStatusbarIcon(),
                 bound(SettingsKey::show_statusbar_icon, Texts::textStatusbarIcon(),
                       [this](bool on) {
-                          if (!GeneralPrefRules::statusIconSwitched(on)) {
+                          if (!GeneralPrefRules::statusIconSwitched(on,
+                                                                    QSystemTrayIcon::isSystemTrayAvailable())) {
                               SettingsStore::write(SettingsKey::show_statusbar_icon, on);
                               return;
                           }

@@ -478,17 +478,16 @@ void MainWin::closeEvent(QCloseEvent* event) {
         event->accept();
         return;
     }
-    if (SettingsStore::read(SettingsKey::keeprunning_on_mainwin_close)) {
+    // The program stays on in the tray. Without a tray icon a hidden (or
+    // minimised, where the desktop shows no task bar) window could not come
+    // back: the close then ends the program as it does without "Stay On".
+    if (SettingsStore::read(SettingsKey::keeprunning_on_mainwin_close) && m_hooks.canHideToTray &&
+        m_hooks.canHideToTray()) {
         if (SettingsStore::read(SettingsKey::stayon_first_close)) {
             m_shell.port().showAlert(QString(), Texts::textThisIsTheFirstTimeClose());
             SettingsStore::write(SettingsKey::stayon_first_close, false);
         }
-        // Without a tray icon a hidden window could not come back: it is
-        // minimised instead.
-        if (m_hooks.canHideToTray && m_hooks.canHideToTray())
-            hide();
-        else
-            showMinimized();
+        hide();
         event->ignore();
         return;
     }

@@ -10177,5 +10177,33 @@ und Durchgestrichen der Zeile sind Spans (der Filter ttml). Setzen Sie xml:lang 
         <source>Discard and Quit</source>
         <translation>Verwerfen und beenden</translation>
     </message>
+    <message id="textQuillonCouldNotReadTheseFilesAndKeptEachOfTh">
+        <source>Quillon could not read these files and kept each of them, untouched, under a new name beside it:</source>
+        <translation>Quillon konnte diese Dateien nicht lesen und hat jede unverändert unter einem neuen Namen daneben aufbewahrt:</translation>
+    </message>
+    <message id="text1ItCouldNotBeMovedAsideAndWasLeftAsItIs">
+        <source>%1 (it could not be moved aside and was left as it is)</source>
+        <translation>%1 (die Datei konnte nicht beiseitegelegt werden und blieb, wie sie ist)</translation>
+    </message>
+    <message id="textQuillonStartsWithItsStandardSettingsYourProj">
+        <source>Quillon starts with its standard settings; your projects are kept.</source>
+        <translation>Quillon startet mit seinen Standardeinstellungen; Ihre Projekte bleiben erhalten.</translation>
+    </message>
+    <message id="textQuillonsSettingsFileWasNotFoundSoQuillonStar">
+        <source>Quillon&apos;s settings file was not found, so Quillon starts with its standard settings; your projects are kept: %1</source>
+        <translation>Die Einstellungsdatei von Quillon wurde nicht gefunden, daher startet Quillon mit seinen Standardeinstellungen; Ihre Projekte bleiben erhalten: %1</translation>
+    </message>
+    <message id="textTheseSettingsWereLastUsedByANewerVersionOfQu">
+        <source>These settings were last used by a newer version of Quillon (build %1; this is build %2), whose data this version may not read correctly. Nothing was changed. Start the newer version again, or move the settings file aside: %3</source>
+        <translation>Diese Einstellungen wurden zuletzt von einer neueren Version von Quillon verwendet (Build %1; dies ist Build %2), deren Daten diese Version womöglich nicht richtig liest. Es wurde nichts geändert. Starten Sie die neuere Version erneut oder verschieben Sie die Einstellungsdatei: %3</translation>
+    </message>
+    <message id="textQuillonsSettingsCannotBeSavedTo1SoTheChanges">
+        <source>Quillon&apos;s settings cannot be saved to %1, so the changes made now hold only until Quillon quits.</source>
+        <translation>Die Einstellungen von Quillon können nicht in %1 gespeichert werden; jetzt vorgenommene Änderungen gelten daher nur, bis Quillon beendet wird.</translation>
+    </message>
+    <message id="textSomeRowsTakeLongerToSpeakThanTheirTimesSoThe">
+        <source>Some rows take longer to speak than their times, so the speech after them starts up to %1 s later than its rows.</source>
+        <translation>Einige Zeilen brauchen zum Sprechen länger als ihre Zeit, daher beginnt die Sprache danach bis zu %1 s später als ihre Zeilen.</translation>
+    </message>
 </context>
 </TS>

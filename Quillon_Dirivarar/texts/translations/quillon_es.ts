@@ -10168,5 +10168,33 @@ subrayado y el tachado de la fila son spans (el filtro ttml). Pon xml:lang al id
         <source>Discard and Quit</source>
         <translation>Descartar y salir</translation>
     </message>
+    <message id="textQuillonCouldNotReadTheseFilesAndKeptEachOfTh">
+        <source>Quillon could not read these files and kept each of them, untouched, under a new name beside it:</source>
+        <translation>Quillon no pudo leer estos archivos y conservó cada uno, intacto, con un nombre nuevo a su lado:</translation>
+    </message>
+    <message id="text1ItCouldNotBeMovedAsideAndWasLeftAsItIs">
+        <source>%1 (it could not be moved aside and was left as it is)</source>
+        <translation>%1 (no se pudo apartar y se dejó como estaba)</translation>
+    </message>
+    <message id="textQuillonStartsWithItsStandardSettingsYourProj">
+        <source>Quillon starts with its standard settings; your projects are kept.</source>
+        <translation>Quillon se inicia con sus ajustes estándar; sus proyectos se conservan.</translation>
+    </message>
+    <message id="textQuillonsSettingsFileWasNotFoundSoQuillonStar">
+        <source>Quillon&apos;s settings file was not found, so Quillon starts with its standard settings; your projects are kept: %1</source>
+        <translation>No se encontró el archivo de ajustes de Quillon, así que Quillon se inicia con sus ajustes estándar; sus proyectos se conservan: %1</translation>
+    </message>
+    <message id="textTheseSettingsWereLastUsedByANewerVersionOfQu">
+        <source>These settings were last used by a newer version of Quillon (build %1; this is build %2), whose data this version may not read correctly. Nothing was changed. Start the newer version again, or move the settings file aside: %3</source>
+        <translation>Estos ajustes los usó por última vez una versión más reciente de Quillon (compilación %1; esta es la compilación %2), cuyos datos esta versión podría no leer correctamente. No se ha cambiado nada. Vuelva a iniciar la versión más reciente o aparte el archivo de ajustes: %3</translation>
+    </message>
+    <message id="textQuillonsSettingsCannotBeSavedTo1SoTheChanges">
+        <source>Quillon&apos;s settings cannot be saved to %1, so the changes made now hold only until Quillon quits.</source>
+        <translation>Los ajustes de Quillon no se pueden guardar en %1, así que los cambios que haga ahora solo durarán hasta que salga de Quillon.</translation>
+    </message>
+    <message id="textSomeRowsTakeLongerToSpeakThanTheirTimesSoThe">
+        <source>Some rows take longer to speak than their times, so the speech after them starts up to %1 s later than its rows.</source>
+        <translation>Algunas filas tardan más en decirse que su tiempo, así que la voz que sigue empieza hasta %1 s después que sus filas.</translation>
+    </message>
 </context>
 </TS>

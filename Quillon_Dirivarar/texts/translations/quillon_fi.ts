@@ -10160,5 +10160,33 @@ ja yliviivaus ovat spaneja (ttml-suodin). Aseta xml:lang kieleksi.</translation>
         <source>Discard and Quit</source>
         <translation>Hylkää ja lopeta</translation>
     </message>
+    <message id="textQuillonCouldNotReadTheseFilesAndKeptEachOfTh">
+        <source>Quillon could not read these files and kept each of them, untouched, under a new name beside it:</source>
+        <translation>Quillon ei voinut lukea näitä tiedostoja ja säilytti jokaisen koskemattomana uudella nimellä sen vieressä:</translation>
+    </message>
+    <message id="text1ItCouldNotBeMovedAsideAndWasLeftAsItIs">
+        <source>%1 (it could not be moved aside and was left as it is)</source>
+        <translation>%1 (sitä ei voitu siirtää syrjään, joten se jätettiin ennalleen)</translation>
+    </message>
+    <message id="textQuillonStartsWithItsStandardSettingsYourProj">
+        <source>Quillon starts with its standard settings; your projects are kept.</source>
+        <translation>Quillon käynnistyy vakioasetuksillaan; projektisi säilyvät.</translation>
+    </message>
+    <message id="textQuillonsSettingsFileWasNotFoundSoQuillonStar">
+        <source>Quillon&apos;s settings file was not found, so Quillon starts with its standard settings; your projects are kept: %1</source>
+        <translation>Quillonin asetustiedostoa ei löytynyt, joten Quillon käynnistyy vakioasetuksillaan; projektisi säilyvät: %1</translation>
+    </message>
+    <message id="textTheseSettingsWereLastUsedByANewerVersionOfQu">
+        <source>These settings were last used by a newer version of Quillon (build %1; this is build %2), whose data this version may not read correctly. Nothing was changed. Start the newer version again, or move the settings file aside: %3</source>
+        <translation>Näitä asetuksia käytti viimeksi Quillonin uudempi versio (koontiversio %1; tämä on koontiversio %2), jonka tietoja tämä versio ei ehkä lue oikein. Mitään ei muutettu. Käynnistä uudempi versio uudelleen tai siirrä asetustiedosto syrjään: %3</translation>
+    </message>
+    <message id="textQuillonsSettingsCannotBeSavedTo1SoTheChanges">
+        <source>Quillon&apos;s settings cannot be saved to %1, so the changes made now hold only until Quillon quits.</source>
+        <translation>Quillonin asetuksia ei voi tallentaa kohteeseen %1, joten nyt tehdyt muutokset ovat voimassa vain siihen asti, kun Quillon suljetaan.</translation>
+    </message>
+    <message id="textSomeRowsTakeLongerToSpeakThanTheirTimesSoThe">
+        <source>Some rows take longer to speak than their times, so the speech after them starts up to %1 s later than its rows.</source>
+        <translation>Joidenkin rivien puhuminen kestää pidempään kuin niiden aika, joten niiden jälkeinen puhe alkaa enintään %1 s riviään myöhemmin.</translation>
+    </message>
 </context>
 </TS>

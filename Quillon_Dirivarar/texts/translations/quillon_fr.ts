@@ -10173,5 +10173,33 @@ souligné et le barré de la ligne sont des spans (le filtre ttml). Réglez xml:
         <source>Discard and Quit</source>
         <translation>Abandonner et quitter</translation>
     </message>
+    <message id="textQuillonCouldNotReadTheseFilesAndKeptEachOfTh">
+        <source>Quillon could not read these files and kept each of them, untouched, under a new name beside it:</source>
+        <translation>Quillon n&apos;a pas pu lire ces fichiers et a conservé chacun d&apos;eux, intact, sous un nouveau nom à côté :</translation>
+    </message>
+    <message id="text1ItCouldNotBeMovedAsideAndWasLeftAsItIs">
+        <source>%1 (it could not be moved aside and was left as it is)</source>
+        <translation>%1 (il n&apos;a pas pu être mis de côté et a été laissé tel quel)</translation>
+    </message>
+    <message id="textQuillonStartsWithItsStandardSettingsYourProj">
+        <source>Quillon starts with its standard settings; your projects are kept.</source>
+        <translation>Quillon démarre avec ses préférences par défaut ; vos projets sont conservés.</translation>
+    </message>
+    <message id="textQuillonsSettingsFileWasNotFoundSoQuillonStar">
+        <source>Quillon&apos;s settings file was not found, so Quillon starts with its standard settings; your projects are kept: %1</source>
+        <translation>Le fichier de préférences de Quillon est introuvable : Quillon démarre avec ses préférences par défaut ; vos projets sont conservés : %1</translation>
+    </message>
+    <message id="textTheseSettingsWereLastUsedByANewerVersionOfQu">
+        <source>These settings were last used by a newer version of Quillon (build %1; this is build %2), whose data this version may not read correctly. Nothing was changed. Start the newer version again, or move the settings file aside: %3</source>
+        <translation>Ces préférences ont été utilisées en dernier par une version plus récente de Quillon (build %1 ; celle-ci est le build %2), dont cette version risque de mal lire les données. Rien n&apos;a été modifié. Relancez la version plus récente ou mettez le fichier de préférences de côté : %3</translation>
+    </message>
+    <message id="textQuillonsSettingsCannotBeSavedTo1SoTheChanges">
+        <source>Quillon&apos;s settings cannot be saved to %1, so the changes made now hold only until Quillon quits.</source>
+        <translation>Les préférences de Quillon ne peuvent pas être enregistrées dans %1 : les modifications faites maintenant ne valent que jusqu&apos;à la fermeture de Quillon.</translation>
+    </message>
+    <message id="textSomeRowsTakeLongerToSpeakThanTheirTimesSoThe">
+        <source>Some rows take longer to speak than their times, so the speech after them starts up to %1 s later than its rows.</source>
+        <translation>Certaines lignes durent plus longtemps à dire que leur temps : la parole qui suit commence jusqu&apos;à %1 s après ses lignes.</translation>
+    </message>
 </context>
 </TS>

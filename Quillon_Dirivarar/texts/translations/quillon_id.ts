@@ -10157,5 +10157,33 @@ coretan baris berupa span (filter ttml). Atur xml:lang ke bahasanya.</translatio
         <source>Discard and Quit</source>
         <translation>Buang dan Keluar</translation>
     </message>
+    <message id="textQuillonCouldNotReadTheseFilesAndKeptEachOfTh">
+        <source>Quillon could not read these files and kept each of them, untouched, under a new name beside it:</source>
+        <translation>Quillon tidak dapat membaca berkas-berkas ini dan menyimpan masing-masing, tanpa diubah, dengan nama baru di sebelahnya:</translation>
+    </message>
+    <message id="text1ItCouldNotBeMovedAsideAndWasLeftAsItIs">
+        <source>%1 (it could not be moved aside and was left as it is)</source>
+        <translation>%1 (tidak dapat dipindahkan dan dibiarkan apa adanya)</translation>
+    </message>
+    <message id="textQuillonStartsWithItsStandardSettingsYourProj">
+        <source>Quillon starts with its standard settings; your projects are kept.</source>
+        <translation>Quillon dimulai dengan pengaturan standarnya; proyek Anda tetap disimpan.</translation>
+    </message>
+    <message id="textQuillonsSettingsFileWasNotFoundSoQuillonStar">
+        <source>Quillon&apos;s settings file was not found, so Quillon starts with its standard settings; your projects are kept: %1</source>
+        <translation>Berkas pengaturan Quillon tidak ditemukan, jadi Quillon dimulai dengan pengaturan standarnya; proyek Anda tetap disimpan: %1</translation>
+    </message>
+    <message id="textTheseSettingsWereLastUsedByANewerVersionOfQu">
+        <source>These settings were last used by a newer version of Quillon (build %1; this is build %2), whose data this version may not read correctly. Nothing was changed. Start the newer version again, or move the settings file aside: %3</source>
+        <translation>Pengaturan ini terakhir dipakai oleh versi Quillon yang lebih baru (build %1; ini build %2), yang datanya mungkin tidak terbaca dengan benar oleh versi ini. Tidak ada yang diubah. Jalankan lagi versi yang lebih baru, atau pindahkan berkas pengaturan: %3</translation>
+    </message>
+    <message id="textQuillonsSettingsCannotBeSavedTo1SoTheChanges">
+        <source>Quillon&apos;s settings cannot be saved to %1, so the changes made now hold only until Quillon quits.</source>
+        <translation>Pengaturan Quillon tidak dapat disimpan ke %1, jadi perubahan yang dibuat sekarang hanya berlaku sampai Quillon ditutup.</translation>
+    </message>
+    <message id="textSomeRowsTakeLongerToSpeakThanTheirTimesSoThe">
+        <source>Some rows take longer to speak than their times, so the speech after them starts up to %1 s later than its rows.</source>
+        <translation>Beberapa baris butuh waktu bicara lebih lama daripada waktunya, jadi ucapan sesudahnya dimulai hingga %1 dtk lebih lambat dari barisnya.</translation>
+    </message>
 </context>
 </TS>

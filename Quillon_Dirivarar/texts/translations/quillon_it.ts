@@ -10169,5 +10169,33 @@ e barrato della riga sono span (il filtro ttml). Imposta xml:lang sulla lingua.<
         <source>Discard and Quit</source>
         <translation>Scarta ed esci</translation>
     </message>
+    <message id="textQuillonCouldNotReadTheseFilesAndKeptEachOfTh">
+        <source>Quillon could not read these files and kept each of them, untouched, under a new name beside it:</source>
+        <translation>Quillon non è riuscito a leggere questi file e li ha conservati intatti, ciascuno con un nuovo nome accanto:</translation>
+    </message>
+    <message id="text1ItCouldNotBeMovedAsideAndWasLeftAsItIs">
+        <source>%1 (it could not be moved aside and was left as it is)</source>
+        <translation>%1 (non è stato possibile spostarlo da parte ed è rimasto com&apos;era)</translation>
+    </message>
+    <message id="textQuillonStartsWithItsStandardSettingsYourProj">
+        <source>Quillon starts with its standard settings; your projects are kept.</source>
+        <translation>Quillon si avvia con le impostazioni standard; i tuoi progetti sono conservati.</translation>
+    </message>
+    <message id="textQuillonsSettingsFileWasNotFoundSoQuillonStar">
+        <source>Quillon&apos;s settings file was not found, so Quillon starts with its standard settings; your projects are kept: %1</source>
+        <translation>Il file delle impostazioni di Quillon non è stato trovato, quindi Quillon si avvia con le impostazioni standard; i tuoi progetti sono conservati: %1</translation>
+    </message>
+    <message id="textTheseSettingsWereLastUsedByANewerVersionOfQu">
+        <source>These settings were last used by a newer version of Quillon (build %1; this is build %2), whose data this version may not read correctly. Nothing was changed. Start the newer version again, or move the settings file aside: %3</source>
+        <translation>Queste impostazioni sono state usate l&apos;ultima volta da una versione più recente di Quillon (build %1; questa è la build %2), i cui dati questa versione potrebbe non leggere correttamente. Non è stato modificato nulla. Avvia di nuovo la versione più recente oppure sposta da parte il file delle impostazioni: %3</translation>
+    </message>
+    <message id="textQuillonsSettingsCannotBeSavedTo1SoTheChanges">
+        <source>Quillon&apos;s settings cannot be saved to %1, so the changes made now hold only until Quillon quits.</source>
+        <translation>Non è possibile salvare le impostazioni di Quillon in %1, quindi le modifiche fatte ora valgono solo fino alla chiusura di Quillon.</translation>
+    </message>
+    <message id="textSomeRowsTakeLongerToSpeakThanTheirTimesSoThe">
+        <source>Some rows take longer to speak than their times, so the speech after them starts up to %1 s later than its rows.</source>
+        <translation>Alcune righe richiedono più tempo da pronunciare della loro durata, quindi il parlato successivo inizia fino a %1 s dopo le sue righe.</translation>
+    </message>
 </context>
 </TS>

@@ -10150,5 +10150,33 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
         <source>Discard and Quit</source>
         <translation>破棄して終了</translation>
     </message>
+    <message id="textQuillonCouldNotReadTheseFilesAndKeptEachOfTh">
+        <source>Quillon could not read these files and kept each of them, untouched, under a new name beside it:</source>
+        <translation>Quillon は次のファイルを読み取れなかったため、それぞれを変更せずに、同じ場所の新しい名前で保管しました:</translation>
+    </message>
+    <message id="text1ItCouldNotBeMovedAsideAndWasLeftAsItIs">
+        <source>%1 (it could not be moved aside and was left as it is)</source>
+        <translation>%1 (移動できなかったため、そのままにしました)</translation>
+    </message>
+    <message id="textQuillonStartsWithItsStandardSettingsYourProj">
+        <source>Quillon starts with its standard settings; your projects are kept.</source>
+        <translation>Quillon は標準の設定で起動します。プロジェクトはそのまま残っています。</translation>
+    </message>
+    <message id="textQuillonsSettingsFileWasNotFoundSoQuillonStar">
+        <source>Quillon&apos;s settings file was not found, so Quillon starts with its standard settings; your projects are kept: %1</source>
+        <translation>Quillon の設定ファイルが見つからないため、Quillon は標準の設定で起動します。プロジェクトはそのまま残っています: %1</translation>
+    </message>
+    <message id="textTheseSettingsWereLastUsedByANewerVersionOfQu">
+        <source>These settings were last used by a newer version of Quillon (build %1; this is build %2), whose data this version may not read correctly. Nothing was changed. Start the newer version again, or move the settings file aside: %3</source>
+        <translation>この設定は新しいバージョンの Quillon (ビルド %1、このバージョンはビルド %2) で最後に使用されました。このバージョンではそのデータを正しく読み取れない可能性があります。何も変更していません。新しいバージョンをもう一度起動するか、設定ファイルを別の場所へ移動してください: %3</translation>
+    </message>
+    <message id="textQuillonsSettingsCannotBeSavedTo1SoTheChanges">
+        <source>Quillon&apos;s settings cannot be saved to %1, so the changes made now hold only until Quillon quits.</source>
+        <translation>Quillon の設定を %1 に保存できないため、今行った変更は Quillon を終了するまでしか保たれません。</translation>
+    </message>
+    <message id="textSomeRowsTakeLongerToSpeakThanTheirTimesSoThe">
+        <source>Some rows take longer to speak than their times, so the speech after them starts up to %1 s later than its rows.</source>
+        <translation>一部の行は読み上げに行の時間より長くかかるため、その後の音声は行より最大 %1 秒遅れて始まります。</translation>
+    </message>
 </context>
 </TS>

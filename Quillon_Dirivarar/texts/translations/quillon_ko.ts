@@ -10143,5 +10143,33 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
         <source>Discard and Quit</source>
         <translation>버리고 종료</translation>
     </message>
+    <message id="textQuillonCouldNotReadTheseFilesAndKeptEachOfTh">
+        <source>Quillon could not read these files and kept each of them, untouched, under a new name beside it:</source>
+        <translation>Quillon이 다음 파일을 읽을 수 없어 각 파일을 그대로 옆에 새 이름으로 보관했습니다:</translation>
+    </message>
+    <message id="text1ItCouldNotBeMovedAsideAndWasLeftAsItIs">
+        <source>%1 (it could not be moved aside and was left as it is)</source>
+        <translation>%1 (옮길 수 없어 그대로 두었습니다)</translation>
+    </message>
+    <message id="textQuillonStartsWithItsStandardSettingsYourProj">
+        <source>Quillon starts with its standard settings; your projects are kept.</source>
+        <translation>Quillon이 기본 설정으로 시작합니다. 프로젝트는 그대로 유지됩니다.</translation>
+    </message>
+    <message id="textQuillonsSettingsFileWasNotFoundSoQuillonStar">
+        <source>Quillon&apos;s settings file was not found, so Quillon starts with its standard settings; your projects are kept: %1</source>
+        <translation>Quillon 설정 파일을 찾을 수 없어 Quillon이 기본 설정으로 시작합니다. 프로젝트는 그대로 유지됩니다: %1</translation>
+    </message>
+    <message id="textTheseSettingsWereLastUsedByANewerVersionOfQu">
+        <source>These settings were last used by a newer version of Quillon (build %1; this is build %2), whose data this version may not read correctly. Nothing was changed. Start the newer version again, or move the settings file aside: %3</source>
+        <translation>이 설정은 마지막으로 더 새로운 버전의 Quillon(빌드 %1, 이 버전은 빌드 %2)에서 사용되었으며, 이 버전은 그 데이터를 제대로 읽지 못할 수 있습니다. 아무것도 변경하지 않았습니다. 새 버전을 다시 실행하거나 설정 파일을 다른 곳으로 옮기세요: %3</translation>
+    </message>
+    <message id="textQuillonsSettingsCannotBeSavedTo1SoTheChanges">
+        <source>Quillon&apos;s settings cannot be saved to %1, so the changes made now hold only until Quillon quits.</source>
+        <translation>Quillon 설정을 %1에 저장할 수 없으므로, 지금 바꾼 설정은 Quillon을 종료할 때까지만 유지됩니다.</translation>
+    </message>
+    <message id="textSomeRowsTakeLongerToSpeakThanTheirTimesSoThe">
+        <source>Some rows take longer to speak than their times, so the speech after them starts up to %1 s later than its rows.</source>
+        <translation>일부 행은 읽는 데 그 시간보다 오래 걸려, 그 뒤의 음성이 해당 행보다 최대 %1초 늦게 시작됩니다.</translation>
+    </message>
 </context>
 </TS>

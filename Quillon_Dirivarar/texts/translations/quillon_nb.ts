@@ -10150,5 +10150,33 @@ gjennomstreking er spans (filteret ttml). Sett xml:lang til språket.</translati
         <source>Discard and Quit</source>
         <translation>Forkast og avslutt</translation>
     </message>
+    <message id="textQuillonCouldNotReadTheseFilesAndKeptEachOfTh">
+        <source>Quillon could not read these files and kept each of them, untouched, under a new name beside it:</source>
+        <translation>Quillon kunne ikke lese disse filene og beholdt hver av dem urørt under et nytt navn ved siden av:</translation>
+    </message>
+    <message id="text1ItCouldNotBeMovedAsideAndWasLeftAsItIs">
+        <source>%1 (it could not be moved aside and was left as it is)</source>
+        <translation>%1 (den kunne ikke flyttes til side og ble latt være som den var)</translation>
+    </message>
+    <message id="textQuillonStartsWithItsStandardSettingsYourProj">
+        <source>Quillon starts with its standard settings; your projects are kept.</source>
+        <translation>Quillon starter med standardinnstillingene; prosjektene dine er beholdt.</translation>
+    </message>
+    <message id="textQuillonsSettingsFileWasNotFoundSoQuillonStar">
+        <source>Quillon&apos;s settings file was not found, so Quillon starts with its standard settings; your projects are kept: %1</source>
+        <translation>Quillons innstillingsfil ble ikke funnet, så Quillon starter med standardinnstillingene; prosjektene dine er beholdt: %1</translation>
+    </message>
+    <message id="textTheseSettingsWereLastUsedByANewerVersionOfQu">
+        <source>These settings were last used by a newer version of Quillon (build %1; this is build %2), whose data this version may not read correctly. Nothing was changed. Start the newer version again, or move the settings file aside: %3</source>
+        <translation>Disse innstillingene ble sist brukt av en nyere versjon av Quillon (bygg %1; dette er bygg %2), hvis data denne versjonen kanskje ikke leser riktig. Ingenting ble endret. Start den nyere versjonen igjen, eller flytt innstillingsfilen til side: %3</translation>
+    </message>
+    <message id="textQuillonsSettingsCannotBeSavedTo1SoTheChanges">
+        <source>Quillon&apos;s settings cannot be saved to %1, so the changes made now hold only until Quillon quits.</source>
+        <translation>Quillons innstillinger kan ikke lagres i %1, så endringer som gjøres nå, gjelder bare til Quillon avsluttes.</translation>
+    </message>
+    <message id="textSomeRowsTakeLongerToSpeakThanTheirTimesSoThe">
+        <source>Some rows take longer to speak than their times, so the speech after them starts up to %1 s later than its rows.</source>
+        <translation>Noen linjer tar lengre tid å lese opp enn tiden sin, så talen etter dem starter opptil %1 s senere enn linjene sine.</translation>
+    </message>
 </context>
 </TS>

@@ -10167,5 +10167,33 @@ doorgehaald van de rij zijn spans (het filter ttml). Zet xml:lang op de taal.</t
         <source>Discard and Quit</source>
         <translation>Verwerpen en afsluiten</translation>
     </message>
+    <message id="textQuillonCouldNotReadTheseFilesAndKeptEachOfTh">
+        <source>Quillon could not read these files and kept each of them, untouched, under a new name beside it:</source>
+        <translation>Quillon kon deze bestanden niet lezen en heeft elk ervan onaangeroerd bewaard onder een nieuwe naam ernaast:</translation>
+    </message>
+    <message id="text1ItCouldNotBeMovedAsideAndWasLeftAsItIs">
+        <source>%1 (it could not be moved aside and was left as it is)</source>
+        <translation>%1 (het kon niet opzij worden gezet en is gelaten zoals het was)</translation>
+    </message>
+    <message id="textQuillonStartsWithItsStandardSettingsYourProj">
+        <source>Quillon starts with its standard settings; your projects are kept.</source>
+        <translation>Quillon start met de standaardinstellingen; je projecten blijven bewaard.</translation>
+    </message>
+    <message id="textQuillonsSettingsFileWasNotFoundSoQuillonStar">
+        <source>Quillon&apos;s settings file was not found, so Quillon starts with its standard settings; your projects are kept: %1</source>
+        <translation>Het instellingenbestand van Quillon is niet gevonden, dus Quillon start met de standaardinstellingen; je projecten blijven bewaard: %1</translation>
+    </message>
+    <message id="textTheseSettingsWereLastUsedByANewerVersionOfQu">
+        <source>These settings were last used by a newer version of Quillon (build %1; this is build %2), whose data this version may not read correctly. Nothing was changed. Start the newer version again, or move the settings file aside: %3</source>
+        <translation>Deze instellingen zijn het laatst gebruikt door een nieuwere versie van Quillon (build %1; dit is build %2), waarvan deze versie de gegevens mogelijk niet goed leest. Er is niets gewijzigd. Start de nieuwere versie opnieuw of zet het instellingenbestand opzij: %3</translation>
+    </message>
+    <message id="textQuillonsSettingsCannotBeSavedTo1SoTheChanges">
+        <source>Quillon&apos;s settings cannot be saved to %1, so the changes made now hold only until Quillon quits.</source>
+        <translation>De instellingen van Quillon kunnen niet in %1 worden opgeslagen, dus wijzigingen die je nu maakt gelden alleen tot Quillon stopt.</translation>
+    </message>
+    <message id="textSomeRowsTakeLongerToSpeakThanTheirTimesSoThe">
+        <source>Some rows take longer to speak than their times, so the speech after them starts up to %1 s later than its rows.</source>
+        <translation>Sommige regels duren langer om uit te spreken dan hun tijd, dus de spraak daarna begint tot %1 s later dan haar regels.</translation>
+    </message>
 </context>
 </TS>

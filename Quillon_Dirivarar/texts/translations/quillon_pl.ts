@@ -10157,5 +10157,33 @@ i przekreślenie wiersza to spany (filtr ttml). Ustaw xml:lang na język.</trans
         <source>Discard and Quit</source>
         <translation>Odrzuć i zakończ</translation>
     </message>
+    <message id="textQuillonCouldNotReadTheseFilesAndKeptEachOfTh">
+        <source>Quillon could not read these files and kept each of them, untouched, under a new name beside it:</source>
+        <translation>Quillon nie mógł odczytać tych plików i zachował każdy z nich nienaruszony pod nową nazwą obok:</translation>
+    </message>
+    <message id="text1ItCouldNotBeMovedAsideAndWasLeftAsItIs">
+        <source>%1 (it could not be moved aside and was left as it is)</source>
+        <translation>%1 (nie dało się go odsunąć i pozostał bez zmian)</translation>
+    </message>
+    <message id="textQuillonStartsWithItsStandardSettingsYourProj">
+        <source>Quillon starts with its standard settings; your projects are kept.</source>
+        <translation>Quillon uruchamia się z ustawieniami standardowymi; twoje projekty zostają zachowane.</translation>
+    </message>
+    <message id="textQuillonsSettingsFileWasNotFoundSoQuillonStar">
+        <source>Quillon&apos;s settings file was not found, so Quillon starts with its standard settings; your projects are kept: %1</source>
+        <translation>Nie znaleziono pliku ustawień Quillon, więc Quillon uruchamia się z ustawieniami standardowymi; twoje projekty zostają zachowane: %1</translation>
+    </message>
+    <message id="textTheseSettingsWereLastUsedByANewerVersionOfQu">
+        <source>These settings were last used by a newer version of Quillon (build %1; this is build %2), whose data this version may not read correctly. Nothing was changed. Start the newer version again, or move the settings file aside: %3</source>
+        <translation>Tych ustawień ostatnio używała nowsza wersja Quillon (kompilacja %1; to jest kompilacja %2), której danych ta wersja może nie odczytać poprawnie. Niczego nie zmieniono. Uruchom ponownie nowszą wersję albo odsuń plik ustawień: %3</translation>
+    </message>
+    <message id="textQuillonsSettingsCannotBeSavedTo1SoTheChanges">
+        <source>Quillon&apos;s settings cannot be saved to %1, so the changes made now hold only until Quillon quits.</source>
+        <translation>Nie można zapisać ustawień Quillon w %1, więc zmiany wprowadzone teraz obowiązują tylko do zamknięcia Quillon.</translation>
+    </message>
+    <message id="textSomeRowsTakeLongerToSpeakThanTheirTimesSoThe">
+        <source>Some rows take longer to speak than their times, so the speech after them starts up to %1 s later than its rows.</source>
+        <translation>Wypowiedzenie niektórych wierszy trwa dłużej niż ich czas, więc mowa po nich zaczyna się do %1 s później niż jej wiersze.</translation>
+    </message>
 </context>
 </TS>

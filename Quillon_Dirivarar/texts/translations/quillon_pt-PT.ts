@@ -10171,5 +10171,33 @@ sublinhado e o rasurado da linha são spans (o filtro ttml). Defina xml:lang com
         <source>Discard and Quit</source>
         <translation>Descartar e sair</translation>
     </message>
+    <message id="textQuillonCouldNotReadTheseFilesAndKeptEachOfTh">
+        <source>Quillon could not read these files and kept each of them, untouched, under a new name beside it:</source>
+        <translation>O Quillon não conseguiu ler estes ficheiros e guardou cada um, intacto, com um novo nome ao lado:</translation>
+    </message>
+    <message id="text1ItCouldNotBeMovedAsideAndWasLeftAsItIs">
+        <source>%1 (it could not be moved aside and was left as it is)</source>
+        <translation>%1 (não foi possível pô-lo de lado e ficou como estava)</translation>
+    </message>
+    <message id="textQuillonStartsWithItsStandardSettingsYourProj">
+        <source>Quillon starts with its standard settings; your projects are kept.</source>
+        <translation>O Quillon inicia com as definições padrão; os seus projetos são mantidos.</translation>
+    </message>
+    <message id="textQuillonsSettingsFileWasNotFoundSoQuillonStar">
+        <source>Quillon&apos;s settings file was not found, so Quillon starts with its standard settings; your projects are kept: %1</source>
+        <translation>O ficheiro de definições do Quillon não foi encontrado, por isso o Quillon inicia com as definições padrão; os seus projetos são mantidos: %1</translation>
+    </message>
+    <message id="textTheseSettingsWereLastUsedByANewerVersionOfQu">
+        <source>These settings were last used by a newer version of Quillon (build %1; this is build %2), whose data this version may not read correctly. Nothing was changed. Start the newer version again, or move the settings file aside: %3</source>
+        <translation>Estas definições foram usadas pela última vez por uma versão mais recente do Quillon (compilação %1; esta é a compilação %2), cujos dados esta versão pode não ler corretamente. Nada foi alterado. Inicie de novo a versão mais recente ou ponha de lado o ficheiro de definições: %3</translation>
+    </message>
+    <message id="textQuillonsSettingsCannotBeSavedTo1SoTheChanges">
+        <source>Quillon&apos;s settings cannot be saved to %1, so the changes made now hold only until Quillon quits.</source>
+        <translation>Não é possível guardar as definições do Quillon em %1, por isso as alterações feitas agora só valem até sair do Quillon.</translation>
+    </message>
+    <message id="textSomeRowsTakeLongerToSpeakThanTheirTimesSoThe">
+        <source>Some rows take longer to speak than their times, so the speech after them starts up to %1 s later than its rows.</source>
+        <translation>Algumas linhas demoram mais a dizer do que o seu tempo, por isso a fala seguinte começa até %1 s depois das suas linhas.</translation>
+    </message>
 </context>
 </TS>

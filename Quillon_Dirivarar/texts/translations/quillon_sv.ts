@@ -10151,5 +10151,33 @@ och genomstrykning är spans (filtret ttml). Sätt xml:lang till språket.</tran
         <source>Discard and Quit</source>
         <translation>Förkasta och avsluta</translation>
     </message>
+    <message id="textQuillonCouldNotReadTheseFilesAndKeptEachOfTh">
+        <source>Quillon could not read these files and kept each of them, untouched, under a new name beside it:</source>
+        <translation>Quillon kunde inte läsa de här filerna och behöll var och en orörd under ett nytt namn bredvid:</translation>
+    </message>
+    <message id="text1ItCouldNotBeMovedAsideAndWasLeftAsItIs">
+        <source>%1 (it could not be moved aside and was left as it is)</source>
+        <translation>%1 (den kunde inte flyttas undan och lämnades som den var)</translation>
+    </message>
+    <message id="textQuillonStartsWithItsStandardSettingsYourProj">
+        <source>Quillon starts with its standard settings; your projects are kept.</source>
+        <translation>Quillon startar med sina standardinställningar; dina projekt finns kvar.</translation>
+    </message>
+    <message id="textQuillonsSettingsFileWasNotFoundSoQuillonStar">
+        <source>Quillon&apos;s settings file was not found, so Quillon starts with its standard settings; your projects are kept: %1</source>
+        <translation>Quillons inställningsfil hittades inte, så Quillon startar med sina standardinställningar; dina projekt finns kvar: %1</translation>
+    </message>
+    <message id="textTheseSettingsWereLastUsedByANewerVersionOfQu">
+        <source>These settings were last used by a newer version of Quillon (build %1; this is build %2), whose data this version may not read correctly. Nothing was changed. Start the newer version again, or move the settings file aside: %3</source>
+        <translation>De här inställningarna användes senast av en nyare version av Quillon (bygge %1; detta är bygge %2), vars data den här versionen kanske inte läser rätt. Ingenting ändrades. Starta den nyare versionen igen, eller flytta undan inställningsfilen: %3</translation>
+    </message>
+    <message id="textQuillonsSettingsCannotBeSavedTo1SoTheChanges">
+        <source>Quillon&apos;s settings cannot be saved to %1, so the changes made now hold only until Quillon quits.</source>
+        <translation>Quillons inställningar kan inte sparas i %1, så ändringar som görs nu gäller bara tills Quillon avslutas.</translation>
+    </message>
+    <message id="textSomeRowsTakeLongerToSpeakThanTheirTimesSoThe">
+        <source>Some rows take longer to speak than their times, so the speech after them starts up to %1 s later than its rows.</source>
+        <translation>Vissa rader tar längre tid att läsa upp än sin tid, så talet efter dem börjar upp till %1 s senare än sina rader.</translation>
+    </message>
 </context>
 </TS>

@@ -10150,5 +10150,33 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
         <source>Discard and Quit</source>
         <translation>ละทิ้งและออก</translation>
     </message>
+    <message id="textQuillonCouldNotReadTheseFilesAndKeptEachOfTh">
+        <source>Quillon could not read these files and kept each of them, untouched, under a new name beside it:</source>
+        <translation>Quillon อ่านไฟล์เหล่านี้ไม่ได้ จึงเก็บแต่ละไฟล์ไว้โดยไม่แตะต้องภายใต้ชื่อใหม่ข้างไฟล์เดิม:</translation>
+    </message>
+    <message id="text1ItCouldNotBeMovedAsideAndWasLeftAsItIs">
+        <source>%1 (it could not be moved aside and was left as it is)</source>
+        <translation>%1 (ย้ายออกไม่ได้ จึงปล่อยไว้ตามเดิม)</translation>
+    </message>
+    <message id="textQuillonStartsWithItsStandardSettingsYourProj">
+        <source>Quillon starts with its standard settings; your projects are kept.</source>
+        <translation>Quillon เริ่มด้วยการตั้งค่ามาตรฐาน โปรเจกต์ของคุณยังอยู่ครบ</translation>
+    </message>
+    <message id="textQuillonsSettingsFileWasNotFoundSoQuillonStar">
+        <source>Quillon&apos;s settings file was not found, so Quillon starts with its standard settings; your projects are kept: %1</source>
+        <translation>ไม่พบไฟล์การตั้งค่าของ Quillon Quillon จึงเริ่มด้วยการตั้งค่ามาตรฐาน โปรเจกต์ของคุณยังอยู่ครบ: %1</translation>
+    </message>
+    <message id="textTheseSettingsWereLastUsedByANewerVersionOfQu">
+        <source>These settings were last used by a newer version of Quillon (build %1; this is build %2), whose data this version may not read correctly. Nothing was changed. Start the newer version again, or move the settings file aside: %3</source>
+        <translation>การตั้งค่านี้ถูกใช้ครั้งล่าสุดโดย Quillon รุ่นที่ใหม่กว่า (บิลด์ %1 รุ่นนี้คือบิลด์ %2) ซึ่งรุ่นนี้อาจอ่านข้อมูลได้ไม่ถูกต้อง ไม่มีสิ่งใดถูกเปลี่ยน เริ่มรุ่นที่ใหม่กว่าอีกครั้ง หรือย้ายไฟล์การตั้งค่าออกไป: %3</translation>
+    </message>
+    <message id="textQuillonsSettingsCannotBeSavedTo1SoTheChanges">
+        <source>Quillon&apos;s settings cannot be saved to %1, so the changes made now hold only until Quillon quits.</source>
+        <translation>บันทึกการตั้งค่าของ Quillon ลงใน %1 ไม่ได้ การเปลี่ยนแปลงที่ทำตอนนี้จึงมีผลจนกว่าจะปิด Quillon เท่านั้น</translation>
+    </message>
+    <message id="textSomeRowsTakeLongerToSpeakThanTheirTimesSoThe">
+        <source>Some rows take longer to speak than their times, so the speech after them starts up to %1 s later than its rows.</source>
+        <translation>บางแถวใช้เวลาพูดนานกว่าเวลาของแถว เสียงพูดหลังจากนั้นจึงเริ่มช้ากว่าแถวของมันได้ถึง %1 วินาที</translation>
+    </message>
 </context>
 </TS>

@@ -10156,5 +10156,33 @@ Satırın çevirisi varsa ikinci bir satırdır; satırın italik, kalın, altı
         <source>Discard and Quit</source>
         <translation>At ve Çık</translation>
     </message>
+    <message id="textQuillonCouldNotReadTheseFilesAndKeptEachOfTh">
+        <source>Quillon could not read these files and kept each of them, untouched, under a new name beside it:</source>
+        <translation>Quillon bu dosyaları okuyamadı ve her birini dokunmadan yanında yeni bir adla sakladı:</translation>
+    </message>
+    <message id="text1ItCouldNotBeMovedAsideAndWasLeftAsItIs">
+        <source>%1 (it could not be moved aside and was left as it is)</source>
+        <translation>%1 (kenara taşınamadı ve olduğu gibi bırakıldı)</translation>
+    </message>
+    <message id="textQuillonStartsWithItsStandardSettingsYourProj">
+        <source>Quillon starts with its standard settings; your projects are kept.</source>
+        <translation>Quillon standart ayarlarıyla başlıyor; projeleriniz korunuyor.</translation>
+    </message>
+    <message id="textQuillonsSettingsFileWasNotFoundSoQuillonStar">
+        <source>Quillon&apos;s settings file was not found, so Quillon starts with its standard settings; your projects are kept: %1</source>
+        <translation>Quillon&apos;un ayar dosyası bulunamadı, bu yüzden Quillon standart ayarlarıyla başlıyor; projeleriniz korunuyor: %1</translation>
+    </message>
+    <message id="textTheseSettingsWereLastUsedByANewerVersionOfQu">
+        <source>These settings were last used by a newer version of Quillon (build %1; this is build %2), whose data this version may not read correctly. Nothing was changed. Start the newer version again, or move the settings file aside: %3</source>
+        <translation>Bu ayarlar en son Quillon&apos;un daha yeni bir sürümü tarafından kullanıldı (derleme %1; bu derleme %2); bu sürüm onun verilerini doğru okuyamayabilir. Hiçbir şey değiştirilmedi. Daha yeni sürümü yeniden başlatın ya da ayar dosyasını kenara taşıyın: %3</translation>
+    </message>
+    <message id="textQuillonsSettingsCannotBeSavedTo1SoTheChanges">
+        <source>Quillon&apos;s settings cannot be saved to %1, so the changes made now hold only until Quillon quits.</source>
+        <translation>Quillon&apos;un ayarları %1 konumuna kaydedilemiyor, bu yüzden şimdi yapılan değişiklikler yalnızca Quillon kapanana kadar geçerli.</translation>
+    </message>
+    <message id="textSomeRowsTakeLongerToSpeakThanTheirTimesSoThe">
+        <source>Some rows take longer to speak than their times, so the speech after them starts up to %1 s later than its rows.</source>
+        <translation>Bazı satırları seslendirmek kendi sürelerinden uzun sürüyor; bu yüzden sonraki konuşma kendi satırlarından %1 sn&apos;ye kadar geç başlıyor.</translation>
+    </message>
 </context>
 </TS>

@@ -10153,5 +10153,33 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
         <source>Discard and Quit</source>
         <translation>Відкинути й вийти</translation>
     </message>
+    <message id="textQuillonCouldNotReadTheseFilesAndKeptEachOfTh">
+        <source>Quillon could not read these files and kept each of them, untouched, under a new name beside it:</source>
+        <translation>Quillon не зміг прочитати ці файли й зберіг кожен із них недоторканим під новою назвою поруч:</translation>
+    </message>
+    <message id="text1ItCouldNotBeMovedAsideAndWasLeftAsItIs">
+        <source>%1 (it could not be moved aside and was left as it is)</source>
+        <translation>%1 (його не вдалося відкласти вбік, тож його залишено як є)</translation>
+    </message>
+    <message id="textQuillonStartsWithItsStandardSettingsYourProj">
+        <source>Quillon starts with its standard settings; your projects are kept.</source>
+        <translation>Quillon запускається зі стандартними налаштуваннями; ваші проєкти збережено.</translation>
+    </message>
+    <message id="textQuillonsSettingsFileWasNotFoundSoQuillonStar">
+        <source>Quillon&apos;s settings file was not found, so Quillon starts with its standard settings; your projects are kept: %1</source>
+        <translation>Файл налаштувань Quillon не знайдено, тож Quillon запускається зі стандартними налаштуваннями; ваші проєкти збережено: %1</translation>
+    </message>
+    <message id="textTheseSettingsWereLastUsedByANewerVersionOfQu">
+        <source>These settings were last used by a newer version of Quillon (build %1; this is build %2), whose data this version may not read correctly. Nothing was changed. Start the newer version again, or move the settings file aside: %3</source>
+        <translation>Ці налаштування востаннє використовувала новіша версія Quillon (збірка %1; це збірка %2), дані якої ця версія може прочитати неправильно. Нічого не змінено. Знову запустіть новішу версію або перемістіть файл налаштувань: %3</translation>
+    </message>
+    <message id="textQuillonsSettingsCannotBeSavedTo1SoTheChanges">
+        <source>Quillon&apos;s settings cannot be saved to %1, so the changes made now hold only until Quillon quits.</source>
+        <translation>Налаштування Quillon неможливо зберегти в %1, тож зроблені зараз зміни діятимуть лише до виходу з Quillon.</translation>
+    </message>
+    <message id="textSomeRowsTakeLongerToSpeakThanTheirTimesSoThe">
+        <source>Some rows take longer to speak than their times, so the speech after them starts up to %1 s later than its rows.</source>
+        <translation>Деякі рядки промовляються довше, ніж їхній час, тож мовлення після них починається до %1 с пізніше за свої рядки.</translation>
+    </message>
 </context>
 </TS>

@@ -10153,5 +10153,33 @@ là span (bộ lọc ttml). Đặt xml:lang thành ngôn ngữ.</translation>
         <source>Discard and Quit</source>
         <translation>Hủy bỏ và thoát</translation>
     </message>
+    <message id="textQuillonCouldNotReadTheseFilesAndKeptEachOfTh">
+        <source>Quillon could not read these files and kept each of them, untouched, under a new name beside it:</source>
+        <translation>Quillon không đọc được các tệp này nên đã giữ nguyên từng tệp dưới một tên mới ngay bên cạnh:</translation>
+    </message>
+    <message id="text1ItCouldNotBeMovedAsideAndWasLeftAsItIs">
+        <source>%1 (it could not be moved aside and was left as it is)</source>
+        <translation>%1 (không thể chuyển sang bên nên được giữ nguyên)</translation>
+    </message>
+    <message id="textQuillonStartsWithItsStandardSettingsYourProj">
+        <source>Quillon starts with its standard settings; your projects are kept.</source>
+        <translation>Quillon khởi động với cài đặt chuẩn; các dự án của bạn vẫn được giữ.</translation>
+    </message>
+    <message id="textQuillonsSettingsFileWasNotFoundSoQuillonStar">
+        <source>Quillon&apos;s settings file was not found, so Quillon starts with its standard settings; your projects are kept: %1</source>
+        <translation>Không tìm thấy tệp cài đặt của Quillon nên Quillon khởi động với cài đặt chuẩn; các dự án của bạn vẫn được giữ: %1</translation>
+    </message>
+    <message id="textTheseSettingsWereLastUsedByANewerVersionOfQu">
+        <source>These settings were last used by a newer version of Quillon (build %1; this is build %2), whose data this version may not read correctly. Nothing was changed. Start the newer version again, or move the settings file aside: %3</source>
+        <translation>Các cài đặt này được dùng lần cuối bởi một phiên bản Quillon mới hơn (bản dựng %1; đây là bản dựng %2), mà phiên bản này có thể đọc dữ liệu không đúng. Không có gì bị thay đổi. Hãy mở lại phiên bản mới hơn, hoặc chuyển tệp cài đặt sang chỗ khác: %3</translation>
+    </message>
+    <message id="textQuillonsSettingsCannotBeSavedTo1SoTheChanges">
+        <source>Quillon&apos;s settings cannot be saved to %1, so the changes made now hold only until Quillon quits.</source>
+        <translation>Không thể lưu cài đặt của Quillon vào %1, nên các thay đổi bây giờ chỉ có hiệu lực đến khi thoát Quillon.</translation>
+    </message>
+    <message id="textSomeRowsTakeLongerToSpeakThanTheirTimesSoThe">
+        <source>Some rows take longer to speak than their times, so the speech after them starts up to %1 s later than its rows.</source>
+        <translation>Một số hàng đọc lâu hơn thời gian của chúng, nên giọng đọc sau đó bắt đầu muộn hơn hàng của nó tới %1 giây.</translation>
+    </message>
 </context>
 </TS>

@@ -10127,5 +10127,33 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
         <source>Discard and Quit</source>
         <translation>放弃并退出</translation>
     </message>
+    <message id="textQuillonCouldNotReadTheseFilesAndKeptEachOfTh">
+        <source>Quillon could not read these files and kept each of them, untouched, under a new name beside it:</source>
+        <translation>Quillon 无法读取以下文件，已将每个文件原样以新名称保存在其旁边：</translation>
+    </message>
+    <message id="text1ItCouldNotBeMovedAsideAndWasLeftAsItIs">
+        <source>%1 (it could not be moved aside and was left as it is)</source>
+        <translation>%1（无法移开，已保持原样）</translation>
+    </message>
+    <message id="textQuillonStartsWithItsStandardSettingsYourProj">
+        <source>Quillon starts with its standard settings; your projects are kept.</source>
+        <translation>Quillon 将以标准设置启动；你的项目均已保留。</translation>
+    </message>
+    <message id="textQuillonsSettingsFileWasNotFoundSoQuillonStar">
+        <source>Quillon&apos;s settings file was not found, so Quillon starts with its standard settings; your projects are kept: %1</source>
+        <translation>找不到 Quillon 的设置文件，因此 Quillon 将以标准设置启动；你的项目均已保留：%1</translation>
+    </message>
+    <message id="textTheseSettingsWereLastUsedByANewerVersionOfQu">
+        <source>These settings were last used by a newer version of Quillon (build %1; this is build %2), whose data this version may not read correctly. Nothing was changed. Start the newer version again, or move the settings file aside: %3</source>
+        <translation>这些设置上次由较新版本的 Quillon 使用（版本号 %1；当前为版本号 %2），此版本可能无法正确读取其数据。未做任何更改。请重新启动较新版本，或将设置文件移开：%3</translation>
+    </message>
+    <message id="textQuillonsSettingsCannotBeSavedTo1SoTheChanges">
+        <source>Quillon&apos;s settings cannot be saved to %1, so the changes made now hold only until Quillon quits.</source>
+        <translation>无法将 Quillon 的设置保存到 %1，因此现在所做的更改仅在 Quillon 退出前有效。</translation>
+    </message>
+    <message id="textSomeRowsTakeLongerToSpeakThanTheirTimesSoThe">
+        <source>Some rows take longer to speak than their times, so the speech after them starts up to %1 s later than its rows.</source>
+        <translation>有些行朗读所需的时间比其时长更长，因此之后的语音最多比对应的行晚 %1 秒开始。</translation>
+    </message>
 </context>
 </TS>

@@ -10127,5 +10127,33 @@ and strike-through are spans (the ttml filter). Set xml:lang to the language.</s
         <source>Discard and Quit</source>
         <translation>捨棄並結束</translation>
     </message>
+    <message id="textQuillonCouldNotReadTheseFilesAndKeptEachOfTh">
+        <source>Quillon could not read these files and kept each of them, untouched, under a new name beside it:</source>
+        <translation>Quillon 無法讀取以下檔案，已將每個檔案原封不動地以新名稱保存在其旁邊：</translation>
+    </message>
+    <message id="text1ItCouldNotBeMovedAsideAndWasLeftAsItIs">
+        <source>%1 (it could not be moved aside and was left as it is)</source>
+        <translation>%1（無法移開，已保持原樣）</translation>
+    </message>
+    <message id="textQuillonStartsWithItsStandardSettingsYourProj">
+        <source>Quillon starts with its standard settings; your projects are kept.</source>
+        <translation>Quillon 將以標準設定啟動；你的專案均已保留。</translation>
+    </message>
+    <message id="textQuillonsSettingsFileWasNotFoundSoQuillonStar">
+        <source>Quillon&apos;s settings file was not found, so Quillon starts with its standard settings; your projects are kept: %1</source>
+        <translation>找不到 Quillon 的設定檔案，因此 Quillon 將以標準設定啟動；你的專案均已保留：%1</translation>
+    </message>
+    <message id="textTheseSettingsWereLastUsedByANewerVersionOfQu">
+        <source>These settings were last used by a newer version of Quillon (build %1; this is build %2), whose data this version may not read correctly. Nothing was changed. Start the newer version again, or move the settings file aside: %3</source>
+        <translation>這些設定上次由較新版本的 Quillon 使用（版本號 %1；目前為版本號 %2），此版本可能無法正確讀取其資料。未做任何變更。請重新啟動較新版本，或將設定檔案移開：%3</translation>
+    </message>
+    <message id="textQuillonsSettingsCannotBeSavedTo1SoTheChanges">
+        <source>Quillon&apos;s settings cannot be saved to %1, so the changes made now hold only until Quillon quits.</source>
+        <translation>無法將 Quillon 的設定儲存到 %1，因此現在所做的變更僅在 Quillon 結束前有效。</translation>
+    </message>
+    <message id="textSomeRowsTakeLongerToSpeakThanTheirTimesSoThe">
+        <source>Some rows take longer to speak than their times, so the speech after them starts up to %1 s later than its rows.</source>
+        <translation>有些行朗讀所需的時間比其時長更長，因此之後的語音最多比對應的行晚 %1 秒開始。</translation>
+    </message>
 </context>
 </TS>

@@ -53,11 +53,14 @@ TEST(LLMLaunch, InstallsTheBuiltInRolesOnceAndFinishesLoadingChats) {
         EXPECT_EQ(&common, &llm.commonChat());
         EXPECT_EQ(common.channel().convKey, LLMGlobalVM::kCommonChannelKey);
     }
-    // The next launch installs nothing, also after the roles were removed.
-    ObjectStore::write([](WriteTxn& t) { t.removeAll<RLLMRole>(); });
+    // The next launch installs nothing, also after the person deleted the roles.
+    for (const RLLMRole& role : ObjectStore::objects<RLLMRole>())
+        ObjectStore::write([&](WriteTxn& t) {
+            t.modify<RLLMRole>(role.roleKey, [](RLLMRole& r) { r.state = RLLMRoleState::deleted; });
+        });
     AppLLM again(network, track, windows);
     again.runLaunchSteps();
-    EXPECT_EQ(ObjectStore::count<RLLMRole>(), 0);
+    EXPECT_EQ(ObjectStore::count<RLLMRole>(Query().where(QStringLiteral("state"), RLLMRoleState::inited)), 0);
     Bundle::setResourcesPath(QString());
     ObjectStore::closeThreadConnection();
 }

@@ -216,7 +216,8 @@ TEST_F(QuitLaunchTest, AStartThatCannotGoOnSaysWhyInAWindowAndEndsAfterIt) {
                                    QSettings::IniFormat);
                 settings.setValue(QStringLiteral("app_data_build_version"), qint64(999999999));
                 settings.sync();
-                expected = Texts::textThisDataWasLastUsedByANewer().arg(QDir::toNativeSeparators(database));
+                // The mark is in the settings file: the alert names it.
+                expected = QDir::toNativeSeparators(settings.fileName());
                 break;
             }
             case Spoil::fullAtFirstStart:

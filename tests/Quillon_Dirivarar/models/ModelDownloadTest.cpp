@@ -9,12 +9,14 @@
 #include "support/LoopbackHttpServer.h"
 #include "support/TinyWhisperModel.h"
 #include "texts/Texts.h"
+#include "velkkit/NetworkAccess.h"
 #include "velkkit/MText.h"
 
 #include <QCryptographicHash>
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QTest>
 
 namespace {
 
@@ -33,10 +35,10 @@ protected:
         served = readBytes(scratch("served.bin"));
         digest = QString::fromLatin1(QCryptographicHash::hash(served, QCryptographicHash::Sha256).toHex());
     }
-    std::unique_ptr<ModelConfViewModel> makeViewModel() {
+    std::unique_ptr<ModelConfViewModel> makeViewModel(QNetworkAccessManager* over = nullptr) {
         ModelCatalogueServices services;
         services.modelsFolder = modelsFolder();
-        services.network = &network;
+        services.network = over ? over : &network;
         services.port = &port;
         services.builtInDigest = [this](const QString&) -> std::optional<ModelFiles::Digest> {
             if (digest.isEmpty())
@@ -265,6 +267,73 @@ TEST_F(ModelDownloadTest, StoppingADownloadCancelsItAndKeepsTheOldFile) {
     EXPECT_FALSE(QFile::exists(inModels("ggml-tiny.bin.download")));
     EXPECT_TRUE(port.errors.isEmpty());
     EXPECT_TRUE(port.deleteQuestions.isEmpty());
+}
+
+// A download stopped while its server stalls (no answer yet, or a body
+// that stopped coming) closes its connection, and the next download is
+// sent at once and arrives.
+TEST_F(ModelDownloadTest, AStopWhileTheServerStallsClosesTheConnectionAndTheNextStartsAtOnce) {
+    const struct {
+        const char* name;
+        LoopbackHttpServer::Reply stall;
+    } cases[] = {
+        {"a body that stops coming", [this] {
+             LoopbackHttpServer::Reply r;
+             r.pieces = {served.left(served.size() / 2), served.mid(served.size() / 2)};
+             r.pauseMs = 600'000;
+             return r;
+         }()},
+        {"no answer", [] {
+             LoopbackHttpServer::Reply r;
+             r.silent = true;
+             return r;
+         }()},
+    };
+    for (const auto& c : cases) {
+      for (const bool redirected : {false, true}) {
+        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(redirected ? "after a redirect" : "straight");
+        server.clearRequests();
+        if (redirected) {
+            server.setRoute("/hub/ggml-tiny.bin",
+                            LoopbackHttpServer::Reply{302, {{"Location", server.baseUrl().toEncoded() + "/cdn/tiny"}}, {}});
+            server.setRoute("/cdn/tiny", c.stall);
+        } else {
+            server.setRoute("/hub/ggml-tiny.bin", c.stall);
+        }
+        QFile::remove(inModels("ggml-tiny.bin"));
+        // The program's one manager, with its disk cache.
+        NetworkAccess access(scratch(QStringLiteral("cache")));
+        auto vm = makeViewModel(&access.manager());
+        QSignalSpy ended(vm.get(), &ModelConfViewModel::downloadEnded);
+        const int closedBefore = server.closedUnanswered();
+        QSignalSpy received(&server, &LoopbackHttpServer::requestReceived);
+
+        vm->downloadModelFile("ggml-tiny", 0, false);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return received.size() == (redirected ? 2 : 1); }, downloadWaitMs));
+        if (!c.stall.pieces.isEmpty()) {
+            // Half of it arrived (some of it on the disk already).
+            ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(inModels("ggml-tiny.bin.download")).size() > 0; },
+                                        downloadWaitMs));
+        }
+        vm->stopOrDeleteModel("ggml-tiny");
+        ASSERT_TRUE(!ended.isEmpty() || ended.wait(downloadWaitMs));
+        EXPECT_EQ(ended.first().at(1).value<ModelDownload::Outcome>(), ModelDownload::Outcome::cancelled);
+
+        // Asked again, it goes out at once and arrives whole, the stopped one's
+        // server still stalling.
+        server.setRoute(redirected ? "/cdn/tiny" : "/hub/ggml-tiny.bin", LoopbackHttpServer::Reply{200, {}, served});
+        vm->downloadModelFile("ggml-tiny", 0, false);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ended.size() == 2; }, downloadWaitMs))
+            << "the next download waits; requests: " << server.requests().size();
+        EXPECT_EQ(ended.last().at(1).value<ModelDownload::Outcome>(), ModelDownload::Outcome::succeeded);
+        EXPECT_EQ(readBytes(inModels("ggml-tiny.bin")), served);
+        if (c.stall.silent) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return server.closedUnanswered() > closedBefore; }, downloadWaitMs))
+                << "the stopped download's connection is closed";
+        }
+      }
+    }
 }
 
 TEST_F(ModelDownloadTest, OneDownloadAtATime) {

@@ -3,6 +3,7 @@
 
 #include "data/RModel.h"
 #include "platform/objectstore/ObjectStore.h"
+#include "pipeline/SnapshotTask.h"
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_Templates.h"
 #include "texts/Texts.h"
@@ -223,6 +224,39 @@ TEST_F(StartTaskTest, ANewTaskTakesTheProjectsChoices) {
         EXPECT_FALSE(project(c.name).latestTask);
         c.check(task(t.taskId));
     }
+}
+
+// "Text Mode" on: the task the pipeline makes for a project opens in the text
+// mode whichever road made it (a transcription, the project's subtitle file);
+// a snapshot made beside a task keeps the editor's own mode.
+TEST_F(StartTaskTest, TheTextModeDefaultReachesEveryTaskMadeForAProject) {
+    const QString srt = QStringLiteral("1\n00:00:01,000 --> 00:00:02,500\nZoë's row\n");
+    const struct {
+        const char* name;
+        std::function<RTask(ProjectViewModel&)> make;
+        bool projectsOwn;
+    } roads[] = {
+        {"a transcription", [](ProjectViewModel& vm) { return vm.createTask({}, {}, {}, {}, "en", 2); }, true},
+        {"the project's subtitle file",
+         [&](ProjectViewModel& vm) { return createSnapshotTask(importedSubtitleFileInfo(), vm.freshProject(), srt, true); },
+         true},
+        {"a snapshot beside a task",
+         [&](ProjectViewModel& vm) { return createSnapshotTask(importedSubtitleFileInfo(), vm.freshProject(), srt, false); },
+         false},
+    };
+    for (const bool textMode : {true, false}) {
+        SettingsStore::write(SettingsKey::task_default_text_mode, textMode);
+        for (const auto& road : roads) {
+            SCOPED_TRACE(road.name);
+            SCOPED_TRACE(textMode ? "text mode" : "table");
+            const RProject p = addReadyProject(QStringLiteral("%1 %2").arg(QLatin1String(road.name)).arg(textMode));
+            const auto vm = global->adopt(ProjectViewModel::make(services, p));
+            const RTask t = road.make(*vm);
+            EXPECT_EQ(task(t.taskId).taskViewStyle, textMode && road.projectsOwn ? RTaskViewStyle::texteditor
+                                                                                 : RTaskViewStyle::table);
+        }
+    }
+    SettingsStore::write(SettingsKey::task_default_text_mode, false);
 }
 
 } // namespace

@@ -33,6 +33,7 @@ struct IconCase {
     bool on;
     bool iconAfter;
     bool refused;
+    bool tray = true;
 };
 
 TEST_F(GeneralPrefRulesTest, TheTrayIconStaysOnWhileTheProgramStaysOn) {
@@ -43,6 +44,8 @@ TEST_F(GeneralPrefRulesTest, TheTrayIconStaysOnWhileTheProgramStaysOn) {
         {"stay on turns the icon on", false, false, IconCase::stay, true, true, false},
         {"stay on with the icon on", false, true, IconCase::stay, true, true, false},
         {"stay off leaves the icon off", true, false, IconCase::stay, false, false, false},
+        // Without a tray the window is what reaches the program: the box unticks.
+        {"icon off while staying on, no tray", true, true, IconCase::icon, false, true, false, false},
     };
     for (const IconCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -50,7 +53,7 @@ TEST_F(GeneralPrefRulesTest, TheTrayIconStaysOnWhileTheProgramStaysOn) {
         SettingsStore::write(SettingsKey::show_statusbar_icon, c.iconBefore);
         bool refused = false;
         if (c.turned == IconCase::icon)
-            refused = GeneralPrefRules::statusIconSwitched(c.on);
+            refused = GeneralPrefRules::statusIconSwitched(c.on, c.tray);
         else
             GeneralPrefRules::stayOnSwitched(c.on);
         EXPECT_EQ(refused, c.refused);

@@ -20,6 +20,7 @@ public:
     QStringList reveals;
     QStringList errors;
     int nothing = 0;
+    QList<qint64> late;
     int finished = 0;
     bool reportedAfterFinish = false;
 
@@ -28,6 +29,7 @@ public:
     void revealFile(const QString& path) override { note(), reveals << path; }
     void showError(const QString& text) override { note(), errors << text; }
     void showNothingToSpeak() override { note(), ++nothing; }
+    void showLateSpeech(qint64 latestMs) override { note(), late << latestMs; }
     void finish() override { ++finished; }
 
 private:
@@ -94,6 +96,24 @@ TEST_F(SpeechRunTest, LongSpeechIsTakenBackFromLaterSilence) {
     EXPECT_EQ(port.saves.first().section(u'|', 1), "talk");
     EXPECT_EQ(QFileInfo(port.saves.first().section(u'|', 0, 0)).fileName(), "tts.wav");
     EXPECT_TRUE(synth.calls.contains("release"));
+    EXPECT_EQ(port.late, QList<qint64>{600}) << "the second row's speech starts 600 ms late";
+}
+
+// Long rows one after another push the later rows' speech seconds late: the
+// run says how late at most, with the file, for padding and for the media's
+// audio replaced alike.
+TEST_F(SpeechRunTest, SpeechPushedSecondsLateIsSaid) {
+    for (const auto strategy : {RSpeechGenStrategy::padding, RSpeechGenStrategy::replace}) {
+        SCOPED_TRACE(int(strategy));
+        port = RecordingRunPort();
+        // Each row holds 1 s and speaks 2.5 s: the fourth starts 4.5 s late.
+        SpeechRun::run(request(strategy, {row(1, 0, 1000, "2500"), row(2, 1000, 2000, "2500"),
+                                          row(3, 2000, 3000, "2500"), row(4, 3000, 4000, "2500")}),
+                       synth, port);
+        ASSERT_EQ(port.finished, 1);
+        // Said before the file is offered or the media's audio replaced.
+        EXPECT_EQ(port.late, QList<qint64>{4500});
+    }
 }
 
 TEST_F(SpeechRunTest, LeadingOffsetPutsSilenceFirstAndTheAudioRunsToTheLastEnd) {

@@ -4,6 +4,7 @@
 // on-device summary over a fake model.
 #include "LLMFixture.h"
 
+#include "data/ProjectDBHelper.h"
 #include "data/RProject.h"
 #include "data/RSubtitle.h"
 #include "llm/core/LLMDBHelper.h"
@@ -140,10 +141,70 @@ TEST_F(LLMTest, FirstLaunchInstallsTheBuiltInRolesOnce) {
     EXPECT_TRUE(SettingsStore::read(SettingsKey::llm_examples_imported));
     EXPECT_TRUE(port.alerts.isEmpty());
 
-    // A second launch leaves them alone, also after the user removed them all.
-    ObjectStore::write([](WriteTxn& t) { t.removeAll<RLLMRole>(); });
+    // Each is the built-in by its identity (its file's name), so a start
+    // with the settings gone (the mark of the import lost) adds none again.
+    for (const RLLMRole& role : roles)
+        EXPECT_TRUE(MLLMFiles::installOrder().contains(role.roleKey)) << role.roleKey.toStdString();
+    SettingsStore::write(SettingsKey::llm_examples_imported, false);
     global->installBuiltInRoles();
-    EXPECT_EQ(ObjectStore::count<RLLMRole>(), 0);
+    EXPECT_EQ(ObjectStore::count<RLLMRole>(), 9);
+
+    // A second launch leaves them alone, also after the person deleted them
+    // all and the launch's repair purged what was deleted.
+    for (const RLLMRole& role : roles)
+        ObjectStore::write([&](WriteTxn& t) {
+            t.modify<RLLMRole>(role.roleKey, [](RLLMRole& r) { r.state = RLLMRoleState::deleted; });
+        });
+    ProjectDBHelper::purgeDeletedRecords();
+    for (const bool settingsLost : {false, true}) {
+        SettingsStore::write(SettingsKey::llm_examples_imported, !settingsLost);
+        global->installBuiltInRoles();
+        EXPECT_EQ(ObjectStore::count<RLLMRole>(Query().where(QStringLiteral("state"), RLLMRoleState::inited)), 0)
+            << settingsLost;
+    }
+    Bundle::setResourcesPath(QString());
+}
+
+// An earlier version made the built-in roles under keys of their own, again
+// at each start whose settings were gone: its unchanged copies become the one
+// built-in each (the oldest copy's own choices kept), a copy the person
+// changed stays theirs, and a built-in with no copy left had been deleted.
+TEST_F(LLMTest, CopiesAnEarlierVersionMadeOfTheBuiltInRolesAreMergedIntoOne) {
+    Bundle::setResourcesPath(QStringLiteral(QUILLON_TEST_ROLE_FILES));
+    SettingsStore::write(SettingsKey::llm_examples_imported, false);
+    global->installBuiltInRoles();
+    QList<RLLMRole> builtIns = ObjectStore::objects<RLLMRole>();
+    ASSERT_EQ(builtIns.size(), 9);
+    const QString deleted = builtIns.takeLast().roleKey;
+    ObjectStore::write([](WriteTxn& t) { t.removeAll<RLLMRole>(); });
+    QDateTime when = QDateTime::currentDateTime().addDays(-30);
+    QString changed;
+    for (int copy = 0; copy < 4; ++copy)
+        for (RLLMRole role : std::as_const(builtIns)) {
+            const QString identity = role.roleKey;
+            role.roleKey = QStringLiteral("%1-%2").arg(copy).arg(identity);
+            role.createTime = (when = when.addSecs(1));
+            role.quickAccess = copy != 0; // the oldest copy's own choice
+            if (copy == 3 && changed.isEmpty()) {
+                role.instructions += QStringLiteral(" Answer in verse.");
+                changed = role.roleKey;
+            }
+            ObjectStore::write([&](WriteTxn& t) { t.add(role); });
+        }
+
+    SettingsStore::write(SettingsKey::llm_examples_imported, true);
+    global->installBuiltInRoles();
+    for (const RLLMRole& role : std::as_const(builtIns)) {
+        const auto merged = ObjectStore::object<RLLMRole>(role.roleKey);
+        ASSERT_TRUE(merged) << role.roleKey.toStdString();
+        EXPECT_EQ(merged->state, RLLMRoleState::inited);
+        EXPECT_FALSE(merged->quickAccess) << "the oldest copy's choice";
+    }
+    EXPECT_EQ(ObjectStore::count<RLLMRole>(Query().where(QStringLiteral("state"), RLLMRoleState::inited)),
+              builtIns.size() + 1);
+    EXPECT_TRUE(ObjectStore::object<RLLMRole>(changed)) << "a copy the person changed stays";
+    EXPECT_EQ(ObjectStore::object<RLLMRole>(deleted).value_or(RLLMRole()).state, RLLMRoleState::deleted)
+        << "no copy was left of it: the person had deleted it";
     Bundle::setResourcesPath(QString());
 }
 

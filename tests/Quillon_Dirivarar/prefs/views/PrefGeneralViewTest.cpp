@@ -12,6 +12,7 @@
 #include "texts/Texts.h"
 #include "velkkit/KitSettingsKeys.h"
 
+#include <QSystemTrayIcon>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
@@ -101,17 +102,24 @@ TEST_F(PrefGeneralViewTest, EachSwitchWritesItsSettingAndFollowsChangesMadeElsew
     }
 }
 
+// Where the desktop has a tray; without one the window is what reaches the
+// program, and the box unticks like any other.
 TEST_F(PrefGeneralViewTest, TheTrayIconCannotBeSwitchedOffWhileTheProgramStaysOn) {
+    const bool tray = QSystemTrayIcon::isSystemTrayAvailable();
     SettingsStore::write(SettingsKey::keeprunning_on_mainwin_close, true);
     SettingsStore::write(SettingsKey::show_statusbar_icon, true);
     const auto pane = makePane();
     QCheckBox* icon = box(*pane, "show_statusbar_icon");
     icon->click();
-    EXPECT_TRUE(icon->isChecked());
-    EXPECT_TRUE(SettingsStore::read(SettingsKey::show_statusbar_icon));
+    EXPECT_EQ(icon->isChecked(), tray);
+    EXPECT_EQ(SettingsStore::read(SettingsKey::show_statusbar_icon), tray);
     EXPECT_TRUE(errors.isEmpty()) << "the alert comes on the next turn";
     QCoreApplication::processEvents();
-    EXPECT_EQ(errors, QStringList{Texts::textWhenUsingStayOnOptionSt()});
+    EXPECT_EQ(errors, tray ? QStringList{Texts::textWhenUsingStayOnOptionSt()} : QStringList());
+    if (!tray) {
+        icon->click();
+        errors << Texts::textWhenUsingStayOnOptionSt(); // as with a tray, for what follows
+    }
 
     // Not staying on: the icon goes off without a word; staying on brings it back.
     box(*pane, "keeprunning_on_mainwin_close")->click();

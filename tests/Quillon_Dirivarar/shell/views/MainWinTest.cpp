@@ -146,6 +146,29 @@ TEST_F(MainWinTest, KeepRunningHidesTheWindowAndTellsOnce) {
     SettingsStore::write(SettingsKey::keeprunning_on_mainwin_close, false);
 }
 
+// Without a tray (none on the desktop, or no icon shown) nothing could bring
+// a hidden or minimised window back: each close ends the program as without
+// "Stay On", never leaving it running unseen, and says nothing of a tray.
+TEST_F(MainWinTest, KeepRunningWithoutATrayClosesAsWithoutIt) {
+    SettingsStore::write(SettingsKey::keeprunning_on_mainwin_close, true);
+    SettingsStore::write(SettingsKey::stayon_first_close, true);
+    for (const bool hook : {false, true}) {
+        SCOPED_TRACE(hook ? "no icon shown" : "no tray");
+        MainWin::Hooks hooks;
+        if (hook)
+            hooks.canHideToTray = [] { return false; };
+        for (int close = 0; close < 2; ++close) {
+            MainWin window(*shell, hooks);
+            window.show();
+            EXPECT_TRUE(window.close()) << "close " << close;
+            EXPECT_FALSE(window.isMinimized());
+            QCoreApplication::removePostedEvents(qApp);
+        }
+    }
+    EXPECT_TRUE(shellPort.alerts.isEmpty()) << shellPort.alerts.join(u'\n').toStdString();
+    SettingsStore::write(SettingsKey::keeprunning_on_mainwin_close, false);
+}
+
 TEST_F(MainWinTest, PagesMoveToTheirOwnWindowAndBack) {
     MainWin window(*shell);
     window.show();
