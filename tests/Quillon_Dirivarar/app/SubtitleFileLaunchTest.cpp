@@ -21,6 +21,7 @@
 #include "editorwin/views/ProjectEditorWin.h"
 #include "pipeline/GlobalViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
+#include "platform/settings/SettingsStore.h"
 #include "player/MPVController.h"
 #include "player/MPlayerViewModel.h"
 #include "player/PlayerCore.h"
@@ -29,6 +30,7 @@
 #include "projectlist/views/ProjectArea.h"
 #include "projectlist/views/ProjectListView.h"
 #include "projectlist/views/ProjectOptionsColumn.h"
+#include "settings/SettingsKeys_Automation.h"
 #include "shared/ui/EncodingChoiceDialog.h"
 #include "shell/ShellState.h"
 #include "shell/views/EditorTabHost.h"
@@ -161,6 +163,22 @@ QByteArray readBytes(const QString& path) {
 
 class SubtitleFileLaunchTest : public AppSessionTest {
 protected:
+    // Chooses the project alone, its options column shown; gives the
+    // column's Editor button once it shows.
+    QPushButton* showInOptionsColumn(const QString& id) {
+        session().mainWindow().tabHost()->setCurrentIndex(0);
+        session().shell().setProjectOptionsSidebarShow(true);
+        session().shell().setSelection({id});
+        QPushButton* open = nullptr;
+        const bool shown = QTest::qWaitFor(
+            [&] {
+                open = session().projectArea()->optionsColumn()->findChild<QPushButton*>(
+                    QStringLiteral("projectOpenEditor"));
+                return open && open->isVisible();
+            },
+            30000);
+        return shown ? open : nullptr;
+    }
     static QString write(const QString& name, const QByteArray& text) {
         static QTemporaryDir folder;
         QFile file(folder.filePath(name));
@@ -373,20 +391,113 @@ TEST_F(SubtitleFileLaunchTest, TheOptionsColumnsEditorButtonOpensIt) {
         },
         20000));
     const QString id = liveProjects(QStringLiteral("column-cues.srt")).first().projectId;
-    session().mainWindow().tabHost()->setCurrentIndex(0);
-    session().shell().setProjectOptionsSidebarShow(true);
-    session().shell().setSelection({id});
-    QPushButton* open = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            open =
-                session().projectArea()->optionsColumn()->findChild<QPushButton*>(QStringLiteral("projectOpenEditor"));
-            return open && open->isVisible();
-        },
-        30000));
+    QPushButton* open = showInOptionsColumn(id);
+    ASSERT_TRUE(open);
     EXPECT_EQ(open->text(), Texts::textEditor());
     open->click();
     EXPECT_TRUE(QTest::qWaitFor([] { return shownEditorWin() != nullptr; }, 30000));
+}
+
+// A subtitle file's project is there to edit, never run like media (it has
+// no sound): with new projects starting by themselves, SRT and FCPXML files
+// are added without a word, and then every road into the run queue leaves
+// them as they are: the batch start says none of them waits to run, the list's
+// main action (a double click) opens the editor, the options column offers
+// no Start, a start asked for says why, and one the queue finds waiting (as
+// an earlier version left it) goes back to its rows while the queue goes on.
+TEST_F(SubtitleFileLaunchTest, ASubtitleFilesProjectIsNeverRunLikeMedia) {
+    SettingsStore::write(SettingsKey::auto_start_transcribe, true);
+    Answers answers;
+    QStringList names;
+    QList<QUrl> files;
+    for (int i = 0; i < 3; ++i) {
+        names << QStringLiteral("auto start %1.srt").arg(i);
+        files << QUrl::fromLocalFile(
+            write(names.last(), "1\n00:00:01,000 --> 00:00:02,500\nHello\n\n2\n00:00:03,000 --> 00:00:04,000\nAgain\n"));
+    }
+    names << QStringLiteral("auto start titles.fcpxml");
+    files << QUrl::fromLocalFile(write(
+        names.last(), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<fcpxml version=\"1.9\"><library><event><project>"
+                      "<sequence><spine><title offset=\"1s\" duration=\"2s\"><text><text-style ref=\"ts1\">Hello"
+                      "</text-style></text></title></spine></sequence></project></event></library></fcpxml>\n"));
+    session().shell().addLocations(files);
+    QStringList ids;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            ids.clear();
+            for (const QString& name : names)
+                for (const RProject& p : liveProjects(name))
+                    if (p.state == ProjectState::finished && p.latestTask.key())
+                        ids << p.projectId;
+            return ids.size() == names.size();
+        },
+        30000));
+    const auto states = [&] {
+        QStringList out;
+        for (const QString& id : ids)
+            if (const auto p = ObjectStore::object<RProject>(id))
+                out << p->fileName + u' ' + QLatin1String(caseName(p->state)) + u' ' + p->errMsg.value_or(QString());
+        return out.join(u'\n').toStdString();
+    };
+    const auto allFinished = [&] {
+        for (const QString& id : ids) {
+            const auto p = ObjectStore::object<RProject>(id);
+            if (!p || p->state != ProjectState::finished || p->errMsg)
+                return false;
+        }
+        return true;
+    };
+    // A start that failed would have been told by now (it is on the next turn).
+    QTest::qWait(1000);
+    EXPECT_EQ(answers.alerts.join(u'\n').toStdString(), "");
+    EXPECT_TRUE(allFinished()) << states();
+    EXPECT_TRUE(session().pipeline().global().runningProjectMap.isEmpty());
+
+    // The batch start: named as not started, none queued.
+    session().shell().setSelection(QSet<QString>(ids.begin(), ids.end()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return session().pipeline().global().selection.size() == ids.size(); }, 10000));
+    answers.alerts.clear();
+    session().shell().batchStart();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !answers.alerts.isEmpty(); }, 10000));
+    QTest::qWait(500);
+    EXPECT_EQ(answers.alerts.size(), 1) << answers.alerts.join(u'\n').toStdString();
+    EXPECT_TRUE(answers.alerts.first().contains(Texts::textSelectedRowsNotContainA()))
+        << answers.alerts.first().toStdString();
+    EXPECT_FALSE(answers.alerts.join(u'\n').contains(Texts::textAudioFileNotExtract()));
+    EXPECT_TRUE(allFinished()) << states();
+
+    // A start a person asks for says why nothing runs.
+    answers.alerts.clear();
+    const RProject first = *ObjectStore::object<RProject>(ids.first());
+    session().pipeline().global().startProject(first, true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !answers.alerts.isEmpty(); }, 10000));
+    EXPECT_TRUE(answers.alerts.first().contains(Texts::textAudioFilesThatCannotBeExtractedFromTextBased()))
+        << answers.alerts.first().toStdString();
+    EXPECT_TRUE(allFinished()) << states();
+
+    // Waiting in the queue, as an earlier version left them: the queue lets
+    // them go back to their rows, all of them, and says nothing.
+    answers.alerts.clear();
+    ObjectStore::write([&](WriteTxn& t) {
+        for (const QString& id : ids)
+            t.modify<RProject>(id, [](RProject& p) { p.state = ProjectState::queued; });
+    });
+    session().pipeline().global().startNextQueuedProject();
+    EXPECT_TRUE(QTest::qWaitFor(allFinished, 10000)) << states();
+    QTest::qWait(500);
+    EXPECT_EQ(answers.alerts.join(u'\n').toStdString(), "");
+
+    // The options column offers no Start; the main action opens the editor.
+    ASSERT_TRUE(showInOptionsColumn(ids.last()));
+    auto* start = session().projectArea()->optionsColumn()->findChild<QPushButton*>(QStringLiteral("projectStart"));
+    ASSERT_TRUE(start);
+    EXPECT_FALSE(start->isVisible());
+    for (const QString& id : {ids.first(), ids.last()}) {
+        session().shell().doMainActionToProject(id);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return editorOf(id) != nullptr; }, 30000)) << id.toStdString();
+    }
+    EXPECT_EQ(answers.alerts.join(u'\n').toStdString(), "");
+    EXPECT_TRUE(allFinished()) << states();
 }
 
 // A Polish file in ISO-8859-2, which the detectors take for Windows-1252 or
