@@ -325,6 +325,21 @@ QString TaskEditorViewModel::skippedCuesWarning(const std::vector<qint64>& skipp
         .arg(lines.join(QStringLiteral(", ")));
 }
 
+QString TaskEditorViewModel::leftOutSettingsNote(const std::vector<qint64>& settingsTimingLines) {
+    QStringList lines;
+    constexpr qsizetype kNamed = 10;
+    for (const qint64 index : settingsTimingLines) {
+        if (lines.size() == kNamed) {
+            lines << QStringLiteral("…");
+            break;
+        }
+        lines << QString::number(index + 1);
+    }
+    return Texts::textCueSettingsPositionSizeAlignmentWereLeftOutA()
+        .arg(settingsTimingLines.size())
+        .arg(lines.join(QStringLiteral(", ")));
+}
+
 void TaskEditorViewModel::importDroppedFiles(const QList<QUrl>& files) {
     std::optional<RTask> last;
     for (const QUrl& url : files) {
@@ -344,11 +359,12 @@ void TaskEditorViewModel::importDroppedFiles(const QList<QUrl>& files) {
             continue;
         }
         std::vector<qint64> skipped;
+        std::vector<qint64> withSettings;
         try {
             if (extension == QStringLiteral("fcpxml"))
                 text = FCPXMLKit::convertToSrt(*text);
             else if (extension == QStringLiteral("vtt"))
-                text = Subtitles::Coder::SRT().encode(Subtitles::Coder::VTT().decode(*text, skipped));
+                text = Subtitles::Coder::SRT().encode(Subtitles::Coder::VTT().decode(*text, skipped, &withSettings));
             last = storeSrtSnapshot(m_project, m_task, *text, QFileInfo(path).completeBaseName(), now());
         } catch (const DomainError& error) {
             LogMan::app().error(error.localizedDescription());
@@ -360,6 +376,9 @@ void TaskEditorViewModel::importDroppedFiles(const QList<QUrl>& files) {
             LogMan::app().warning(Subtitles::Coder::VTT::skippedCuesLogLine(skipped));
             m_services.port.showFailure(QFileInfo(path).fileName(), skippedCuesWarning(skipped));
         }
+        // So are the cue settings rows cannot keep.
+        if (!withSettings.empty())
+            m_services.port.showAlert(QFileInfo(path).fileName(), leftOutSettingsNote(withSettings));
     }
     refreshSnapshots();
     if (last)

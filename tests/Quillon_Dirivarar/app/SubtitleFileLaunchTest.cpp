@@ -163,6 +163,25 @@ QByteArray readBytes(const QString& path) {
 
 class SubtitleFileLaunchTest : public AppSessionTest {
 protected:
+    // Adds the subtitle file as a person adds it and opens the editor of its
+    // project once imported; none when that does not come.
+    TaskEditorViewModel* openImported(const QString& path) {
+        const QString name = QFileInfo(path).fileName();
+        session().shell().addLocations({QUrl::fromLocalFile(path)});
+        const bool imported = QTest::qWaitFor(
+            [&] {
+                const QList<RProject> live = liveProjects(name);
+                return live.size() == 1 && live.first().state == ProjectState::finished &&
+                       live.first().latestTask.key();
+            },
+            20000);
+        if (!imported)
+            return nullptr;
+        session().shell().doMainActionToProject(liveProjects(name).first());
+        const bool shown =
+            QTest::qWaitFor([] { return shownEditorWin() && shownEditorWin()->session().taskEditor(); }, 30000);
+        return shown ? shownEditorWin()->session().taskEditor() : nullptr;
+    }
     // Chooses the project alone, its options column shown; gives the
     // column's Editor button once it shows.
     QPushButton* showInOptionsColumn(const QString& id) {
@@ -624,16 +643,9 @@ TEST_F(SubtitleFileLaunchTest, TheWebVttExportKeepsTheStylesOfAssOverrides) {
                                "1\n00:00:01,000 --> 00:00:02,000\n{\\i1}whispered{\\i0} aloud\n\n"
                                "2\n00:00:03,000 --> 00:00:04,000\n{\\an8}{\\b1}loud{\\b0} and {\\u1}under{\\u0}\n");
     Answers answers;
-    session().shell().addLocations({QUrl::fromLocalFile(path)});
-    ASSERT_TRUE(QTest::qWaitFor(
-        [] {
-            const QList<RProject> live = liveProjects(QStringLiteral("styled.srt"));
-            return live.size() == 1 && live.first().state == ProjectState::finished && live.first().latestTask.key();
-        },
-        20000));
-    session().shell().doMainActionToProject(liveProjects(QStringLiteral("styled.srt")).first());
-    ASSERT_TRUE(QTest::qWaitFor([] { return shownEditorWin() && shownEditorWin()->session().taskEditor(); }, 30000));
-    TaskEditorViewModel& editor = *shownEditorWin()->session().taskEditor();
+    TaskEditorViewModel* shown = openImported(path);
+    ASSERT_TRUE(shown);
+    TaskEditorViewModel& editor = *shown;
     const auto webVtt = ObjectStore::object<RTemplate>(QStringLiteral("sys-3"));
     ASSERT_TRUE(webVtt);
     const QString exported = QFileInfo(path).dir().filePath(QStringLiteral("styled.vtt"));
@@ -645,6 +657,63 @@ TEST_F(SubtitleFileLaunchTest, TheWebVttExportKeepsTheStylesOfAssOverrides) {
     EXPECT_TRUE(text.contains(QStringLiteral("00:00:03.000 --> 00:00:04.000 line:0\n<b>loud</b> and <u>under</u>")))
         << text.toStdString();
     EXPECT_FALSE(text.contains(u'{')) << text.toStdString();
+    shownEditorWin()->close();
+}
+
+// What a WebVTT reader of another program shows of a file: each cue's times
+// and its text without tags, its character references read.
+QString shownByAWebVttReader(const QString& path) {
+    QProcess reader;
+    reader.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import html, sys, webvtt\n"
+                                 "for c in webvtt.read(sys.argv[1]):\n"
+                                 "    print(c.start, c.end, repr(html.unescape(c.text)))\n"),
+                  path});
+    if (!reader.waitForFinished(60000) || reader.exitCode() != 0)
+        return QStringLiteral("(the reader failed: ") + QString::fromUtf8(reader.readAllStandardError()) +
+               QStringLiteral("; scripts/setup installs python3-webvtt)");
+    return QString::fromUtf8(reader.readAllStandardOutput());
+}
+
+// A WebVTT file imported into the editor (as Tools › Import SRT Subtitle and a
+// drop do) and exported again through the built-in WebVTT template reads the
+// same in another program's reader: references read once and written once,
+// voices and classes kept as markup, never shown as text; the cue settings,
+// which rows keep none of, are said to be left out.
+TEST_F(SubtitleFileLaunchTest, AWebVttFileReadsTheSameAfterItsRoundTrip) {
+    Answers answers;
+    TaskEditorViewModel* shown =
+        openImported(write(QStringLiteral("vtt host.srt"), "1\n00:00:01,000 --> 00:00:02,000\nhost\n"));
+    ASSERT_TRUE(shown);
+    TaskEditorViewModel& editor = *shown;
+    const QString source = write(QStringLiteral("Fred's talk.vtt"),
+                                 "WEBVTT - talk\n\nNOTE written by hand\n\n"
+                                 "intro\n00:00:01.000 --> 00:00:02.500\n<v Fred>Hello from Fred</v>\n\n"
+                                 "00:00:03.000 --> 00:00:04.000 align:start line:0\n"
+                                 "Salt &amp; more &lt;3\n<c.yellow>Yellow</c> <i>words</i>\n\n"
+                                 "00:00:05.000 --> 00:00:06.000\n<v.loud Ann>caf&#233; &gt; tea</v>\n");
+    editor.importDroppedFiles({QUrl::fromLocalFile(source)});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rowTexts(editor.task().taskId).size() == 3; }, 15000));
+    EXPECT_EQ(rowTexts(editor.task().taskId).join(u'|').toStdString(),
+              "<v Fred>Hello from Fred</v>|Salt & more <3\n<c.yellow>Yellow</c> <i>words</i>|"
+              "<v.loud Ann>café > tea</v>");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !answers.alerts.isEmpty(); }, 10000));
+    EXPECT_EQ(answers.alerts.join(u'\n').toStdString(),
+              (QStringLiteral("Fred's talk.vtt\n") + Texts::textCueSettingsPositionSizeAlignmentWereLeftOutA().arg(1).arg(9))
+                  .toStdString());
+
+    const auto webVtt = ObjectStore::object<RTemplate>(QStringLiteral("sys-3"));
+    ASSERT_TRUE(webVtt);
+    const QString exported = QFileInfo(source).dir().filePath(QStringLiteral("Fred's talk again.vtt"));
+    answers.saveAs = exported;
+    editor.services().neighbours.exportWithTemplate(editor, *webVtt, std::nullopt);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(exported); }, 15000));
+    const QString read = shownByAWebVttReader(source);
+    EXPECT_TRUE(read.contains(QStringLiteral("'Hello from Fred'")) && read.contains(QStringLiteral("& more")))
+        << read.toStdString();
+    EXPECT_EQ(shownByAWebVttReader(exported).toStdString(), read.toStdString())
+        << QString::fromUtf8(readBytes(exported)).toStdString();
     shownEditorWin()->close();
 }
 
