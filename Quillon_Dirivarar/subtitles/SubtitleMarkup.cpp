@@ -71,6 +71,20 @@ qsizetype vttSpanLength(QStringView text, qsizetype i) {
     return match.hasMatch() ? match.capturedLength(0) : 0;
 }
 
+QString withoutVttSpans(const QString& text) {
+    if (!text.contains(u'<'))
+        return text;
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (const qsizetype span = vttSpanLength(text, i); span > 0)
+            i += span - 1;
+        else
+            out += text.at(i);
+    }
+    return out;
+}
+
 qsizetype overrideBlockLength(QStringView text, qsizetype i) {
     if (text.at(i) != u'{' || i + 1 >= text.size() || text.at(i + 1) != u'\\')
         return 0;

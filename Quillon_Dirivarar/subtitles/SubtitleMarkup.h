@@ -33,6 +33,9 @@ QString assText(const QString& text);
 // stamp (<00:00:01.500>); 0 when none opens there. Every writer takes such a
 // tag as markup: WebVTT writes it as it is, the others leave it out.
 qsizetype vttSpanLength(QStringView text, qsizetype i);
+// The text without its WebVTT span tags, for a writer whose readers would
+// show them as text; everything else as it is.
+QString withoutVttSpans(const QString& text);
 
 // WebVTT cue text: italics, bold and underline, whether set by <i>, <b>, <u>
 // or by the ASS overrides \i1, \b1, \u1 (ended by \i0..., \r or the end of

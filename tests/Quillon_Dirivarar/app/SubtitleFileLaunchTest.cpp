@@ -703,6 +703,13 @@ TEST_F(SubtitleFileLaunchTest, AWebVttFileReadsTheSameAfterItsRoundTrip) {
               (QStringLiteral("Fred's talk.vtt\n") + Texts::textCueSettingsPositionSizeAlignmentWereLeftOutA().arg(1).arg(9))
                   .toStdString());
 
+    // The player's subtitles draw the words, not the voice's or the class's tag.
+    const QString preview = QString::fromUtf8(
+        readBytes(QDir(editor.project().projectFolder()).filePath(QStringLiteral("sub1.srt"))));
+    EXPECT_TRUE(preview.contains(QStringLiteral("\nHello from Fred\n")) && !preview.contains(QStringLiteral("<v")) &&
+                !preview.contains(QStringLiteral("<c")))
+        << preview.toStdString();
+
     const auto webVtt = ObjectStore::object<RTemplate>(QStringLiteral("sys-3"));
     ASSERT_TRUE(webVtt);
     const QString exported = QFileInfo(source).dir().filePath(QStringLiteral("Fred's talk again.vtt"));
