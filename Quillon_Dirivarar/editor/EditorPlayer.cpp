@@ -30,6 +30,9 @@ void MPlayerEditorPlayer::markSeekAsManual(bool manual) {
 void MPlayerEditorPlayer::seekPlayerTo(double seconds) {
     m_player.player().seekToSeconds(seconds);
 }
+void MPlayerEditorPlayer::seekPlayerToRow(double start, double end) {
+    m_player.player().seekToCue(start, end);
+}
 void MPlayerEditorPlayer::toggleCorePause() {
     m_player.player().togglePause();
 }

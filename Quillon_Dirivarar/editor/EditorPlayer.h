@@ -24,6 +24,8 @@ public:
 
     virtual void markSeekAsManual(bool manual) = 0;
     virtual void seekPlayerTo(double seconds) = 0;
+    // Seeks to a row's start so that its subtitle shows over its picture.
+    virtual void seekPlayerToRow(double start, double /*end*/) { seekPlayerTo(start); }
     // The core's pause toggle.
     virtual void toggleCorePause() = 0;
     // The view model's play/pause: clears the waveform's pick and toggles.
@@ -49,6 +51,7 @@ public:
     double videoViewHeight() const override;
     void markSeekAsManual(bool manual) override;
     void seekPlayerTo(double seconds) override;
+    void seekPlayerToRow(double start, double end) override;
     void toggleCorePause() override;
     void togglePlayPauseFromEditor() override;
     void resumeFromPause() override;

@@ -2,6 +2,7 @@
 #include "editor/TaskEditorViewModel.h"
 
 #include "editor/EditorNeighbours.h"
+#include "editor/EditorPlayer.h"
 #include "editor/EditorPort.h"
 #include "editor/TaskEditorViewModel_Private.h"
 
@@ -349,6 +350,13 @@ void TaskEditorViewModel::presentTask(const RTask& task, const std::optional<QSt
     projectWindowTitleMark = !projectWindowTitleMark;
     emit rowsChanged();
     markChanged();
+    // The player shows the rows of the task shown now, not those of the one
+    // shown before: its subtitle file is written again and reloaded.
+    if (m_project.fileKind != ProjectFileKind::stream) {
+        exportPreviewSubtitles();
+        if (m_player && m_player->shownSubtitleTrack() == 100)
+            m_player->reloadProjectSubtitleTrack();
+    }
     if (selectRowIds) {
         mTableHelper.lastSlientChangeRow = now();
         const QList<RSubtitle> rows = SubTitleDBHelper::subtitlesWithIdList(*selectRowIds);

@@ -713,6 +713,9 @@ public:
     void importDroppedFiles(const QList<QUrl>& files);
     // That alert's text, the lines counted from 1.
     static QString skippedCuesWarning(const std::vector<qint64>& skippedTimingLines);
+    // The notice that cue settings were left out (rows keep none), naming
+    // the first ten timing lines that carried some, counted from 1.
+    static QString leftOutSettingsNote(const std::vector<qint64>& settingsTimingLines);
     // An empty row after the last selected (or last) row, or the task's first row.
     void newEmptyRow();
     static bool isSrtText(const QString& text);

@@ -7,7 +7,7 @@
 #include "editor/EditorPort.h"
 
 #include "data/SubTitleDBHelper.h"
-#include "pipeline/SnapshotTask.h"
+#include "pipeline/ProjectKit.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_General.h"
@@ -19,6 +19,7 @@
 #include "velkkit/DomainError.h"
 #include "velkkit/FileKit.h"
 #include "velkkit/MText.h"
+#include "velkkit/UIDKit.h"
 #include "velkkit/URLExt.h"
 
 #include <QFileInfo>
@@ -31,16 +32,26 @@
 namespace {
 const QString kArrow = QStringLiteral(" \n-->\n ");
 
-// Stores SRT text as a new snapshot task of the project named name. Throws
-// the decoder's DomainError (nothing stored) when the text does not decode,
-// and a DomainError of its own when it holds no cue.
-RTask storeSrtSnapshot(const RProject& project, const QString& srt, const QString& name) {
-    if (Subtitles::Coder::SRT().decode(srt).cues.empty())
+// Stores SRT text as a new snapshot of the shown task, named name: a copy of
+// the task with the text's cues as its rows, so the project stays as it was
+// (transcribed, its engine and language) with other rows. Throws the
+// decoder's DomainError (nothing stored) when the text does not decode, and
+// a DomainError of its own when it holds no cue.
+RTask storeSrtSnapshot(const RProject& project, const RTask& shown, const QString& srt, const QString& name,
+                       const QDateTime& now) {
+    const Subtitles subtitles = Subtitles::Coder::SRT().decode(srt);
+    if (subtitles.cues.empty())
         throw DomainError(QStringLiteral("TaskEditorViewModel"), 4013,
                           Texts::textClipboardContentIsNotAValidSrtFormat());
-    TMediaSubtitleInfo info = importedSubtitleFileInfo();
-    info.title = name;
-    return createSnapshotTask(info, project, srt, false);
+    RTask source = ObjectStore::object<RTask>(shown.taskId).value_or(shown);
+    // The rows come from another file: the form the shown task's file was
+    // read in is not theirs.
+    source.sourceTextForm.clear();
+    source.snapshotFrom = shown.snapshotDisplayName();
+    const QString taskId = UIDKit::dateId();
+    const QList<Subtitles::Cue> cues(subtitles.cues.begin(), subtitles.cues.end());
+    ObjectStore::write([&](WriteTxn& t) { ProjectKit::writeCuesAsTask(source, taskId, name, t, cues, project, now); });
+    return ObjectStore::object<RTask>(taskId).value_or(source);
 }
 
 // A cue's text into the row: with the translation shown, the last line of a
@@ -183,7 +194,8 @@ void TaskEditorViewModel::pasteSrtAsSnapshot() {
     RTask snapshot;
     try {
         snapshot =
-            storeSrtSnapshot(m_project, *text, MText::sysClipboard() + QStringLiteral("-") + DateKit::nowStamp());
+            storeSrtSnapshot(m_project, m_task, *text, MText::sysClipboard() + QStringLiteral("-") + DateKit::nowStamp(),
+                             now());
     } catch (const DomainError& error) {
         // Text that looks like SRT but does not read: say why, store nothing.
         m_services.port.showFailure(Texts::textClipboardContentIsNotAValidSrtFormat(), error.localizedDescription());
@@ -313,6 +325,21 @@ QString TaskEditorViewModel::skippedCuesWarning(const std::vector<qint64>& skipp
         .arg(lines.join(QStringLiteral(", ")));
 }
 
+QString TaskEditorViewModel::leftOutSettingsNote(const std::vector<qint64>& settingsTimingLines) {
+    QStringList lines;
+    constexpr qsizetype kNamed = 10;
+    for (const qint64 index : settingsTimingLines) {
+        if (lines.size() == kNamed) {
+            lines << QStringLiteral("…");
+            break;
+        }
+        lines << QString::number(index + 1);
+    }
+    return Texts::textCueSettingsPositionSizeAlignmentWereLeftOutA()
+        .arg(settingsTimingLines.size())
+        .arg(lines.join(QStringLiteral(", ")));
+}
+
 void TaskEditorViewModel::importDroppedFiles(const QList<QUrl>& files) {
     std::optional<RTask> last;
     for (const QUrl& url : files) {
@@ -332,12 +359,13 @@ void TaskEditorViewModel::importDroppedFiles(const QList<QUrl>& files) {
             continue;
         }
         std::vector<qint64> skipped;
+        std::vector<qint64> withSettings;
         try {
             if (extension == QStringLiteral("fcpxml"))
                 text = FCPXMLKit::convertToSrt(*text);
             else if (extension == QStringLiteral("vtt"))
-                text = Subtitles::Coder::SRT().encode(Subtitles::Coder::VTT().decode(*text, skipped));
-            last = storeSrtSnapshot(m_project, *text, QFileInfo(path).completeBaseName());
+                text = Subtitles::Coder::SRT().encode(Subtitles::Coder::VTT().decode(*text, skipped, &withSettings));
+            last = storeSrtSnapshot(m_project, m_task, *text, QFileInfo(path).completeBaseName(), now());
         } catch (const DomainError& error) {
             LogMan::app().error(error.localizedDescription());
             m_services.port.showFailure(QFileInfo(path).fileName(), error.localizedDescription());
@@ -348,6 +376,9 @@ void TaskEditorViewModel::importDroppedFiles(const QList<QUrl>& files) {
             LogMan::app().warning(Subtitles::Coder::VTT::skippedCuesLogLine(skipped));
             m_services.port.showFailure(QFileInfo(path).fileName(), skippedCuesWarning(skipped));
         }
+        // So are the cue settings rows cannot keep.
+        if (!withSettings.empty())
+            m_services.port.showAlert(QFileInfo(path).fileName(), leftOutSettingsNote(withSettings));
     }
     refreshSnapshots();
     if (last)

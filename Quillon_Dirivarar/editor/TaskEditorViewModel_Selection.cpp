@@ -342,7 +342,7 @@ void TaskEditorViewModel::jumpPlayerToRow(const RSubtitle& row) {
     mTableHelper.lastManualJumpPlayerRow = now();
     const QString text = QString::number(seconds, 'g', 15);
     LogMan::app().trace(QStringLiteral("🦘jumpPlayerRow sec ") + text + QStringLiteral(" fixed:") + text);
-    m_player->seekPlayerTo(seconds);
+    m_player->seekPlayerToRow(seconds, double(row.t1) / 1000.0);
 }
 
 // --- Jumps and scrolling --------------------------------------------------------------------------------

@@ -544,9 +544,40 @@ bool GlobalViewModel::checkModelBeforeStart(const RProject& p, bool fromUI) {
     }
 }
 
+bool GlobalViewModel::hasNoMediaToRun(const RProject& project) {
+    if (!project.isSubtitleFile())
+        return false;
+    const auto latest = ObjectStore::resolve(project.latestTask);
+    return !latest || latest->taskType != RTaskType::translate;
+}
+
 void GlobalViewModel::startProject(const RProject& requested, bool fromUI,
                                    std::function<void(const std::optional<RTask>&)> completion) {
     const RProject p = ObjectStore::object<RProject>(requested.projectId).value_or(requested);
+    // A subtitle file's project is never started like media (which would
+    // fail for want of audio): it leaves the queue as the import left it, a
+    // person who asked is told why, and the queue goes on.
+    if (hasNoMediaToRun(p)) {
+        LogMan::app().info(QStringLiteral("not started, made from a subtitle file: ") + p.fileName);
+        if (p.state == ProjectState::queued || p.state == ProjectState::waitExec)
+            ObjectStore::write([&](WriteTxn& t) {
+                t.modify<RProject>(p.projectId, [](RProject& stored) {
+                    if (stored.state == ProjectState::queued || stored.state == ProjectState::waitExec)
+                        stored.state = ProjectState::finished;
+                });
+            });
+        reloadProjects();
+        if (fromUI && !completion)
+            m_services.port.showFailure(p.fileName, Texts::textAudioFilesThatCannotBeExtractedFromTextBased());
+        if (completion)
+            completion(std::nullopt);
+        else if (runningProjectMap.isEmpty())
+            m_services.clock.after(0, this, [this] {
+                if (runningProjectMap.isEmpty())
+                    startNextQueuedProject();
+            });
+        return;
+    }
     if (!checkModelBeforeStart(p, fromUI))
         return;
     // The run that was cut off, or that waited in the queue, is run again,
@@ -638,8 +669,9 @@ void GlobalViewModel::autoStartProjects(const QList<RProject>& list,
     LogMan::app().info(QStringLiteral("auto start transcribe option is on"));
     // One deleted while it was prepared is not started (nor is its engine's
     // want of a model told).
+    // Only media is started: a subtitle file's project is there to edit.
     for (const RProject& p : list)
-        if (p.state != ProjectState::deleted)
+        if (p.state != ProjectState::deleted && !hasNoMediaToRun(p))
             startProject(p, false);
     if (fromMonitor)
         m_services.port.trackEvent(QStringLiteral("Monitor Folder New Project"), {}, true);

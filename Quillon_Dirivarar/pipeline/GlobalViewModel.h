@@ -134,6 +134,10 @@ public:
     // lets it run beside the running one.
     void startProject(const RProject& project, bool fromUI,
                       std::function<void(const std::optional<RTask>&)> completion = {});
+    // Whether a start would run the project over media it does not have: a
+    // project made from a subtitle file holds its rows and no sound, and only
+    // a translation of its rows runs. Every road into the run queue asks here.
+    static bool hasNoMediaToRun(const RProject& project);
     void autoStartProjects(const QList<RProject>& projects,
                            const std::optional<RProjectApppendParam>& appendParam = std::nullopt);
     // A URL project's media has just been downloaded: its audio is extracted

@@ -254,6 +254,28 @@ void PlayerCore::seekToSeconds(double seconds) {
                                    QString::fromLatin1(MpvName::seekAbsoluteExact)});
 }
 
+void PlayerCore::seekToCue(double start, double end) {
+    seekedSinceLoad = true;
+    m_exactSeekTarget = start;
+    m_standsOnSeekTarget = false;
+    m_mpv->command(MpvName::seek, {QString::number(cueSeekPosition(start, end), 'g', 17),
+                                   QString::fromLatin1(MpvName::seekAbsoluteExact)});
+}
+
+double PlayerCore::cueSeekPosition(double start, double end) const {
+    // A subtitle is drawn on the frames that start within it (at whole
+    // milliseconds: one starting less than half a millisecond before it
+    // counts as at its start). The frame on screen at a start that falls
+    // between two frames is the one before it, without the subtitle; mpv's
+    // exact seek keeps the first frame that starts up to 5 ms before the
+    // target, so aimed 4.5 ms after the start it shows the first frame the
+    // subtitle is drawn on.
+    const std::optional<double> frame = shownFrameDuration();
+    if (!frame || *frame <= 0 || end - start < *frame)
+        return exactSeekPosition(start);
+    return start + 0.0045;
+}
+
 std::optional<double> PlayerCore::shownFrameDuration() const {
     for (const MPVTrackPtr& track : m_info.videoTracks)
         if (track->isSelected && !track->isAlbumart && track->demuxFps && *track->demuxFps > 0)

@@ -50,6 +50,12 @@ public:
     // Where an exact seek to a time of the video is aimed, so that it shows
     // the frame on screen at that time (the time itself without a frame rate).
     double exactSeekPosition(double seconds) const;
+    // Seeks to a subtitle's start (times in seconds) so that its subtitle
+    // shows over the picture: the first frame that starts within it.
+    void seekToCue(double start, double end);
+    // Where that seek is aimed; the time on screen at the start (as
+    // exactSeekPosition) for a cue too short to hold a frame's start.
+    double cueSeekPosition(double start, double end) const;
     // The length of one frame of the video shown, by its frame rate; none for
     // sound alone or a cover picture.
     std::optional<double> shownFrameDuration() const;

@@ -206,8 +206,10 @@ void ShellState::batchStart() {
     QList<RProject> eligible;
     QStringList left;
     for (const RProject& p : selected) {
-        if (p.state == ProjectState::queued || p.state == ProjectState::waitExec ||
-            p.fileKind == ProjectFileKind::srt || p.fileKind == ProjectFileKind::fcpxml)
+        // A subtitle file's project has no sound to run over: it is named
+        // with the others that do not start.
+        if ((p.state == ProjectState::queued || p.state == ProjectState::waitExec) &&
+            !GlobalViewModel::hasNoMediaToRun(p))
             eligible.append(p);
         else
             left.append(p.fileName);

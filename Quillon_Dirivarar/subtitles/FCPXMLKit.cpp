@@ -226,8 +226,10 @@ void FCPXMLParser::didStartElement(const QString& name, const QHash<QString, QSt
         m_isInTextStyle = false;
         m_isInText = false;
     } else if (name == QLatin1String("text-style")) {
+        // A run inside a title's text goes on the text gathered so far.
         m_isInTextStyle = true;
-        m_currentText.clear();
+        if (!m_isInText)
+            m_currentText.clear();
     } else if (name == QLatin1String("text")) {
         m_isInText = true;
         m_currentText.clear();
@@ -244,7 +246,10 @@ void FCPXMLParser::didStartElement(const QString& name, const QHash<QString, QSt
 }
 
 void FCPXMLParser::foundCharacters(QStringView characters) {
-    if (m_isInTextStyle || m_isInText)
+    // Between the runs of a text, a space is the text's; a line break and
+    // the indentation after it only lay the document out.
+    const bool layout = !m_isInTextStyle && characters.trimmed().isEmpty() && characters.contains(u'\n');
+    if ((m_isInTextStyle || m_isInText) && !layout)
         m_currentText.append(characters);
 }
 
@@ -252,11 +257,12 @@ void FCPXMLParser::didEndElement(const QString& name) {
     using V = FCPXMLKit::FCPXMLVersion;
     if (name == QLatin1String("text-style")) {
         m_isInTextStyle = false;
-        if (between(m_version, V::v1_6, V::v1_13))
+        // The runs of a title's text make one row, committed with the text.
+        if (between(m_version, V::v1_6, V::v1_13) && !m_isInText)
             addCurrentSubtitle();
     } else if (name == QLatin1String("text")) {
         m_isInText = false;
-        if (m_version == V::v1_5 || m_version == V::unknown)
+        if (m_version == V::v1_5 || m_version == V::unknown || between(m_version, V::v1_6, V::v1_13))
             addCurrentSubtitle();
     } else if (name == QLatin1String("title")) {
         if (between(m_version, V::v1_0, V::v1_4))

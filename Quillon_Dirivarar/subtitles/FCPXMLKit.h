@@ -50,8 +50,9 @@ QString generateSrt(const std::vector<SubtitleEntry>& entries);
 } // namespace FCPXMLKit
 
 // The reader of one document. Where a title's text is committed depends on the
-// version: per text-style run from 1.6 on, per text element for 1.5 and
-// unknown documents, per title before that.
+// version: per text element from 1.5 on and for unknown documents (its
+// text-style runs joined, with what stands between them, into one row; a run
+// outside any text on its own from 1.6 on), per title before that.
 class FCPXMLParser {
 public:
     explicit FCPXMLParser(FCPXMLKit::FCPXMLVersion version) : m_version(version) {}

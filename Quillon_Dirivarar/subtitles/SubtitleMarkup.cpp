@@ -14,7 +14,7 @@ namespace {
 
 struct Tag {
     qsizetype length = 0;
-    QString name; // lowercase: i, b, u, s or font
+    QString name; // lowercase: i, b, u, s or font; "span" for a WebVTT span tag
     bool closing = false;
     QString color; // a font's colour as six hex digits, RRGGBB
     QString face;
@@ -22,6 +22,12 @@ struct Tag {
 
 // The tag that opens at i; none for any other "<", which is text.
 std::optional<Tag> tagAt(QStringView text, qsizetype i) {
+    if (const qsizetype span = vttSpanLength(text, i); span > 0) {
+        Tag tag;
+        tag.length = span;
+        tag.name = QStringLiteral("span");
+        return tag;
+    }
     static const QRegularExpression pattern(QStringLiteral(R"(<(/?)\s*(i|b|u|s|font)\b([^<>\n]*)>)"),
                                             QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch match =
@@ -52,6 +58,32 @@ std::optional<Tag> tagAt(QStringView text, qsizetype i) {
 }
 
 } // namespace
+
+qsizetype vttSpanLength(QStringView text, qsizetype i) {
+    if (i >= text.size() || text.at(i) != u'<')
+        return 0;
+    // WebVTT's tag names are lowercase; a class or voice name follows a dot,
+    // an annotation a space.
+    static const QRegularExpression pattern(
+        QStringLiteral(R"(<(?:/(?:c|v|lang|ruby|rt)|(?:c|v|lang|ruby|rt)(?:[.\t ][^<>\n]*)?|(?:\d{2,}:)?\d{2}:\d{2}\.\d{3})>)"));
+    const QRegularExpressionMatch match =
+        pattern.match(text, i, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
+    return match.hasMatch() ? match.capturedLength(0) : 0;
+}
+
+QString withoutVttSpans(const QString& text) {
+    if (!text.contains(u'<'))
+        return text;
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (const qsizetype span = vttSpanLength(text, i); span > 0)
+            i += span - 1;
+        else
+            out += text.at(i);
+    }
+    return out;
+}
 
 qsizetype overrideBlockLength(QStringView text, qsizetype i) {
     if (text.at(i) != u'{' || i + 1 >= text.size() || text.at(i + 1) != u'\\')
@@ -94,7 +126,9 @@ QString assText(const QString& text) {
             i += block - 1;
         } else if (const auto tag = c == u'<' ? tagAt(text, i) : std::nullopt) {
             i += tag->length - 1;
-            if (tag->name != QLatin1String("font")) {
+            if (tag->name == QLatin1String("span")) {
+                // ASS has no voices or classes.
+            } else if (tag->name != QLatin1String("font")) {
                 out += QStringLiteral("{\\") + tag->name + (tag->closing ? u'0' : u'1') + u'}';
             } else if (!tag->closing) {
                 QString set;
@@ -154,8 +188,9 @@ void applyOverrides(QStringView block, Styles& styles) {
 }
 
 // Walks a row's text: the styles its tags and override blocks set, then each
-// character of text under them to put; fonts and other override tags go.
-template <class Put> void readStyled(const QString& text, Put put) {
+// character of text under them to put, and each WebVTT span tag as written
+// to span under the styles in force; fonts and other override tags go.
+template <class Put, class Span> void readStyled(const QString& text, Put put, Span span) {
     Styles styles{};
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
@@ -163,6 +198,8 @@ template <class Put> void readStyled(const QString& text, Put put) {
             applyOverrides(QStringView(text).sliced(i, block), styles);
             i += block - 1;
         } else if (const auto tag = c == u'<' ? tagAt(text, i) : std::nullopt) {
+            if (tag->name == QLatin1String("span"))
+                span(QStringView(text).sliced(i, tag->length), styles);
             i += tag->length - 1;
             static const QStringList names{QStringLiteral("i"), QStringLiteral("b"), QStringLiteral("u"),
                                            QStringLiteral("s")};
@@ -184,7 +221,7 @@ public:
 
     StyledWriter(const Markup& markup, QString& out) : m_markup(markup), m_out(out) {}
 
-    // Text goes out under the styles given.
+    // Text (or markup of the writer's own format) goes out under the styles given.
     void text(QStringView piece, const Styles& styles) {
         m_wanted = styles;
         sync();
@@ -220,11 +257,17 @@ private:
 // Row text in a markup of italics, bold, underline and strike-through (those
 // it carries), its fonts and other override tags dropped, every other
 // character through escape.
-template <class Escape> QString styledText(const QString& text, const StyledWriter::Markup& markup, Escape escape) {
+template <class Escape>
+QString styledText(const QString& text, const StyledWriter::Markup& markup, Escape escape, bool keepSpans) {
     QString out;
     out.reserve(text.size() + 16);
     StyledWriter writer(markup, out);
-    readStyled(text, [&](QChar c, const Styles& styles) { writer.text(escape(c), styles); });
+    readStyled(
+        text, [&](QChar c, const Styles& styles) { writer.text(escape(c), styles); },
+        [&](QStringView span, const Styles& styles) {
+            if (keepSpans)
+                writer.text(span, styles);
+        });
     writer.finish();
     return out;
 }
@@ -257,7 +300,7 @@ QString vttText(const QString& text) {
                                               {QStringLiteral("<b>"), QStringLiteral("</b>")},
                                               {QStringLiteral("<u>"), QStringLiteral("</u>")},
                                               {QString(), QString()}}};
-    return styledText(text, markup, [](QChar c) { return escapedInCueText(c, false); });
+    return styledText(text, markup, [](QChar c) { return escapedInCueText(c, false); }, true);
 }
 
 QString ttmlText(const QString& text) {
@@ -266,7 +309,7 @@ QString ttmlText(const QString& text) {
          {QStringLiteral("<span tts:fontWeight=\"bold\">"), QStringLiteral("</span>")},
          {QStringLiteral("<span tts:textDecoration=\"underline\">"), QStringLiteral("</span>")},
          {QStringLiteral("<span tts:textDecoration=\"lineThrough\">"), QStringLiteral("</span>")}}};
-    return styledText(text, markup, [](QChar c) { return escapedInCueText(c, true); });
+    return styledText(text, markup, [](QChar c) { return escapedInCueText(c, true); }, false);
 }
 
 QString vttCueSettings(const QString& text) {
@@ -276,13 +319,16 @@ QString vttCueSettings(const QString& text) {
 QList<StyledRun> styledRuns(const QString& text) {
     QList<StyledRun> runs;
     Styles last{};
-    readStyled(text, [&](QChar c, const Styles& styles) {
-        if (runs.isEmpty() || styles != last) {
-            runs.append({QString(), styles[italic], styles[bold], styles[underline], styles[strike]});
-            last = styles;
-        }
-        runs.last().text += c;
-    });
+    readStyled(
+        text,
+        [&](QChar c, const Styles& styles) {
+            if (runs.isEmpty() || styles != last) {
+                runs.append({QString(), styles[italic], styles[bold], styles[underline], styles[strike]});
+                last = styles;
+            }
+            runs.last().text += c;
+        },
+        [](QStringView, const Styles&) {});
     return runs;
 }
 

@@ -27,11 +27,21 @@ int alignment(QStringView text);
 // blocks pass as written; other braces and backslashes are escaped.
 QString assText(const QString& text);
 
+// The length of the WebVTT span tag that opens at i, as a row read from a
+// WebVTT file keeps it: a voice (<v Fred>, <v.loud Fred>), a class (<c>,
+// <c.yellow>), a language, ruby and its text, their closing tags, and a time
+// stamp (<00:00:01.500>); 0 when none opens there. Every writer takes such a
+// tag as markup: WebVTT writes it as it is, the others leave it out.
+qsizetype vttSpanLength(QStringView text, qsizetype i);
+// The text without its WebVTT span tags, for a writer whose readers would
+// show them as text; everything else as it is.
+QString withoutVttSpans(const QString& text);
+
 // WebVTT cue text: italics, bold and underline, whether set by <i>, <b>, <u>
 // or by the ASS overrides \i1, \b1, \u1 (ended by \i0..., \r or the end of
-// the row), as WebVTT's <i>, <b> and <u>, properly nested; fonts,
-// strike-through and other overrides dropped, and every other "<", "&" and
-// ">" escaped.
+// the row), as WebVTT's <i>, <b> and <u>, properly nested; WebVTT's span tags
+// as they are; fonts, strike-through and other overrides dropped, and every
+// other "<", "&" and ">" escaped.
 QString vttText(const QString& text);
 // TTML paragraph content (also for DFXP and iTunes Timed Text): the same
 // styles and strike-through as <span> elements with tts:fontStyle,

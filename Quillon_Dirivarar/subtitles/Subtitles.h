@@ -68,6 +68,9 @@ struct Subtitles {
         Time startTime;
         Time endTime;
         QString text;
+        // The cue settings after a WebVTT timing line, as written ("line:0
+        // align:start"); absent for the other formats and a cue without any.
+        std::optional<QString> settings;
 
         bool operator==(const Cue& other) const = default;
 

@@ -59,8 +59,10 @@ public:
     // glued to more digits or out of range in a timing line still fails.
     Subtitles decode(const QString& text) const override;
     // The same, telling the caller the 0-based index of each left-out cue's
-    // timing line, in file order.
-    Subtitles decode(const QString& text, std::vector<qint64>& skippedTimingLines) const;
+    // timing line, in file order, and, when asked, of each timing line that
+    // carries cue settings (the cue keeps them in Cue::settings).
+    Subtitles decode(const QString& text, std::vector<qint64>& skippedTimingLines,
+                     std::vector<qint64>* settingsTimingLines = nullptr) const;
     QString encode(const Subtitles& subtitles) const override;
 
     // The log line of left-out cues, their lines counted from 1.

@@ -8,6 +8,7 @@
 #include "settings/SettingsKeys_Export.h"
 #include "shared/TextFileDecoding.h"
 #include "shared/ui/ShownText.h"
+#include "subtitles/SubtitleMarkup.h"
 #include "texts/Texts.h"
 #include "velkkit/VelkApp.h"
 
@@ -29,14 +30,20 @@ QList<RSubtitle> withoutErased(QList<RSubtitle> rows) {
 
 // The player lays a cue out whole on its drawing, the window's own thread:
 // a preview cue carries no more than a screen shows. Burned and exported
-// cues stay whole.
+// cues stay whole. What is drawn (the preview, the burn) leaves WebVTT's
+// voices and classes out, which the drawing would show as text.
 QList<RSubtitle> shownCues(QList<RSubtitle> rows, SubtitleExportTarget target) {
-    if (target != SubtitleExportTarget::preview)
+    const bool preview = target == SubtitleExportTarget::preview;
+    if (!preview && target != SubtitleExportTarget::burn)
         return rows;
     for (RSubtitle& row : rows)
-        for (QString* text : {&row.text, &row.text1})
+        for (QString* text : {&row.text, &row.text1}) {
+            *text = SubtitleMarkup::withoutVttSpans(*text);
+            if (!preview)
+                continue;
             if (QString shown = ShownText::forParagraph(*text); shown.size() != text->size())
                 *text = std::move(shown);
+        }
     return rows;
 }
 

@@ -6844,6 +6844,10 @@ Wenn Sie eine Sicherung der Datei haben, beenden Sie Quillon und stellen Sie sie
         <source>One cue was skipped because its timing line could not be read (line %1). The other cues were imported.</source>
         <translation>Ein Untertitel wurde übersprungen, weil seine Zeitzeile nicht lesbar war (Zeile %1). Die übrigen Untertitel wurden importiert.</translation>
     </message>
+    <message id="textCueSettingsPositionSizeAlignmentWereLeftOutA">
+        <source>Cue settings (position, size, alignment) were left out, as rows keep none: %1 (lines %2). The cues&apos; text and times were imported.</source>
+        <translation>Untertiteleinstellungen (Position, Größe, Ausrichtung) wurden weggelassen, da Zeilen keine speichern: %1 (Zeilen %2). Text und Zeiten der Untertitel wurden importiert.</translation>
+    </message>
     <message id="textCuesSkippedBecauseTheirTimingLinesCouldNotBe">
         <source>Cues skipped because their timing lines could not be read: %1 (lines %2). The other cues were imported.</source>
         <translation>Untertitel übersprungen, weil ihre Zeitzeilen nicht lesbar waren: %1 (Zeilen %2). Die übrigen Untertitel wurden importiert.</translation>

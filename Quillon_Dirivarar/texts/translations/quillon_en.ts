@@ -6843,6 +6843,10 @@ If you have a backup of the file, quit Quillon and put it back.</translation>
         <source>One cue was skipped because its timing line could not be read (line %1). The other cues were imported.</source>
         <translation>One cue was skipped because its timing line could not be read (line %1). The other cues were imported.</translation>
     </message>
+    <message id="textCueSettingsPositionSizeAlignmentWereLeftOutA">
+        <source>Cue settings (position, size, alignment) were left out, as rows keep none: %1 (lines %2). The cues&apos; text and times were imported.</source>
+        <translation>Cue settings (position, size, alignment) were left out, as rows keep none: %1 (lines %2). The cues&apos; text and times were imported.</translation>
+    </message>
     <message id="textCuesSkippedBecauseTheirTimingLinesCouldNotBe">
         <source>Cues skipped because their timing lines could not be read: %1 (lines %2). The other cues were imported.</source>
         <translation>Cues skipped because their timing lines could not be read: %1 (lines %2). The other cues were imported.</translation>

@@ -6844,6 +6844,10 @@ Si tiene una copia de seguridad del archivo, cierre Quillon y vuelva a ponerla.<
         <source>One cue was skipped because its timing line could not be read (line %1). The other cues were imported.</source>
         <translation>Se omitió un subtítulo porque no se pudo leer su línea de tiempo (línea %1). Los demás subtítulos se importaron.</translation>
     </message>
+    <message id="textCueSettingsPositionSizeAlignmentWereLeftOutA">
+        <source>Cue settings (position, size, alignment) were left out, as rows keep none: %1 (lines %2). The cues&apos; text and times were imported.</source>
+        <translation>Se omitieron los ajustes de los subtítulos (posición, tamaño, alineación), porque las filas no los guardan: %1 (líneas %2). El texto y los tiempos de los subtítulos se importaron.</translation>
+    </message>
     <message id="textCuesSkippedBecauseTheirTimingLinesCouldNotBe">
         <source>Cues skipped because their timing lines could not be read: %1 (lines %2). The other cues were imported.</source>
         <translation>Subtítulos omitidos porque no se pudieron leer sus líneas de tiempo: %1 (líneas %2). Los demás subtítulos se importaron.</translation>

@@ -6844,6 +6844,10 @@ Jos sinulla on tiedostosta varmuuskopio, lopeta Quillon ja palauta se.</translat
         <source>One cue was skipped because its timing line could not be read (line %1). The other cues were imported.</source>
         <translation>Yksi tekstitys ohitettiin, koska sen aikariviä ei voitu lukea (rivi %1). Muut tekstitykset tuotiin.</translation>
     </message>
+    <message id="textCueSettingsPositionSizeAlignmentWereLeftOutA">
+        <source>Cue settings (position, size, alignment) were left out, as rows keep none: %1 (lines %2). The cues&apos; text and times were imported.</source>
+        <translation>Tekstitysten asetukset (sijainti, koko, tasaus) jätettiin pois, koska rivit eivät säilytä niitä: %1 (rivit %2). Tekstitysten teksti ja ajat tuotiin.</translation>
+    </message>
     <message id="textCuesSkippedBecauseTheirTimingLinesCouldNotBe">
         <source>Cues skipped because their timing lines could not be read: %1 (lines %2). The other cues were imported.</source>
         <translation>Tekstityksiä ohitettiin, koska niiden aikarivejä ei voitu lukea: %1 (rivit %2). Muut tekstitykset tuotiin.</translation>

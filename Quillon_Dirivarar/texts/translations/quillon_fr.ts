@@ -6844,6 +6844,10 @@ Si vous avez une sauvegarde du fichier, quittez Quillon et remettez-la en place.
         <source>One cue was skipped because its timing line could not be read (line %1). The other cues were imported.</source>
         <translation>Un sous-titre a été ignoré car sa ligne de temps est illisible (ligne %1). Les autres sous-titres ont été importés.</translation>
     </message>
+    <message id="textCueSettingsPositionSizeAlignmentWereLeftOutA">
+        <source>Cue settings (position, size, alignment) were left out, as rows keep none: %1 (lines %2). The cues&apos; text and times were imported.</source>
+        <translation>Les réglages des sous-titres (position, taille, alignement) ont été laissés de côté, car les lignes n’en gardent aucun : %1 (lignes %2). Le texte et les temps des sous-titres ont été importés.</translation>
+    </message>
     <message id="textCuesSkippedBecauseTheirTimingLinesCouldNotBe">
         <source>Cues skipped because their timing lines could not be read: %1 (lines %2). The other cues were imported.</source>
         <translation>Sous-titres ignorés car leurs lignes de temps sont illisibles : %1 (lignes %2). Les autres sous-titres ont été importés.</translation>

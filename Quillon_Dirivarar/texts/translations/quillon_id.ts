@@ -6844,6 +6844,10 @@ Jika Anda punya cadangan berkas itu, tutup Quillon dan kembalikan cadangannya.</
         <source>One cue was skipped because its timing line could not be read (line %1). The other cues were imported.</source>
         <translation>Satu subtitel dilewati karena baris waktunya tidak dapat dibaca (baris %1). Subtitel lainnya telah diimpor.</translation>
     </message>
+    <message id="textCueSettingsPositionSizeAlignmentWereLeftOutA">
+        <source>Cue settings (position, size, alignment) were left out, as rows keep none: %1 (lines %2). The cues&apos; text and times were imported.</source>
+        <translation>Pengaturan subtitel (posisi, ukuran, perataan) dihilangkan karena baris tidak menyimpannya: %1 (baris %2). Teks dan waktu subtitel telah diimpor.</translation>
+    </message>
     <message id="textCuesSkippedBecauseTheirTimingLinesCouldNotBe">
         <source>Cues skipped because their timing lines could not be read: %1 (lines %2). The other cues were imported.</source>
         <translation>Subtitel dilewati karena baris waktunya tidak dapat dibaca: %1 (baris %2). Subtitel lainnya telah diimpor.</translation>

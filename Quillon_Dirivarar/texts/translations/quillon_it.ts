@@ -6844,6 +6844,10 @@ Se hai un backup del file, chiudi Quillon e rimettilo al suo posto.</translation
         <source>One cue was skipped because its timing line could not be read (line %1). The other cues were imported.</source>
         <translation>Un sottotitolo è stato saltato perché la sua riga di tempo non era leggibile (riga %1). Gli altri sottotitoli sono stati importati.</translation>
     </message>
+    <message id="textCueSettingsPositionSizeAlignmentWereLeftOutA">
+        <source>Cue settings (position, size, alignment) were left out, as rows keep none: %1 (lines %2). The cues&apos; text and times were imported.</source>
+        <translation>Le impostazioni dei sottotitoli (posizione, dimensione, allineamento) sono state tralasciate, perché le righe non ne conservano: %1 (righe %2). Testo e tempi dei sottotitoli sono stati importati.</translation>
+    </message>
     <message id="textCuesSkippedBecauseTheirTimingLinesCouldNotBe">
         <source>Cues skipped because their timing lines could not be read: %1 (lines %2). The other cues were imported.</source>
         <translation>Sottotitoli saltati perché le righe di tempo non erano leggibili: %1 (righe %2). Gli altri sottotitoli sono stati importati.</translation>

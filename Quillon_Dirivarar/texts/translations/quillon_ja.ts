@@ -6844,6 +6844,10 @@ If you have a backup of the file, quit Quillon and put it back.</source>
         <source>One cue was skipped because its timing line could not be read (line %1). The other cues were imported.</source>
         <translation>タイミング行を読み取れなかったため、字幕を 1 件スキップしました（%1 行目）。ほかの字幕は読み込まれました。</translation>
     </message>
+    <message id="textCueSettingsPositionSizeAlignmentWereLeftOutA">
+        <source>Cue settings (position, size, alignment) were left out, as rows keep none: %1 (lines %2). The cues&apos; text and times were imported.</source>
+        <translation>行は字幕の設定（位置、サイズ、配置）を保持しないため、省きました：%1（%2 行目）。字幕のテキストと時間は読み込まれました。</translation>
+    </message>
     <message id="textCuesSkippedBecauseTheirTimingLinesCouldNotBe">
         <source>Cues skipped because their timing lines could not be read: %1 (lines %2). The other cues were imported.</source>
         <translation>タイミング行を読み取れなかったため、字幕をスキップしました：%1（%2 行目）。ほかの字幕は読み込まれました。</translation>

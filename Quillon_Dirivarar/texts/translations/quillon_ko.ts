@@ -6844,6 +6844,10 @@ If you have a backup of the file, quit Quillon and put it back.</source>
         <source>One cue was skipped because its timing line could not be read (line %1). The other cues were imported.</source>
         <translation>타이밍 줄을 읽을 수 없어 자막 하나를 건너뛰었습니다(줄 %1). 나머지 자막은 가져왔습니다.</translation>
     </message>
+    <message id="textCueSettingsPositionSizeAlignmentWereLeftOutA">
+        <source>Cue settings (position, size, alignment) were left out, as rows keep none: %1 (lines %2). The cues&apos; text and times were imported.</source>
+        <translation>행은 자막 설정(위치, 크기, 정렬)을 보관하지 않아 제외했습니다: %1(줄 %2). 자막의 텍스트와 시간은 가져왔습니다.</translation>
+    </message>
     <message id="textCuesSkippedBecauseTheirTimingLinesCouldNotBe">
         <source>Cues skipped because their timing lines could not be read: %1 (lines %2). The other cues were imported.</source>
         <translation>타이밍 줄을 읽을 수 없어 건너뛴 자막: %1(줄 %2). 나머지 자막은 가져왔습니다.</translation>

@@ -6844,6 +6844,10 @@ Hvis du har en sikkerhetskopi av filen, avslutt Quillon og legg den tilbake.</tr
         <source>One cue was skipped because its timing line could not be read (line %1). The other cues were imported.</source>
         <translation>Én undertekst ble hoppet over fordi tidslinjen ikke kunne leses (linje %1). De andre undertekstene ble importert.</translation>
     </message>
+    <message id="textCueSettingsPositionSizeAlignmentWereLeftOutA">
+        <source>Cue settings (position, size, alignment) were left out, as rows keep none: %1 (lines %2). The cues&apos; text and times were imported.</source>
+        <translation>Undertekstinnstillinger (plassering, størrelse, justering) ble utelatt, siden rader ikke beholder dem: %1 (linje %2). Tekst og tider ble importert.</translation>
+    </message>
     <message id="textCuesSkippedBecauseTheirTimingLinesCouldNotBe">
         <source>Cues skipped because their timing lines could not be read: %1 (lines %2). The other cues were imported.</source>
         <translation>Undertekster som ble hoppet over fordi tidslinjene ikke kunne leses: %1 (linje %2). De andre undertekstene ble importert.</translation>

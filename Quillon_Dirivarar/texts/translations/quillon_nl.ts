@@ -6844,6 +6844,10 @@ Als u een back-up van het bestand hebt, sluit Quillon dan af en zet die terug.</
         <source>One cue was skipped because its timing line could not be read (line %1). The other cues were imported.</source>
         <translation>Eén ondertitel is overgeslagen omdat de tijdregel niet kon worden gelezen (regel %1). De andere ondertitels zijn geïmporteerd.</translation>
     </message>
+    <message id="textCueSettingsPositionSizeAlignmentWereLeftOutA">
+        <source>Cue settings (position, size, alignment) were left out, as rows keep none: %1 (lines %2). The cues&apos; text and times were imported.</source>
+        <translation>Ondertitelinstellingen (positie, grootte, uitlijning) zijn weggelaten, omdat rijen ze niet bewaren: %1 (regels %2). De tekst en tijden van de ondertitels zijn geïmporteerd.</translation>
+    </message>
     <message id="textCuesSkippedBecauseTheirTimingLinesCouldNotBe">
         <source>Cues skipped because their timing lines could not be read: %1 (lines %2). The other cues were imported.</source>
         <translation>Ondertitels overgeslagen omdat hun tijdregels niet konden worden gelezen: %1 (regels %2). De andere ondertitels zijn geïmporteerd.</translation>

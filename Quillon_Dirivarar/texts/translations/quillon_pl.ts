@@ -6844,6 +6844,10 @@ Jeśli masz kopię zapasową pliku, zakończ Quillon i przywróć ją.</translat
         <source>One cue was skipped because its timing line could not be read (line %1). The other cues were imported.</source>
         <translation>Pominięto jeden napis, ponieważ nie można było odczytać jego wiersza czasu (wiersz %1). Pozostałe napisy zostały zaimportowane.</translation>
     </message>
+    <message id="textCueSettingsPositionSizeAlignmentWereLeftOutA">
+        <source>Cue settings (position, size, alignment) were left out, as rows keep none: %1 (lines %2). The cues&apos; text and times were imported.</source>
+        <translation>Pominięto ustawienia napisów (położenie, rozmiar, wyrównanie), ponieważ wiersze ich nie przechowują: %1 (wiersze %2). Tekst i czasy napisów zostały zaimportowane.</translation>
+    </message>
     <message id="textCuesSkippedBecauseTheirTimingLinesCouldNotBe">
         <source>Cues skipped because their timing lines could not be read: %1 (lines %2). The other cues were imported.</source>
         <translation>Pominięto napisy, ponieważ nie można było odczytać ich wierszy czasu: %1 (wiersze %2). Pozostałe napisy zostały zaimportowane.</translation>

@@ -6844,6 +6844,10 @@ Se tiver uma cópia de segurança do ficheiro, feche o Quillon e reponha-a.</tra
         <source>One cue was skipped because its timing line could not be read (line %1). The other cues were imported.</source>
         <translation>Uma legenda foi ignorada porque a sua linha de tempos não pôde ser lida (linha %1). As outras legendas foram importadas.</translation>
     </message>
+    <message id="textCueSettingsPositionSizeAlignmentWereLeftOutA">
+        <source>Cue settings (position, size, alignment) were left out, as rows keep none: %1 (lines %2). The cues&apos; text and times were imported.</source>
+        <translation>As definições das legendas (posição, tamanho, alinhamento) foram deixadas de fora, pois as linhas não as guardam: %1 (linhas %2). O texto e os tempos das legendas foram importados.</translation>
+    </message>
     <message id="textCuesSkippedBecauseTheirTimingLinesCouldNotBe">
         <source>Cues skipped because their timing lines could not be read: %1 (lines %2). The other cues were imported.</source>
         <translation>Legendas ignoradas porque as suas linhas de tempos não puderam ser lidas: %1 (linhas %2). As outras legendas foram importadas.</translation>

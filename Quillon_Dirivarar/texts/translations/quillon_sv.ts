@@ -6844,6 +6844,10 @@ Om du har en säkerhetskopia av filen, avsluta Quillon och lägg tillbaka den.</
         <source>One cue was skipped because its timing line could not be read (line %1). The other cues were imported.</source>
         <translation>En undertext hoppades över eftersom dess tidsrad inte kunde läsas (rad %1). Övriga undertexter har importerats.</translation>
     </message>
+    <message id="textCueSettingsPositionSizeAlignmentWereLeftOutA">
+        <source>Cue settings (position, size, alignment) were left out, as rows keep none: %1 (lines %2). The cues&apos; text and times were imported.</source>
+        <translation>Undertextinställningar (position, storlek, justering) utelämnades, eftersom rader inte behåller dem: %1 (rader %2). Undertexternas text och tider har importerats.</translation>
+    </message>
     <message id="textCuesSkippedBecauseTheirTimingLinesCouldNotBe">
         <source>Cues skipped because their timing lines could not be read: %1 (lines %2). The other cues were imported.</source>
         <translation>Undertexter som hoppades över eftersom deras tidsrader inte kunde läsas: %1 (rader %2). Övriga undertexter har importerats.</translation>

@@ -6844,6 +6844,10 @@ If you have a backup of the file, quit Quillon and put it back.</source>
         <source>One cue was skipped because its timing line could not be read (line %1). The other cues were imported.</source>
         <translation>ข้ามคำบรรยายหนึ่งรายการเพราะอ่านบรรทัดเวลาไม่ได้ (บรรทัด %1) คำบรรยายอื่นนำเข้าแล้ว</translation>
     </message>
+    <message id="textCueSettingsPositionSizeAlignmentWereLeftOutA">
+        <source>Cue settings (position, size, alignment) were left out, as rows keep none: %1 (lines %2). The cues&apos; text and times were imported.</source>
+        <translation>ละการตั้งค่าคำบรรยาย (ตำแหน่ง ขนาด การจัดแนว) เพราะแถวไม่เก็บไว้: %1 (บรรทัด %2) ข้อความและเวลาของคำบรรยายนำเข้าแล้ว</translation>
+    </message>
     <message id="textCuesSkippedBecauseTheirTimingLinesCouldNotBe">
         <source>Cues skipped because their timing lines could not be read: %1 (lines %2). The other cues were imported.</source>
         <translation>ข้ามคำบรรยายเพราะอ่านบรรทัดเวลาไม่ได้: %1 (บรรทัด %2) คำบรรยายอื่นนำเข้าแล้ว</translation>

@@ -6844,6 +6844,10 @@ Dosyanın bir yedeği varsa Quillon&apos;u kapatıp yedeği geri koyun.</transla
         <source>One cue was skipped because its timing line could not be read (line %1). The other cues were imported.</source>
         <translation>Zamanlama satırı okunamadığı için bir altyazı atlandı (satır %1). Diğer altyazılar içe aktarıldı.</translation>
     </message>
+    <message id="textCueSettingsPositionSizeAlignmentWereLeftOutA">
+        <source>Cue settings (position, size, alignment) were left out, as rows keep none: %1 (lines %2). The cues&apos; text and times were imported.</source>
+        <translation>Satırlar altyazı ayarlarını (konum, boyut, hizalama) saklamadığı için bunlar dışarıda bırakıldı: %1 (satırlar %2). Altyazıların metni ve zamanları içe aktarıldı.</translation>
+    </message>
     <message id="textCuesSkippedBecauseTheirTimingLinesCouldNotBe">
         <source>Cues skipped because their timing lines could not be read: %1 (lines %2). The other cues were imported.</source>
         <translation>Zamanlama satırları okunamadığı için atlanan altyazılar: %1 (satırlar %2). Diğer altyazılar içe aktarıldı.</translation>

@@ -6844,6 +6844,10 @@ If you have a backup of the file, quit Quillon and put it back.</source>
         <source>One cue was skipped because its timing line could not be read (line %1). The other cues were imported.</source>
         <translation>Один субтитр пропущено, бо його рядок часу не вдалося прочитати (рядок %1). Інші субтитри імпортовано.</translation>
     </message>
+    <message id="textCueSettingsPositionSizeAlignmentWereLeftOutA">
+        <source>Cue settings (position, size, alignment) were left out, as rows keep none: %1 (lines %2). The cues&apos; text and times were imported.</source>
+        <translation>Налаштування субтитрів (положення, розмір, вирівнювання) пропущено, бо рядки їх не зберігають: %1 (рядки %2). Текст і час субтитрів імпортовано.</translation>
+    </message>
     <message id="textCuesSkippedBecauseTheirTimingLinesCouldNotBe">
         <source>Cues skipped because their timing lines could not be read: %1 (lines %2). The other cues were imported.</source>
         <translation>Субтитри пропущено, бо їхні рядки часу не вдалося прочитати: %1 (рядки %2). Інші субтитри імпортовано.</translation>

@@ -6844,6 +6844,10 @@ Nếu bạn có bản sao lưu của tệp, hãy thoát Quillon và đặt lại
         <source>One cue was skipped because its timing line could not be read (line %1). The other cues were imported.</source>
         <translation>Đã bỏ qua một phụ đề vì không đọc được dòng thời gian của nó (dòng %1). Các phụ đề khác đã được nhập.</translation>
     </message>
+    <message id="textCueSettingsPositionSizeAlignmentWereLeftOutA">
+        <source>Cue settings (position, size, alignment) were left out, as rows keep none: %1 (lines %2). The cues&apos; text and times were imported.</source>
+        <translation>Đã bỏ các thiết lập phụ đề (vị trí, kích thước, căn lề) vì hàng không lưu chúng: %1 (dòng %2). Văn bản và thời gian của phụ đề đã được nhập.</translation>
+    </message>
     <message id="textCuesSkippedBecauseTheirTimingLinesCouldNotBe">
         <source>Cues skipped because their timing lines could not be read: %1 (lines %2). The other cues were imported.</source>
         <translation>Các phụ đề bị bỏ qua vì không đọc được dòng thời gian: %1 (dòng %2). Các phụ đề khác đã được nhập.</translation>

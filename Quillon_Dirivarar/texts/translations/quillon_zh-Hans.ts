@@ -6844,6 +6844,10 @@ If you have a backup of the file, quit Quillon and put it back.</source>
         <source>One cue was skipped because its timing line could not be read (line %1). The other cues were imported.</source>
         <translation>有一条字幕因其时间行无法读取而被跳过（第 %1 行）。其他字幕已导入。</translation>
     </message>
+    <message id="textCueSettingsPositionSizeAlignmentWereLeftOutA">
+        <source>Cue settings (position, size, alignment) were left out, as rows keep none: %1 (lines %2). The cues&apos; text and times were imported.</source>
+        <translation>行不保存字幕设置（位置、大小、对齐），因此已略去：%1（第 %2 行）。字幕的文本和时间已导入。</translation>
+    </message>
     <message id="textCuesSkippedBecauseTheirTimingLinesCouldNotBe">
         <source>Cues skipped because their timing lines could not be read: %1 (lines %2). The other cues were imported.</source>
         <translation>以下字幕因时间行无法读取而被跳过：%1（第 %2 行）。其他字幕已导入。</translation>

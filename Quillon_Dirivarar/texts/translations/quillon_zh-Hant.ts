@@ -6844,6 +6844,10 @@ If you have a backup of the file, quit Quillon and put it back.</source>
         <source>One cue was skipped because its timing line could not be read (line %1). The other cues were imported.</source>
         <translation>有一則字幕因無法讀取其時間行而略過（第 %1 行）。其他字幕已匯入。</translation>
     </message>
+    <message id="textCueSettingsPositionSizeAlignmentWereLeftOutA">
+        <source>Cue settings (position, size, alignment) were left out, as rows keep none: %1 (lines %2). The cues&apos; text and times were imported.</source>
+        <translation>列不保存字幕設定（位置、大小、對齊），因此已略去：%1（第 %2 行）。字幕的文字與時間已匯入。</translation>
+    </message>
     <message id="textCuesSkippedBecauseTheirTimingLinesCouldNotBe">
         <source>Cues skipped because their timing lines could not be read: %1 (lines %2). The other cues were imported.</source>
         <translation>因無法讀取時間行而略過的字幕：%1（第 %2 行）。其他字幕已匯入。</translation>

@@ -549,7 +549,9 @@ TEST_F(EditorMenusTest, ATimeShiftThatClipsOrOverlapsAsksAndMarksTheRows) {
     batch->close();
 }
 
-// SRT from the clipboard or from a chosen file becomes a snapshot the editor shows.
+// SRT from the clipboard or from a chosen file becomes a snapshot the editor
+// shows: the project stays transcribed (its state, no Start offered), and the
+// player's subtitle file holds the new rows at once.
 TEST_F(EditorMenusTest, SubtitlesFromTheClipboardOrAFileBecomeTheShownSnapshot) {
     const QString srt = QStringLiteral("1\n00:00:01,000 --> 00:00:02,000\nfirst cue\n\n"
                                        "2\n00:00:03,000 --> 00:00:04,500\nsecond cue\n");
@@ -570,15 +572,36 @@ TEST_F(EditorMenusTest, SubtitlesFromTheClipboardOrAFileBecomeTheShownSnapshot) 
         {"import SRT subtitle", QStringLiteral("importSrt"),
          [&] { session().editors().chooseSubtitleFiles = [file] { return QStringList{file}; }; }},
     };
+    const auto previewText = [this] {
+        const auto project = ObjectStore::object<RProject>(m_project);
+        QString text;
+        for (const QString& name : {QStringLiteral("ass1.ass"), QStringLiteral("sub1.srt")}) {
+            QFile file(QDir(project->projectFolder()).filePath(name));
+            if (file.open(QIODevice::ReadOnly))
+                text += QString::fromUtf8(file.readAll());
+        }
+        return text;
+    };
     for (const Case& c : cases) {
         restore();
         setRows({{"old"}});
+        editor()->exportPreviewSubtitles();
+        const QString stateBefore = shownState(m_project);
+        ASSERT_FALSE(stateBefore.isEmpty());
+        ASSERT_TRUE(previewText().contains(QStringLiteral("old"))) << previewText().toStdString();
         c.prepare();
         trigger(entry(toolsMenu(), c.entry));
         ASSERT_TRUE(QTest::qWaitFor([this] { return editor()->task().taskId != taskId(); }, 15000)) << c.name;
         EXPECT_EQ(shownRows(), (QList<Row>{{"first cue", 1000, 2000}, {"second cue", 3000, 4500}})) << c.name;
         EXPECT_EQ(ObjectStore::count<RSubtitle>(Query().where(QStringLiteral("taskId"), taskId())), 1)
             << c.name << ": the edited task keeps its rows";
+        const auto shown = ObjectStore::object<RTask>(editor()->task().taskId);
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->state, TaskState::finished) << c.name;
+        EXPECT_EQ(shownState(m_project).toStdString(), stateBefore.toStdString()) << c.name;
+        const QString preview = previewText();
+        EXPECT_TRUE(preview.contains(QStringLiteral("second cue")) && !preview.contains(QStringLiteral("old")))
+            << c.name << ": " << preview.toStdString();
     }
     session().editors().chooseSubtitleFiles = {};
 }

@@ -87,4 +87,9 @@ inline int frameAt(double seconds, int fps) {
     return int(std::floor(seconds * fps + 1e-6));
 }
 
+// The first frame that starts at a time or after it.
+inline int firstFrameFrom(double seconds, int fps) {
+    return int(std::ceil(seconds * fps - 1e-6));
+}
+
 } // namespace FrameCodedVideo

@@ -3,7 +3,9 @@
 // picture its video view draws: a video whose frames show their own number,
 // ten seconds, three minutes and an hour long (groups of pictures ten seconds
 // long), sought by each road a person takes: a click on the position bar, a
-// row's time, and the Right key's five seconds on.
+// row's time, and the Right key's five seconds on. A click on a row shows
+// its subtitle over its picture, the first frame from its start, also where
+// its start falls between two frames.
 #include "Quillon_Dirivarar/app/AppSessionFixture.h"
 #include "Quillon_Dirivarar/app/FrameCodedVideo.h"
 
@@ -40,8 +42,8 @@ namespace {
 class SeekFrameLaunchTest : public AppSessionTest {
 protected:
     // Opens the editor over a frame-coded video of that length, with one row
-    // starting at each given time (the first at 0, where the play head opens),
-    // and walks the three roads.
+    // half a second long starting at each given time (the first at 0, where
+    // the play head opens), and walks the three roads.
     void walkTheEditor(const QString& name, int seconds, int fps, const QList<double>& rowStarts) {
         static MediaFixtures media;
         const QString video = FrameCodedVideo::make(media, name + QStringLiteral(" d'été.mp4"), seconds, fps);
@@ -58,9 +60,18 @@ protected:
             });
             const QList<RSubtitle> rows =
                 ObjectStore::objects<RSubtitle>(Query().where(QStringLiteral("taskId"), taskId));
-            for (RSubtitle row : rows) {
-                row.t0 = qint64(std::llround(rowStarts.value(int(row.oid)) * 1000));
+            qint64 nextId = t.nextKey<RSubtitle>();
+            for (qsizetype i = 0; i < rowStarts.size(); ++i) {
+                RSubtitle row = i < rows.size() ? rows.at(i) : rows.first();
+                if (i >= rows.size()) {
+                    row.id = nextId++;
+                    row.oid = double(i);
+                    row.text = QStringLiteral("row %1").arg(i);
+                }
+                row.t0 = qint64(std::llround(rowStarts.at(i) * 1000));
                 row.t1 = row.t0 + 500;
+                row.tlen = 500;
+                row.tft = row.timeRangeText();
                 t.put(row);
             }
         });
@@ -90,9 +101,8 @@ protected:
         ASSERT_TRUE(settleTheOpeningSelection(*win));
 
         std::optional<int> shown;
-        const auto landsOn = [&](double asked, const std::string& road) {
-            SCOPED_TRACE(road + " to " + std::to_string(asked) + " s");
-            const int wanted = FrameCodedVideo::frameAt(asked, fps);
+        const auto landsOnFrame = [&](int wanted, const std::string& road) {
+            SCOPED_TRACE(road);
             EXPECT_TRUE(QTest::qWaitFor(
                 [&] {
                     shown = FrameCodedVideo::read(FrameCodedVideo::pictureIn(view->grabFramebuffer()));
@@ -102,6 +112,9 @@ protected:
                 << "shows frame " << (shown ? std::to_string(*shown) : std::string("(none)")) << ", asked for "
                 << wanted << " (" << double(wanted) / fps << " s); the player says "
                 << core.mpv().getDouble(MpvName::timePos);
+        };
+        const auto landsOn = [&](double asked, const std::string& road) {
+            landsOnFrame(FrameCodedVideo::frameAt(asked, fps), road + " to " + std::to_string(asked) + " s");
         };
 
         for (const double place : {0.3, 0.71}) {
@@ -116,9 +129,15 @@ protected:
             landsOn(asked, "the position bar");
         }
         const QList<RSubtitle> rows = editor.sortedRows();
+        ASSERT_EQ(rows.size(), rowStarts.size());
         for (const RSubtitle& row : rows) {
             editor.jumpPlayerToRow(row);
-            landsOn(double(row.t0) / 1000.0, "the row at " + std::to_string(row.t0) + " ms");
+            const std::string road = "the row at " + std::to_string(row.t0) + " ms";
+            landsOnFrame(FrameCodedVideo::firstFrameFrom(double(row.t0) / 1000.0, fps), road);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return core.mpv().getString("sub-text") == row.text; }, 10000))
+                << road << " shows the subtitle "
+                << core.mpv().getString("sub-text").value_or(QStringLiteral("(none)")).toStdString() << ", not "
+                << row.text.toStdString();
             if (row.id != rows.first().id)
                 continue;
             // The Right key steps five seconds on from where the player stands,
@@ -136,15 +155,15 @@ protected:
 };
 
 TEST_F(SeekFrameLaunchTest, TenSeconds) {
-    walkTheEditor(QStringLiteral("seek ten"), 10, 25, {0.0, 7.36});
+    walkTheEditor(QStringLiteral("seek ten"), 10, 25, {0.0, 7.36, 8.37, 9.011});
 }
 
 TEST_F(SeekFrameLaunchTest, ThreeMinutes) {
-    walkTheEditor(QStringLiteral("seek three"), 180, 25, {0.0, 163.08});
+    walkTheEditor(QStringLiteral("seek three"), 180, 25, {0.0, 163.08, 170.013});
 }
 
 TEST_F(SeekFrameLaunchTest, AnHour) {
-    walkTheEditor(QStringLiteral("seek hour"), 3600, 5, {0.0, 3333.4});
+    walkTheEditor(QStringLiteral("seek hour"), 3600, 5, {0.0, 3333.4, 3340.01});
 }
 
 // The file preview window (the audio options' play, given a video) lands on

@@ -21,6 +21,7 @@
 #include "editorwin/views/ProjectEditorWin.h"
 #include "pipeline/GlobalViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
+#include "platform/settings/SettingsStore.h"
 #include "player/MPVController.h"
 #include "player/MPlayerViewModel.h"
 #include "player/PlayerCore.h"
@@ -29,6 +30,7 @@
 #include "projectlist/views/ProjectArea.h"
 #include "projectlist/views/ProjectListView.h"
 #include "projectlist/views/ProjectOptionsColumn.h"
+#include "settings/SettingsKeys_Automation.h"
 #include "shared/ui/EncodingChoiceDialog.h"
 #include "shell/ShellState.h"
 #include "shell/views/EditorTabHost.h"
@@ -161,6 +163,41 @@ QByteArray readBytes(const QString& path) {
 
 class SubtitleFileLaunchTest : public AppSessionTest {
 protected:
+    // Adds the subtitle file as a person adds it and opens the editor of its
+    // project once imported; none when that does not come.
+    TaskEditorViewModel* openImported(const QString& path) {
+        const QString name = QFileInfo(path).fileName();
+        session().shell().addLocations({QUrl::fromLocalFile(path)});
+        const bool imported = QTest::qWaitFor(
+            [&] {
+                const QList<RProject> live = liveProjects(name);
+                return live.size() == 1 && live.first().state == ProjectState::finished &&
+                       live.first().latestTask.key();
+            },
+            20000);
+        if (!imported)
+            return nullptr;
+        session().shell().doMainActionToProject(liveProjects(name).first());
+        const bool shown =
+            QTest::qWaitFor([] { return shownEditorWin() && shownEditorWin()->session().taskEditor(); }, 30000);
+        return shown ? shownEditorWin()->session().taskEditor() : nullptr;
+    }
+    // Chooses the project alone, its options column shown; gives the
+    // column's Editor button once it shows.
+    QPushButton* showInOptionsColumn(const QString& id) {
+        session().mainWindow().tabHost()->setCurrentIndex(0);
+        session().shell().setProjectOptionsSidebarShow(true);
+        session().shell().setSelection({id});
+        QPushButton* open = nullptr;
+        const bool shown = QTest::qWaitFor(
+            [&] {
+                open = session().projectArea()->optionsColumn()->findChild<QPushButton*>(
+                    QStringLiteral("projectOpenEditor"));
+                return open && open->isVisible();
+            },
+            30000);
+        return shown ? open : nullptr;
+    }
     static QString write(const QString& name, const QByteArray& text) {
         static QTemporaryDir folder;
         QFile file(folder.filePath(name));
@@ -373,20 +410,113 @@ TEST_F(SubtitleFileLaunchTest, TheOptionsColumnsEditorButtonOpensIt) {
         },
         20000));
     const QString id = liveProjects(QStringLiteral("column-cues.srt")).first().projectId;
-    session().mainWindow().tabHost()->setCurrentIndex(0);
-    session().shell().setProjectOptionsSidebarShow(true);
-    session().shell().setSelection({id});
-    QPushButton* open = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            open =
-                session().projectArea()->optionsColumn()->findChild<QPushButton*>(QStringLiteral("projectOpenEditor"));
-            return open && open->isVisible();
-        },
-        30000));
+    QPushButton* open = showInOptionsColumn(id);
+    ASSERT_TRUE(open);
     EXPECT_EQ(open->text(), Texts::textEditor());
     open->click();
     EXPECT_TRUE(QTest::qWaitFor([] { return shownEditorWin() != nullptr; }, 30000));
+}
+
+// A subtitle file's project is there to edit, never run like media (it has
+// no sound): with new projects starting by themselves, SRT and FCPXML files
+// are added without a word, and then every road into the run queue leaves
+// them as they are: the batch start says none of them waits to run, the list's
+// main action (a double click) opens the editor, the options column offers
+// no Start, a start asked for says why, and one the queue finds waiting (as
+// an earlier version left it) goes back to its rows while the queue goes on.
+TEST_F(SubtitleFileLaunchTest, ASubtitleFilesProjectIsNeverRunLikeMedia) {
+    SettingsStore::write(SettingsKey::auto_start_transcribe, true);
+    Answers answers;
+    QStringList names;
+    QList<QUrl> files;
+    for (int i = 0; i < 3; ++i) {
+        names << QStringLiteral("auto start %1.srt").arg(i);
+        files << QUrl::fromLocalFile(
+            write(names.last(), "1\n00:00:01,000 --> 00:00:02,500\nHello\n\n2\n00:00:03,000 --> 00:00:04,000\nAgain\n"));
+    }
+    names << QStringLiteral("auto start titles.fcpxml");
+    files << QUrl::fromLocalFile(write(
+        names.last(), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<fcpxml version=\"1.9\"><library><event><project>"
+                      "<sequence><spine><title offset=\"1s\" duration=\"2s\"><text><text-style ref=\"ts1\">Hello"
+                      "</text-style></text></title></spine></sequence></project></event></library></fcpxml>\n"));
+    session().shell().addLocations(files);
+    QStringList ids;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            ids.clear();
+            for (const QString& name : names)
+                for (const RProject& p : liveProjects(name))
+                    if (p.state == ProjectState::finished && p.latestTask.key())
+                        ids << p.projectId;
+            return ids.size() == names.size();
+        },
+        30000));
+    const auto states = [&] {
+        QStringList out;
+        for (const QString& id : ids)
+            if (const auto p = ObjectStore::object<RProject>(id))
+                out << p->fileName + u' ' + QLatin1String(caseName(p->state)) + u' ' + p->errMsg.value_or(QString());
+        return out.join(u'\n').toStdString();
+    };
+    const auto allFinished = [&] {
+        for (const QString& id : ids) {
+            const auto p = ObjectStore::object<RProject>(id);
+            if (!p || p->state != ProjectState::finished || p->errMsg)
+                return false;
+        }
+        return true;
+    };
+    // A start that failed would have been told by now (it is on the next turn).
+    QTest::qWait(1000);
+    EXPECT_EQ(answers.alerts.join(u'\n').toStdString(), "");
+    EXPECT_TRUE(allFinished()) << states();
+    EXPECT_TRUE(session().pipeline().global().runningProjectMap.isEmpty());
+
+    // The batch start: named as not started, none queued.
+    session().shell().setSelection(QSet<QString>(ids.begin(), ids.end()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return session().pipeline().global().selection.size() == ids.size(); }, 10000));
+    answers.alerts.clear();
+    session().shell().batchStart();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !answers.alerts.isEmpty(); }, 10000));
+    QTest::qWait(500);
+    EXPECT_EQ(answers.alerts.size(), 1) << answers.alerts.join(u'\n').toStdString();
+    EXPECT_TRUE(answers.alerts.first().contains(Texts::textSelectedRowsNotContainA()))
+        << answers.alerts.first().toStdString();
+    EXPECT_FALSE(answers.alerts.join(u'\n').contains(Texts::textAudioFileNotExtract()));
+    EXPECT_TRUE(allFinished()) << states();
+
+    // A start a person asks for says why nothing runs.
+    answers.alerts.clear();
+    const RProject first = *ObjectStore::object<RProject>(ids.first());
+    session().pipeline().global().startProject(first, true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !answers.alerts.isEmpty(); }, 10000));
+    EXPECT_TRUE(answers.alerts.first().contains(Texts::textAudioFilesThatCannotBeExtractedFromTextBased()))
+        << answers.alerts.first().toStdString();
+    EXPECT_TRUE(allFinished()) << states();
+
+    // Waiting in the queue, as an earlier version left them: the queue lets
+    // them go back to their rows, all of them, and says nothing.
+    answers.alerts.clear();
+    ObjectStore::write([&](WriteTxn& t) {
+        for (const QString& id : ids)
+            t.modify<RProject>(id, [](RProject& p) { p.state = ProjectState::queued; });
+    });
+    session().pipeline().global().startNextQueuedProject();
+    EXPECT_TRUE(QTest::qWaitFor(allFinished, 10000)) << states();
+    QTest::qWait(500);
+    EXPECT_EQ(answers.alerts.join(u'\n').toStdString(), "");
+
+    // The options column offers no Start; the main action opens the editor.
+    ASSERT_TRUE(showInOptionsColumn(ids.last()));
+    auto* start = session().projectArea()->optionsColumn()->findChild<QPushButton*>(QStringLiteral("projectStart"));
+    ASSERT_TRUE(start);
+    EXPECT_FALSE(start->isVisible());
+    for (const QString& id : {ids.first(), ids.last()}) {
+        session().shell().doMainActionToProject(id);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return editorOf(id) != nullptr; }, 30000)) << id.toStdString();
+    }
+    EXPECT_EQ(answers.alerts.join(u'\n').toStdString(), "");
+    EXPECT_TRUE(allFinished()) << states();
 }
 
 // A Polish file in ISO-8859-2, which the detectors take for Windows-1252 or
@@ -513,16 +643,9 @@ TEST_F(SubtitleFileLaunchTest, TheWebVttExportKeepsTheStylesOfAssOverrides) {
                                "1\n00:00:01,000 --> 00:00:02,000\n{\\i1}whispered{\\i0} aloud\n\n"
                                "2\n00:00:03,000 --> 00:00:04,000\n{\\an8}{\\b1}loud{\\b0} and {\\u1}under{\\u0}\n");
     Answers answers;
-    session().shell().addLocations({QUrl::fromLocalFile(path)});
-    ASSERT_TRUE(QTest::qWaitFor(
-        [] {
-            const QList<RProject> live = liveProjects(QStringLiteral("styled.srt"));
-            return live.size() == 1 && live.first().state == ProjectState::finished && live.first().latestTask.key();
-        },
-        20000));
-    session().shell().doMainActionToProject(liveProjects(QStringLiteral("styled.srt")).first());
-    ASSERT_TRUE(QTest::qWaitFor([] { return shownEditorWin() && shownEditorWin()->session().taskEditor(); }, 30000));
-    TaskEditorViewModel& editor = *shownEditorWin()->session().taskEditor();
+    TaskEditorViewModel* shown = openImported(path);
+    ASSERT_TRUE(shown);
+    TaskEditorViewModel& editor = *shown;
     const auto webVtt = ObjectStore::object<RTemplate>(QStringLiteral("sys-3"));
     ASSERT_TRUE(webVtt);
     const QString exported = QFileInfo(path).dir().filePath(QStringLiteral("styled.vtt"));
@@ -534,6 +657,70 @@ TEST_F(SubtitleFileLaunchTest, TheWebVttExportKeepsTheStylesOfAssOverrides) {
     EXPECT_TRUE(text.contains(QStringLiteral("00:00:03.000 --> 00:00:04.000 line:0\n<b>loud</b> and <u>under</u>")))
         << text.toStdString();
     EXPECT_FALSE(text.contains(u'{')) << text.toStdString();
+    shownEditorWin()->close();
+}
+
+// What a WebVTT reader of another program shows of a file: each cue's times
+// and its text without tags, its character references read.
+QString shownByAWebVttReader(const QString& path) {
+    QProcess reader;
+    reader.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import html, sys, webvtt\n"
+                                 "for c in webvtt.read(sys.argv[1]):\n"
+                                 "    print(c.start, c.end, repr(html.unescape(c.text)))\n"),
+                  path});
+    if (!reader.waitForFinished(60000) || reader.exitCode() != 0)
+        return QStringLiteral("(the reader failed: ") + QString::fromUtf8(reader.readAllStandardError()) +
+               QStringLiteral("; scripts/setup installs python3-webvtt)");
+    return QString::fromUtf8(reader.readAllStandardOutput());
+}
+
+// A WebVTT file imported into the editor (as Tools › Import SRT Subtitle and a
+// drop do) and exported again through the built-in WebVTT template reads the
+// same in another program's reader: references read once and written once,
+// voices and classes kept as markup, never shown as text; the cue settings,
+// which rows keep none of, are said to be left out.
+TEST_F(SubtitleFileLaunchTest, AWebVttFileReadsTheSameAfterItsRoundTrip) {
+    Answers answers;
+    TaskEditorViewModel* shown =
+        openImported(write(QStringLiteral("vtt host.srt"), "1\n00:00:01,000 --> 00:00:02,000\nhost\n"));
+    ASSERT_TRUE(shown);
+    TaskEditorViewModel& editor = *shown;
+    const QString source = write(QStringLiteral("Fred's talk.vtt"),
+                                 "WEBVTT - talk\n\nNOTE written by hand\n\n"
+                                 "intro\n00:00:01.000 --> 00:00:02.500\n<v Fred>Hello from Fred</v>\n\n"
+                                 "00:00:03.000 --> 00:00:04.000 align:start line:0\n"
+                                 "Salt &amp; more &lt;3\n<c.yellow>Yellow</c> <i>words</i>\n\n"
+                                 "00:00:05.000 --> 00:00:06.000\n<v.loud Ann>caf&#233; &gt; tea</v>\n");
+    editor.importDroppedFiles({QUrl::fromLocalFile(source)});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rowTexts(editor.task().taskId).size() == 3; }, 15000));
+    EXPECT_EQ(rowTexts(editor.task().taskId).join(u'|').toStdString(),
+              "<v Fred>Hello from Fred</v>|Salt & more <3\n<c.yellow>Yellow</c> <i>words</i>|"
+              "<v.loud Ann>café > tea</v>");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !answers.alerts.isEmpty(); }, 10000));
+    EXPECT_EQ(answers.alerts.join(u'\n').toStdString(),
+              (QStringLiteral("Fred's talk.vtt\n") + Texts::textCueSettingsPositionSizeAlignmentWereLeftOutA().arg(1).arg(9))
+                  .toStdString());
+
+    // The player's subtitles draw the words, not the voice's or the class's tag.
+    const QString preview = QString::fromUtf8(
+        readBytes(QDir(editor.project().projectFolder()).filePath(QStringLiteral("sub1.srt"))));
+    EXPECT_TRUE(preview.contains(QStringLiteral("\nHello from Fred\n")) && !preview.contains(QStringLiteral("<v")) &&
+                !preview.contains(QStringLiteral("<c")))
+        << preview.toStdString();
+
+    const auto webVtt = ObjectStore::object<RTemplate>(QStringLiteral("sys-3"));
+    ASSERT_TRUE(webVtt);
+    const QString exported = QFileInfo(source).dir().filePath(QStringLiteral("Fred's talk again.vtt"));
+    answers.saveAs = exported;
+    editor.services().neighbours.exportWithTemplate(editor, *webVtt, std::nullopt);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(exported); }, 15000));
+    const QString read = shownByAWebVttReader(source);
+    EXPECT_TRUE(read.contains(QStringLiteral("'Hello from Fred'")) && read.contains(QStringLiteral("& more")))
+        << read.toStdString();
+    EXPECT_EQ(shownByAWebVttReader(exported).toStdString(), read.toStdString())
+        << QString::fromUtf8(readBytes(exported)).toStdString();
     shownEditorWin()->close();
 }
 

@@ -319,8 +319,9 @@ TEST_F(PasteTest, DroppedWebVttFilesKeepTheirGoodCuesAndSayWhichWereSkipped) {
         EXPECT_EQ(port.alerts, QStringList{QString::fromLatin1(c.name) + ".vtt|" + c.warning});
     }
 
-    // A file without bad lines imports silently; a glued time still refuses
-    // the whole file, with its line.
+    // A file without bad lines imports saying only that its cue settings,
+    // which rows keep none of, were left out; a glued time still refuses the
+    // whole file, with its line.
     port.alerts.clear();
     const QString good = m_dir.filePath("good.vtt");
     QFile g(good);
@@ -332,7 +333,8 @@ TEST_F(PasteTest, DroppedWebVttFilesKeepTheirGoodCuesAndSayWhichWereSkipped) {
     ASSERT_EQ(vm->subtitles().size(), 1);
     EXPECT_EQ(vm->subtitles()[0].text, "Hello");
     EXPECT_EQ(vm->subtitles()[0].t0, 1000);
-    EXPECT_TRUE(port.alerts.isEmpty());
+    EXPECT_EQ(port.alerts, QStringList{"good.vtt|" + TaskEditorViewModel::leftOutSettingsNote({3})});
+    port.alerts.clear();
     const QString glued = m_dir.filePath("glued.vtt");
     QFile b(glued);
     ASSERT_TRUE(b.open(QIODevice::WriteOnly));

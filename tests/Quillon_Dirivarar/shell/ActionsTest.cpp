@@ -77,12 +77,12 @@ TEST_F(ActionsTest, BatchStartTellsWhyWhenNothingQualifies) {
     EXPECT_EQ(shellPort.alerts,
               (QStringList{"|" + Texts::textPleaseSelectRows(), "|" + Texts::textSelectedRowsNotContainA()}));
     EXPECT_EQ(project("done").state, ProjectState::finished);
-    // A finished subtitle import qualifies and is queued (its start then
-    // fails for want of extracted audio, as the import it is).
+    // A subtitle file's project has no sound to run over: it is not queued.
     shell->setSelection({"subs"});
     shell->batchStart();
-    EXPECT_EQ(shellPort.alerts.size(), 2);
-    EXPECT_NE(project("subs").state, ProjectState::finished);
+    EXPECT_EQ(shellPort.alerts.size(), 3);
+    EXPECT_EQ(shellPort.alerts.value(2), "|" + Texts::textSelectedRowsNotContainA());
+    EXPECT_EQ(project("subs").state, ProjectState::finished);
 }
 
 TEST_F(ActionsTest, MainActionLeavesTheQueueThenStarts) {

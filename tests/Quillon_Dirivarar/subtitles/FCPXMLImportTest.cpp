@@ -63,11 +63,44 @@ TEST(FCPXMLImport, ReadsTimeValues) {
 
 TEST(FCPXMLImport, ConvertsTitlesOfAModernDocumentSortedByStart) {
     const QString srt = FCPXMLKit::convertToSrt(fixture("titles-1.11.fcpxml"));
-    EXPECT_EQ(srt, QStringLiteral("1\n00:00:01,000 --> 00:00:03,000\nHello 你好\n\n"
-                                  "2\n00:00:01,000 --> 00:00:03,000\nagain\n\n"
-                                  "3\n00:00:03,003 --> 00:00:04,004\nSecond\n\n"));
+    EXPECT_EQ(srt, QStringLiteral("1\n00:00:01,000 --> 00:00:03,000\nHello 你好   again\n\n"
+                                  "2\n00:00:03,003 --> 00:00:04,004\nSecond\n\n"));
     // What the import does with it next: SRT rows.
-    EXPECT_EQ(Subtitles::Coder::SRT().decode(srt).cues.size(), 3u);
+    EXPECT_EQ(Subtitles::Coder::SRT().decode(srt).cues.size(), 2u);
+}
+
+// A title's text in several styled runs is one row: the runs joined with
+// what stands between them (a space), the document's own line breaks and
+// indentation left out, a line break inside a run kept.
+TEST(FCPXMLImport, ATitlesStyledRunsMakeOneRow) {
+    const struct {
+        const char* text;
+        const char* row;
+    } cases[] = {
+        {"<text><text-style ref=\"ts1\">Hello</text-style> <text-style ref=\"ts2\">world</text-style></text>",
+         "Hello world"},
+        {"<text><text-style ref=\"ts1\">Hello </text-style><text-style ref=\"ts2\">bold</text-style>"
+         "<text-style ref=\"ts1\">, again</text-style></text>",
+         "Hello bold, again"},
+        {"<text>\n  <text-style ref=\"ts1\">first line&#10;second</text-style>\n  "
+         "<text-style ref=\"ts2\"> too</text-style>\n</text>",
+         "first line\nsecond too"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        for (const char* version : {"1.6", "1.9", "1.13"}) {
+            const QString document =
+                QStringLiteral("<fcpxml version=\"%1\"><library><event><project><sequence><spine>"
+                               "<title offset=\"2s\" duration=\"3s\">%2"
+                               "<text-style-def id=\"ts1\"><text-style font=\"Helvetica\"/></text-style-def>"
+                               "</title></spine></sequence></project></event></library></fcpxml>")
+                    .arg(QLatin1String(version), QString::fromUtf8(c.text));
+            EXPECT_EQ(FCPXMLKit::convertToSrt(document),
+                      QStringLiteral("1\n00:00:02,000 --> 00:00:05,000\n") + QString::fromUtf8(c.row) +
+                          QStringLiteral("\n\n"))
+                << version;
+        }
+    }
 }
 
 TEST(FCPXMLImport, CommitRuleFollowsTheVersion) {

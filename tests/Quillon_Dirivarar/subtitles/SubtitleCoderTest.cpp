@@ -94,6 +94,45 @@ TEST(SubtitleCoders, WebVttSkipsHeaderNotesAndStylesAndReadsShortTimes) {
     EXPECT_EQ(doc.cues[1].endTime.timeInMillisecond, 4000u);
 }
 
+// WebVTT cue text is read as WebVTT: each character reference once, the
+// tags (voices, classes, styles, time stamps) as markup, the cue settings
+// kept with the cue; written back, the same file reads the same.
+TEST(SubtitleCoders, WebVttCueTextAndSettingsAreReadAndWrittenAsWebVtt) {
+    const struct {
+        const char* file; // one cue's timing line and text
+        const char* text; // the document's text
+        std::optional<QString> settings;
+    } cases[] = {
+        {"00:01.000 --> 00:02.000\nSalt &amp; more &lt;3 &gt; &#233;&#x1F600; &nbsp;.", "Salt & more <3 > é😀 \u00A0.",
+         std::nullopt},
+        {"00:01.000 --> 00:02.000\n&amp;amp; and &unknown; & alone", "&amp; and &unknown; & alone", std::nullopt},
+        {"00:01.000 --> 00:02.000\n<v Fred>Hello from Fred</v>", "<v Fred>Hello from Fred</v>", std::nullopt},
+        {"00:01.000 --> 00:02.000 align:start line:0\n<c.yellow>Yellow</c> &amp; <i>it</i>",
+         "<c.yellow>Yellow</c> & <i>it</i>", QStringLiteral("align:start line:0")},
+        {"00:01.000 --> 00:02.000\t position:10%  \n<v Ann &amp; Bo>x</v>", "<v Ann &amp; Bo>x</v>",
+         QStringLiteral("position:10%")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const Subtitles doc = Subtitles::Coder::fromContent(QStringLiteral("WEBVTT\n\n") + QString::fromUtf8(c.file), "vtt");
+        ASSERT_EQ(doc.cues.size(), 1u);
+        EXPECT_EQ(doc.cues[0].text, QString::fromUtf8(c.text));
+        EXPECT_EQ(doc.cues[0].settings, c.settings);
+        const QString written = Subtitles::Coder::encode(doc, "vtt");
+        EXPECT_EQ(Subtitles::Coder::fromContent(written, "vtt").cues, doc.cues) << written.toStdString();
+        if (c.settings) {
+            EXPECT_TRUE(written.contains(QStringLiteral("00:00:01.000 --> 00:00:02.000 ") + *c.settings + u'\n'))
+                << written.toStdString();
+        }
+    }
+    // Text that would read as markup or as a timing line is written as references.
+    Subtitles plain;
+    plain.cues.push_back(cue(1000, 2000, QStringLiteral("a --> b & <vague> <B>")));
+    EXPECT_EQ(Subtitles::Coder::encode(plain, "vtt"),
+              "WEBVTT\n\n\n00:00:01.000 --> 00:00:02.000\na --&gt; b &amp; &lt;vague&gt; &lt;B&gt;\n\n");
+    EXPECT_EQ(Subtitles::Coder::fromContent(Subtitles::Coder::encode(plain, "vtt"), "vtt").cues, plain.cues);
+}
+
 TEST(SubtitleCoders, SbvNumbersCuesInFileOrderAndKeepsSpaces) {
     const Subtitles doc = Subtitles::Coder::fromContent(
         "\n\n0:00:05.000,0:00:06.000\nlater\n\n\n0:00:01.000,0:00:02.500\nHello\n   \n", "sbv");

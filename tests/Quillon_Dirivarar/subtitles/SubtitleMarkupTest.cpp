@@ -25,7 +25,16 @@ const Case kCases[] = {
     {"{\\an2}bottom", "bottom", "", "{\\an2}bottom"},
     {"<s>struck</s>", "struck", "", "{\\s1}struck{\\s0}"},
     {"a < b && c > d", "a &lt; b &amp;&amp; c &gt; d", "", "a < b && c > d"},
-    {"<v Ann>not a tag</v> -->", "&lt;v Ann&gt;not a tag&lt;/v&gt; --&gt;", "", "<v Ann>not a tag</v> -->"},
+    // WebVTT's spans, as a row read from a WebVTT file keeps them: markup
+    // WebVTT writes as it is and the others leave out; what only looks like
+    // one is text.
+    {"<v Ann>a voice</v> -->", "<v Ann>a voice</v> --&gt;", "", "a voice -->"},
+    {"<v.loud Fred Smith><c.yellow.bg_blue>Hi</c> <lang en-GB>mate</lang></v>",
+     "<v.loud Fred Smith><c.yellow.bg_blue>Hi</c> <lang en-GB>mate</lang></v>", "", "Hi mate"},
+    {"<i><v Ann>aside</v></i> <00:00:01.500>on", "<i><v Ann>aside</v></i> <00:00:01.500>on", "",
+     "{\\i1}aside{\\i0} on"},
+    {"<ruby>漢<rt>かん</rt></ruby>", "<ruby>漢<rt>かん</rt></ruby>", "", "漢かん"},
+    {"<vague> <V Ann> <c", "&lt;vague&gt; &lt;V Ann&gt; &lt;c", "", "<vague> <V Ann> <c"},
     {"<i>two\nlines</i>", "<i>two\nlines</i>", "", "{\\i1}two\\Nlines{\\i0}"},
     {"back\\slash {brace}", "back\\slash {brace}", "", "back\\\u2060slash \\{brace\\}"},
     {"</font>stray close", "stray close", "", "stray close"},

@@ -173,7 +173,7 @@ TEST_F(ExampleTemplatesTest, SubtitleExamplesReadBackWithTheFormatsLibrary) {
     const Subtitles vtt = Subtitles::Coder::VTT().decode(render("example-vtt", p));
     ASSERT_EQ(vtt.cues.size(), 3u);
     EXPECT_EQ(seconds(vtt.cues[2]), "3200-4000");
-    EXPECT_EQ(exampleText(vtt.cues[0].text), exampleText("Hello &amp; &lt;welcome&gt;\nBonjour &amp; bienvenue"));
+    EXPECT_EQ(exampleText(vtt.cues[0].text), exampleText("Hello & <welcome>\nBonjour & bienvenue"));
     EXPECT_EQ(exampleText(vtt.cues[1].text), exampleText("<v SPEAKER_01>It's \"quoted\" \\ here"));
 
     const Subtitles sbv = Subtitles::Coder::SBV().decode(render("example-sbv", p));
