@@ -8142,6 +8142,10 @@ Möchten Sie sie ersetzen?</translation>
         <source>The sentences processAllRows made were not written; its %n rows stay as they were.</source>
         <translation><numerusform>Die Sätze von processAllRows wurden nicht eingetragen; ihre %n Zeile bleibt, wie sie war.</numerusform><numerusform>Die Sätze von processAllRows wurden nicht eingetragen; ihre %n Zeilen bleiben, wie sie waren.</numerusform></translation>
     </message>
+    <message id="textNMoreLogLinesWereLeftOut" numerus="yes">
+        <source>… %n more log lines were left out.</source>
+        <translation><numerusform>… %n weitere Protokollzeile wurde ausgelassen.</numerusform><numerusform>… %n weitere Protokollzeilen wurden ausgelassen.</numerusform></translation>
+    </message>
     <message id="textAndNMore" numerus="yes">
         <source>… and %n more.</source>
         <translation><numerusform>… und %n weitere.</numerusform><numerusform>… und %n weitere.</numerusform></translation>

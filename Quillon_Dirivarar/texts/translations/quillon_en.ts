@@ -8141,6 +8141,10 @@ Do you want to replace them?</translation>
         <source>The sentences processAllRows made were not written; its %n rows stay as they were.</source>
         <translation><numerusform>The sentences processAllRows made were not written; its %n row stays as it was.</numerusform><numerusform>The sentences processAllRows made were not written; its %n rows stay as they were.</numerusform></translation>
     </message>
+    <message id="textNMoreLogLinesWereLeftOut" numerus="yes">
+        <source>… %n more log lines were left out.</source>
+        <translation><numerusform>… %n more log line was left out.</numerusform><numerusform>… %n more log lines were left out.</numerusform></translation>
+    </message>
     <message id="textAndNMore" numerus="yes">
         <source>… and %n more.</source>
         <translation><numerusform>… and %n more.</numerusform><numerusform>… and %n more.</numerusform></translation>

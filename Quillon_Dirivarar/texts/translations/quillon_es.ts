@@ -8142,6 +8142,10 @@ Do you want to replace them?</source>
         <source>The sentences processAllRows made were not written; its %n rows stay as they were.</source>
         <translation><numerusform>Las frases de processAllRows no se escribieron; su %n fila se queda como estaba.</numerusform><numerusform>Las frases de processAllRows no se escribieron; sus %n filas se quedan como estaban.</numerusform></translation>
     </message>
+    <message id="textNMoreLogLinesWereLeftOut" numerus="yes">
+        <source>… %n more log lines were left out.</source>
+        <translation><numerusform>… se omitió %n línea más del registro.</numerusform><numerusform>… se omitieron %n líneas más del registro.</numerusform></translation>
+    </message>
     <message id="textAndNMore" numerus="yes">
         <source>… and %n more.</source>
         <translation><numerusform>… y %n más.</numerusform><numerusform>… y %n más.</numerusform></translation>

@@ -8142,6 +8142,10 @@ Haluatko korvata ne?</translation>
         <source>The sentences processAllRows made were not written; its %n rows stay as they were.</source>
         <translation><numerusform>processAllRows-funktion lauseita ei kirjoitettu; sen %n rivi pysyy ennallaan.</numerusform><numerusform>processAllRows-funktion lauseita ei kirjoitettu; sen %n riviä pysyvät ennallaan.</numerusform></translation>
     </message>
+    <message id="textNMoreLogLinesWereLeftOut" numerus="yes">
+        <source>… %n more log lines were left out.</source>
+        <translation><numerusform>… %n muu lokirivi jätettiin pois.</numerusform><numerusform>… %n muuta lokiriviä jätettiin pois.</numerusform></translation>
+    </message>
     <message id="textAndNMore" numerus="yes">
         <source>… and %n more.</source>
         <translation><numerusform>… ja %n muu.</numerusform><numerusform>… ja %n muuta.</numerusform></translation>

@@ -8142,6 +8142,10 @@ Voulez-vous les remplacer ?</translation>
         <source>The sentences processAllRows made were not written; its %n rows stay as they were.</source>
         <translation><numerusform>Les phrases de processAllRows n’ont pas été écrites ; sa %n ligne reste telle quelle.</numerusform><numerusform>Les phrases de processAllRows n’ont pas été écrites ; ses %n lignes restent telles quelles.</numerusform></translation>
     </message>
+    <message id="textNMoreLogLinesWereLeftOut" numerus="yes">
+        <source>… %n more log lines were left out.</source>
+        <translation><numerusform>… %n autre ligne du journal a été omise.</numerusform><numerusform>… %n autres lignes du journal ont été omises.</numerusform></translation>
+    </message>
     <message id="textAndNMore" numerus="yes">
         <source>… and %n more.</source>
         <translation><numerusform>… et %n autre.</numerusform><numerusform>… et %n autres.</numerusform></translation>

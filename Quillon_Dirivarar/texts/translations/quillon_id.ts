@@ -8142,6 +8142,10 @@ Apakah Anda ingin menggantinya?</translation>
         <source>The sentences processAllRows made were not written; its %n rows stay as they were.</source>
         <translation><numerusform>Kalimat dari processAllRows tidak ditulis; %n barisnya tetap seperti semula.</numerusform></translation>
     </message>
+    <message id="textNMoreLogLinesWereLeftOut" numerus="yes">
+        <source>… %n more log lines were left out.</source>
+        <translation><numerusform>… %n baris log lainnya dihilangkan.</numerusform></translation>
+    </message>
     <message id="textAndNMore" numerus="yes">
         <source>… and %n more.</source>
         <translation><numerusform>… dan %n lainnya.</numerusform></translation>

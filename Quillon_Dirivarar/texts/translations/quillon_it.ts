@@ -8142,6 +8142,10 @@ Vuoi sostituirli?</translation>
         <source>The sentences processAllRows made were not written; its %n rows stay as they were.</source>
         <translation><numerusform>Le frasi di processAllRows non sono state scritte; la sua %n riga resta com’era.</numerusform><numerusform>Le frasi di processAllRows non sono state scritte; le sue %n righe restano com’erano.</numerusform></translation>
     </message>
+    <message id="textNMoreLogLinesWereLeftOut" numerus="yes">
+        <source>… %n more log lines were left out.</source>
+        <translation><numerusform>… %n altra riga del registro è stata omessa.</numerusform><numerusform>… altre %n righe del registro sono state omesse.</numerusform></translation>
+    </message>
     <message id="textAndNMore" numerus="yes">
         <source>… and %n more.</source>
         <translation><numerusform>… e %n altra.</numerusform><numerusform>… e altre %n.</numerusform></translation>

@@ -8142,6 +8142,10 @@ Do you want to replace them?</source>
         <source>The sentences processAllRows made were not written; its %n rows stay as they were.</source>
         <translation><numerusform>processAllRows の文は書き込まれませんでした。その %n 行は元のままです。</numerusform></translation>
     </message>
+    <message id="textNMoreLogLinesWereLeftOut" numerus="yes">
+        <source>… %n more log lines were left out.</source>
+        <translation><numerusform>…ログの残り %n 行は省略されました。</numerusform></translation>
+    </message>
     <message id="textAndNMore" numerus="yes">
         <source>… and %n more.</source>
         <translation><numerusform>…ほか %n 件。</numerusform></translation>

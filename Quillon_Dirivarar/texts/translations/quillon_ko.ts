@@ -8142,6 +8142,10 @@ Do you want to replace them?</source>
         <source>The sentences processAllRows made were not written; its %n rows stay as they were.</source>
         <translation><numerusform>processAllRows의 문장이 기록되지 않았습니다. 해당 %n개 행은 그대로 유지됩니다.</numerusform></translation>
     </message>
+    <message id="textNMoreLogLinesWereLeftOut" numerus="yes">
+        <source>… %n more log lines were left out.</source>
+        <translation><numerusform>… 로그 %n줄이 더 생략되었습니다.</numerusform></translation>
+    </message>
     <message id="textAndNMore" numerus="yes">
         <source>… and %n more.</source>
         <translation><numerusform>… 외 %n개.</numerusform></translation>

@@ -8142,6 +8142,10 @@ Vil du erstatte dem?</translation>
         <source>The sentences processAllRows made were not written; its %n rows stay as they were.</source>
         <translation><numerusform>Setningene fra processAllRows ble ikke skrevet; dens %n rad blir stående som den var.</numerusform><numerusform>Setningene fra processAllRows ble ikke skrevet; dens %n rader blir stående som de var.</numerusform></translation>
     </message>
+    <message id="textNMoreLogLinesWereLeftOut" numerus="yes">
+        <source>… %n more log lines were left out.</source>
+        <translation><numerusform>… %n loggrad til ble utelatt.</numerusform><numerusform>… %n loggrader til ble utelatt.</numerusform></translation>
+    </message>
     <message id="textAndNMore" numerus="yes">
         <source>… and %n more.</source>
         <translation><numerusform>… og %n til.</numerusform><numerusform>… og %n til.</numerusform></translation>

@@ -8142,6 +8142,10 @@ Pretende substituí-los?</translation>
         <source>The sentences processAllRows made were not written; its %n rows stay as they were.</source>
         <translation><numerusform>As frases de processAllRows não foram escritas; a sua %n linha fica como estava.</numerusform><numerusform>As frases de processAllRows não foram escritas; as suas %n linhas ficam como estavam.</numerusform></translation>
     </message>
+    <message id="textNMoreLogLinesWereLeftOut" numerus="yes">
+        <source>… %n more log lines were left out.</source>
+        <translation><numerusform>… foi omitida mais %n linha do registo.</numerusform><numerusform>… foram omitidas mais %n linhas do registo.</numerusform></translation>
+    </message>
     <message id="textAndNMore" numerus="yes">
         <source>… and %n more.</source>
         <translation><numerusform>… e mais %n.</numerusform><numerusform>… e mais %n.</numerusform></translation>

@@ -8142,6 +8142,10 @@ Do you want to replace them?</source>
         <source>The sentences processAllRows made were not written; its %n rows stay as they were.</source>
         <translation><numerusform>ประโยคจาก processAllRows ไม่ได้ถูกเขียน แถว %n แถวของมันคงเดิม</numerusform></translation>
     </message>
+    <message id="textNMoreLogLinesWereLeftOut" numerus="yes">
+        <source>… %n more log lines were left out.</source>
+        <translation><numerusform>… ละบรรทัดบันทึกไว้อีก %n บรรทัด</numerusform></translation>
+    </message>
     <message id="textAndNMore" numerus="yes">
         <source>… and %n more.</source>
         <translation><numerusform>… และอีก %n รายการ</numerusform></translation>

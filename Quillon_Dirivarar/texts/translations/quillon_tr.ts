@@ -8142,6 +8142,10 @@ Değiştirmek istiyor musunuz?</translation>
         <source>The sentences processAllRows made were not written; its %n rows stay as they were.</source>
         <translation><numerusform>processAllRows cümleleri yazılmadı; %n satırı olduğu gibi kalıyor.</numerusform></translation>
     </message>
+    <message id="textNMoreLogLinesWereLeftOut" numerus="yes">
+        <source>… %n more log lines were left out.</source>
+        <translation><numerusform>… %n günlük satırı daha atlandı.</numerusform></translation>
+    </message>
     <message id="textAndNMore" numerus="yes">
         <source>… and %n more.</source>
         <translation><numerusform>… ve %n tane daha.</numerusform></translation>

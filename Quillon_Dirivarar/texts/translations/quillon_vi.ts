@@ -8142,6 +8142,10 @@ Bạn có muốn thay thế chúng không?</translation>
         <source>The sentences processAllRows made were not written; its %n rows stay as they were.</source>
         <translation><numerusform>Các câu của processAllRows không được ghi; %n hàng của nó vẫn giữ nguyên.</numerusform></translation>
     </message>
+    <message id="textNMoreLogLinesWereLeftOut" numerus="yes">
+        <source>… %n more log lines were left out.</source>
+        <translation><numerusform>… đã lược bỏ thêm %n dòng nhật ký.</numerusform></translation>
+    </message>
     <message id="textAndNMore" numerus="yes">
         <source>… and %n more.</source>
         <translation><numerusform>… và %n mục khác.</numerusform></translation>

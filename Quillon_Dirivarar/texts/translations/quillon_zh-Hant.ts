@@ -8142,6 +8142,10 @@ Do you want to replace them?</source>
         <source>The sentences processAllRows made were not written; its %n rows stay as they were.</source>
         <translation><numerusform>processAllRows 產生的句子未寫入；其 %n 列保持原樣。</numerusform></translation>
     </message>
+    <message id="textNMoreLogLinesWereLeftOut" numerus="yes">
+        <source>… %n more log lines were left out.</source>
+        <translation><numerusform>……另有 %n 行記錄被略去。</numerusform></translation>
+    </message>
     <message id="textAndNMore" numerus="yes">
         <source>… and %n more.</source>
         <translation><numerusform>……另有 %n 項。</numerusform></translation>
