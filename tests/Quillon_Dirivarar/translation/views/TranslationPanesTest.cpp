@@ -435,6 +435,41 @@ TEST_F(TranslationPanesTest, DeepLHostTypeChoosesTheFieldTheKeyBlockAndTheAddres
     EXPECT_EQ(SettingsStore::read(SettingsKey::deepl_host), TDeeplView::dlHostFree);
 }
 
+// A key goes only to the host it was typed for: whatever host type is
+// chosen, its requests carry the key exactly when the pane shows the key
+// field for it (the Free type's address is DeepL's own, here the stand-in's).
+TEST_F(TranslationPanesTest, DeepLSendsTheKeyOnlyToAHostTypeThatShowsItsField) {
+    SettingsStore::write(SettingsKey::deepl_key, kKey);
+    SettingsStore::write(SettingsKey::deepl_host_custom, url("/v2/translate"));
+    SettingsStore::write(SettingsKey::deepl_host_local, url("/local/translate"));
+    server.setRoute("/local/translate", LoopbackHttpServer::json(R"({"code":200,"data":"Hallo"})"));
+    TDeeplView pane(hooks());
+    pane.show();
+    int walked = 0;
+    for (const auto& type : StoredEnumTables::DeepLHostType::entries) {
+        SCOPED_TRACE(type.name);
+        const int index = pane.hostTypePicker()->findData(int(type.value));
+        ASSERT_GE(index, 0) << "every host type can be chosen";
+        pane.hostTypePicker()->setCurrentIndex(index);
+        emit pane.hostTypePicker()->activated(index);
+        QCoreApplication::processEvents();
+        const bool keyShown = pane.keyBlock()->isVisible();
+        DeepLClient client = DeepLClient::fromSettings();
+        ASSERT_EQ(client.deeplHostType, type.value);
+        if (type.value == DeepLHostType::free)
+            client.deeplHost = url("/v2/translate");
+        server.clearRequests();
+        bool done = false;
+        client.translate("DE", "Hello", network, [&](const TranslateOutcome&) { done = true; });
+        ASSERT_TRUE(waitFor([&] { return done; }, 30000));
+        ASSERT_EQ(server.requests().size(), 1);
+        const QByteArray sent = server.requests().last().header("Authorization");
+        EXPECT_EQ(sent, keyShown ? "DeepL-Auth-Key " + kKey.toUtf8() : QByteArray());
+        ++walked;
+    }
+    EXPECT_EQ(walked, 3);
+}
+
 // ---- LLM slot ----------------------------------------------------------------------------------
 
 TEST_F(TranslationPanesTest, OllamaExampleFillsTheConnectionOnceAndTheEmptyEntryNothing) {
