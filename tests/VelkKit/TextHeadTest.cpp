@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "ProgramSources.h"
+
 #include "velkkit/TextHead.h"
 
-#include <QDirIterator>
-#include <QFile>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -40,7 +40,6 @@ TEST(TextHead, ATextThatShowsNothingIsBlank) {
 // emptiness tested after trimming it, in one expression or through a trimmed
 // copy, and the test before an engine's "skip empty subtitle".
 TEST(TextHead, EveryTestOfWhetherATextShowsAnythingIsTheOneCheck) {
-    const QString root = QStringLiteral(QUILLON_SOURCE_DIR "/");
     // What is read there is no text a person reads as a row or an answer.
     const QStringList notShown{
         // The downloader's own output and error lines, worded apart.
@@ -56,20 +55,11 @@ TEST(TextHead, EveryTestOfWhetherATextShowsAnythingIsTheOneCheck) {
         QStringLiteral(R"(QString (\w+) = [^;]*\.(trimmed|simplified)\(\);[^;]{0,80}?\b\1\.isEmpty\(\))"));
     const QRegularExpression skipped(
         QStringLiteral(R"re(if \(([^\n]*)\) \{\n\s*LogMan::app\(\)\.debug\(QStringLiteral\("skip empty subtitle"\)\))re"));
-    int read = 0;
     int skips = 0;
-    for (const char* folder : {"Quillon_Dirivarar", "VelkKit", "Platform", "Scrivel", "Lanternet"}) {
-        QDirIterator it(root + QLatin1String(folder), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            const QString relative = path.mid(root.size());
-            QFile source(path);
-            ASSERT_TRUE(source.open(QIODevice::ReadOnly)) << relative.toStdString();
-            const QString text = QString::fromUtf8(source.readAll());
-            ++read;
+    const int read = forEachProgramSource(
+        {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, [&](const QString& relative, const QString& text) {
             if (notShown.contains(relative))
-                continue;
+                return;
             const auto lineOf = [&](qsizetype at) { return text.left(at).count(u'\n') + 1; };
             for (const QRegularExpression* form : {&trimmedEmpty, &trimmedCopy}) {
                 auto found = form->globalMatch(text);
@@ -88,8 +78,7 @@ TEST(TextHead, EveryTestOfWhetherATextShowsAnythingIsTheOneCheck) {
                     << relative.toStdString() << ":" << lineOf(m.capturedStart()) << " skips a row when "
                     << m.captured(1).toStdString();
             }
-        }
-    }
+        });
     EXPECT_GT(read, 100);
     EXPECT_GT(skips, 3) << "the engines' row writers are found";
 }
