@@ -8146,6 +8146,14 @@ Vil du erstatte dem?</translation>
         <source>… %n more log lines were left out.</source>
         <translation><numerusform>… %n loggrad til ble utelatt.</numerusform><numerusform>… %n loggrader til ble utelatt.</numerusform></translation>
     </message>
+    <message id="textWaitingForTheServiceSAnswer1S">
+        <source>Waiting for the service&apos;s answer… %1 s</source>
+        <translation>Venter på svar fra tjenesten… %1 s</translation>
+    </message>
+    <message id="textItsRowsAreIn1AlreadyChooseAnotherLanguageToT">
+        <source>Its rows are in %1 already: choose another language to translate into.</source>
+        <translation>Radene er allerede på %1: velg et annet språk å oversette til.</translation>
+    </message>
     <message id="textAndNMore" numerus="yes">
         <source>… and %n more.</source>
         <translation><numerusform>… og %n til.</numerusform><numerusform>… og %n til.</numerusform></translation>

@@ -8146,6 +8146,14 @@ Czy chcesz je zastąpić?</translation>
         <source>… %n more log lines were left out.</source>
         <translation><numerusform>… pominięto jeszcze %n wiersz dziennika.</numerusform><numerusform>… pominięto jeszcze %n wiersze dziennika.</numerusform><numerusform>… pominięto jeszcze %n wierszy dziennika.</numerusform></translation>
     </message>
+    <message id="textWaitingForTheServiceSAnswer1S">
+        <source>Waiting for the service&apos;s answer… %1 s</source>
+        <translation>Oczekiwanie na odpowiedź usługi… %1 s</translation>
+    </message>
+    <message id="textItsRowsAreIn1AlreadyChooseAnotherLanguageToT">
+        <source>Its rows are in %1 already: choose another language to translate into.</source>
+        <translation>Jego wiersze są już w języku %1: wybierz inny język docelowy.</translation>
+    </message>
     <message id="textAndNMore" numerus="yes">
         <source>… and %n more.</source>
         <translation><numerusform>… i %n więcej.</numerusform><numerusform>… i %n więcej.</numerusform><numerusform>… i %n więcej.</numerusform></translation>
