@@ -7,6 +7,7 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -280,3 +281,12 @@ QTextDocumentFragment markdownAttributedText(const QString& text) {
     return QTextDocumentFragment::fromMarkdown(text, QTextDocument::MarkdownDialectGitHub);
 }
 } // namespace String
+
+namespace NSMenu {
+
+void clearWhole(QMenu* menu) {
+    menu->clear();
+    qDeleteAll(menu->findChildren<QMenu*>(Qt::FindDirectChildrenOnly));
+}
+
+} // namespace NSMenu

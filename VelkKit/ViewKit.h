@@ -12,6 +12,7 @@
 #include <QWidget>
 
 class QLabel;
+class QMenu;
 class QPlainTextEdit;
 class QTextEdit;
 
@@ -31,6 +32,13 @@ QImage snapshotImage(QWidget* view);
 QImage snapshotFittingImage(QWidget* view);
 
 } // namespace NSView
+
+namespace NSMenu {
+// Empties a menu that is filled again: its entries and the submenus it made
+// (children of the menu, which QMenu::clear leaves behind, so a menu filled
+// at every change would pile them up).
+void clearWhole(QMenu* menu);
+} // namespace NSMenu
 
 namespace NSImage {
 QImage withColor(const QColor& color, const QSizeF& size);

@@ -6,7 +6,7 @@
 // further older page, which must cost as little as the first (the page query
 // reads its ten and counts the rest, whatever the channel's length).
 #include "SideBySide.h"
-#include "SilentLLMPort.h"
+#include "BenchLLM.h"
 #include "WidgetBenchMain.h"
 
 #include "data/MDBHelper.h"
@@ -66,17 +66,12 @@ double msSince(const QElapsedTimer& timer) {
 }
 
 void BM_OpenChatToFirstPaint(benchmark::State& state) {
-    SilentLLMPort port;
-    LLMTimerClock clock;
-    QNetworkAccessManager network;
-    NoOnDeviceModel onDevice;
-    LLMGlobalVM global(port);
-    LLMChatOllama ollama(network, global);
-    LLMChatApple apple(onDevice, global);
-    LLMConfViewModel conf(LLMConfViewModel::Services{global, network, ollama, apple}, LLMConfDialogs{});
+    BenchLLM llm;
+    LLMGlobalVM& global = llm.global;
+    LLMConfViewModel& conf = llm.conf;
     const RLLMChannel channel = global.commonChannel();
     fillChannel(channel);
-    const LLMChatServices services{global, clock, network, ollama, apple, {}};
+    const LLMChatServices services = llm.services();
     double worst = 0;
     double worstModel = 0;
     double worstPage = 0;

@@ -21,6 +21,7 @@
 #include "velkkit/MText.h"
 #include "velkkit/UIDKit.h"
 #include "velkkit/URLExt.h"
+#include "velkkit/TextHead.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -354,7 +355,7 @@ void TaskEditorViewModel::importDroppedFiles(const QList<QUrl>& files) {
             continue;
         }
         // An empty file would make an empty snapshot in silence.
-        if (text->trimmed().isEmpty()) {
+        if (TextHead::isBlank(*text)) {
             m_services.port.showFailure(QFileInfo(path).fileName(), Texts::textTheFileIsEmptyItHoldsNoSubtitles());
             continue;
         }

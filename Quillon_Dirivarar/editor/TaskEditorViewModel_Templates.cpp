@@ -139,7 +139,9 @@ void TaskEditorViewModel::batchJsRunFinished(const RJs& script, bool testRun, bo
     if (m_batchJsStep)
         closeRowStep(*std::exchange(m_batchJsStep, std::nullopt));
     if (testRun) {
-        batchJsTestResult = logs.join(u'\n');
+        // Each line ends with its line feed, the last (the count of what a
+        // long log left out) too, so the view shows it as a line of its own.
+        batchJsTestResult = logs.isEmpty() ? QString() : logs.join(u'\n') + u'\n';
         batchJsTabViewTestResultFromTab = script.mOrder;
         batchJsTabViewSelection = batchJsTestResultTab;
         emit changed();

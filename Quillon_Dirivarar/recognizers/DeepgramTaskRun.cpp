@@ -12,6 +12,7 @@
 #include "shared/MSysKit.h"
 #include "texts/Texts.h"
 #include "velkkit/NetworkAccess.h"
+#include "velkkit/TextHead.h"
 
 #include <QCoreApplication>
 
@@ -83,7 +84,7 @@ void storeTranscript(ProjectViewModel& vm, const DeepgramTranscript& transcript,
     for (const DeepgramSentence& sentence : transcript.sentences) {
         if (sentence.speaker)
             speakers.insert(*sentence.speaker);
-        if (sentence.text.isEmpty()) {
+        if (TextHead::isBlank(sentence.text)) {
             LogMan::app().debug(QStringLiteral("skip empty subtitle"));
             continue;
         }

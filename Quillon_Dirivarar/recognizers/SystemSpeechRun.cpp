@@ -12,6 +12,7 @@
 #include "shared/MSysKit.h"
 #include "texts/LanguageNames.h"
 #include "texts/Texts.h"
+#include "velkkit/TextHead.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -125,7 +126,7 @@ void backgroundRun(const RunInputs& in, const Weak& weak, RunEvents& events, MSy
             samples, cancel,
             [&](const QList<TranscriptSegment>& stretch) {
                 for (const TranscriptSegment& sentence : feed.add(wordsFrom(stretch, in.resumeAt)))
-                    if (!sentence.text.isEmpty())
+                    if (!TextHead::isBlank(sentence.text))
                         pending.append(rowOf(sentence));
                 const bool heard = !stretch.isEmpty() && duration > 0;
                 if (heard)
@@ -189,7 +190,7 @@ void backgroundRun(const RunInputs& in, const Weak& weak, RunEvents& events, MSy
         // the run's rows again, all of them.
         QList<SegmentEvent> rows = ending.rewrite ? QList<SegmentEvent>() : pending;
         for (const TranscriptSegment& sentence : ending.sentences)
-            if (!sentence.text.isEmpty())
+            if (!TextHead::isBlank(sentence.text))
                 rows.append(rowOf(sentence));
         onMain(
             weak,

@@ -13,6 +13,7 @@
 #include "texts/Texts.h"
 #include "velkkit/CancelToken.h"
 #include "velkkit/DomainError.h"
+#include "velkkit/TextHead.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -82,7 +83,7 @@ QList<LiveStreamUpdate> ParakeetSlidingStream::append(std::span<const float> sam
             if (token.start < leftSeconds)
                 continue;
             kept += token.text;
-            if (token.text.trimmed().isEmpty())
+            if (TextHead::isBlank(token.text))
                 continue;
             if (!first)
                 first = std::clamp(token.start, 0.0, windowSeconds);

@@ -192,6 +192,23 @@ void logTranslationFinished(const RProject& project) {
     LogMan::app().info(QFileInfo(project.fileName).completeBaseName() + QStringLiteral(" tranlsation finished"));
 }
 
+// The language a project's rows are in, as far as it is known: the
+// translation's source, else the spoken language chosen or detected.
+QString knownSourceLanguage(const RProject& project) {
+    if (!project.autoTransFrom.isEmpty())
+        return project.autoTransFrom;
+    if (project.lang != QLatin1String("auto") && project.lang != QLatin1String("autoDetect"))
+        return project.lang;
+    return project.langDetected.value_or(QString());
+}
+
+// "en", "en_US" and "en-GB" are one language; an unknown one is none.
+bool samePrimaryLanguage(const QString& a, const QString& b) {
+    static const QRegularExpression separator(QStringLiteral("[-_]"));
+    const QString primaryA = a.section(separator, 0, 0).toLower();
+    return !primaryA.isEmpty() && primaryA == b.section(separator, 0, 0).toLower();
+}
+
 } // namespace
 
 bool isTranslateEngineReady(const RProject& project) {
@@ -298,6 +315,16 @@ void ShellState::batchTranslate(const QList<RProject>& projects) {
         if (!p || p->state == ProjectState::deleted)
             continue;
         named.append({p->projectId, p->fileName, p->autoTransTo});
+        // Never a translation into the language the rows are in, nor into none.
+        if (p->autoTransTo.isEmpty()) {
+            early.insert(p->projectId, Texts::textPleaseSelectLanguage());
+            continue;
+        }
+        if (const QString source = knownSourceLanguage(*p); samePrimaryLanguage(source, p->autoTransTo)) {
+            early.insert(p->projectId, Texts::textItsRowsAreIn1AlreadyChooseAnotherLanguageToT().arg(
+                                           languageDisplayName(p->autoTransTo, false, false)));
+            continue;
+        }
         std::optional<RTask> task = ObjectStore::resolve(p->latestImportedSubTask);
         if (!task)
             task = ObjectStore::resolve(p->latestTask);

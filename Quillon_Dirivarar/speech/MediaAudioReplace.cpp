@@ -7,6 +7,7 @@
 #include "shared/LogMan.h"
 #include "texts/Texts.h"
 #include "velkkit/DomainError.h"
+#include "velkkit/TextHead.h"
 
 #include <QDir>
 #include <QFile>
@@ -205,7 +206,7 @@ QString cleanFileComponent(const QString& text) {
 }
 
 QString outputBaseName(const RProject& project) {
-    if (project.fileKind == ProjectFileKind::url && project.urlTitle && !project.urlTitle->trimmed().isEmpty())
+    if (project.fileKind == ProjectFileKind::url && project.urlTitle && !TextHead::isBlank(*project.urlTitle))
         return cleanFileComponent(*project.urlTitle);
     return cleanFileComponent(QFileInfo(project.fileName).completeBaseName());
 }

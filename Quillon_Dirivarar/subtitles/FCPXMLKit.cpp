@@ -5,6 +5,7 @@
 #include "settings/SettingsKeys_General.h"
 #include "shared/LogMan.h"
 #include "vocab/TimeTexts.h"
+#include "velkkit/TextHead.h"
 
 #include <QRegularExpression>
 #include <QXmlStreamReader>
@@ -152,7 +153,7 @@ QString FCPXMLKit::generateSrt(const std::vector<SubtitleEntry>& entries) {
 }
 
 QString FCPXMLKit::convertToSrt(const QString& content) {
-    if (content.trimmed().isEmpty()) {
+    if (TextHead::isBlank(content)) {
         LogMan::app().error(QStringLiteral("fcpxml content is empty"));
         return {};
     }

@@ -258,8 +258,14 @@ void JSCommunicationHandler::noteStop() {
 void JSCommunicationHandler::recordException(const QString& text) {
     const QString kept = boundedLogLine(text);
     m_lastExceptionMsg = kept;
-    if (m_exceptions.size() < kMaxExceptions && !m_exceptions.contains(kept))
-        m_exceptions.append(kept);
+    if (!m_exceptions.contains(kept)) {
+        if (m_exceptions.size() < kMaxExceptions)
+            m_exceptions.append(kept);
+        else if (m_exceptionsLeftOutSeen.size() < kMaxLogLines && !m_exceptionsLeftOutSeen.contains(kept)) {
+            m_exceptionsLeftOutSeen.insert(kept);
+            ++m_exceptionsLeftOut;
+        }
+    }
     appendLog(kept);
     LogMan::app().error(kept);
 }
@@ -280,7 +286,7 @@ void JSCommunicationHandler::appendLog(const QString& line) {
     }
     // The last place holds the count of the lines left out.
     ++m_droppedLines;
-    m_consoleLogs.last() = QStringLiteral("... %1 more log lines were left out").arg(m_droppedLines + 1);
+    m_consoleLogs.last() = Texts::counted("textNMoreLogLinesWereLeftOut", m_droppedLines + 1);
 }
 
 QJSValue JSCommunicationHandler::evaluate(const QString& program, const QString& fileName) {

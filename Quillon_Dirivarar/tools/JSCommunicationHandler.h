@@ -6,6 +6,7 @@
 #include <QJSValue>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -123,6 +124,8 @@ public:
     // Every distinct uncaught exception's text, in order; the first
     // kMaxExceptions are kept.
     const QStringList& exceptions() const { return m_exceptions; }
+    // How many distinct exceptions came after those kept.
+    qint64 exceptionsLeftOut() const { return m_exceptionsLeftOut; }
     const QStringList& consoleLogs() const { return m_consoleLogs; }
 
     // Evaluates program in the global scope; undefined when it threw or the
@@ -216,4 +219,6 @@ private:
     QStringList m_consoleLogs;
     qsizetype m_logChars = 0;
     QStringList m_exceptions;
+    qint64 m_exceptionsLeftOut = 0;
+    QSet<QString> m_exceptionsLeftOutSeen;
 };

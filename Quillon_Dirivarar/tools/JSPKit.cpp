@@ -7,9 +7,11 @@
 #include "texts/Texts.h"
 #include "tools/JSScriptObjects.h"
 #include "velkkit/MText.h"
+#include "velkkit/TextHead.h"
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
+#include <QSet>
 
 #include <algorithm>
 #include <functional>
@@ -70,52 +72,100 @@ void jspkitMarksFromStored(JSSubtitle& row, const RSubtitle& stored) {
     row.markDeleted = stored.state == SubtitleState::deleted;
 }
 
-// A write-back applied from the event loop: a failed write is logged, and
-// the rows written before it stay.
-void jspkitApplyLogged(const JSPWriteBack& writeBack) {
-    try {
-        JSPKit::applyWriteBack(writeBack);
-    } catch (const std::exception& e) {
-        LogMan::app().error(QStringLiteral("js write back failed: ") + QString::fromUtf8(e.what()));
-    }
-}
-
-// Write-backs waiting for the main thread, applied there a batch at a time.
+// Write-backs waiting for the main thread, applied there a slice at a time.
 struct JSPPendingWrites {
     std::mutex mutex;
     QList<JSPWriteBack> queue;
     // Runs once the queue is empty: the run's outcome comes after its last write.
     std::function<void()> after;
+    // Main thread only: the last row a write-back inserted, after which the
+    // rest of a split cut into slices goes.
+    qint64 lastInserted = 0;
 };
 
-// Applies a batch in one transaction; when one of its writes fails the batch
-// is rolled back and its writes are applied one by one instead, so that the
-// others stay and the failure is logged.
-void jspkitApplyBatchLogged(const QList<JSPWriteBack>& batch) {
+// The rows a write-back writes: its row and each further one.
+qsizetype jspkitRowsOf(const JSPWriteBack& writeBack) {
+    return writeBack.kind == JSPWriteBack::Kind::deleteRows ? std::max<qsizetype>(1, writeBack.ids.size())
+                                                            : 1 + writeBack.further.size();
+}
+
+// Applies a write-back of the slice; the rest of a cut split goes after the
+// row inserted last.
+void jspkitApplyInSlice(JSPWriteBack writeBack, JSPPendingWrites& pending) {
+    if (writeBack.kind == JSPWriteBack::Kind::after && writeBack.row.stid <= 0)
+        writeBack.row.stid = pending.lastInserted;
+    if (const qint64 inserted = JSPKit::applyWriteBack(writeBack))
+        pending.lastInserted = inserted;
+}
+
+// A write-back applied from the event loop: a failed write is logged, and
+// the rows written before it stay.
+void jspkitApplyLogged(const JSPWriteBack& writeBack, JSPPendingWrites& pending) {
     try {
-        ObjectStore::write([&](WriteTxn&) {
-            for (const JSPWriteBack& writeBack : batch)
-                JSPKit::applyWriteBack(writeBack);
-        });
-    } catch (const std::exception&) {
-        for (const JSPWriteBack& writeBack : batch)
-            jspkitApplyLogged(writeBack);
+        jspkitApplyInSlice(writeBack, pending);
+    } catch (const std::exception& e) {
+        LogMan::app().error(QStringLiteral("js write back failed: ") + QString::fromUtf8(e.what()));
     }
 }
 
-// Takes what is queued (a bounded batch, so the main thread is never held
-// long) and applies it; what is left comes in the next call, posted behind.
+// Applies a slice in one transaction; when one of its writes fails the slice
+// is rolled back and its writes are applied one by one instead, so that the
+// others stay and the failure is logged.
+void jspkitApplyBatchLogged(const QList<JSPWriteBack>& batch, JSPPendingWrites& pending) {
+    const qint64 lastBefore = pending.lastInserted;
+    try {
+        ObjectStore::write([&](WriteTxn&) {
+            for (const JSPWriteBack& writeBack : batch)
+                jspkitApplyInSlice(writeBack, pending);
+        });
+    } catch (const std::exception&) {
+        pending.lastInserted = lastBefore;
+        for (const JSPWriteBack& writeBack : batch)
+            jspkitApplyLogged(writeBack, pending);
+    }
+}
+
+// Takes what is queued, up to kRowsPerSlice rows (a split of more rows is cut,
+// its rest left first in the queue), and applies it; what is left comes in
+// the next call, posted behind the events waiting now.
 void jspkitDrain(QObject* applier, const std::shared_ptr<JSPPendingWrites>& pending) {
-    constexpr qsizetype kBatch = 256;
     QList<JSPWriteBack> batch;
     {
         std::lock_guard<std::mutex> lock(pending->mutex);
-        const qsizetype n = std::min(kBatch, pending->queue.size());
-        batch = pending->queue.mid(0, n);
-        pending->queue.remove(0, n);
+        qsizetype rows = 0;
+        while (!pending->queue.isEmpty() && rows < JSPKit::kRowsPerSlice) {
+            JSPWriteBack& next = pending->queue.first();
+            const qsizetype room = JSPKit::kRowsPerSlice - rows;
+            if (jspkitRowsOf(next) <= room) {
+                rows += jspkitRowsOf(next);
+                batch.append(pending->queue.takeFirst());
+                continue;
+            }
+            if (next.kind == JSPWriteBack::Kind::deleteRows) {
+                JSPWriteBack head = next;
+                head.ids = next.ids.mid(0, room);
+                next.ids.remove(0, room);
+                batch.append(std::move(head));
+                break;
+            }
+            if (next.kind != JSPWriteBack::Kind::split && next.kind != JSPWriteBack::Kind::after) {
+                if (rows > 0)
+                    break;
+                batch.append(pending->queue.takeFirst());
+                break;
+            }
+            // The head of the split now, the rest after its last row later.
+            JSPWriteBack head = next;
+            head.further = next.further.mid(0, room - 1);
+            next.further.remove(0, room - 1);
+            next.kind = JSPWriteBack::Kind::after;
+            next.row.stid = 0;
+            batch.append(std::move(head));
+            break;
+        }
     }
     if (!batch.isEmpty())
-        jspkitApplyBatchLogged(batch);
+        jspkitApplyBatchLogged(batch, *pending);
     bool more = false;
     std::function<void()> after;
     {
@@ -169,7 +219,7 @@ QStringList jspkitProblems(const JSPRowValues& v, const RSubtitle& source) {
     checkText("warnMsg", v.warnMsg, source.warnMsg);
     // A row is deleted by its mark, never emptied: an empty or blank text
     // the row did not already hold is refused.
-    if (!v.deleted && v.text.trimmed().isEmpty() && v.text != source.text)
+    if (!v.deleted && TextHead::isBlank(v.text) && v.text != source.text)
         problems << Texts::text1WouldBeEmptyARowIsDeletedByItsMarkNotByAnEm().arg(JSSubtitle::fieldName("text"));
     if ((v.t0 != source.t0 || v.t1 != source.t1) && v.t1 < v.t0)
         problems << Texts::textTheRowWouldEnd1BeforeItStarts2().arg(JSSubtitle::clockText(v.t1),
@@ -272,6 +322,8 @@ QString JSPOutcome::report() const {
         if (!refusal)
             text += QStringLiteral("\n\n") + error;
     }
+    if (exceptionsLeftOut > 0)
+        text += QStringLiteral("\n") + Texts::counted("textAndNMore", exceptionsLeftOut);
     return text;
 }
 
@@ -413,7 +465,7 @@ void syncMergedRows(const QList<JSSubtitle*>& rows, JSQuillonContext& context, c
     }
 }
 
-void applyWriteBack(const JSPWriteBack& writeBack) {
+qint64 applyWriteBack(const JSPWriteBack& writeBack) {
     using Kind = JSPWriteBack::Kind;
     if (writeBack.kind == Kind::update) {
         // The columns a returned row sets, written without reading the
@@ -443,36 +495,39 @@ void applyWriteBack(const JSPWriteBack& writeBack) {
         if (v.deleted)
             fields.append(W::assign(&RSubtitle::state, SubtitleState::deleted));
         ObjectStore::write([&](WriteTxn& txn) { txn.setFields<RSubtitle>(v.stid, fields); });
-        return;
+        return 0;
     }
     switch (writeBack.kind) {
     case Kind::update:
-    case Kind::split: {
+    case Kind::split:
+    case Kind::after: {
         std::optional<RSubtitle> near;
         ObjectStore::write([&](WriteTxn& txn) {
             auto stored = ObjectStore::object<RSubtitle>(writeBack.row.stid);
             if (!stored)
                 return;
-            jspkitCopyRow(*stored, writeBack.row);
-            if (writeBack.kind == Kind::split)
-                stored->split = true;
-            txn.update(*stored);
+            if (writeBack.kind != Kind::after) {
+                jspkitCopyRow(*stored, writeBack.row);
+                if (writeBack.kind == Kind::split)
+                    stored->split = true;
+                txn.update(*stored);
+            }
             near = *stored;
         });
         if (!near)
-            return;
+            return 0;
         for (const JSPRowValues& further : writeBack.further) {
             RSubtitle added = SubTitleDBHelper::insertSubtitle(*near, false, false, true, nullptr, 1);
             jspkitCopyFurther(added, further);
             ObjectStore::write([&](WriteTxn& txn) { txn.update(added); });
             near = added;
         }
-        return;
+        return near->id;
     }
     case Kind::sentence: {
         const auto anchor = ObjectStore::object<RSubtitle>(writeBack.row.stid);
         if (!anchor)
-            return;
+            return 0;
         RSubtitle added = SubTitleDBHelper::insertSubtitle(*anchor, false, false, true, nullptr, writeBack.step);
         const JSPRowValues& v = writeBack.row;
         added.text = v.text;
@@ -485,15 +540,16 @@ void applyWriteBack(const JSPWriteBack& writeBack) {
         added.highlight = v.highlight;
         added.added = v.added;
         ObjectStore::write([&](WriteTxn& txn) { txn.update(added); });
-        return;
+        return 0;
     }
     case Kind::deleteRows:
         ObjectStore::write([&](WriteTxn& txn) {
             for (const qint64 id : writeBack.ids)
                 txn.modify<RSubtitle>(id, [](RSubtitle& row) { row.state = SubtitleState::deleted; });
         });
-        return;
+        return 0;
     }
+    return 0;
 }
 
 JSPOutcome processRows(bool test, const RProject& project, const QString& script, const QList<RSubtitle>& rows,
@@ -517,13 +573,25 @@ JSPOutcome processRows(bool test, const RProject& project, const QString& script
     // Every refusal goes to the run's log as it arises, once: one the script
     // did not catch is there already, as the error the assignment threw; one
     // it caught, and those the write-back finds, are added.
+    // A call may refuse many thousands of values: the lines logged meanwhile
+    // are looked up in a set of their own, as they are and after each ": "
+    // near their start (the error's name, "TypeError: ").
     const auto logRefusals = [&](qsizetype logsBefore, qsizetype refusalsBefore) {
+        if (refusalsBefore >= context->refusals.size())
+            return;
         const QStringList& logs = handler.consoleLogs();
-        for (qsizetype i = refusalsBefore; i < context->refusals.size(); ++i) {
+        QSet<QString> logged;
+        for (qsizetype i = std::min(logsBefore, logs.size()); i < logs.size(); ++i) {
+            const QString& l = logs.at(i);
+            logged.insert(l);
+            for (qsizetype at = l.indexOf(QLatin1String(": ")); at >= 0 && at < 64;
+                 at = l.indexOf(QLatin1String(": "), at + 2))
+                logged.insert(l.mid(at + 2));
+        }
+        const qsizetype refusals = context->refusals.size();
+        for (qsizetype i = refusalsBefore; i < refusals; ++i) {
             const QString& line = context->refusals.at(i);
-            const bool logged = std::any_of(logs.cbegin() + std::min(logsBefore, logs.size()), logs.cend(),
-                                            [&](const QString& l) { return l.endsWith(line); });
-            if (!logged)
+            if (!logged.contains(line))
                 handler.appendLog(line);
         }
     };
@@ -577,6 +645,7 @@ JSPOutcome processRows(bool test, const RProject& project, const QString& script
     outcome.consoleLogs = handler.consoleLogs();
     outcome.lastException = handler.lastExceptionMsg();
     outcome.exceptions = handler.exceptions();
+    outcome.exceptionsLeftOut = handler.exceptionsLeftOut();
     outcome.changedRows = test ? 0 : context->changedRows;
     outcome.addedRows = test ? 0 : context->addedRows;
     outcome.refusals = context->refusals;

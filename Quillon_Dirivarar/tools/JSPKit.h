@@ -55,6 +55,9 @@ struct JSPWriteBack {
         sentence,
         // The stored rows of ids are marked deleted.
         deleteRows,
+        // further are inserted after the stored row row.stid, each after the
+        // one before: the rest of a split written in slices (see JSPRun).
+        after,
     };
     Kind kind = Kind::update;
     JSPRowValues row;
@@ -69,6 +72,8 @@ struct JSPOutcome {
     QString lastException;
     // Every distinct uncaught error of the run, in order (the last is lastException).
     QStringList exceptions;
+    // How many more distinct errors the run had than exceptions keeps.
+    qint64 exceptionsLeftOut = 0;
     // Stored rows whose fields the run changed, each once, and rows it added.
     qint64 changedRows = 0;
     qint64 addedRows = 0;
@@ -142,8 +147,16 @@ void syncRowsBack(const QList<JSSubtitle*>& rows, JSQuillonContext& context, con
 void syncMergedRows(const QList<JSSubtitle*>& rows, JSQuillonContext& context, const JSPWriteSink& sink);
 
 // Applies one write-back to this thread's database, each step a transaction
-// of its own. A stored row that is gone by then is skipped.
-void applyWriteBack(const JSPWriteBack& writeBack);
+// of its own. A stored row that is gone by then is skipped. Returns the id of
+// the row a split's further rows would go after next (its last row, or the
+// stored row when it inserted none); 0 for the other kinds.
+qint64 applyWriteBack(const JSPWriteBack& writeBack);
+
+// The most rows a run on the worker writes in one turn of the main thread's
+// event loop: a split into many thousands of rows, or as many sentences, is
+// written a slice at a time, each slice one transaction, so the window goes
+// on answering while they are written.
+inline constexpr qsizetype kRowsPerSlice = 256;
 
 } // namespace JSPKit
 

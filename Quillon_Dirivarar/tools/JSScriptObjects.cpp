@@ -214,8 +214,10 @@ QString JSSubtitle::refusalLine(const QString& reason) const {
 
 void JSSubtitle::refuse(const QString& reason) {
     const QString line = refusalLine(reason);
-    if (!refusals.contains(line))
+    if (!refusalLines.contains(line)) {
+        refusalLines.insert(line);
         refusals.append(line);
+    }
     for (QObject* owner = parent(); owner; owner = owner->parent())
         if (auto* context = qobject_cast<JSQuillonContext*>(owner)) {
             context->refuse(line, srcSt.id);

@@ -124,6 +124,9 @@ public:
     // Why values the script gave this row were refused, in the person's
     // words ("Row 3 (…): …"), each once: a write-back leaves the row as it was.
     QStringList refusals;
+    // The lines of refusals, to find one again in constant time: a script
+    // may give one row many thousands of wrong values.
+    QSet<QString> refusalLines;
     // Refuses a value: notes the line here and with the run's context, once.
     // The line names the row and says why (reason names the field).
     void refuse(const QString& reason);

@@ -124,13 +124,14 @@ CancelRequest DeepLClient::translate(const QString& target, const QString& text,
                                        : deeplText(Texts::textTheAddressIsNotAnHttpOrHttpsAddress())));
         return {};
     }
-    if (!deeplKey.isEmpty() && !ServiceSettings::mayCarryCredential(*url)) {
+    const QString key = keyToSend();
+    if (!key.isEmpty() && !ServiceSettings::mayCarryCredential(*url)) {
         reply(configurationFailure(deeplText(Texts::textTheKeyIsOnlySentOverHttpsOrToThisComputer())));
         return {};
     }
     QNetworkRequest request(*url);
-    if (!deeplKey.isEmpty())
-        request.setRawHeader("Authorization", "DeepL-Auth-Key " + deeplKey.toUtf8());
+    if (!key.isEmpty())
+        request.setRawHeader("Authorization", "DeepL-Auth-Key " + key.toUtf8());
     const bool local = deeplHostType == DeepLHostType::local;
     request.setHeader(QNetworkRequest::ContentTypeHeader, local
                                                               ? QByteArrayLiteral("application/json")

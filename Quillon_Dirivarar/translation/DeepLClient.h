@@ -34,6 +34,12 @@ public:
 
     // The stored address of the host type.
     const QString& address() const;
+    // Whether the host type takes the key: the key is typed for DeepL's own
+    // hosts (the Free and the Paid address); a local server has no key field
+    // and is never sent one.
+    static bool takesKey(DeepLHostType type) { return type != DeepLHostType::local; }
+    // The key as this client's host type sends it (empty for a local server).
+    QString keyToSend() const { return takesKey(deeplHostType) ? deeplKey : QString(); }
     // "text" and "target_lang" (upper case), as a form or as JSON.
     static QByteArray formBody(const QString& target, const QString& text);
     static QByteArray localBody(const QString& target, const QString& text);

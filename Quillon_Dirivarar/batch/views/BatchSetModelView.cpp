@@ -122,6 +122,10 @@ BatchSetModelView::BatchSetModelView(const QList<RProject>& projects, Hooks hook
 void BatchSetModelView::refreshRunQueue() {
     if (!m_leaveQueue)
         return;
+    // A run that ended may have given a selected project its first rows.
+    auto* buttons = dynamic_cast<WrappingButtonRow*>(m_leaveQueue->parentWidget());
+    if (!m_translate && buttons && BatchSelectionKind::of(m_vm.projects()).anyHasRows)
+        offerTranslate(buttons);
     const bool inQueue = m_hooks.isInRunQueue && m_hooks.isInRunQueue(m_vm.projectIds());
     m_leaveQueue->setVisible(inQueue);
     if (auto* row = dynamic_cast<WrappingButtonRow*>(m_leaveQueue->parentWidget()))
@@ -155,6 +159,25 @@ QWidget* BatchSetModelView::buildSettingsSection() {
     return section;
 }
 
+void BatchSetModelView::offerTranslate(QWidget* buttonRow) {
+    auto* box = static_cast<WrappingButtonRow*>(buttonRow);
+    m_translate = new QPushButton(MIcons::symbolIcon(MIcons::translateSymbolName()), Texts::textBatchTranslate(), box);
+    m_translate->setObjectName(QStringLiteral("batchTranslateButton"));
+    connect(m_translate, &QPushButton::clicked, this, [this] {
+        if (m_hooks.batchTranslate)
+            m_hooks.batchTranslate(m_vm.projects());
+    });
+    // Before the queue's button when that exists, else after the others.
+    QBoxLayout* row = box->row();
+    const int at = m_leaveQueue ? row->indexOf(m_leaveQueue) : -1;
+    if (at >= 0)
+        row->insertWidget(at, m_translate);
+    else
+        row->addWidget(m_translate);
+    m_translate->show();
+    box->follow();
+}
+
 QWidget* BatchSetModelView::buildButtonRow() {
     auto* box = new WrappingButtonRow(this);
     box->setObjectName(QStringLiteral("batchButtonRow"));
@@ -182,17 +205,10 @@ QWidget* BatchSetModelView::buildButtonRow() {
     row->addWidget(setup);
 
     // Offered whenever one selected project has rows: imported subtitles
-    // and transcribed ones alike; a project without is named in the summary.
-    if (m_kind.anyHasRows) {
-        auto* translate =
-            new QPushButton(MIcons::symbolIcon(MIcons::translateSymbolName()), Texts::textBatchTranslate(), box);
-        translate->setObjectName(QStringLiteral("batchTranslateButton"));
-        connect(translate, &QPushButton::clicked, this, [this] {
-            if (m_hooks.batchTranslate)
-                m_hooks.batchTranslate(m_vm.projects());
-        });
-        row->addWidget(translate);
-    }
+    // and transcribed ones alike, also rows a run gave while the projects
+    // were selected (refreshRunQueue); a project without is named in the summary.
+    if (m_kind.anyHasRows)
+        offerTranslate(box);
 
     m_leaveQueue =
         new QPushButton(MIcons::symbolIcon(QStringLiteral("airplane.arrival")), Texts::textExitFromRunQueue(), box);

@@ -70,6 +70,7 @@ public:
 
     // Shows the leave-the-queue button while a selected project is in the
     // run queue; the launch calls it when the list or the queue changes.
+    // Also offers Batch Translate once a selected project has rows.
     void refreshRunQueue();
 
     static QString setupSummary(const BatchSetModelVM::URLSetup& done);
@@ -80,10 +81,13 @@ private:
     QWidget* buildHeader(int count);
     QWidget* buildSettingsSection();
     QWidget* buildButtonRow();
+    // Adds Batch Translate to the row of buttons (the panel's own row).
+    void offerTranslate(QWidget* buttonRow);
     QWidget* buildURLSection();
 
     Hooks m_hooks;
     BatchSetModelVM m_vm;
     const BatchSelectionKind m_kind;
     QPushButton* m_leaveQueue = nullptr;
+    QPushButton* m_translate = nullptr;
 };

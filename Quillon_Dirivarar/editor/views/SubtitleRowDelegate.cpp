@@ -12,6 +12,7 @@
 #include "shared/ui/ShownText.h"
 #include "shared/ui/UiColors.h"
 #include "texts/Texts.h"
+#include "velkkit/TextHead.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -465,7 +466,7 @@ void SubtitleRowDelegate::paintSubtitle(QPainter* painter, const QStyleOptionVie
         const RowTextMatch match =
             RowTextMatch::forCell(editor.stKeywordDelay, source ? row.matchKeys : row.matchKeysTrans);
         QFont font = line.font;
-        font.setStrikeOut(look.strikeOut && !line.text.trimmed().isEmpty());
+        font.setStrikeOut(look.strikeOut && !TextHead::isBlank(line.text));
         drawText(painter, line.rect, line.text, font, look.resolved(base), match.ranges(line.text));
     }
     if (!g.memo.isNull()) {

@@ -13,6 +13,7 @@
 
 #include "texts/Texts.h"
 #include "velkkit/NumberText.h"
+#include "velkkit/TextHead.h"
 
 #include <QDir>
 
@@ -129,7 +130,7 @@ void performRun(const RunInputs& in, const QPointer<ProjectViewModel>& vm, RunEv
                     token.end += offset;
                 }
             const QString text = result->text.trimmed();
-            if (!text.isEmpty())
+            if (!TextHead::isBlank(text))
                 texts << text;
             anySentence = anySentence || !ParakeetRows::breakIntoSentenceLines(text).isEmpty();
             gate.awaitPrevious(cancel);

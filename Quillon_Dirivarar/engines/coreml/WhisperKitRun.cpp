@@ -14,6 +14,7 @@
 #include "subtitles/WordTimestamps.h"
 #include "velkkit/FileWrite.h"
 #include "velkkit/VelkApp.h"
+#include "velkkit/TextHead.h"
 
 #include <QDir>
 #include <QFile>
@@ -78,7 +79,7 @@ void finishRun(ProjectViewModel& vm, const RTask& task, const EngineTranscriptio
             });
         QList<SegmentEvent> rows;
         for (size_t i = 0; i < merged.segments.size(); ++i) {
-            if (merged.segments[i].text.isEmpty()) {
+            if (TextHead::isBlank(merged.segments[i].text)) {
                 LogMan::app().debug(QStringLiteral("skip empty subtitle"));
                 continue;
             }
@@ -116,7 +117,7 @@ void performRun(const RunInputs& in, const QPointer<ProjectViewModel>& vm, RunEv
         const bool vad = in.context.isVAD;
         const auto onSegments = [&](const std::vector<EngineTranscription::Segment>& segments) {
             for (const auto& segment : segments) {
-                if (segment.text.isEmpty()) {
+                if (TextHead::isBlank(segment.text)) {
                     LogMan::app().debug(QStringLiteral("skip empty subtitle"));
                     continue;
                 }

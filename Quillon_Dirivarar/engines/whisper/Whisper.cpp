@@ -10,6 +10,7 @@
 #include "settings/SettingsKeys_Transcription.h"
 #include "shared/CrashReporter.h"
 #include "shared/LogMan.h"
+#include "velkkit/TextHead.h"
 
 #include <QSysInfo>
 
@@ -72,7 +73,7 @@ std::vector<WhisperHeard::Segment> Whisper::timedSegments(const std::vector<Toke
     double open = segmentStart;
     QByteArray text;
     const auto close = [&](double end) {
-        if (!text.trimmed().isEmpty())
+        if (!TextHead::isBlank(QString::fromUtf8(text)))
             segments.push_back({QString::fromUtf8(text), open, std::max(open, end)});
         text.clear();
     };
@@ -154,7 +155,7 @@ WhisperHeard Whisper::transcribe(std::span<const float> samples, const QString& 
         const double t0 = double(whisper_full_get_segment_t0(context, i)) / 100.0;
         const double t1 = std::min(double(whisper_full_get_segment_t1(context, i)) / 100.0, pieceSeconds);
         if (vad) {
-            if (!segmentText.trimmed().isEmpty())
+            if (!TextHead::isBlank(QString::fromUtf8(segmentText)))
                 heard.segments.push_back({QString::fromUtf8(segmentText), t0, std::max(t0, t1)});
             continue;
         }

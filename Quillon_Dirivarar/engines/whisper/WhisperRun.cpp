@@ -2,6 +2,7 @@
 #include "engines/whisper/WhisperRun.h"
 
 #include "shared/LogMan.h"
+#include "velkkit/TextHead.h"
 
 #include <QFile>
 
@@ -29,10 +30,10 @@ std::vector<TranscribedSegment> rowsForNewSegments(const std::vector<WhisperSegm
         QStringList texts;
         // An empty segment among them would leave a bare separator in the row.
         for (const WhisperSegmentText& segment : segments)
-            if (const QString trimmed = segment.text.trimmed(); !trimmed.isEmpty())
-                texts << trimmed;
+            if (!TextHead::isBlank(segment.text))
+                texts << segment.text.trimmed();
         const QString text = texts.join(wrap == RWrap::inlineBreak ? QStringLiteral("\n") : QStringLiteral(" [M] "));
-        if (text.isEmpty()) {
+        if (TextHead::isBlank(text)) {
             LogMan::app().debug(QStringLiteral("skip empty subtitle"));
             return rows;
         }
@@ -40,7 +41,7 @@ std::vector<TranscribedSegment> rowsForNewSegments(const std::vector<WhisperSegm
         return rows;
     }
     for (size_t i = 0; i < segments.size(); ++i) {
-        if (segments[i].text.isEmpty()) {
+        if (TextHead::isBlank(segments[i].text)) {
             LogMan::app().debug(QStringLiteral("skip empty subtitle"));
             continue;
         }

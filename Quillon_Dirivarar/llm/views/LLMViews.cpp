@@ -21,6 +21,7 @@
 #include "velkkit/MText.h"
 #include "velkkit/MacOSKit.h"
 #include "velkkit/NumberText.h"
+#include "velkkit/ViewKit.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -65,7 +66,7 @@ QString LLMConnectSwitchView::labelText(const LLMChatViewModel& chat) {
 
 void LLMConnectSwitchView::rebuildMenu() {
     QMenu* top = menu();
-    top->clear();
+    NSMenu::clearWhole(top);
     QMenu* connects = top->addMenu(MText::sysConnect());
     for (const RLLMConnect& connect : LLMDBHelper::fetchValidatedConnections()) {
         QAction* entry = connects->addAction(connect.name);

@@ -282,7 +282,7 @@ void ORealTestContainerView::connectMarkChanged(bool on) {
         };
         connect(made, &Conversation::changed, this, [this, made] {
             if (!m_messagesDue.isActive())
-                m_messagesDue.start();
+                m_messagesDue.start(kMessagesIntervalMs);
             refresh();
             endIfFailed(made);
         });
@@ -462,6 +462,12 @@ void ORealTestContainerView::rebuildMessages() {
         m_blankNote->setText(blankNote);
     m_blankNote->setVisible(!blankNote.isEmpty());
     m_messagesDue.stop();
+    // A flood's new rows are made a slice at a time, the rest a turn later:
+    // the window answers between them however many came at once.
+    if (const qsizetype made = m_rows->count() - 1; rows.size() > made + kRowsPerTurn) {
+        rows = rows.mid(0, made + kRowsPerTurn);
+        m_messagesDue.start(0);
+    }
     if (rows == m_shownRows)
         return;
     // The range grows once the new rows are laid out; until then the

@@ -26,6 +26,8 @@ class QVBoxLayout;
 class ORealTestContainerView : public QWidget {
     Q_OBJECT
 public:
+    // The most rows of the message list one turn of the event loop makes.
+    static constexpr qsizetype kRowsPerTurn = 50;
     // How long a connection may take before the error line says so: as long
     // as a recording's warm-up may.
     static constexpr int kDefaultConnectTimeoutMs = Realtime::OpenAIRealtimeManager::kDefaultWarmupTimeoutMs;

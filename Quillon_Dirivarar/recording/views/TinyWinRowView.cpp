@@ -15,6 +15,7 @@
 #include "texts/Texts.h"
 #include "velkkit/KitSettingsKeys.h"
 #include "velkkit/NumberText.h"
+#include "velkkit/TextHead.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -107,7 +108,7 @@ TinyWinRowView::TinyWinRowView(const RSubtitle& st, const RProject& project, Typ
                            [](const QWidget& row) {
                                const RSubtitle& st = static_cast<const TinyWinRowView&>(row).row();
                                QStringList words{ShownText::forLine(st.text).simplified()};
-                               if (!st.text1.trimmed().isEmpty())
+                               if (!TextHead::isBlank(st.text1))
                                    words << ShownText::forLine(st.text1).simplified();
                                return words.join(QStringLiteral(" – "));
                            },

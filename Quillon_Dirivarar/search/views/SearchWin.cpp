@@ -20,6 +20,7 @@
 #include "shared/ui/UiColors.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
+#include "velkkit/ViewKit.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
@@ -246,7 +247,7 @@ void SearchView::fillHistoryMenu() {
 }
 
 void SearchView::fillSettingsMenu() {
-    m_settingsMenu->clear();
+    NSMenu::clearWhole(m_settingsMenu);
     using K = SearchWinMenuEntry::Kind;
     const QList<SearchWinMenuEntry> plan =
         SearchWinMenuPlan::settings(SettingsStore::read(SettingsKey::search_show_translate),

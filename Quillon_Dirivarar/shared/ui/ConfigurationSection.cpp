@@ -5,6 +5,7 @@
 #include "shared/ui/ToastParts.h"
 #include "shared/ui/UiColors.h"
 #include "velkkit/Colours.h"
+#include "velkkit/TextHead.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -102,7 +103,7 @@ public:
             return text;
         QStringList words;
         for (const QLabel* label : widget()->findChildren<QLabel*>())
-            if (label->isVisible() && !label->text().trimmed().isEmpty())
+            if (label->isVisible() && !TextHead::isBlank(label->text()))
                 words << label->text().trimmed();
         return words.join(u' ');
     }

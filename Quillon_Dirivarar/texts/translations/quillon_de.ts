@@ -8170,6 +8170,18 @@ Möchten Sie sie ersetzen?</translation>
         <source>The sentences processAllRows made were not written; its %n rows stay as they were.</source>
         <translation><numerusform>Die Sätze von processAllRows wurden nicht eingetragen; ihre %n Zeile bleibt, wie sie war.</numerusform><numerusform>Die Sätze von processAllRows wurden nicht eingetragen; ihre %n Zeilen bleiben, wie sie waren.</numerusform></translation>
     </message>
+    <message id="textNMoreLogLinesWereLeftOut" numerus="yes">
+        <source>… %n more log lines were left out.</source>
+        <translation><numerusform>… %n weitere Protokollzeile wurde ausgelassen.</numerusform><numerusform>… %n weitere Protokollzeilen wurden ausgelassen.</numerusform></translation>
+    </message>
+    <message id="textWaitingForTheServiceSAnswer1S">
+        <source>Waiting for the service&apos;s answer… %1 s</source>
+        <translation>Warten auf die Antwort des Dienstes … %1 s</translation>
+    </message>
+    <message id="textItsRowsAreIn1AlreadyChooseAnotherLanguageToT">
+        <source>Its rows are in %1 already: choose another language to translate into.</source>
+        <translation>Die Zeilen sind bereits auf %1: Wählen Sie eine andere Zielsprache.</translation>
+    </message>
     <message id="textAndNMore" numerus="yes">
         <source>… and %n more.</source>
         <translation><numerusform>… und %n weitere.</numerusform><numerusform>… und %n weitere.</numerusform></translation>

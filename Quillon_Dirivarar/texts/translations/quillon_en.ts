@@ -8169,6 +8169,18 @@ Do you want to replace them?</translation>
         <source>The sentences processAllRows made were not written; its %n rows stay as they were.</source>
         <translation><numerusform>The sentences processAllRows made were not written; its %n row stays as it was.</numerusform><numerusform>The sentences processAllRows made were not written; its %n rows stay as they were.</numerusform></translation>
     </message>
+    <message id="textNMoreLogLinesWereLeftOut" numerus="yes">
+        <source>… %n more log lines were left out.</source>
+        <translation><numerusform>… %n more log line was left out.</numerusform><numerusform>… %n more log lines were left out.</numerusform></translation>
+    </message>
+    <message id="textWaitingForTheServiceSAnswer1S">
+        <source>Waiting for the service's answer… %1 s</source>
+        <translation>Waiting for the service's answer… %1 s</translation>
+    </message>
+    <message id="textItsRowsAreIn1AlreadyChooseAnotherLanguageToT">
+        <source>Its rows are in %1 already: choose another language to translate into.</source>
+        <translation>Its rows are in %1 already: choose another language to translate into.</translation>
+    </message>
     <message id="textAndNMore" numerus="yes">
         <source>… and %n more.</source>
         <translation><numerusform>… and %n more.</numerusform><numerusform>… and %n more.</numerusform></translation>

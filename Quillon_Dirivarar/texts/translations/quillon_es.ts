@@ -8170,6 +8170,18 @@ Do you want to replace them?</source>
         <source>The sentences processAllRows made were not written; its %n rows stay as they were.</source>
         <translation><numerusform>Las frases de processAllRows no se escribieron; su %n fila se queda como estaba.</numerusform><numerusform>Las frases de processAllRows no se escribieron; sus %n filas se quedan como estaban.</numerusform></translation>
     </message>
+    <message id="textNMoreLogLinesWereLeftOut" numerus="yes">
+        <source>… %n more log lines were left out.</source>
+        <translation><numerusform>… se omitió %n línea más del registro.</numerusform><numerusform>… se omitieron %n líneas más del registro.</numerusform></translation>
+    </message>
+    <message id="textWaitingForTheServiceSAnswer1S">
+        <source>Waiting for the service&apos;s answer… %1 s</source>
+        <translation>Esperando la respuesta del servicio… %1 s</translation>
+    </message>
+    <message id="textItsRowsAreIn1AlreadyChooseAnotherLanguageToT">
+        <source>Its rows are in %1 already: choose another language to translate into.</source>
+        <translation>Sus filas ya están en %1: elija otro idioma al que traducir.</translation>
+    </message>
     <message id="textAndNMore" numerus="yes">
         <source>… and %n more.</source>
         <translation><numerusform>… y %n más.</numerusform><numerusform>… y %n más.</numerusform></translation>

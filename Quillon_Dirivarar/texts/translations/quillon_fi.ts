@@ -8170,6 +8170,18 @@ Haluatko korvata ne?</translation>
         <source>The sentences processAllRows made were not written; its %n rows stay as they were.</source>
         <translation><numerusform>processAllRows-funktion lauseita ei kirjoitettu; sen %n rivi pysyy ennallaan.</numerusform><numerusform>processAllRows-funktion lauseita ei kirjoitettu; sen %n riviä pysyvät ennallaan.</numerusform></translation>
     </message>
+    <message id="textNMoreLogLinesWereLeftOut" numerus="yes">
+        <source>… %n more log lines were left out.</source>
+        <translation><numerusform>… %n muu lokirivi jätettiin pois.</numerusform><numerusform>… %n muuta lokiriviä jätettiin pois.</numerusform></translation>
+    </message>
+    <message id="textWaitingForTheServiceSAnswer1S">
+        <source>Waiting for the service&apos;s answer… %1 s</source>
+        <translation>Odotetaan palvelun vastausta… %1 s</translation>
+    </message>
+    <message id="textItsRowsAreIn1AlreadyChooseAnotherLanguageToT">
+        <source>Its rows are in %1 already: choose another language to translate into.</source>
+        <translation>Sen rivit ovat jo kielellä %1: valitse toinen kohdekieli.</translation>
+    </message>
     <message id="textAndNMore" numerus="yes">
         <source>… and %n more.</source>
         <translation><numerusform>… ja %n muu.</numerusform><numerusform>… ja %n muuta.</numerusform></translation>

@@ -8170,6 +8170,18 @@ Voulez-vous les remplacer ?</translation>
         <source>The sentences processAllRows made were not written; its %n rows stay as they were.</source>
         <translation><numerusform>Les phrases de processAllRows n’ont pas été écrites ; sa %n ligne reste telle quelle.</numerusform><numerusform>Les phrases de processAllRows n’ont pas été écrites ; ses %n lignes restent telles quelles.</numerusform></translation>
     </message>
+    <message id="textNMoreLogLinesWereLeftOut" numerus="yes">
+        <source>… %n more log lines were left out.</source>
+        <translation><numerusform>… %n autre ligne du journal a été omise.</numerusform><numerusform>… %n autres lignes du journal ont été omises.</numerusform></translation>
+    </message>
+    <message id="textWaitingForTheServiceSAnswer1S">
+        <source>Waiting for the service&apos;s answer… %1 s</source>
+        <translation>En attente de la réponse du service… %1 s</translation>
+    </message>
+    <message id="textItsRowsAreIn1AlreadyChooseAnotherLanguageToT">
+        <source>Its rows are in %1 already: choose another language to translate into.</source>
+        <translation>Ses lignes sont déjà en %1 : choisissez une autre langue de traduction.</translation>
+    </message>
     <message id="textAndNMore" numerus="yes">
         <source>… and %n more.</source>
         <translation><numerusform>… et %n autre.</numerusform><numerusform>… et %n autres.</numerusform></translation>

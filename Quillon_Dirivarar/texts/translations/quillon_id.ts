@@ -8170,6 +8170,18 @@ Apakah Anda ingin menggantinya?</translation>
         <source>The sentences processAllRows made were not written; its %n rows stay as they were.</source>
         <translation><numerusform>Kalimat dari processAllRows tidak ditulis; %n barisnya tetap seperti semula.</numerusform></translation>
     </message>
+    <message id="textNMoreLogLinesWereLeftOut" numerus="yes">
+        <source>… %n more log lines were left out.</source>
+        <translation><numerusform>… %n baris log lainnya dihilangkan.</numerusform></translation>
+    </message>
+    <message id="textWaitingForTheServiceSAnswer1S">
+        <source>Waiting for the service&apos;s answer… %1 s</source>
+        <translation>Menunggu jawaban layanan… %1 dtk</translation>
+    </message>
+    <message id="textItsRowsAreIn1AlreadyChooseAnotherLanguageToT">
+        <source>Its rows are in %1 already: choose another language to translate into.</source>
+        <translation>Barisnya sudah dalam %1: pilih bahasa lain sebagai tujuan terjemahan.</translation>
+    </message>
     <message id="textAndNMore" numerus="yes">
         <source>… and %n more.</source>
         <translation><numerusform>… dan %n lainnya.</numerusform></translation>

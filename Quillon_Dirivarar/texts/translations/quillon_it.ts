@@ -8170,6 +8170,18 @@ Vuoi sostituirli?</translation>
         <source>The sentences processAllRows made were not written; its %n rows stay as they were.</source>
         <translation><numerusform>Le frasi di processAllRows non sono state scritte; la sua %n riga resta com’era.</numerusform><numerusform>Le frasi di processAllRows non sono state scritte; le sue %n righe restano com’erano.</numerusform></translation>
     </message>
+    <message id="textNMoreLogLinesWereLeftOut" numerus="yes">
+        <source>… %n more log lines were left out.</source>
+        <translation><numerusform>… %n altra riga del registro è stata omessa.</numerusform><numerusform>… altre %n righe del registro sono state omesse.</numerusform></translation>
+    </message>
+    <message id="textWaitingForTheServiceSAnswer1S">
+        <source>Waiting for the service&apos;s answer… %1 s</source>
+        <translation>In attesa della risposta del servizio… %1 s</translation>
+    </message>
+    <message id="textItsRowsAreIn1AlreadyChooseAnotherLanguageToT">
+        <source>Its rows are in %1 already: choose another language to translate into.</source>
+        <translation>Le sue righe sono già in %1: scegli un&apos;altra lingua di destinazione.</translation>
+    </message>
     <message id="textAndNMore" numerus="yes">
         <source>… and %n more.</source>
         <translation><numerusform>… e %n altra.</numerusform><numerusform>… e altre %n.</numerusform></translation>

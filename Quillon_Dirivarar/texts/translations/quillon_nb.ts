@@ -8170,6 +8170,18 @@ Vil du erstatte dem?</translation>
         <source>The sentences processAllRows made were not written; its %n rows stay as they were.</source>
         <translation><numerusform>Setningene fra processAllRows ble ikke skrevet; dens %n rad blir stående som den var.</numerusform><numerusform>Setningene fra processAllRows ble ikke skrevet; dens %n rader blir stående som de var.</numerusform></translation>
     </message>
+    <message id="textNMoreLogLinesWereLeftOut" numerus="yes">
+        <source>… %n more log lines were left out.</source>
+        <translation><numerusform>… %n loggrad til ble utelatt.</numerusform><numerusform>… %n loggrader til ble utelatt.</numerusform></translation>
+    </message>
+    <message id="textWaitingForTheServiceSAnswer1S">
+        <source>Waiting for the service&apos;s answer… %1 s</source>
+        <translation>Venter på svar fra tjenesten… %1 s</translation>
+    </message>
+    <message id="textItsRowsAreIn1AlreadyChooseAnotherLanguageToT">
+        <source>Its rows are in %1 already: choose another language to translate into.</source>
+        <translation>Radene er allerede på %1: velg et annet språk å oversette til.</translation>
+    </message>
     <message id="textAndNMore" numerus="yes">
         <source>… and %n more.</source>
         <translation><numerusform>… og %n til.</numerusform><numerusform>… og %n til.</numerusform></translation>

@@ -8170,6 +8170,18 @@ Wilt u ze vervangen?</translation>
         <source>The sentences processAllRows made were not written; its %n rows stay as they were.</source>
         <translation><numerusform>De zinnen van processAllRows zijn niet geschreven; de %n rij blijft zoals hij was.</numerusform><numerusform>De zinnen van processAllRows zijn niet geschreven; de %n rijen blijven zoals ze waren.</numerusform></translation>
     </message>
+    <message id="textNMoreLogLinesWereLeftOut" numerus="yes">
+        <source>… %n more log lines were left out.</source>
+        <translation><numerusform>… nog %n logregel is weggelaten.</numerusform><numerusform>… nog %n logregels zijn weggelaten.</numerusform></translation>
+    </message>
+    <message id="textWaitingForTheServiceSAnswer1S">
+        <source>Waiting for the service&apos;s answer… %1 s</source>
+        <translation>Wachten op het antwoord van de dienst… %1 s</translation>
+    </message>
+    <message id="textItsRowsAreIn1AlreadyChooseAnotherLanguageToT">
+        <source>Its rows are in %1 already: choose another language to translate into.</source>
+        <translation>De regels zijn al in het %1: kies een andere doeltaal.</translation>
+    </message>
     <message id="textAndNMore" numerus="yes">
         <source>… and %n more.</source>
         <translation><numerusform>… en nog %n.</numerusform><numerusform>… en nog %n.</numerusform></translation>

@@ -8170,6 +8170,18 @@ Czy chcesz je zastąpić?</translation>
         <source>The sentences processAllRows made were not written; its %n rows stay as they were.</source>
         <translation><numerusform>Zdania z processAllRows nie zostały zapisane; jego %n wiersz pozostaje bez zmian.</numerusform><numerusform>Zdania z processAllRows nie zostały zapisane; jego %n wiersze pozostają bez zmian.</numerusform><numerusform>Zdania z processAllRows nie zostały zapisane; jego %n wierszy pozostaje bez zmian.</numerusform></translation>
     </message>
+    <message id="textNMoreLogLinesWereLeftOut" numerus="yes">
+        <source>… %n more log lines were left out.</source>
+        <translation><numerusform>… pominięto jeszcze %n wiersz dziennika.</numerusform><numerusform>… pominięto jeszcze %n wiersze dziennika.</numerusform><numerusform>… pominięto jeszcze %n wierszy dziennika.</numerusform></translation>
+    </message>
+    <message id="textWaitingForTheServiceSAnswer1S">
+        <source>Waiting for the service&apos;s answer… %1 s</source>
+        <translation>Oczekiwanie na odpowiedź usługi… %1 s</translation>
+    </message>
+    <message id="textItsRowsAreIn1AlreadyChooseAnotherLanguageToT">
+        <source>Its rows are in %1 already: choose another language to translate into.</source>
+        <translation>Jego wiersze są już w języku %1: wybierz inny język docelowy.</translation>
+    </message>
     <message id="textAndNMore" numerus="yes">
         <source>… and %n more.</source>
         <translation><numerusform>… i %n więcej.</numerusform><numerusform>… i %n więcej.</numerusform><numerusform>… i %n więcej.</numerusform></translation>

@@ -8170,6 +8170,18 @@ Pretende substituí-los?</translation>
         <source>The sentences processAllRows made were not written; its %n rows stay as they were.</source>
         <translation><numerusform>As frases de processAllRows não foram escritas; a sua %n linha fica como estava.</numerusform><numerusform>As frases de processAllRows não foram escritas; as suas %n linhas ficam como estavam.</numerusform></translation>
     </message>
+    <message id="textNMoreLogLinesWereLeftOut" numerus="yes">
+        <source>… %n more log lines were left out.</source>
+        <translation><numerusform>… foi omitida mais %n linha do registo.</numerusform><numerusform>… foram omitidas mais %n linhas do registo.</numerusform></translation>
+    </message>
+    <message id="textWaitingForTheServiceSAnswer1S">
+        <source>Waiting for the service&apos;s answer… %1 s</source>
+        <translation>À espera da resposta do serviço… %1 s</translation>
+    </message>
+    <message id="textItsRowsAreIn1AlreadyChooseAnotherLanguageToT">
+        <source>Its rows are in %1 already: choose another language to translate into.</source>
+        <translation>As suas linhas já estão em %1: escolha outra língua para a tradução.</translation>
+    </message>
     <message id="textAndNMore" numerus="yes">
         <source>… and %n more.</source>
         <translation><numerusform>… e mais %n.</numerusform><numerusform>… e mais %n.</numerusform></translation>

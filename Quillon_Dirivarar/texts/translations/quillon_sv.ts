@@ -8170,6 +8170,18 @@ Vill du ersätta dem?</translation>
         <source>The sentences processAllRows made were not written; its %n rows stay as they were.</source>
         <translation><numerusform>Meningarna från processAllRows skrevs inte; dess %n rad förblir som den var.</numerusform><numerusform>Meningarna från processAllRows skrevs inte; dess %n rader förblir som de var.</numerusform></translation>
     </message>
+    <message id="textNMoreLogLinesWereLeftOut" numerus="yes">
+        <source>… %n more log lines were left out.</source>
+        <translation><numerusform>… %n loggrad till utelämnades.</numerusform><numerusform>… %n loggrader till utelämnades.</numerusform></translation>
+    </message>
+    <message id="textWaitingForTheServiceSAnswer1S">
+        <source>Waiting for the service&apos;s answer… %1 s</source>
+        <translation>Väntar på tjänstens svar… %1 s</translation>
+    </message>
+    <message id="textItsRowsAreIn1AlreadyChooseAnotherLanguageToT">
+        <source>Its rows are in %1 already: choose another language to translate into.</source>
+        <translation>Raderna är redan på %1: välj ett annat språk att översätta till.</translation>
+    </message>
     <message id="textAndNMore" numerus="yes">
         <source>… and %n more.</source>
         <translation><numerusform>… och %n till.</numerusform><numerusform>… och %n till.</numerusform></translation>

@@ -8170,6 +8170,18 @@ Do you want to replace them?</source>
         <source>The sentences processAllRows made were not written; its %n rows stay as they were.</source>
         <translation><numerusform>ประโยคจาก processAllRows ไม่ได้ถูกเขียน แถว %n แถวของมันคงเดิม</numerusform></translation>
     </message>
+    <message id="textNMoreLogLinesWereLeftOut" numerus="yes">
+        <source>… %n more log lines were left out.</source>
+        <translation><numerusform>… ละบรรทัดบันทึกไว้อีก %n บรรทัด</numerusform></translation>
+    </message>
+    <message id="textWaitingForTheServiceSAnswer1S">
+        <source>Waiting for the service&apos;s answer… %1 s</source>
+        <translation>กำลังรอคำตอบจากบริการ… %1 วินาที</translation>
+    </message>
+    <message id="textItsRowsAreIn1AlreadyChooseAnotherLanguageToT">
+        <source>Its rows are in %1 already: choose another language to translate into.</source>
+        <translation>แถวเป็นภาษา%1อยู่แล้ว: เลือกภาษาอื่นที่จะแปลเป็น</translation>
+    </message>
     <message id="textAndNMore" numerus="yes">
         <source>… and %n more.</source>
         <translation><numerusform>… และอีก %n รายการ</numerusform></translation>

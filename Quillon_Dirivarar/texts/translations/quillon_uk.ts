@@ -8170,6 +8170,18 @@ Do you want to replace them?</source>
         <source>The sentences processAllRows made were not written; its %n rows stay as they were.</source>
         <translation><numerusform>Речення processAllRows не записано; його %n рядок залишається без змін.</numerusform><numerusform>Речення processAllRows не записано; його %n рядки залишаються без змін.</numerusform><numerusform>Речення processAllRows не записано; його %n рядків залишаються без змін.</numerusform></translation>
     </message>
+    <message id="textNMoreLogLinesWereLeftOut" numerus="yes">
+        <source>… %n more log lines were left out.</source>
+        <translation><numerusform>… пропущено ще %n рядок журналу.</numerusform><numerusform>… пропущено ще %n рядки журналу.</numerusform><numerusform>… пропущено ще %n рядків журналу.</numerusform></translation>
+    </message>
+    <message id="textWaitingForTheServiceSAnswer1S">
+        <source>Waiting for the service&apos;s answer… %1 s</source>
+        <translation>Очікування відповіді сервісу… %1 с</translation>
+    </message>
+    <message id="textItsRowsAreIn1AlreadyChooseAnotherLanguageToT">
+        <source>Its rows are in %1 already: choose another language to translate into.</source>
+        <translation>Його рядки вже мовою %1: виберіть іншу мову перекладу.</translation>
+    </message>
     <message id="textAndNMore" numerus="yes">
         <source>… and %n more.</source>
         <translation><numerusform>… і ще %n.</numerusform><numerusform>… і ще %n.</numerusform><numerusform>… і ще %n.</numerusform></translation>

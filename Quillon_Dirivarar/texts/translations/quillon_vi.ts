@@ -8170,6 +8170,18 @@ Bạn có muốn thay thế chúng không?</translation>
         <source>The sentences processAllRows made were not written; its %n rows stay as they were.</source>
         <translation><numerusform>Các câu của processAllRows không được ghi; %n hàng của nó vẫn giữ nguyên.</numerusform></translation>
     </message>
+    <message id="textNMoreLogLinesWereLeftOut" numerus="yes">
+        <source>… %n more log lines were left out.</source>
+        <translation><numerusform>… đã lược bỏ thêm %n dòng nhật ký.</numerusform></translation>
+    </message>
+    <message id="textWaitingForTheServiceSAnswer1S">
+        <source>Waiting for the service&apos;s answer… %1 s</source>
+        <translation>Đang chờ dịch vụ trả lời… %1 giây</translation>
+    </message>
+    <message id="textItsRowsAreIn1AlreadyChooseAnotherLanguageToT">
+        <source>Its rows are in %1 already: choose another language to translate into.</source>
+        <translation>Các dòng đã là %1: hãy chọn ngôn ngữ khác để dịch sang.</translation>
+    </message>
     <message id="textAndNMore" numerus="yes">
         <source>… and %n more.</source>
         <translation><numerusform>… và %n mục khác.</numerusform></translation>

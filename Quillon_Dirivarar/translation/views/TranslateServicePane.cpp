@@ -221,8 +221,45 @@ void TranslateServicePane::finishLayout() {
     row->addWidget(m_testButton);
     row->addStretch(1);
     m_column->addLayout(row);
+    m_waitLine = new QLabel(this);
+    m_waitLine->setObjectName(QStringLiteral("testWaitLine"));
+    m_waitLine->setAlignment(Qt::AlignCenter);
+    m_waitLine->setWordWrap(true);
+    m_waitLine->hide();
+    m_column->addWidget(m_waitLine);
     m_column->addStretch(1);
-    connect(m_testButton, &QPushButton::clicked, this, &TranslateServicePane::runTest);
+    connect(m_testButton, &QPushButton::clicked, this, [this] {
+        if (m_testing)
+            stopTest();
+        else
+            runTest();
+    });
+    m_waitTick.setInterval(1000);
+    connect(&m_waitTick, &QTimer::timeout, this, [this] {
+        ++m_waitedSeconds;
+        showWaited();
+    });
+}
+
+void TranslateServicePane::showWaited() {
+    m_waitLine->setText(Texts::textWaitingForTheServiceSAnswer1S().arg(m_waitedSeconds));
+    m_waitLine->show();
+}
+
+void TranslateServicePane::stopTest() {
+    if (!m_testing)
+        return;
+    // The request ends here; its late reply, if any, finds no test.
+    if (m_stillAsked)
+        *m_stillAsked = false;
+    if (const CancelRequest cancel = std::exchange(m_cancel, {}))
+        cancel();
+    m_testing = false;
+    m_waitTick.stop();
+    showBusy();
+    m_waitLine->setText(Texts::textStoppedBeforeTheServiceAnswered());
+    m_waitLine->show();
+    emit testFinished();
 }
 
 QString TranslateServicePane::successMessage(const QString& translation) {
@@ -243,10 +280,8 @@ QString TranslateServicePane::emptyMessage() {
 void TranslateServicePane::showBusy() {
     // A focused button that is disabled hands the focus on, and the scroll
     // area around the pane would scroll to wherever it lands.
-    if (m_testing && m_testButton->hasFocus())
-        m_testButton->clearFocus();
-    m_testButton->setEnabled(!m_testing);
-    m_testButton->setText(m_testing ? QStringLiteral("…") : m_testText);
+    // While a test waits, the button is its Stop.
+    m_testButton->setText(m_testing ? Texts::textStop() : m_testText);
 }
 
 void TranslateServicePane::runTest() {
@@ -262,11 +297,17 @@ void TranslateServicePane::runTest() {
     }
     m_testing = true;
     showBusy();
+    m_waitedSeconds = 0;
+    showWaited();
+    m_waitTick.start();
     QPointer<TranslateServicePane> self(this);
     auto answered = std::make_shared<bool>(false);
-    CancelRequest cancel = sendTest([self, answered](TranslateOutcome outcome) {
+    // A stopped test's late reply, if it comes, is no outcome of this test.
+    auto current = std::make_shared<bool>(true);
+    m_stillAsked = current;
+    CancelRequest cancel = sendTest([self, answered, current](TranslateOutcome outcome) {
         *answered = true;
-        if (self)
+        if (self && *current)
             self->finish(outcome);
     });
     // A reply that came before the call returned has already finished the test.
@@ -277,6 +318,8 @@ void TranslateServicePane::runTest() {
 void TranslateServicePane::finish(const TranslateOutcome& outcome) {
     m_cancel = {};
     m_testing = false;
+    m_waitTick.stop();
+    m_waitLine->hide();
     showBusy();
     if (const auto* failure = std::get_if<TranslateFailure>(&outcome)) {
         m_hooks.showError(failure->message);

@@ -8,9 +8,11 @@
 
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class LLMChatOllama;
@@ -59,15 +61,19 @@ public:
     ~TranslateServicePane() override;
 
     bool isTesting() const { return m_testing; }
+    // Test, and Stop while a test waits for its answer.
     QPushButton* testButton() const { return m_testButton; }
+    // Under the button: how long a test has waited, or that it was stopped.
+    QLabel* testWaitLine() const { return m_waitLine; }
     // The threads section (absent in a pane without one).
     QButtonGroup* threadsChoices() const { return m_threads; }
     QLineEdit* sleepField() const { return m_sleep; }
     // A field by its setting's name.
     QLineEdit* field(const QString& settingName) const;
 
-    // What the test button does.
+    // What the test button does: a test, or the Stop of the one waiting.
     void runTest();
+    void stopTest();
 
     // The alert texts of an outcome.
     static QString successMessage(const QString& translation);
@@ -111,6 +117,7 @@ protected:
 private:
     void finish(const TranslateOutcome& outcome);
     void showBusy();
+    void showWaited();
 
     QString m_testText;
     TranslatePaneHooks m_hooks;
@@ -124,6 +131,12 @@ private:
     QList<QLineEdit*> m_fieldList;
     bool m_testing = false;
     CancelRequest m_cancel;
+    QLabel* m_waitLine = nullptr;
+    // A tick a second while a test waits; the seconds are counted in ticks.
+    QTimer m_waitTick;
+    int m_waitedSeconds = 0;
+    // Whether the test under way is still asked for (false once stopped).
+    std::shared_ptr<bool> m_stillAsked;
 };
 
 // A number as the panes' number fields show it: in the interface language's

@@ -124,7 +124,7 @@ void TDeeplView::showType() {
     m_host->setReadOnly(!typed);
     m_host->setEnabled(typed);
     m_localHints->setVisible(type == DeepLHostType::local);
-    m_keyBlock->setVisible(type != DeepLHostType::local);
+    m_keyBlock->setVisible(DeepLClient::takesKey(type));
     if (m_keyLabel)
         m_keyLabel->setText(type == DeepLHostType::custom ? Texts::textPaidDeeplApiKey()
                                                           : Texts::textFreeDeeplApiKey());

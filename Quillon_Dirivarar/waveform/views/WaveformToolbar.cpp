@@ -16,6 +16,7 @@
 #include "velkkit/TipPopover.h"
 #include "waveform/EditorWaveform.h"
 #include "waveform/views/WaveformEnergyView.h"
+#include "velkkit/ViewKit.h"
 
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -401,7 +402,7 @@ void WaveformToolbar::fillSceneCutMenu() {
 
 void WaveformToolbar::fillSettingsMenu() {
     QMenu* menu = m_settingsMenu;
-    menu->clear();
+    NSMenu::clearWhole(menu);
     const WaveformToolbarPlan p = plan();
 
     QAction* drag = menu->addAction(MIcons::symbolIcon(QStringLiteral("computermouse")), Texts::textWaveformDragable());

@@ -264,7 +264,7 @@ TEST_F(EditorMenusTest, TestsAndRunsStoreNothingAndAnEditedBuiltInComesBackFromI
         }
         ASSERT_TRUE(QTest::qWaitFor([&] { return !editor()->batchJsRunning; }, 30000));
     }
-    EXPECT_EQ(editor()->batchJsTestResult, "tested one\ntested two");
+    EXPECT_EQ(editor()->batchJsTestResult, "tested one\ntested two\n");
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
             return shownTexts() == QList<QString>{"one!", "two!"};

@@ -648,7 +648,7 @@ TEST_F(TemplateEditorTest, ScriptEditorTestsTheEditedTextAndShowsTheLog) {
             return win.selectedTag() == BatchJsConfWin::testResultTag;
         },
         30000));
-    EXPECT_EQ(vm->batchJsTestResult, "edited one\nedited two");
+    EXPECT_EQ(vm->batchJsTestResult, "edited one\nedited two\n");
     QApplication::processEvents();
     EXPECT_EQ(win.testResultView().codeView().text(), vm->batchJsTestResult);
     win.testResultView().back();
@@ -692,7 +692,7 @@ TEST_F(TemplateEditorTest, ASyntaxErrorShowsItsLineInTheTestResult) {
         30000));
     QApplication::processEvents();
     EXPECT_EQ(win.testResultView().codeView().text(),
-              "SyntaxError: Expected token `numeric literal' (line 2, column 20)");
+              "SyntaxError: Expected token `numeric literal' (line 2, column 20)\n");
 }
 
 // Keys go to the focus widget as the window system delivers them, in order:

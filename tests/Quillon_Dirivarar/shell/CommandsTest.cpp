@@ -9,6 +9,7 @@
 #include "settings/SettingsKeys_LLM.h"
 #include "settings/SettingsKeys_MediaTools.h"
 #include "settings/SettingsKeys_Translation.h"
+#include "texts/LanguageNames.h"
 #include "texts/Texts.h"
 
 #include <QDir>
@@ -156,9 +157,12 @@ TEST_F(CommandsTest, TranslateAsksForTheFeatureAndMarksTheTask) {
     // Batch: a project with imported subtitles is marked and handed on; one
     // with no task at all is named as having no rows, and with nothing here
     // to translate, so is the other: one summary names both.
-    addReadyProject("q");
+    addReadyProject("q", [](RProject& p) { p.autoTransTo = "de"; });
     ObjectStore::write([&](WriteTxn& t) {
-        t.modify<RProject>("p", [&](RProject& p) { p.latestImportedSubTask = Link<RTask>::to(task); });
+        t.modify<RProject>("p", [&](RProject& p) {
+            p.latestImportedSubTask = Link<RTask>::to(task);
+            p.autoTransTo = "de";
+        });
     });
     shellPort.alerts.clear();
     shell->batchTranslate({project("p"), project("q")});
@@ -170,6 +174,49 @@ TEST_F(CommandsTest, TranslateAsksForTheFeatureAndMarksTheTask) {
     EXPECT_EQ(ShellState::batchTranslationTitle(told, false), Texts::textNoProjectWasTranslated());
     EXPECT_EQ(shellPort.alerts,
               QStringList{Texts::textNoProjectWasTranslated() + "|" + ShellState::batchTranslationSummary(told)});
+}
+
+// Batch Translate never translates rows into the language they are in, nor
+// into none: such a project is named with why, and only the others go on.
+TEST_F(CommandsTest, BatchTranslateNeverTranslatesIntoTheLanguageTheRowsAreIn) {
+    struct Case {
+        const char* id;
+        std::function<void(RProject&)> languages;
+        QString reason; // empty: handed on (and told that nothing here translates)
+    };
+    const QString english = languageDisplayName(QStringLiteral("en"), false, false);
+    const QList<Case> cases{
+        {"none", [](RProject& p) { p.autoTransTo.clear(); }, Texts::textPleaseSelectLanguage()},
+        {"spoken", [](RProject& p) { p.lang = "en"; p.autoTransTo = "en"; },
+         Texts::textItsRowsAreIn1AlreadyChooseAnotherLanguageToT().arg(english)},
+        {"detected", [](RProject& p) { p.lang = "autoDetect"; p.langDetected = "en"; p.autoTransTo = "en"; },
+         Texts::textItsRowsAreIn1AlreadyChooseAnotherLanguageToT().arg(english)},
+        {"source", [](RProject& p) { p.autoTransFrom = "en_US"; p.autoTransTo = "en-GB"; },
+         Texts::textItsRowsAreIn1AlreadyChooseAnotherLanguageToT().arg(languageDisplayName("en-GB", false, false))},
+        {"other", [](RProject& p) { p.lang = "en"; p.autoTransTo = "de"; }, {}},
+        {"unknown", [](RProject& p) { p.lang = "auto"; p.autoTransTo = "de"; }, {}},
+    };
+    QList<RProject> chosen;
+    QList<ShellState::BatchTranslated> told;
+    for (const Case& c : cases) {
+        addReadyProject(c.id, c.languages);
+        RTask task = addTask(c.id);
+        ObjectStore::write([&](WriteTxn& t) {
+            t.modify<RProject>(c.id, [&](RProject& p) { p.latestImportedSubTask = Link<RTask>::to(task); });
+        });
+        chosen << project(c.id);
+        told.append({QString::fromLatin1(c.id) + ".mp4", project(c.id).autoTransTo,
+                     c.reason.isEmpty() ? Texts::textThisTranslationEngineCannotRunHereChooseAnot() : c.reason});
+    }
+    shellPort.alerts.clear();
+    shell->batchTranslate(chosen);
+    EXPECT_EQ(shellPort.alerts,
+              QStringList{Texts::textNoProjectWasTranslated() + "|" + ShellState::batchTranslationSummary(told)});
+    // Only the projects handed on were marked for translation.
+    for (const Case& c : cases)
+        EXPECT_EQ(ObjectStore::resolve(project(c.id).latestImportedSubTask)->taskType == RTaskType::translate,
+                  c.reason.isEmpty())
+            << c.id;
 }
 
 // A download format of an online-media project, stored in order.

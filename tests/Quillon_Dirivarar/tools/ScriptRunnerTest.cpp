@@ -61,6 +61,22 @@ protected:
         ObjectStore::write([&](WriteTxn& t) { row.id = t.add(row); });
         return row;
     }
+    // count rows in one write, a second each, their texts textForm with the
+    // row's place from 0 for its "%1".
+    void addManyRows(int count, const QString& textForm) {
+        ObjectStore::write([&](WriteTxn& t) {
+            for (int i = 0; i < count; ++i) {
+                RSubtitle row;
+                row.projectId = m_project.projectId;
+                row.taskId = m_task.taskId;
+                row.oid = i + 1;
+                row.text = textForm.contains(QLatin1String("%1")) ? textForm.arg(i) : textForm;
+                row.t0 = i * 1000;
+                row.t1 = i * 1000 + 900;
+                t.add(row);
+            }
+        });
+    }
     void addThreeRows() {
         addRow(1, QStringLiteral("one"), 0, 1000);
         addRow(2, QStringLiteral("two"), 1000, 2000);
@@ -222,6 +238,16 @@ TEST_F(ScriptRunnerTest, EveryErrorOfTheRunIsInTheReport) {
     EXPECT_EQ(report.count(QStringLiteral("row boom")), 1) << report.toStdString();
     EXPECT_EQ(report.count(QStringLiteral("finish boom")), 1) << report.toStdString();
     EXPECT_LT(report.indexOf(QStringLiteral("row boom")), report.indexOf(QStringLiteral("finish boom")));
+
+    // More distinct errors than the report names: it says how many it left out.
+    ObjectStore::write([](WriteTxn& t) { t.removeAll<RSubtitle>(); });
+    for (int i = 0; i < JSCommunicationHandler::kMaxExceptions + 7; ++i)
+        addRow(i + 1, QStringLiteral("r%1").arg(i), i * 1000, i * 1000 + 900);
+    const QString many =
+        run(QStringLiteral("function processRow(row) { throw new Error('boom ' + row.idx + '.'); }")).report();
+    EXPECT_TRUE(many.contains(QStringLiteral("boom %1.").arg(JSCommunicationHandler::kMaxExceptions - 1)));
+    EXPECT_FALSE(many.contains(QStringLiteral("boom %1.").arg(JSCommunicationHandler::kMaxExceptions)));
+    EXPECT_TRUE(many.endsWith(Texts::counted("textAndNMore", 7))) << many.right(200).toStdString();
 }
 
 // A line of 50,000,000 characters is kept as its head and its length, and a
@@ -248,6 +274,40 @@ TEST_F(ScriptRunnerTest, TheLogIsBoundedByLineAndInAll) {
     EXPECT_LT(flood.consoleLogs.size(), 1000);
     EXPECT_TRUE(flood.consoleLogs.last().contains(QStringLiteral("more log lines were left out")))
         << flood.consoleLogs.last().left(80).toStdString();
+}
+
+// Many more lines than the log keeps: its last line says how many it left out.
+TEST_F(ScriptRunnerTest, ALogOfManyLinesSaysHowManyItLeftOut) {
+    addRow(1, QStringLiteral("one"), 0, 1000);
+    const JSPOutcome outcome = run(
+        QStringLiteral("function processRow(row) { for (var i = 0; i < 200000; ++i) console.log('l' + i); }"), true);
+    ASSERT_EQ(outcome.consoleLogs.size(), JSCommunicationHandler::kMaxLogLines);
+    EXPECT_EQ(outcome.consoleLogs.at(JSCommunicationHandler::kMaxLogLines - 2),
+              QStringLiteral("l%1").arg(JSCommunicationHandler::kMaxLogLines - 2));
+    const qint64 leftOut = 200000 - (JSCommunicationHandler::kMaxLogLines - 1);
+    EXPECT_EQ(outcome.consoleLogs.last(), Texts::counted("textNMoreLogLinesWereLeftOut", leftOut));
+}
+
+// A script that gives rows a great many wrong values (caught, so that it goes
+// on) is told their count and the first of them, never a time-out: finding a
+// refusal again costs the same however many came before it.
+TEST_F(ScriptRunnerTest, ManyRefusedValuesAreCountedAndNeverEndTheRunAsATimeOut) {
+    for (int i = 0; i < 8; ++i)
+        addRow(i + 1, QStringLiteral("r%1").arg(i), i * 1000, i * 1000 + 900);
+    const JSPOutcome outcome = run(QStringLiteral("function processRow(row) { var n = row.idx === 0 ? 100001 : 1;"
+                                                  " for (var i = 0; i < n; ++i) { try { row.t0 = 'v' + i; }"
+                                                  " catch (e) {} } row.text = 'kept'; return row; }"));
+    EXPECT_FALSE(outcome.stopped);
+    EXPECT_EQ(outcome.refusals.size(), 100008);
+    EXPECT_EQ(outcome.refusedRows, 8);
+    EXPECT_EQ(texts(), (QStringList{"r0", "r1", "r2", "r3", "r4", "r5", "r6", "r7"}));
+    const QString report = outcome.report();
+    EXPECT_TRUE(report.contains(Texts::counted("textNRowsWereLeftAsTheyWereTheScriptGaveThemValu", 8)))
+        << report.left(400).toStdString();
+    EXPECT_TRUE(report.contains(Texts::counted("textAndNMore", 100008 - JSPOutcome::kShownRefusals)))
+        << report.right(400).toStdString();
+    EXPECT_FALSE(report.contains(Texts::textTheScriptWasStoppedItRanLongerThan1Seconds().arg(60)))
+        << report.right(400).toStdString();
 }
 
 TEST_F(ScriptRunnerTest, ATestRunWritesNothingAndKeepsTheLog) {
@@ -382,18 +442,7 @@ TEST_F(ScriptRunnerTest, ARunOnTheWorkerAppliesItsWritesHereAndCanBeStopped) {
 TEST_F(ScriptRunnerTest, AWorkerRunOfManyRowsIsWrittenWholeBeforeItsOutcome) {
     // More rows than one batch of writes holds: all are written, in order,
     // by the time the outcome comes.
-    ObjectStore::write([&](WriteTxn& t) {
-        for (int i = 0; i < 1000; ++i) {
-            RSubtitle row;
-            row.projectId = m_project.projectId;
-            row.taskId = m_task.taskId;
-            row.oid = i + 1;
-            row.text = QStringLiteral("r");
-            row.t0 = i * 1000;
-            row.t1 = i * 1000 + 900;
-            t.add(row);
-        }
-    });
+    addManyRows(1000, QStringLiteral("r"));
     QThreadPool pool;
     WorkSynchronizer synchronizer;
     JSPRun runner(WorkRunner(pool, synchronizer), nullptr);
@@ -406,6 +455,62 @@ TEST_F(ScriptRunnerTest, AWorkerRunOfManyRowsIsWrittenWholeBeforeItsOutcome) {
     ASSERT_EQ(atOutcome.size(), 1000);
     for (int i = 0; i < 1000; ++i)
         ASSERT_EQ(atOutcome[i], QStringLiteral("w%1").arg(i)) << i;
+}
+
+// A split into many rows is written a slice at a time, each turn of the event
+// loop taking a bounded number of rows, so the window goes on answering; the
+// rows come whole and in order, and so do the sentences and deletions of a
+// re-segmentation of as many rows.
+TEST_F(ScriptRunnerTest, ManyRowsAddedByOneResultAreWrittenASliceAtATime) {
+    const int kAdded = 6 * int(JSPKit::kRowsPerSlice) + 17;
+    struct Case {
+        const char* name;
+        QString script;
+        int rowsAfter;
+    };
+    const QList<Case> cases{
+        {"a split", QStringLiteral("function processRow(row) { var out = [row]; for (var i = 0; i < %1; ++i) {"
+                                   " var c = row.clone(); c.text = 'c' + i; out.push(c); } return out; }")
+                        .arg(kAdded),
+         kAdded + 1},
+        {"sentences", QStringLiteral("function processAllRows(rows) { rows.forEach(function (r) {"
+                                     " r.mergeOnChar('.'); }); return rows; }"),
+         kAdded},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ObjectStore::write([](WriteTxn& t) { t.removeAll<RSubtitle>(); });
+        addManyRows(c.rowsAfter == kAdded ? kAdded : 1, QStringLiteral("s%1."));
+        QThreadPool pool;
+        WorkSynchronizer synchronizer;
+        JSPRun runner(WorkRunner(pool, synchronizer), nullptr);
+        bool finished = false;
+        QObject::connect(&runner, &JSPRun::finished, [&] { finished = true; });
+        // Between two turns of the loop no more than a slice is written.
+        qsizetype seen = SubTitleDBHelper::subtitles(m_task).size();
+        qsizetype largestStep = 0;
+        QTimer turn;
+        QObject::connect(&turn, &QTimer::timeout, [&] {
+            const qsizetype now = ObjectStore::count<RSubtitle>();
+            largestStep = std::max(largestStep, std::abs(now - seen));
+            seen = now;
+        });
+        turn.start(0);
+        ASSERT_TRUE(runner.start(false, m_project, c.script, rows()));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return finished; }, 120000));
+        turn.stop();
+        EXPECT_LE(largestStep, JSPKit::kRowsPerSlice);
+        const QStringList after = texts();
+        ASSERT_EQ(after.size(), c.rowsAfter);
+        if (c.rowsAfter == kAdded + 1) {
+            EXPECT_EQ(after.first(), QStringLiteral("s0."));
+            for (int i = 0; i < kAdded; ++i)
+                ASSERT_EQ(after.at(i + 1), QStringLiteral("c%1").arg(i)) << i;
+        } else {
+            for (int i = 0; i < kAdded; ++i)
+                ASSERT_EQ(after.at(i), QStringLiteral("s%1.").arg(i)) << i;
+        }
+    }
 }
 
 // --- What a script gives its rows -----------------------------------------------------------
@@ -494,6 +599,13 @@ TEST_F(ScriptResultsTest, EachKindOfResultIsWrittenOrRefusedNamingItsRowAndField
         {"row.text = 'X'.repeat(20000000)",
          Texts::text1WouldBe2CharactersLongARowMayHoldAtMost3Her().arg(text, "20000000", "2180"), 1, "r1"},
         {"row.text = 'Y'.repeat(2180)", {}, 2, longText},
+        // A text that shows nothing is no text, whatever it is made of.
+        {"row.text = ''", Texts::text1WouldBeEmptyARowIsDeletedByItsMarkNotByAnEm().arg(text), 1, "r1"},
+        {"row.text = ' \\n\\t '", Texts::text1WouldBeEmptyARowIsDeletedByItsMarkNotByAnEm().arg(text), 1, "r1"},
+        {"row.text = '\\u200B\\u200C\\u200D\\uFEFF'",
+         Texts::text1WouldBeEmptyARowIsDeletedByItsMarkNotByAnEm().arg(text), 1, "r1"},
+        {"row.text = '\\u200B'.repeat(500) + '\\u2060\\u00A0\\u3164\\u2800'",
+         Texts::text1WouldBeEmptyARowIsDeletedByItsMarkNotByAnEm().arg(text), 1, "r1"},
         // A split whose new row is out of order leaves the row and adds nothing.
         {"row.text = 'a'; var c = row.clone(); c.t0 = 5000; return [row, c]",
          Texts::textTheRowWouldEnd1BeforeItStarts2().arg("00:00:01,900", "00:00:05,000"), 1, "r1"},

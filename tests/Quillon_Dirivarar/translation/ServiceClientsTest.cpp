@@ -135,7 +135,8 @@ TEST_F(ServiceClientTest, DeepLRequestsCarryTheKeyOnlyWhenThereIsOneAndAnUpperCa
         {DeepLHostType::free, "/v2/translate", kKey, "de", "DeepL-Auth-Key " + kKey.toUtf8(), "DE"},
         {DeepLHostType::custom, "/v2/translate", kKey, "pt-br", "DeepL-Auth-Key " + kKey.toUtf8(), "PT-BR"},
         {DeepLHostType::local, "/local/translate", QString(), "ja", QByteArray(), "JA"},
-        {DeepLHostType::local, "/local/translate", kKey, "ko", "DeepL-Auth-Key " + kKey.toUtf8(), "KO"},
+        // A local server has no key field: the key typed for DeepL's hosts stays home.
+        {DeepLHostType::local, "/local/translate", kKey, "ko", QByteArray(), "KO"},
     };
     for (const Case& c : cases) {
         DeepLClient client;
@@ -154,7 +155,7 @@ TEST_F(ServiceClientTest, DeepLRequestsCarryTheKeyOnlyWhenThereIsOneAndAnUpperCa
         bool hasAuthorization = false;
         for (const auto& header : request.headers)
             hasAuthorization = hasAuthorization || header.first.compare("Authorization", Qt::CaseInsensitive) == 0;
-        EXPECT_EQ(hasAuthorization, !c.key.isEmpty());
+        EXPECT_EQ(hasAuthorization, !c.authorization.isEmpty());
         if (c.type == DeepLHostType::local)
             EXPECT_EQ(QJsonDocument::fromJson(request.body).object().keys(), (QStringList{"target_lang", "text"}));
         else

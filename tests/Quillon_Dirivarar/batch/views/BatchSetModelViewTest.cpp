@@ -195,4 +195,38 @@ TEST_F(BatchSetModelViewTest, ImportedSubtitlesOfferTheBatchTranslation) {
     EXPECT_EQ(calls, QStringList{"translate 2"});
 }
 
+// Projects that get their rows while they are selected (a transcription that
+// ends, an import): the panel shown before offers Batch Translate once the
+// program's state changes, without the selection being made again.
+TEST_F(BatchSetModelViewTest, RowsThatComeWhileSelectedOfferTheBatchTranslation) {
+    QList<RProject> projects;
+    for (const char* id : {"m1", "m2"})
+        projects << add(QString::fromLatin1(id), ProjectFileKind::file);
+    BatchSetModelView& shown = panel(projects);
+    shown.show();
+    EXPECT_EQ(child("batchTranslateButton"), nullptr);
+    shown.refreshRunQueue();
+    EXPECT_EQ(child("batchTranslateButton"), nullptr) << "still no rows";
+    // The second project's run ends: its task and rows are stored.
+    ObjectStore::write([&](WriteTxn& t) {
+        RTask task;
+        task.taskId = QStringLiteral("m2-run");
+        t.add(task);
+        t.modify<RProject>(QStringLiteral("m2"), [&](RProject& p) { p.latestTask = Link<RTask>(task.taskId); });
+        RSubtitle row;
+        row.projectId = QStringLiteral("m2");
+        row.taskId = task.taskId;
+        row.text = QStringLiteral("heard");
+        t.add(row);
+    });
+    shown.refreshRunQueue();
+    QPushButton* translate = child("batchTranslateButton");
+    ASSERT_NE(translate, nullptr);
+    EXPECT_TRUE(translate->isVisibleTo(&shown));
+    translate->click();
+    EXPECT_EQ(calls, QStringList{"translate 2"});
+    shown.refreshRunQueue();
+    EXPECT_EQ(shown.findChildren<QPushButton*>(QStringLiteral("batchTranslateButton")).size(), 1);
+}
+
 } // namespace

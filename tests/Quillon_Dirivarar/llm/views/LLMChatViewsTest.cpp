@@ -528,6 +528,22 @@ TEST_F(LLMChatViewsTest, RowShowsItsRecordsStatesAndPromptStyles) {
     EXPECT_LT(answer->heightForWidth(width), twelveLines / 4);
 }
 
+// A long conversation changes the chat at every exchange: the connection
+// menu rebuilt each time keeps only its latest submenus, so nothing piles up.
+TEST_F(LLMChatViewsTest, TheConnectionMenuRebuiltAtEveryChangeKeepsOnlyItsLatestSubmenus) {
+    LLMChatContainerView& view = shown();
+    auto* switcher = view.findChild<LLMConnectSwitchView*>();
+    ASSERT_NE(switcher, nullptr);
+    const qsizetype menus = switcher->menu()->findChildren<QMenu*>().size();
+    const qsizetype entries = switcher->menu()->findChildren<QAction*>().size();
+    ASSERT_GT(menus, 0);
+    for (int i = 0; i < 200; ++i)
+        emit chat->changed();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(switcher->menu()->findChildren<QMenu*>().size(), menus);
+    EXPECT_EQ(switcher->menu()->findChildren<QAction*>().size(), entries);
+}
+
 TEST_F(LLMChatViewsTest, WindowClosesOnTheCloseMarkOnly) {
     const RLLMConnect connect = addConnect(QStringLiteral("stub"), RLLMAPIProtocol::chatgpt, QStringLiteral("m"));
     setChannel([&](RLLMChannel& c) { c.connect = Link<RLLMConnect>::to(connect); });

@@ -284,6 +284,41 @@ TEST_F(RealtimeTestWindowTest, AFloodOfAnswersAddsNoEmptyRowsAndTheWindowKeepsAn
     EXPECT_LT(watch.longestMs(), 2000);
 }
 
+// A mixed flood, every fourth answer real, all arriving at once: the list
+// makes its rows a slice at a time, each turn of the event loop making no
+// more than kRowsPerTurn, so the window answers between them; every real
+// answer gets its row, in order.
+TEST_F(RealtimeTestWindowTest, AMixedFloodIsShownASliceAtATime) {
+    SettingsStore::write(SettingsKey::openai_realtime_active, true);
+    open();
+    connectAndWait();
+    constexpr int kAnswers = 2400;
+    constexpr int kEveryWithText = 4;
+    for (int i = 1; i <= kAnswers; ++i) {
+        QStringList events = RealtimeStubServer::assistantText(QString("x%1").arg(i), QString("Answer %1").arg(i));
+        if (i % kEveryWithText != 0)
+            events.removeLast();
+        for (const QString& event : events)
+            stub.send(event);
+    }
+    QWidget* list = view().messageScroll()->widget();
+    qsizetype seen = 0;
+    qsizetype largestStep = 0;
+    QTimer turn;
+    QObject::connect(&turn, &QTimer::timeout, [&] {
+        const qsizetype now = list->findChildren<QLabel*>(QStringLiteral("realtimeRowText")).size();
+        largestStep = std::max(largestStep, now - seen);
+        seen = now;
+    });
+    turn.start(0);
+    WAIT_UNTIL(view().messageRows().size() == kAnswers / kEveryWithText);
+    turn.stop();
+    EXPECT_LE(largestStep, ORealTestContainerView::kRowsPerTurn);
+    const auto rows = view().messageRows();
+    for (int i = 0; i < rows.size(); ++i)
+        ASSERT_EQ(rows.at(i).second, QString("Answer %1").arg((i + 1) * kEveryWithText)) << i;
+}
+
 // Answers that show nothing, empty or of zero-width characters alone, make
 // no row; one line under the list counts them, and the answer with a text
 // after them shows.

@@ -95,6 +95,45 @@ protected:
 
     QString url(const QString& path) const { return server.baseUrl().toString() + path; }
 
+    // Each service's pane with its test: the pane, the path its stand-in
+    // answers on, a 200 without a translation, a refusal's body (status 403)
+    // and how the pane is pointed at an address.
+    struct Service {
+        const char* name;
+        std::function<std::unique_ptr<TranslateServicePane>(const TranslatePaneHooks&)> make;
+        QString path;
+        QByteArray empty;
+        QByteArray refusal;
+        std::function<void(const QString& base)> pointAt;
+    };
+    static QList<Service> serviceTable() {
+        return {
+            {"DeepL", [](const TranslatePaneHooks& h) { return std::make_unique<TDeeplView>(h); }, "/v2/translate",
+             R"({"translations":[{"detected_source_language":"EN","text":""}]})", R"({"message":"Wrong key"})",
+             [](const QString& base) {
+                 SettingsStore::write(SettingsKey::deepl_key, kKey);
+                 SettingsStore::write(SettingsKey::deepl_host_type, DeepLHostType::custom);
+                 SettingsStore::write(SettingsKey::deepl_host_custom, base + "/v2/translate");
+             }},
+            {"Microsoft", [](const TranslatePaneHooks& h) { return std::make_unique<TMicrosoftView>(h); }, "/translate",
+             R"([{"translations":[{"text":"","to":"de"}]}])", R"({"error":{"code":401000,"message":"Bad key"}})",
+             [](const QString& base) {
+                 SettingsStore::write(SettingsKey::microsoft_translate_key, kKey);
+                 SettingsStore::write(SettingsKey::microsoft_translate_endpoint, base + "/translate?api-version=3.0");
+             }},
+            {"Google API", [](const TranslatePaneHooks& h) { return std::make_unique<TGoogleView>(h); }, "/language/translate/v2",
+             R"({"data":{"translations":[{"translatedText":""}]}})",
+             R"({"error":{"code":403,"message":"API key not valid"}})",
+             [](const QString&) { SettingsStore::write(SettingsKey::google_translate_apikey, kKey); }},
+            {"Google web", [](const TranslatePaneHooks& h) { return std::make_unique<TGoogleFreeView>(h); }, "/m",
+             "<html><body>nothing here</body></html>", "<html>Forbidden</html>", [](const QString&) {}},
+            {"Libre", [](const TranslatePaneHooks& h) { return std::make_unique<TLibreView>(h); }, "/translate", R"({"translatedText":""})",
+             R"({"error":"Invalid API key"})",
+             [](const QString& base) { SettingsStore::write(SettingsKey::libretranslate_host, base); }},
+        };
+    }
+
+
     // Presses the button and waits until the pane is idle again.
     template <class Pane> void press(Pane& pane, QPushButton* button) {
         QTest::mouseClick(button, Qt::LeftButton);
@@ -185,44 +224,13 @@ TEST_F(TranslationPanesTest, PreconditionsShowTheSetUpTextAndSendNothing) {
 TEST_F(TranslationPanesTest, ServiceTestsReportEachOutcomeAndEndIdle) {
     LibreStubServer libre;
     ASSERT_TRUE(libre.listen());
-    struct Service {
-        const char* name;
-        std::function<std::unique_ptr<TranslateServicePane>()> make;
-        QString path;                                     // where the stand-in answers
-        QByteArray empty;                                 // a 200 without a translation
-        QByteArray refusal;                               // what a refusing service answers, with status 403
-        std::function<void(const QString& base)> pointAt; // the pane's address
-    };
-    QList<Service> services{
-        {"DeepL", [this] { return std::make_unique<TDeeplView>(hooks()); }, "/v2/translate",
-         R"({"translations":[{"detected_source_language":"EN","text":""}]})", R"({"message":"Wrong key"})",
-         [](const QString& base) {
-             SettingsStore::write(SettingsKey::deepl_key, kKey);
-             SettingsStore::write(SettingsKey::deepl_host_type, DeepLHostType::custom);
-             SettingsStore::write(SettingsKey::deepl_host_custom, base + "/v2/translate");
-         }},
-        {"Microsoft", [this] { return std::make_unique<TMicrosoftView>(hooks()); }, "/translate",
-         R"([{"translations":[{"text":"","to":"de"}]}])", R"({"error":{"code":401000,"message":"Bad key"}})",
-         [](const QString& base) {
-             SettingsStore::write(SettingsKey::microsoft_translate_key, kKey);
-             SettingsStore::write(SettingsKey::microsoft_translate_endpoint, base + "/translate?api-version=3.0");
-         }},
-        {"Google API", [this] { return std::make_unique<TGoogleView>(hooks()); }, "/language/translate/v2",
-         R"({"data":{"translations":[{"translatedText":""}]}})",
-         R"({"error":{"code":403,"message":"API key not valid"}})",
-         [](const QString&) { SettingsStore::write(SettingsKey::google_translate_apikey, kKey); }},
-        {"Google web", [this] { return std::make_unique<TGoogleFreeView>(hooks()); }, "/m",
-         "<html><body>nothing here</body></html>", "<html>Forbidden</html>", [](const QString&) {}},
-        {"Libre", [this] { return std::make_unique<TLibreView>(hooks()); }, "/translate", R"({"translatedText":""})",
-         R"({"error":"Invalid API key"})",
-         [](const QString& base) { SettingsStore::write(SettingsKey::libretranslate_host, base); }},
-    };
+    const QList<Service> services = serviceTable();
     for (const Service& service : services) {
         SCOPED_TRACE(service.name);
         const bool isLibre = QLatin1String(service.name) == QLatin1String("Libre");
         // Success.
         service.pointAt(isLibre ? libre.address() : server.baseUrl().toString());
-        auto pane = service.make();
+        auto pane = service.make(hooks());
         clearOutcomes();
         press(*pane, pane->testButton());
         ASSERT_EQ(alerts.size(), 1) << errors.join('|').toStdString();
@@ -247,18 +255,8 @@ TEST_F(TranslationPanesTest, ServiceTestsReportEachOutcomeAndEndIdle) {
             h.hosts = ServiceHosts{own.baseUrl(), own.baseUrl()};
             return h;
         };
-        std::unique_ptr<TranslateServicePane> mine;
         const QString n = QLatin1String(service.name);
-        if (n == "DeepL")
-            mine = std::make_unique<TDeeplView>(ownHooks());
-        else if (n == "Microsoft")
-            mine = std::make_unique<TMicrosoftView>(ownHooks());
-        else if (n == "Google API")
-            mine = std::make_unique<TGoogleView>(ownHooks());
-        else if (n == "Google web")
-            mine = std::make_unique<TGoogleFreeView>(ownHooks());
-        else
-            mine = std::make_unique<TLibreView>(ownHooks());
+        std::unique_ptr<TranslateServicePane> mine = service.make(ownHooks());
 
         own.setRoute(service.path, LoopbackHttpServer::json(service.empty));
         clearOutcomes();
@@ -293,24 +291,50 @@ TEST_F(TranslationPanesTest, ServiceTestsReportEachOutcomeAndEndIdle) {
         // No server: the transport's reason.
         const QString dead = deadAddress();
         service.pointAt(dead);
-        std::unique_ptr<TranslateServicePane> gone;
         TranslatePaneHooks deadHooks = hooks();
         deadHooks.hosts = ServiceHosts{QUrl(dead), QUrl(dead)};
-        if (n == "DeepL")
-            gone = std::make_unique<TDeeplView>(deadHooks);
-        else if (n == "Microsoft")
-            gone = std::make_unique<TMicrosoftView>(deadHooks);
-        else if (n == "Google API")
-            gone = std::make_unique<TGoogleView>(deadHooks);
-        else if (n == "Google web")
-            gone = std::make_unique<TGoogleFreeView>(deadHooks);
-        else
-            gone = std::make_unique<TLibreView>(deadHooks);
+        std::unique_ptr<TranslateServicePane> gone = service.make(deadHooks);
         clearOutcomes();
         press(*gone, gone->testButton());
         ASSERT_EQ(errors.size(), 1);
         EXPECT_FALSE(errors[0].isEmpty());
         EXPECT_TRUE(gone->testButton()->isEnabled());
+    }
+}
+
+// A server that never answers: every pane's test says how long it has
+// waited, its button is the test's Stop, and a Stop ends the request (the
+// server sees its connection closed) and says that it stopped.
+TEST_F(TranslationPanesTest, EveryServiceTestWaitingOnASilentServerShowsItsWaitAndStops) {
+    for (const Service& service : serviceTable()) {
+        SCOPED_TRACE(service.name);
+        LoopbackHttpServer silent;
+        ASSERT_TRUE(silent.listen());
+        LoopbackHttpServer::Reply never;
+        never.silent = true;
+        silent.setRoute(service.path, never);
+        service.pointAt(silent.baseUrl().toString());
+        TranslatePaneHooks silentHooks = hooks();
+        silentHooks.hosts = ServiceHosts{silent.baseUrl(), silent.baseUrl()};
+        auto pane = service.make(silentHooks);
+        pane->show();
+        clearOutcomes();
+        QTest::mouseClick(pane->testButton(), Qt::LeftButton);
+        ASSERT_TRUE(waitFor([&] { return !silent.requests().isEmpty(); }, 30000));
+        EXPECT_TRUE(pane->isTesting());
+        EXPECT_TRUE(pane->testButton()->isEnabled());
+        EXPECT_EQ(pane->testButton()->text(), Texts::textStop());
+        EXPECT_TRUE(pane->testWaitLine()->isVisible());
+        const QString waitingSince = Texts::textWaitingForTheServiceSAnswer1S();
+        EXPECT_TRUE(pane->testWaitLine()->text().startsWith(waitingSince.left(waitingSince.indexOf("%1"))))
+            << pane->testWaitLine()->text().toStdString();
+        QTest::mouseClick(pane->testButton(), Qt::LeftButton);
+        EXPECT_FALSE(pane->isTesting());
+        EXPECT_EQ(pane->testWaitLine()->text(), Texts::textStoppedBeforeTheServiceAnswered());
+        ASSERT_TRUE(waitFor([&] { return silent.closedUnanswered() == 1; }, 30000)) << "the request was ended";
+        EXPECT_TRUE(errors.isEmpty()) << errors.join('|').toStdString();
+        EXPECT_TRUE(alerts.isEmpty()) << alerts.join('|').toStdString();
+        EXPECT_NE(pane->testButton()->text(), Texts::textStop());
     }
 }
 
@@ -366,8 +390,8 @@ TEST_F(TranslationPanesTest, OneTestAtATimeAndTheButtonShowsTheBusyState) {
     TDeeplView pane(hooks());
     pane.runTest();
     EXPECT_TRUE(pane.isTesting());
-    EXPECT_FALSE(pane.testButton()->isEnabled());
-    EXPECT_NE(pane.testButton()->text(), Texts::textTestDeepl());
+    // The button is the test's Stop meanwhile; a second test is not started.
+    EXPECT_EQ(pane.testButton()->text(), Texts::textStop());
     pane.runTest();
     ASSERT_TRUE(waitFor([&] { return !pane.isTesting(); }));
     EXPECT_EQ(server.requests().size(), 1);
@@ -433,6 +457,41 @@ TEST_F(TranslationPanesTest, DeepLHostTypeChoosesTheFieldTheKeyBlockAndTheAddres
     QTest::keyClicks(pane.hostField(), "https://x.example");
     EXPECT_EQ(SettingsStore::read(SettingsKey::deepl_host_custom), "https://x.example");
     EXPECT_EQ(SettingsStore::read(SettingsKey::deepl_host), TDeeplView::dlHostFree);
+}
+
+// A key goes only to the host it was typed for: whatever host type is
+// chosen, its requests carry the key exactly when the pane shows the key
+// field for it (the Free type's address is DeepL's own, here the stand-in's).
+TEST_F(TranslationPanesTest, DeepLSendsTheKeyOnlyToAHostTypeThatShowsItsField) {
+    SettingsStore::write(SettingsKey::deepl_key, kKey);
+    SettingsStore::write(SettingsKey::deepl_host_custom, url("/v2/translate"));
+    SettingsStore::write(SettingsKey::deepl_host_local, url("/local/translate"));
+    server.setRoute("/local/translate", LoopbackHttpServer::json(R"({"code":200,"data":"Hallo"})"));
+    TDeeplView pane(hooks());
+    pane.show();
+    int walked = 0;
+    for (const auto& type : StoredEnumTables::DeepLHostType::entries) {
+        SCOPED_TRACE(type.name);
+        const int index = pane.hostTypePicker()->findData(int(type.value));
+        ASSERT_GE(index, 0) << "every host type can be chosen";
+        pane.hostTypePicker()->setCurrentIndex(index);
+        emit pane.hostTypePicker()->activated(index);
+        QCoreApplication::processEvents();
+        const bool keyShown = pane.keyBlock()->isVisible();
+        DeepLClient client = DeepLClient::fromSettings();
+        ASSERT_EQ(client.deeplHostType, type.value);
+        if (type.value == DeepLHostType::free)
+            client.deeplHost = url("/v2/translate");
+        server.clearRequests();
+        bool done = false;
+        client.translate("DE", "Hello", network, [&](const TranslateOutcome&) { done = true; });
+        ASSERT_TRUE(waitFor([&] { return done; }, 30000));
+        ASSERT_EQ(server.requests().size(), 1);
+        const QByteArray sent = server.requests().last().header("Authorization");
+        EXPECT_EQ(sent, keyShown ? "DeepL-Auth-Key " + kKey.toUtf8() : QByteArray());
+        ++walked;
+    }
+    EXPECT_EQ(walked, 3);
 }
 
 // ---- LLM slot ----------------------------------------------------------------------------------
