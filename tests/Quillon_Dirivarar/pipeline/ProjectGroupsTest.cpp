@@ -119,8 +119,9 @@ TEST_F(ProjectGroupsTest, DeletingTheChosenGroupChoosesTheFirstLeft) {
 
     groups.deleteGroup(stored("b"));
     EXPECT_FALSE(groups.selectedGroup);
-    QTest::qWait(1);
-    EXPECT_FALSE(SettingsStore::read(SettingsKey::projectgroup_latest_groupid) != QStringLiteral("default"));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [] { return SettingsStore::read(SettingsKey::projectgroup_latest_groupid) == QStringLiteral("default"); },
+        kWindowWaitMs));
 }
 
 TEST_F(ProjectGroupsTest, ChoosingTheSameGroupAgainDoesNothing) {
