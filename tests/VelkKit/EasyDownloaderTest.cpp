@@ -2,6 +2,7 @@
 #include "velkkit/EasyDownloader.h"
 #include "support/LoopbackHttpServer.h"
 #include "velkkit/NetworkAccess.h"
+#include "support/WindowWait.h"
 
 #include <QDir>
 #include <QFile>
@@ -210,6 +211,8 @@ TEST_F(EasyDownloaderTest, CancelEndsOnceAndKeepsTheOldFile) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !server.requests().isEmpty(); }, 30000));
     downloader.cancel();
     downloader.cancel();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !first.isEmpty() && !second.isEmpty(); }, kWindowWaitMs));
+    // Each completion is called once, the second cancel adding none.
     QTest::qWait(200);
     EXPECT_EQ(first, QList<EasyDownloader::Error::Kind>{EasyDownloader::Error::Kind::cancelled});
     EXPECT_EQ(second, QList<EasyDownloader::Error::Kind>{EasyDownloader::Error::Kind::cancelled});

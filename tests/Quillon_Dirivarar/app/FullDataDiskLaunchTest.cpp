@@ -66,6 +66,7 @@
 #include "projectlist/views/ProjectOptionsColumn.h"
 #include "scrivel/views/TextView.h"
 #include "settings/SettingsKeys_Editor.h"
+#include "settings/SettingsKeys_Transcription.h"
 #include "shared/AppPaths.h"
 #include "shared/StoreFailure.h"
 #include "shared/TypedSave.h"
@@ -108,6 +109,11 @@
 #include <thread>
 
 namespace {
+
+// How long a test waits for a run to end before it counts the run as stuck: a
+// hang limit, not a verdict on speed. Runs on a loaded machine took over a
+// minute on the weightless model.
+constexpr int kRunEndWaitMs = 5 * 60 * 1000;
 
 // Runs what is queued now, deferred deletions too: what a step left to
 // happen next has happened once this returns.
@@ -461,6 +467,8 @@ TEST_F(FullDataDiskLaunchTest, ARunWhoseRowsCannotBeStoredEndsSaysWhyAndStartsAg
     QDir().mkpath(AppPaths::modelsPath());
     ASSERT_TRUE(TinyWhisperModel::write(QDir(AppPaths::modelsPath()).filePath(model.fileName)));
     global.refreshModels();
+    // The project's own thread count and temperature step below count.
+    SettingsStore::write(SettingsKey::use_extra_whispercpp, true);
     session().shell().setProjectOptionsSidebarShow(true);
 
     const struct {
@@ -479,6 +487,10 @@ TEST_F(FullDataDiskLaunchTest, ARunWhoseRowsCannotBeStoredEndsSaysWhyAndStartsAg
             t.modify<RProject>(id, [&](RProject& p) {
                 p.engine = c.engine;
                 p.model = Link<RModel>::to(model);
+                // One thread and no temperature fallback keep a run on the
+                // weightless model short, on a busy machine most of all.
+                p.threads = 1;
+                p.temperatureInc = 0;
             });
         });
         global.reloadProjects();
@@ -487,7 +499,7 @@ TEST_F(FullDataDiskLaunchTest, ARunWhoseRowsCannotBeStoredEndsSaysWhyAndStartsAg
         global.startProject(project(id), true);
         ASSERT_EQ(project(id).state, ProjectState::running);
         fill();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return global.runningProjectMap.isEmpty(); }, 60000))
+        ASSERT_TRUE(QTest::qWaitFor([&] { return global.runningProjectMap.isEmpty(); }, kRunEndWaitMs))
             << "the run did not end; the project's state is " << int(project(id).state);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !alerts.isEmpty(); }, 15000));
         QTest::qWait(300);
@@ -515,10 +527,10 @@ TEST_F(FullDataDiskLaunchTest, ARunWhoseRowsCannotBeStoredEndsSaysWhyAndStartsAg
         alerts.clear();
         global.startProject(project(id), true);
         EXPECT_TRUE(
-            QTest::qWaitFor([&] { return latestTask(id) && latestTask(id)->state == TaskState::finished; }, 60000))
+            QTest::qWaitFor([&] { return latestTask(id) && latestTask(id)->state == TaskState::finished; }, kRunEndWaitMs))
             << "task state " << (latestTask(id) ? int(latestTask(id)->state) : -1) << "; alerts "
             << alerts.join(u'|').toStdString();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return global.runningProjectMap.isEmpty(); }, 30000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return global.runningProjectMap.isEmpty(); }, kRunEndWaitMs));
         EXPECT_TRUE(alerts.isEmpty()) << alerts.join(u'|').toStdString();
         EXPECT_TRUE(QTest::qWaitFor([&] { return !shownState(id).contains(failed); }, 15000))
             << shownState(id).toStdString();
@@ -546,7 +558,8 @@ TEST_F(FullDataDiskLaunchTest, ARunThatCannotStoreItsStartLeavesTheQueueFree) {
     makeRoom();
     alerts.clear();
     global.startProject(project(id), true);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return latestTask(id) && latestTask(id)->state == TaskState::finished; }, 60000))
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return latestTask(id) && latestTask(id)->state == TaskState::finished; }, kRunEndWaitMs))
         << "alerts " << alerts.join(u'|').toStdString();
 }
 

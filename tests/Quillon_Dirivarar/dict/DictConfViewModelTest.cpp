@@ -11,21 +11,16 @@
 #include "settings/SettingsKeys_MediaTools.h"
 #include "texts/Texts.h"
 
+#include "support/WindowWait.h"
+
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-void spin(int ms) {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
 
 class DictConfViewModelTest : public testing::Test {
 protected:
@@ -105,8 +100,7 @@ TEST_F(DictConfViewModelTest, GroupsShowTheirLiveEntriesAndAllGroupsAddToTheDefa
     EXPECT_EQ(ObjectStore::object<RDict>(added)->group, 0);
     EXPECT_EQ(model().matchedRecords(), 4);
     // The new entry becomes the scroll target a moment later.
-    spin(150);
-    EXPECT_EQ(model().selectionScrollTo(), added);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return model().selectionScrollTo() == added; }, kWindowWaitMs));
 
     // Writes made elsewhere show up; the count waits for the next operation.
     QSet<QString> announced;
@@ -116,8 +110,8 @@ TEST_F(DictConfViewModelTest, GroupsShowTheirLiveEntriesAndAllGroupsAddToTheDefa
         t.setFields<RDict>(QStringLiteral("b"), {WriteTxn::assign(&RDict::keyword, QStringLiteral("bravo"))});
         t.add(entry("e", "echo", 5));
     });
-    spin(20);
-    EXPECT_EQ(announced, (QSet<QString>{"b", "e"}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return announced == QSet<QString>{"b", "e"}; }, kWindowWaitMs))
+        << QStringList(announced.cbegin(), announced.cend()).join(u',').toStdString();
     EXPECT_EQ(model().dict(QStringLiteral("b"))->keyword, QStringLiteral("bravo"));
     EXPECT_EQ(model().sortedDicts().size(), 5);
     EXPECT_EQ(model().matchedRecords(), 4);
@@ -127,9 +121,9 @@ TEST_F(DictConfViewModelTest, SearchIsDebouncedKeptAcrossGroupsAndClearsTheSelec
     store({entry("a", "ÉCOLE normale"), entry("b", "gare"), entry("c", "école", 2), entry("d", "mairie", 2)});
     select({"b"});
     model().setSearchKeyword(QString::fromUtf8("école"));
-    spin(100);
+    QCoreApplication::processEvents();
     EXPECT_EQ(shownIds().size(), 2) << "not applied before the pause";
-    spin(350);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownIds().size() != 2; }, kWindowWaitMs));
     EXPECT_EQ(shownIds(), QStringList{"a"}) << "letter case folded beyond ASCII";
     EXPECT_TRUE(model().selection().isEmpty());
     EXPECT_EQ(model().matchedRecords(), 1);
@@ -258,8 +252,7 @@ TEST_F(DictConfViewModelTest, EditorRowsBecomeSelectedEntriesOfTheShownGroup) {
     }
     EXPECT_EQ(model().matchedRecords(), 2);
     EXPECT_FALSE(model().selectionScrollTo());
-    spin(350);
-    ASSERT_TRUE(model().selectionScrollTo());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model().selectionScrollTo().has_value(); }, kWindowWaitMs));
     EXPECT_TRUE(model().selection().contains(*model().selectionScrollTo()));
 }
 

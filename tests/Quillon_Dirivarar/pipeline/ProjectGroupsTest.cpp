@@ -5,6 +5,7 @@
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_General.h"
+#include "support/WindowWait.h"
 
 #include <QTest>
 
@@ -118,8 +119,9 @@ TEST_F(ProjectGroupsTest, DeletingTheChosenGroupChoosesTheFirstLeft) {
 
     groups.deleteGroup(stored("b"));
     EXPECT_FALSE(groups.selectedGroup);
-    QTest::qWait(1);
-    EXPECT_FALSE(SettingsStore::read(SettingsKey::projectgroup_latest_groupid) != QStringLiteral("default"));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [] { return SettingsStore::read(SettingsKey::projectgroup_latest_groupid) == QStringLiteral("default"); },
+        kWindowWaitMs));
 }
 
 TEST_F(ProjectGroupsTest, ChoosingTheSameGroupAgainDoesNothing) {
@@ -127,13 +129,11 @@ TEST_F(ProjectGroupsTest, ChoosingTheSameGroupAgainDoesNothing) {
     int scrolls = 0;
     QObject::connect(&groups, &ProjectGroupViewModel::scrollToTopWanted, [&] { ++scrolls; });
     groups.selectGroup(groups.group("a"));
-    QTest::qWait(1);
-    EXPECT_EQ(scrolls, 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return scrolls == 1; }, kWindowWaitMs));
     EXPECT_EQ(SettingsStore::read(SettingsKey::projectgroup_latest_groupid), QStringLiteral("a"));
     groups.selectGroup(groups.group("a"));
     groups.setSelectedGroup(groups.group("a"));
-    QTest::qWait(1);
-    EXPECT_EQ(scrolls, 2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return scrolls == 2; }, kWindowWaitMs)) << scrolls;
 }
 
 TEST_F(ProjectGroupsTest, DroppedAndMovedProjectsAreRecounted) {

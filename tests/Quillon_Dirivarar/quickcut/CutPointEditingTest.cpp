@@ -5,6 +5,7 @@
 #include "FakePlayer.h"
 
 #include "quickcut/QCCutPointEditor.h"
+#include "support/WindowWait.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -118,7 +119,7 @@ TEST_F(CutPointEditingTest, AnEditInPlaceAfterUndoLeavesTheHistoryIntact) {
     EXPECT_FALSE(editor.chunks()[0].isProcess());
     player.at = 12;
     editor.stepPlayhead(PositionStep::forwardShort, true, false); // Shift+Right
-    settle();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return qFuzzyCompare(editor.cutPoints()[0]->cutOnSecond, 12.1); }, kWindowWaitMs));
     EXPECT_DOUBLE_EQ(editor.cutPoints()[0]->cutOnSecond, 12.1);
     editor.redoCutPoints();
     editor.undoCutPoints();
@@ -141,14 +142,14 @@ TEST_F(CutPointEditingTest, AMovedCutStopsAtItsNeighbours) {
     editor.toggleChunkSelection(0); // the cut at 10
     player.at = 34.9;
     editor.stepPlayhead(PositionStep::forwardShort, true, false);
-    settle();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return seconds() == QList<double>{30, 30, 30}; }, kWindowWaitMs));
     EXPECT_EQ(seconds(), (QList<double>{30, 30, 30}));
     expectSortedChunks();
 
     // The flag drag of the last cut ends past the media end.
     player.at = 70;
     editor.moveChunkEndToPlayhead(editor.chunks()[2]);
-    settle();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return seconds().last() == 60; }, kWindowWaitMs));
     EXPECT_EQ(seconds().last(), 60);
     expectSortedChunks();
 }
@@ -160,15 +161,14 @@ TEST_F(CutPointEditingTest, AShiftArrowDragsTheSelectedCutOnlyWhilePaused) {
     editor.stepPlayhead(PositionStep::backwardLong, true, false);
     EXPECT_EQ(player.at, 7);
     EXPECT_EQ(seconds()[0], 10); // not before the delay
-    settle();
-    EXPECT_EQ(seconds()[0], 7);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return seconds()[0] == 7; }, kWindowWaitMs));
     EXPECT_EQ(editor.cutPointsHistory().size(), 3); // no step of its own
 
     player.playing = true;
     editor.stepPlayhead(PositionStep::forwardShort, true, false);
-    settle();
     EXPECT_DOUBLE_EQ(player.at, 7.1);
-    EXPECT_EQ(seconds()[0], 7);
+    settle();
+    EXPECT_EQ(seconds(), (QList<double>{7, 30})) << "no drag while playing";
 }
 
 TEST_F(CutPointEditingTest, TheLockRefusesAddingAndMovingButNotDeleting) {
@@ -217,7 +217,7 @@ TEST_F(CutPointEditingTest, TabWrapsAndEscapeClosesOneThingAPress) {
     QSignalSpy scrolls(&editor, &QCCutPointEditor::scrollCurrentMarkChanged);
     editor.toggleChunkSelection(1);
     EXPECT_EQ(scrolls.size(), 0);
-    settle();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !scrolls.isEmpty(); }, kWindowWaitMs));
     EXPECT_EQ(scrolls.size(), 1);
     editor.toggleChunkSelection(1); // deselects without a seek
     EXPECT_EQ(selectedChunk(), -1);

@@ -268,7 +268,8 @@ TEST_F(RealtimeManagerTest, AnErrorBeforeTheServiceClosesIsWhatThePersonReads) {
     stub.closeWith(4001);
     WAIT_UNTIL(recorder.captureStops == 1);
     recorder.finish();
-    QTest::qWait(OpenAIRealtimeManager::kAlertGatherMs + 300);
+    // The alerts of a moment are gathered into one.
+    WAIT_UNTIL(!recorder.alerts.isEmpty());
     EXPECT_EQ(recorder.alerts,
               QStringList{Texts::textTheRecordingStopped1().arg(
                   Texts::textTheRealtimeServiceClosedTheConnection1().arg("Incorrect API key provided."))})

@@ -20,6 +20,7 @@
 #include "settings/SettingsKeys_Export.h"
 #include "shared/ui/UiColors.h"
 #include "support/TestWork.h"
+#include "support/WindowWait.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 
@@ -606,8 +607,7 @@ TEST_F(BurnViewTest, QuickPanelJobModelFollowsTheSelection) {
         clock.advance(300);
     }
     EXPECT_EQ(assigned, 1);
-    QTest::qWait(250);
-    EXPECT_EQ(assigned, 2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return assigned == 2; }, kWindowWaitMs)) << assigned;
     ASSERT_EQ(model->selectedRows().size(), 1);
     EXPECT_EQ(model->selectedRows()[0].id, rows[2].id);
 }

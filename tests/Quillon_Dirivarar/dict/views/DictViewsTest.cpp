@@ -15,6 +15,7 @@
 #include "dict/views/DictToolbarDictPickerView.h"
 #include "dict/views/PrefDictView.h"
 #include "platform/settings/UserDefaults.h"
+#include "support/WindowWait.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 
@@ -337,8 +338,7 @@ TEST_F(DictViewsTest, WindowToolbarCarriesTheItemsAndTheirActions) {
     QTest::keyClicks(win.searchField(), "APP");
     EXPECT_EQ(model().searchKeyword(), "APP");
     EXPECT_EQ(win.tableView()->tableModel()->rowCount(), 2);
-    dictViewsSpin(DictConfViewModel::kSearchDebounceMs + 150);
-    EXPECT_EQ(win.tableView()->tableModel()->rowCount(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return win.tableView()->tableModel()->rowCount() == 1; }, kWindowWaitMs));
 
     win.toolbarItem(QStringLiteral("dict_toolbar_add"))->trigger();
     EXPECT_EQ(ObjectStore::count<RDict>(), 3);
@@ -425,8 +425,7 @@ TEST_F(DictViewsTest, PreferencesPageControlsCallTheModel) {
     PrefDictView pane(model());
     pane.show();
     QTest::keyClicks(pane.searchField(), "pe");
-    dictViewsSpin(DictConfViewModel::kSearchDebounceMs + 150);
-    EXPECT_EQ(pane.tableView()->tableModel()->rowCount(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pane.tableView()->tableModel()->rowCount() == 1; }, kWindowWaitMs));
     pane.addButton()->click();
     EXPECT_EQ(stored(*model().selection().cbegin()).group, 0);
     EXPECT_EQ(pane.importButton()->toolTip(), Texts::textImportDictionaryFromTsvFileToCurrentDictiona());

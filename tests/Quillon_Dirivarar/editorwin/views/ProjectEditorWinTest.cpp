@@ -60,8 +60,8 @@ protected:
 // its cell, and the dark video area on the right in the side-by-side layout.
 TEST_F(EditorWinViewsTest, WindowPicture) {
     auto win = openWindow();
-    QTest::qWait(100);
-    EXPECT_EQ(win->windowTitle(), QStringLiteral("weekly-planning"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return win->windowTitle() == QStringLiteral("weekly-planning"); }, kWindowWaitMs))
+        << win->windowTitle().toStdString();
     auto* rows = win->findChild<QTableWidget*>(QStringLiteral("rowsStandIn"));
     ASSERT_NE(rows, nullptr);
     EXPECT_EQ(rows->rowCount(), 5);

@@ -441,7 +441,7 @@ TEST_F(QuickCutWinTest, TheStripShowsFlagsAndSegmentsAndTheBoxFollowsTheLock) {
     QTest::mousePress(overlay, Qt::LeftButton, {}, QPoint(from, 6));
     QApplication::sendEvent(overlay, &move);
     QTest::mouseRelease(overlay, Qt::LeftButton, {}, QPoint(to, 6));
-    QTest::qWait(200);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return editor.cutPoints().at(0)->cutOnSecond == 0.5; }, kWindowWaitMs));
     EXPECT_DOUBLE_EQ(editor.cutPoints().at(0)->cutOnSecond, 0.5);
     EXPECT_NEAR(strip->flagLineX(0), c * 0.5 / end, 0.5);
     editor.setChunksLocked(false);

@@ -23,6 +23,7 @@
 #include "shell/SubtitleSizes.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
+#include "support/WindowWait.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -503,8 +504,9 @@ TEST_F(StreamTinyViewTest, RowsOfDifferentShapesGetTheirOwnHeights) {
     // The row being edited keeps its place, its editor in sight.
     TinyWinRowView* edited = rows->builtRows().value(rows->rowId(1));
     edited->beginEditingText();
-    QTest::qWait(50);
-    ASSERT_TRUE(edited->sourceEditor()->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return edited->sourceEditor()->isVisible(); }, kWindowWaitMs));
+    // The column lays the rows out again once the editor has its height.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return edited->height() == rows->rowHeight(1); }, kWindowWaitMs));
     EXPECT_GT(edited->sourceEditor()->height(), 10);
     EXPECT_EQ(edited->height(), rows->rowHeight(1));
     EXPECT_GE(rows->rowHeight(1), edited->sourceEditor()->height());

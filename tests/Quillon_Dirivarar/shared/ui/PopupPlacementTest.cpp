@@ -59,8 +59,8 @@ TEST(PopupPlacementTest, APopupStaysOnTheScreenWhenItOpensAndWhenItGrows) {
     EXPECT_TRUE(area.contains(popup.geometry())) << "grown to " << popup.height();
 
     popup.resize(popup.width(), area.height() + 200);
-    QTest::qWait(50);
-    EXPECT_TRUE(area.contains(popup.geometry())) << "asked taller than the screen";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return area.contains(popup.geometry()); }, kWindowWaitMs))
+        << "asked taller than the screen";
 }
 
 } // namespace

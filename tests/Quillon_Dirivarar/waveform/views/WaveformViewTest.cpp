@@ -4,12 +4,14 @@
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_Editor.h"
 #include "support/TestWork.h"
+#include "support/WindowWait.h"
 #include "velkkit/KitSettingsKeys.h"
 #include "waveform/EditorWaveform.h"
 #include "waveform/views/WaveformCanvas.h"
 #include "waveform/views/WaveformCanvasPainter.h"
 #include "waveform/views/WaveformEnergyView.h"
 #include "waveform/views/WaveformImageCache.h"
+
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -19,6 +21,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTest>
 
 #include <cmath>
 
@@ -47,11 +50,9 @@ double barCentreAt(qint64 bar) {
     return WaveformGeometry::barCentre(bar, 1);
 }
 
-void waitMs(int ms) {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+// The canvas has ended its glide within a pixel of the offset.
+bool settledAt(WaveformCanvas& canvas, double offset) {
+    return !canvas.isGliding() && std::abs(canvas.scrollOffset() - offset) <= 1;
 }
 
 void writeFile(const QString& path, const QByteArray& bytes) {
@@ -297,7 +298,7 @@ TEST_F(WaveformViewTest, TheViewFollowsThePlaybackLineInJumpsAndHoldsStillWhileT
     show();
     WaveformCanvas& canvas = *view->canvas();
     // Loaded: the first check 0.3 s on scrolls without testing, the line 6 % from the left.
-    waitMs(1300);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return settledAt(canvas, 30000.5 - 60); }, kWindowWaitMs));
     EXPECT_NEAR(canvas.scrollOffset(), 30000.5 - 60, 1);
     EXPECT_NEAR(view->lastScrollPosition(), 30000.5 / 89999.5, 1e-9);
 
@@ -313,13 +314,14 @@ TEST_F(WaveformViewTest, TheViewFollowsThePlaybackLineInJumpsAndHoldsStillWhileT
     view->setDragState({});
     raiseScrollMark(206.005);
     EXPECT_TRUE(canvas.isGliding());
-    waitMs(900);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return settledAt(canvas, 30900.5 - 60); }, kWindowWaitMs));
     EXPECT_NEAR(canvas.scrollOffset(), 30900.5 - 60, 1);
 
     // A zoom step animates, then the line is brought to 6 % again.
     waveform->nextZoomLevel();
     EXPECT_EQ(view->lastScrollPosition(), 0);
-    waitMs(1300);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return view->drawnZoom() == 2.0 && settledAt(canvas, 20600 * 3 + 1 - 60); }, kWindowWaitMs));
     EXPECT_DOUBLE_EQ(view->drawnZoom(), 2.0);
     EXPECT_NEAR(canvas.contentWidth(), 179999, 1e-6);
     EXPECT_NEAR(canvas.scrollOffset(), 20600 * 3 + 1 - 60, 1);
@@ -329,7 +331,7 @@ TEST_F(WaveformViewTest, TheViewFollowsThePlaybackLineInJumpsAndHoldsStillWhileT
     EXPECT_EQ(view->lastScrollPosition(), 0);
     raiseScrollMark(206.005);
     EXPECT_TRUE(canvas.isGliding());
-    waitMs(900);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return settledAt(canvas, 20600 * 3 + 1 - 60); }, kWindowWaitMs));
     EXPECT_NEAR(canvas.scrollOffset(), 20600 * 3 + 1 - 60, 1);
     // A manual scroll elsewhere is the shared position.
     canvas.horizontalScrollBar()->setValue(int(canvas.scrollRange() / 2));
@@ -340,8 +342,7 @@ TEST_F(WaveformViewTest, SettingsChangedElsewhereShowAtOnceAndDenoiseResetsTheSc
     load(QByteArray(60000, char(60)));
     vm->currentPlayerTime = 100;
     show();
-    waitMs(1300);
-    ASSERT_GT(view->lastScrollPosition(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->lastScrollPosition() > 0; }, kWindowWaitMs));
     SettingsStore::write(SettingsKey::waveform_scroll_sensitivity, 10.0);
     SettingsStore::write(SettingsKey::waveform_dragable, true);
     SettingsStore::write(SettingsKey::color_scheme_light, true);
