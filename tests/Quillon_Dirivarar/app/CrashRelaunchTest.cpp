@@ -52,14 +52,13 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include <chrono>
 #include <csignal>
-#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -105,42 +104,79 @@ protected:
         ::pause();
 }
 
-// A reset writes each project, and the journal's file takes the slice's
-// projects at its end; the list hears of the writes only after the slice.
-// A thread of its own looks at the database and the journal's file as they
-// are on the disk, and stops the whole program (every thread) the moment the
-// database holds a project reset that the file does not (the parent sees
-// the stop and kills it): the kill comes inside a slice.
-void stopInsideASlice() {
-    std::thread([database = VelkApp::containerDataPath() + QStringLiteral("/default.sqlite")] {
-        sqlite3* db = nullptr;
-        if (sqlite3_open_v2(database.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
-            return;
-        for (;;) {
-            // The database first, then the file: a file that caught up meanwhile is seen.
-            qint64 reset = 0;
-            sqlite3_stmt* st = nullptr;
-            if (sqlite3_prepare_v2(db,
-                                   "SELECT count(*) FROM RProject WHERE projectId LIKE 'crash reset-%' AND state = 0 "
-                                   "AND latestTask IS NULL",
-                                   -1, &st, nullptr) == SQLITE_OK &&
-                sqlite3_step(st) == SQLITE_ROW)
-                reset = sqlite3_column_int64(st, 0);
-            sqlite3_finalize(st);
-            qsizetype journaled = 0;
-            for (const QFileInfo& info :
-                 QDir(BatchJournal::folder()).entryInfoList({QStringLiteral("*.json")}, QDir::Files)) {
-                QFile file(info.filePath());
-                if (file.open(QIODevice::ReadOnly))
-                    journaled +=
-                        QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("done")).toArray().size();
-            }
-            // Stopped at once; the parent sees the stop and kills it.
-            if (journaled > 0 && reset > journaled)
-                ::kill(::getpid(), SIGSTOP);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    }).detach();
+// A reset writes each project in a write of its own, and the journal's file
+// takes the slice's projects at its end; the list hears of the writes only
+// after the slice. The kill comes inside a slice: right after a commit of the
+// main thread that leaves the database holding a project reset that the
+// journal's file does not. Looked at in the commit itself (the store's
+// connection of the main thread tells of each commit as it ends), not by a
+// look from another thread, which can miss that moment on a busy machine: a
+// commit and the journal's catching up may be a moment apart, and the look
+// is put off for longer. Nor does a thread of the test's outlive the test:
+// the program's statics go at its end.
+namespace inside_a_slice {
+
+Qt::HANDLE g_mainThread = nullptr;
+sqlite3* g_mainConnection = nullptr;
+sqlite3* g_reader = nullptr;
+
+// Run by SQLite for each connection opened while it is registered.
+int catchMainConnection(sqlite3* db, char**, const sqlite3_api_routines*) {
+    if (QThread::currentThreadId() == g_mainThread)
+        g_mainConnection = db;
+    return SQLITE_OK;
+}
+
+// The database as the disk holds it (a connection of its own) and then the
+// journal's file: a reset project the file does not have yet.
+bool databaseAheadOfJournal() {
+    qint64 reset = 0;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(g_reader,
+                           "SELECT count(*) FROM RProject WHERE projectId LIKE 'crash reset-%' AND state = 0 "
+                           "AND latestTask IS NULL",
+                           -1, &st, nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW)
+        reset = sqlite3_column_int64(st, 0);
+    sqlite3_finalize(st);
+    qsizetype journaled = 0;
+    for (const QFileInfo& info : QDir(BatchJournal::folder()).entryInfoList({QStringLiteral("*.json")}, QDir::Files)) {
+        QFile file(info.filePath());
+        if (file.open(QIODevice::ReadOnly))
+            journaled +=
+                QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("done")).toArray().size();
+    }
+    return journaled > 0 && reset > journaled;
+}
+
+// After each commit of the main thread, its write lock let go. In place of
+// the store's own hook, which asks for checkpoints: the child is killed, and
+// the next launch reads the log as it is.
+int committed(void*, sqlite3*, const char*, int) {
+    if (databaseAheadOfJournal())
+        freeze();
+    return SQLITE_OK;
+}
+
+} // namespace inside_a_slice
+
+// The main thread's connection to the store opened again, this time caught,
+// and told to look after each of its commits. Main thread.
+testing::AssertionResult stopInsideASlice() {
+    using namespace inside_a_slice;
+    g_mainThread = QThread::currentThreadId();
+    const auto entry = reinterpret_cast<void (*)()>(&catchMainConnection);
+    sqlite3_auto_extension(entry);
+    ObjectStore::closeThreadConnection();
+    ObjectStore::count<RProject>(Query());
+    sqlite3_cancel_auto_extension(entry);
+    if (!g_mainConnection)
+        return testing::AssertionFailure() << "the store's connection was not opened again";
+    const QString database = VelkApp::containerDataPath() + QStringLiteral("/default.sqlite");
+    if (sqlite3_open_v2(database.toUtf8().constData(), &g_reader, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+        return testing::AssertionFailure() << "cannot read " << database.toStdString();
+    sqlite3_wal_hook(g_mainConnection, &committed, nullptr);
+    return testing::AssertionSuccess();
 }
 
 // A batch of the kind under way with part of its projects done. Batch
@@ -159,7 +195,7 @@ bool partlyDone(BatchKind kind) {
                 return true;
             continue;
         }
-        // A reset is stopped by stopInsideASlice().
+        // A reset is stopped inside a slice by stopInsideASlice().
         if (kind == BatchKind::resetting)
             return false;
         if (kind != BatchKind::transcription) {
@@ -324,14 +360,19 @@ TEST_F(CrashChild, StartsItsWorkAndWaitsForTheKill) {
     const QString kind = qEnvironmentVariable(kKindVariable);
     if (kind.isEmpty())
         GTEST_SKIP() << "started by the CrashRelaunch tests only";
-    // Where its home is, for a parent that finds it stopped by itself.
+    // Where its home is, for the parent, which reads it after the kill.
     QFile home(qEnvironmentVariable(kReadyVariable) + QStringLiteral(".home"));
     ASSERT_TRUE(home.open(QIODevice::WriteOnly) && home.write(qgetenv("HOME")) > 0 && home.flush());
     home.close();
     ASSERT_TRUE(waitUntilTheRunQueueRests());
     ShellState& shell = session().shell();
     GlobalViewModel& global = session().pipeline().global();
+    // The questions are answered; a batch's progress window is left open, as
+    // the person leaves it: closing it cancels the batch, which then ends
+    // whole before the kill (on a busy machine the window shows before the
+    // batch is partly done).
     ModalCloser answers(true);
+    answers.leaveProgressWindows();
     if (kind == kEditors) {
         const QString inTab = addTranscribedProject(QStringLiteral("crash tab l'été"));
         const QString ownWindow = addTranscribedProject(QStringLiteral("crash window l'été"));
@@ -446,7 +487,7 @@ TEST_F(CrashChild, StartsItsWorkAndWaitsForTheKill) {
         for (const RProject& p : bareProjects(QStringLiteral("crash reset"), 400, true))
             ids.insert(p.projectId);
         shell.setSelection(ids);
-        stopInsideASlice();
+        ASSERT_TRUE(stopInsideASlice());
         shell.resetSelectedProjects();
         break;
     case BatchKind::moving: {
@@ -529,14 +570,8 @@ protected:
         if (!m_child.waitForStarted(10000))
             return testing::AssertionFailure() << "the child did not start";
         QFile ready(m_folder.filePath(QStringLiteral("ready")));
-        // Ready, or stopped by itself (SIGSTOP) at the moment it waited for.
-        const auto stopped = [&] {
-            QFile stat(QStringLiteral("/proc/%1/stat").arg(m_child.processId()));
-            return stat.open(QIODevice::ReadOnly) && QString::fromLatin1(stat.readAll()).section(QStringLiteral(") "), 1).startsWith(u'T');
-        };
-        if (!QTest::qWaitFor(
-                [&] { return ready.exists() || stopped() || m_child.state() == QProcess::NotRunning; }, 200000) ||
-            !(ready.exists() || stopped()))
+        if (!QTest::qWaitFor([&] { return ready.exists() || m_child.state() == QProcess::NotRunning; }, 200000) ||
+            !ready.exists())
             return testing::AssertionFailure() << "the child never got ready:\n"
                                                << m_child.readAll().right(4000).toStdString();
         QTest::qWait(50); // the home's path written whole

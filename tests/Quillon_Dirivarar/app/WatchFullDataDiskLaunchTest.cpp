@@ -608,7 +608,10 @@ TEST_P(PreparationsThatLoseTheirProject, EndAtOnceOnAFullDisk) {
             projects << *projectOf(name);
         m_poll.stop();
         {
+            // The question answered; the progress window left open (closing
+            // it would cancel the deletion halfway on a busy machine).
             ModalCloser yes(true);
+            yes.leaveProgressWindows();
             global.deleteProjects(projects);
             ASSERT_TRUE(QTest::qWaitFor([&] { return !global.isBulkWorkRunning(); }, 15000));
         }
