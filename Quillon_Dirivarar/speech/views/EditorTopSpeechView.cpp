@@ -62,7 +62,7 @@ EditorTopSpeechView::EditorTopSpeechView(TaskEditorViewModel& editor, Generate g
     m_help = BarStyle::iconButton(QStringLiteral("message.and.waveform"), MText::sysHelp(), box);
     m_help->setObjectName(QStringLiteral("speechHelp"));
     // The bars' Help, Generate and Settings read apart: each says its bar.
-    m_help->setAccessibleName(MText::sysSpeech() + QStringLiteral(": ") + MText::sysHelp());
+    m_help->setAccessibleName(Texts::textSpeechSynthesis() + QStringLiteral(": ") + MText::sysHelp());
     connect(m_help, &QToolButton::clicked, this, [this] {
         m_editor.services().port.showAlert(QString(), Texts::textGenerateSpeechFilesFromTheSelectedLinesCurre());
     });
@@ -91,7 +91,7 @@ EditorTopSpeechView::EditorTopSpeechView(TaskEditorViewModel& editor, Generate g
 
     m_generate = new QPushButton(MIcons::symbolIcon(QStringLiteral("sparkles")), MText::sysGenerate(), box);
     m_generate->setObjectName(QStringLiteral("speechGenerate"));
-    m_generate->setAccessibleName(MText::sysSpeech() + QStringLiteral(": ") + MText::sysGenerate());
+    m_generate->setAccessibleName(Texts::textSpeechSynthesis() + QStringLiteral(": ") + MText::sysGenerate());
     m_generate->setDefault(true);
     m_generate->setMinimumHeight(28);
     connect(m_generate, &QPushButton::clicked, this, [this] {

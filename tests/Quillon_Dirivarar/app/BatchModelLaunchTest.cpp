@@ -139,7 +139,8 @@ TEST_F(BatchModelLaunchTest, ApplyGivesTheSelectionTheFirstProjectsSettings) {
     {
         ModalCloser cancel(false);
         apply->click();
-        EXPECT_TRUE(cancel.alertDetails().contains(asked)) << cancel.alertDetails().join(u'|').toStdString();
+        // The question itself heads the alert.
+        EXPECT_TRUE(cancel.alertTexts().contains(asked)) << cancel.alertTexts().join(u'|').toStdString();
         for (const QString& id : ids)
             if (id != first) {
                 EXPECT_NE(stored(id).engine, templ.engine) << id.toStdString();
@@ -147,7 +148,7 @@ TEST_F(BatchModelLaunchTest, ApplyGivesTheSelectionTheFirstProjectsSettings) {
     }
     ModalCloser replace(true);
     apply->click();
-    EXPECT_TRUE(replace.alertDetails().contains(asked)) << replace.alertDetails().join(u'|').toStdString();
+    EXPECT_TRUE(replace.alertTexts().contains(asked)) << replace.alertTexts().join(u'|').toStdString();
     for (const QString& id : ids) {
         const RProject p = stored(id);
         EXPECT_EQ(p.engine, templ.engine) << id.toStdString();

@@ -967,8 +967,10 @@ TEST_F(BulkProjectsLaunchTest, EveryBulkWorkOfAFewOrManyEndsWholeAtARefusedWrite
                 // in the finish's own turn).
                 for (qsizetype i = 0; i < closer.alertTexts().size(); ++i) {
                     const QString details = closer.alertDetails().value(i);
+                    // A question heads with itself; what it names is below.
                     EXPECT_TRUE(closer.alertTexts().at(i) == refused ||
-                                (!c.asks.isEmpty() && details.startsWith(c.asks)))
+                                (!c.asks.isEmpty() &&
+                                 (closer.alertTexts().at(i).startsWith(c.asks) || details.startsWith(c.asks))))
                         << closer.alertTexts().at(i).toStdString() << ": " << details.toStdString();
                 }
                 EXPECT_TRUE(QTest::qWaitFor([] { return shownWorkProgress() == nullptr; }, 15000));

@@ -283,7 +283,9 @@ TEST_F(EditorMenusTest, TestsAndRunsStoreNothingAndAnEditedBuiltInComesBackFromI
     EXPECT_EQ(restore->text(), Texts::textRestoreTheBuiltIn1().arg(builtIn->displayName()));
     m_closer->restart(true);
     restore->trigger();
-    EXPECT_TRUE(m_closer->alertDetails().contains(Texts::textRestoringTheBuiltInTextReplacesTheTextInTheE()))
+    EXPECT_TRUE((m_closer->alertTexts() + m_closer->alertDetails())
+                    .join(u'\n')
+                    .contains(Texts::textRestoringTheBuiltInTextReplacesTheTextInTheE()))
         << m_closer->alertTexts().join(u'|').toStdString();
     EXPECT_EQ(page->model().textContent(), ScriptComments::localized(builtIn->content));
     EXPECT_TRUE(QTest::qWaitFor([&] { return stored() == builtIn->content; }, 3 * AutoSaveThrottle::interval));
@@ -526,16 +528,19 @@ TEST_F(EditorMenusTest, ATimeShiftThatClipsOrOverlapsAsksAndMarksTheRows) {
                              Texts::textShiftTheRowsAnywayThoseRowsWillBeMarkedInThe();
     m_closer->restart(false);
     batch->confirmButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_closer->alertDetails().isEmpty(); }, 15000)) << "no question came";
-    // The question's body, under the confirmation's title line.
-    EXPECT_EQ(m_closer->alertDetails(), QStringList{question});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_closer->alertTexts().isEmpty(); }, 15000)) << "no question came";
+    // The question as it is shown, headed by the question itself.
+    const auto shownQuestion = [&] {
+        return (m_closer->alertTexts() + m_closer->alertDetails()).join(u' ').simplified();
+    };
+    EXPECT_EQ(shownQuestion(), question);
     EXPECT_EQ(shownRows(), before) << "answered No";
 
     m_closer->restart(true);
     batch->confirmButton()->click();
     const QList<Row> shifted{{"one", 0, 0}, {"two", 0, 0}, {"three", 0, 6500}, {"four", 4500, 9500}};
     ASSERT_TRUE(QTest::qWaitFor([&] { return shownRows() == shifted; }, 15000));
-    EXPECT_EQ(m_closer->alertDetails(), QStringList{question});
+    EXPECT_EQ(shownQuestion(), question);
     QStringList marks;
     for (const RSubtitle& row : editor()->visibleRows())
         marks << (row.warn ? row.warnMsg : QString());

@@ -316,13 +316,15 @@ TEST_F(TurnTest, PauseEndsPausedWithoutErrorAndFailureEndsInError) {
         task.settleStopping();
     }
 
-    // An address that answers 404 ends in error with yt-dlp's message.
+    // An address that answers 404 ends in error, said in the program's words
+    // (yt-dlp's own line goes to the download log).
     const RProject missing = urlProject(QStringLiteral("http://127.0.0.1:9/404"));
     ProjectDownTask task(missing, QUrl(missing.url), services());
     ASSERT_TRUE(runTurn(task));
     read = project(missing.projectId);
     EXPECT_EQ(read.urlState, URLProjectState::error);
-    EXPECT_TRUE(read.errMsg.value_or(QString()).contains(QStringLiteral("HTTP Error 404")));
+    EXPECT_TRUE(read.errMsg.value_or(QString()).contains(QStringLiteral("HTTP 404"))) << read.errMsg.value_or(QString()).toStdString();
+    EXPECT_FALSE(read.errMsg.value_or(QString()).contains(QStringLiteral("ERROR:")));
     EXPECT_EQ(tracked, QStringList{QStringLiteral("YT Error")});
     EXPECT_TRUE(handedOver.isEmpty());
 }

@@ -437,7 +437,10 @@ TEST_F(TrackMixTest, OneTrackIsLeftAloneAndAFailedMixKeepsTheRecording) {
         TrackMix::mixAfterRecording(recording, true, 1, 1, [&](double p) { progress << p; });
     FFmpegSession::setProgramPaths("ffmpeg", "ffprobe");
     EXPECT_FALSE(failed.replaced);
-    EXPECT_EQ(failed.failure, "Conversion failed!");
+    // In the program's words; ffmpeg's own line goes to the log.
+    ASSERT_TRUE(failed.failure);
+    EXPECT_FALSE(failed.failure->isEmpty());
+    EXPECT_FALSE(failed.failure->contains(QStringLiteral("Conversion failed!"))) << failed.failure->toStdString();
     EXPECT_EQ(QFileInfo(recording).size(), size);
     EXPECT_EQ(probe(recording).audio, 2);
     EXPECT_FALSE(QFileInfo::exists(TrackMix::outputPath(recording, true)));

@@ -6,6 +6,7 @@
 #include "quickcutwin/views/QuickCutStripPlan.h"
 #include "quickcutwin/views/QuickCutTipsView.h"
 #include "texts/Texts.h"
+#include "velkkit/KeyNames.h"
 #include "velkkit/MText.h"
 
 #include <QRegularExpression>
@@ -160,38 +161,38 @@ TEST(QuickCutTipsViewTest, EveryKeyTheTipsNameDoesWhatItsLineSays) {
     using O = QCKeyMap::Operation;
     namespace K = QCKeyMap::Key;
     struct Tip {
-        const char* cap;
+        QString cap; // a named key as the one place for key names gives it
         int key;
         QCKeyMap::Modifiers modifiers; // command (Ctrl), shift, option (Alt)
         O operation;
     };
     const Tip tips[] = {
-        {"c", K::c, {}, O::cut},
-        {"Esc", K::escape, {}, O::escape},
-        {"s", K::s, {}, O::selectChunkUnderPlayhead},
-        {"m", K::m, {}, O::moveSelectedCut},
-        {"↑↓", K::up, {}, O::zoomIn},
-        {"r", K::r, {}, O::redraw},
-        {"←→", K::right, {}, O::stepPlayhead},
-        {"Ctrl+←→", K::left, {true, false, false}, O::stepPlayhead},
-        {"Shift+(Ctrl+)←→", K::left, {false, true, false}, O::stepPlayhead},
-        {"Alt+←→", K::right, {false, false, true}, O::stepPlayhead},
-        {"Ctrl+Z", K::z, {true, false, false}, O::undo},
-        {"Ctrl+Shift+Z", K::z, {true, true, false}, O::redo},
-        {"Delete", K::forwardDelete, {}, O::deleteSelected},
-        {"Tab", K::tab, {}, O::selectNextChunk},
-        {"Enter", K::ret, {}, O::toggleSelectedChunk},
-        {"Space", K::space, {}, O::togglePlay},
-        {"o", K::o, {}, O::openMedia},
-        {"e", K::e, {}, O::eraseAll},
-        {"h", K::h, {}, O::toggleHelp},
+        {QStringLiteral("c"), K::c, {}, O::cut},
+        {keyName(Qt::Key_Escape), K::escape, {}, O::escape},
+        {QStringLiteral("s"), K::s, {}, O::selectChunkUnderPlayhead},
+        {QStringLiteral("m"), K::m, {}, O::moveSelectedCut},
+        {QStringLiteral("↑↓"), K::up, {}, O::zoomIn},
+        {QStringLiteral("r"), K::r, {}, O::redraw},
+        {QStringLiteral("←→"), K::right, {}, O::stepPlayhead},
+        {QStringLiteral("Ctrl+←→"), K::left, {true, false, false}, O::stepPlayhead},
+        {QStringLiteral("Shift+(Ctrl+)←→"), K::left, {false, true, false}, O::stepPlayhead},
+        {QStringLiteral("Alt+←→"), K::right, {false, false, true}, O::stepPlayhead},
+        {QStringLiteral("Ctrl+Z"), K::z, {true, false, false}, O::undo},
+        {QStringLiteral("Ctrl+Shift+Z"), K::z, {true, true, false}, O::redo},
+        {keyName(Qt::Key_Delete), K::forwardDelete, {}, O::deleteSelected},
+        {keyName(Qt::Key_Tab), K::tab, {}, O::selectNextChunk},
+        {keyName(Qt::Key_Return), K::ret, {}, O::toggleSelectedChunk},
+        {keyName(Qt::Key_Space), K::space, {}, O::togglePlay},
+        {QStringLiteral("o"), K::o, {}, O::openMedia},
+        {QStringLiteral("e"), K::e, {}, O::eraseAll},
+        {QStringLiteral("h"), K::h, {}, O::toggleHelp},
     };
     const auto& rows = QuickCutTipsView::keyRows();
     ASSERT_EQ(rows.size(), qsizetype(std::size(tips)));
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const Tip& tip = tips[i];
-        SCOPED_TRACE(tip.cap);
-        EXPECT_EQ(rows[i].key, QString::fromUtf8(tip.cap));
+        SCOPED_TRACE(tip.cap.toStdString());
+        EXPECT_EQ(rows[i].key, tip.cap);
         EXPECT_EQ(Texts::localizedText(rows[i].key), rows[i].key) << "a cap is shown as written";
         EXPECT_FALSE(rows[i].key.contains(QRegularExpression(QStringLiteral("⌘|⌥|option|shift|[0-9]"))));
         EXPECT_EQ(QCKeyMap::map(tip.key, tip.modifiers, false).operation, tip.operation);
