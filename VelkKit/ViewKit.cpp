@@ -286,7 +286,13 @@ namespace NSMenu {
 
 void clearWhole(QMenu* menu) {
     menu->clear();
-    qDeleteAll(menu->findChildren<QMenu*>(Qt::FindDirectChildrenOnly));
+    // Deleted once the event loop turns: a menu is often filled again from a
+    // signal of its own or while someone walks its widgets, and a submenu
+    // deleted under them would leave them a dangling pointer.
+    for (QMenu* submenu : menu->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) {
+        submenu->setParent(nullptr);
+        submenu->deleteLater();
+    }
 }
 
 } // namespace NSMenu

@@ -33,6 +33,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QSystemTrayIcon>
 #include <QTest>
 #include <QTimer>
 
@@ -269,8 +270,12 @@ TEST_F(AskedChoiceLaunchTest, CancelAtTheLanguageRestartPutsThePickerBackAndNoth
 }
 
 // The tray icon's switch, refused while the program stays on when its
-// window closes: the alert says why and the switch stays on.
+// window closes: the alert says why and the switch stays on. Only where a
+// tray shows the icon: without one the switch turns off, and closing the
+// window quits.
 TEST_F(AskedChoiceLaunchTest, TheRefusedTrayIconSwitchStaysOnAndTheRefusalComesOnce) {
+    if (!QSystemTrayIcon::isSystemTrayAvailable())
+        GTEST_SKIP() << "no tray on this desktop: the switch is not refused";
     SettingsStore::write(SettingsKey::keeprunning_on_mainwin_close, true);
     SettingsStore::write(SettingsKey::show_statusbar_icon, true);
     QCheckBox* toggle = m_pane->switchFor(QStringLiteral("show_statusbar_icon"));
