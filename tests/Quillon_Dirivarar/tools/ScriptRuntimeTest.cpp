@@ -391,7 +391,8 @@ TEST_F(ScriptRuntimeTest, ALongLogKeepsItsStartAndCountsTheRest) {
                                           .arg(JSCommunicationHandler::kMaxLogLines + extra));
     ASSERT_EQ(out.logs.size(), JSCommunicationHandler::kMaxLogLines);
     EXPECT_EQ(out.logs.first(), "0");
-    EXPECT_EQ(out.logs.last(), QStringLiteral("... %1 more log lines were left out").arg(extra + 1));
+    EXPECT_EQ(out.logs.last(), Texts::counted("textNMoreLogLinesWereLeftOut", extra + 1));
+    EXPECT_TRUE(out.logs.last().contains(QString::number(extra + 1))) << out.logs.last().toStdString();
 }
 
 // ---- HTTP -----------------------------------------------------------------------
