@@ -102,6 +102,10 @@ TEST_F(LLMRoleEditLaunchTest, TheRoleTableOpensAWindowWhoseTestWritesIntoTheTest
     }));
     EXPECT_FALSE(session().llm().global().logs().isEmpty());
     // A second request opens a second window; the close mark closes one.
+    // The table's buttons are made again as its roles are read again (the
+    // test run meanwhile): the one shown now is pressed.
+    edit = conf->view()->roleSection()->editButton(QStringLiteral("Each row"));
+    ASSERT_TRUE(edit);
     edit->click();
     ASSERT_EQ(roleWindows().size(), 2);
     roleWindows().first()->model().toggleWinCloseMark();
