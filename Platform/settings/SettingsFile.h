@@ -16,6 +16,10 @@ enum class Found {
 };
 // For the store opened on that path; absent for a path no store opened.
 Found found(const QString& iniPath);
+// For a program that starts a second session in one process (the tests):
+// what is at the path now is what the next launch finds, as a new process
+// would find it. Something unreadable there counts as absent.
+void lookAgain(const QString& iniPath);
 
 // Whether the bytes at the path are a settings file a store reads: text in
 // UTF-8 whose every line is a section, an entry or a comment.

@@ -117,6 +117,12 @@ void SettingsFile::setWriteFailureNotice(std::function<void(const QString&)> not
     s_writeFailureNotice = std::move(notice);
 }
 
+void SettingsFile::lookAgain(const QString& iniPath) {
+    const Found now = readsAsSettings(iniPath) ? Found::read : Found::absent;
+    QMutexLocker lock(&s_fileMutex);
+    s_found.insert(iniPath, now);
+}
+
 SettingsFile::Found SettingsFile::found(const QString& iniPath) {
     QMutexLocker lock(&s_fileMutex);
     return s_found.value(iniPath, Found::absent);

@@ -18,6 +18,7 @@
 #include "pipeline/ProjectGroupViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
+#include "platform/settings/SettingsFile.h"
 #include "platform/settings/UserDefaults.h"
 #include "player/MPVController.h"
 #include "player/MPlayerViewModel.h"
@@ -73,6 +74,10 @@ MediaFixtures* media() {
 void AppSessionTest::SetUpTestSuite() {
     if (s_session)
         return;
+    // Each suite's session is a launch of its own: it finds the settings
+    // file as it is now (a suite before it in this process wrote it, or the
+    // suite left one as a killed run does).
+    SettingsFile::lookAgain(UserDefaults::standard().filePath());
     s_session = new AppSession;
     ASSERT_TRUE(s_session->prepare()) << s_session->stopReason().toStdString();
     s_session->build();

@@ -17,10 +17,12 @@
 #include "data/RTask.h"
 #include "exchange/views/FeedBackWin.h"
 #include "platform/objectstore/ObjectStore.h"
+#include "platform/settings/SettingsStore.h"
 #include "projectlist/ProjectListModel.h"
 #include "projectlist/views/ProjectArea.h"
 #include "projectlist/views/ProjectListView.h"
 #include "projectlist/views/ProjectOptionsColumn.h"
+#include "settings/SettingsKeys_General.h"
 #include "shell/ShellState.h"
 #include "texts/Texts.h"
 #include "velkkit/VelkAlert.h"
@@ -186,6 +188,8 @@ protected:
         marker.write("1");
         marker.close();
         s_watch = new AlertWatch;
+        // The killed run left its settings file too.
+        SettingsStore::write(SettingsKey::firstTimeStart, false);
         AppSessionTest::SetUpTestSuite();
     }
     static void TearDownTestSuite() {
